@@ -1,0 +1,65 @@
+#include "engine/run/end_calc.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/run/messages.h"
+#include "platform/fs/tests/temp_folder.h"
+
+namespace qdx::engine {
+namespace {
+
+struct Ending {
+  int how;  // 0 return, 1 end_calc(1), 2 end_calc(-1), 3 end_calc(0), 4 exception
+};
+
+void body(void* context) {
+  switch (static_cast<Ending*>(context)->how) {
+    case 1: end_calc(1);
+    case 2: end_calc(-1);
+    case 3: end_calc(0);
+    case 4: throw std::runtime_error("unexpected");
+    default: return;
+  }
+}
+
+TEST(EndCalc, EveryEndWritesModeFlagAndItsExitCode) {
+  std::vector<std::string> messages;
+  set_message_sink([&](const std::string&, const std::string& title, const std::string& text) {
+    messages.push_back(title + ":" + text);
+  });
+  struct Case { int how; const char* flag; int exit; };
+  const Case cases[] = {{0, "0\r\n", 0}, {3, "0\r\n", 0}, {1, "1\r\n", 1}, {2, "-1\r\n", 1}, {4, "-1\r\n", 1}};
+  for (const auto& c : cases) {
+    testing::TempFolder dir;
+    dir.write("mode.flg", "0\r\n");  // left by an earlier run
+    Ending e{c.how};
+    EXPECT_EQ(run_to_end(dir.path(), &body, &e), c.exit) << c.how;
+    EXPECT_EQ(dir.read("mode.flg"), c.flag) << c.how;
+  }
+  // Only the unexpected failure showed a message of its own.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].substr(0, 6), "error:");
+  set_message_sink(nullptr);
+}
+
+TEST(EndCalc, MessagesAreOneLineOnStandardError) {
+  EXPECT_EQ(message_line("error", "一行目\n二行目\tタブ"), "MSG\terror\t一行目\\n二行目 タブ\n");
+}
+
+TEST(Qdxcal, TheProgramEndsWithModeFlag) {
+  testing::TempFolder dir;
+  std::string cmd = "cd '" + dir.path() + "' && '" + QDX_PROGRAM_DIR + "/qdxcal' 2>/dev/null";
+  int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  std::string flag = dir.read("mode.flg");
+  ASSERT_FALSE(flag.empty());
+  EXPECT_EQ(WEXITSTATUS(rc), flag == "0\r\n" ? 0 : 1);
+}
+
+}  // namespace
+}  // namespace qdx::engine

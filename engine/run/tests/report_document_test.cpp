@@ -1,0 +1,54 @@
+#include "engine/run/report_document.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
+
+namespace qdx::engine {
+namespace {
+
+TEST(ReportDocument, StampLineHasSixFieldsOfFourAndTheDataFile) {
+  RunStamp s{2009, 3, 5, 14, 7, 9};
+  EXPECT_EQ(pdt_stamp_line(s, "SAMPLE"), "   9   3   5  14   7   9        SAMPLE\n");
+  testing::TempFolder dir;
+  std::FILE* f = std::fopen(dir.file("X.PDT").c_str(), "wb");
+  put_pdt_stamp(f, RunStamp{2010, 12, 31, 0, 0, 0}, text::to_cp932("防波堤"));
+  std::fclose(f);
+  EXPECT_EQ(dir.read("X.PDT"), "  10  12  31   0   0   0        " + text::to_cp932("防波堤") + "\r\n");
+}
+
+TEST(ReportDocument, CutNewlineEndsTheTextAtTheFirstLineEnd) {
+  char buf[16] = "name\nrest";
+  cut_newline(buf, sizeof buf);
+  EXPECT_STREQ(buf, "name");
+  char full[4] = {'a', 'b', 'c', 'd'};
+  cut_newline(full, 4);
+  EXPECT_STREQ(full, "abc");
+}
+
+TEST(ReportDocument, SjisCutKeepsWholeCharacters) {
+  struct Case { std::string in; int limit; std::string out; };
+  std::string four = text::to_cp932("波圧自重");
+  const Case cases[] = {
+      {"ABCDEFGH", 5, "ABCDE"},
+      {four, 5, four.substr(0, 4)},
+      {"A" + four.substr(0, 6), 4, "A" + four.substr(0, 2)},
+      {"ABC", 5, "ABC"},
+  };
+  for (const auto& c : cases) {
+    char buf[32] = {};
+    std::memcpy(buf, c.in.data(), c.in.size());
+    sjis_cut(buf, sizeof buf, c.limit);
+    EXPECT_EQ(std::string(buf), c.out);
+  }
+  EXPECT_EQ(is_sjis_lead(0x81), 1);
+  EXPECT_EQ(is_sjis_lead(0xE0), 1);
+  EXPECT_EQ(is_sjis_lead(0xA0), 0);
+  EXPECT_EQ(is_sjis_lead('A'), 0);
+}
+
+}  // namespace
+}  // namespace qdx::engine

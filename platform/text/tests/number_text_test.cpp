@@ -1,0 +1,54 @@
+#include "platform/text/number_text.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace qdx::text {
+namespace {
+
+TEST(NumberText, RealsAreWrittenWithFifteenSignificantDigits) {
+  struct Case { double v; const char* text; };
+  const Case cases[] = {
+      {0.0, "0"}, {-0.0, "0"}, {3.0, "3"}, {-12.0, "-12"}, {0.5, "0.5"}, {-0.25, "-0.25"},
+      {1.2345, "1.2345"}, {0.1 + 0.2, "0.3"}, {123456789012345.0, "123456789012345"},
+      {1e15, "1E+15"}, {0.0001, "0.0001"}, {0.00001, "1E-05"}, {-2.5e-7, "-2.5E-07"},
+      {9.81, "9.81"}, {1.0 / 3.0, "0.333333333333333"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format_real(c.v), c.text) << c.v;
+}
+
+TEST(NumberText, ParseAcceptsWhatBothProgramsWrite) {
+  EXPECT_EQ(parse_real(".5"), 0.5);
+  EXPECT_EQ(parse_real("-.5"), -0.5);
+  EXPECT_EQ(parse_real(" 2.5 "), 2.5);
+  EXPECT_EQ(parse_real("1E-05"), 1e-5);
+  EXPECT_EQ(parse_real("+3"), 3.0);
+  EXPECT_FALSE(parse_real(""));
+  EXPECT_FALSE(parse_real("1.5x"));
+  EXPECT_FALSE(parse_real("nan"));
+  EXPECT_FALSE(parse_real("--1"));
+  EXPECT_EQ(parse_integer(" 42"), 42);
+  EXPECT_FALSE(parse_integer("4.2"));
+}
+
+TEST(NumberText, LocaleNeverChangesTheDecimalPoint) {
+  // A user locale with a decimal comma must not reach the files.
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  std::string saved = old ? old : "C";
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(format_real(2.5), "2.5");
+  EXPECT_EQ(format_fixed(2.5, 3), "2.500");
+  EXPECT_EQ(parse_real("2.5"), 2.5);
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(NumberText, LeadingNumbersAsAtoiTakesThem) {
+  EXPECT_EQ(leading_integer("  3abc"), 3);
+  EXPECT_EQ(leading_integer("abc"), 0);
+  EXPECT_EQ(leading_integer("-12 x"), -12);
+  EXPECT_DOUBLE_EQ(leading_real(" 1.5 rest"), 1.5);
+  EXPECT_EQ(format_fixed(-0.0001, 2), "0.00");
+}
+
+}  // namespace
+}  // namespace qdx::text

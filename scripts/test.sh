@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds everything with the sanitizers and runs every test.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-test"
+QDX_SANITIZE=ON "$root/scripts/build.sh" "$build"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300
