@@ -1,0 +1,301 @@
+#include "main/datastore/data_set_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main/datastore/tests/recording_sink.h"
+#include "platform/fs/tests/temp_folder.h"
+
+namespace qdx::data {
+namespace {
+
+using qdx::testing::TempFolder;
+using testing::RecordingSink;
+
+const char* const kExtensions[] = {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"};
+
+std::unique_ptr<DesignData> new_document() {
+  auto d = std::make_unique<DesignData>();
+  subInitData(*d);
+  return d;
+}
+
+TEST(WriteDataFiles, SnapshotAndDocumentAreByteIdentical) {
+  TempFolder folder;
+  auto d = new_document();
+  d->check_points[0].point_number = 0;
+  d->check_points[0].friction_coefficient = 0.55;
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, "EDT", 1, folder.path(), sink));
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  EXPECT_TRUE(sink.messages.empty());
+  for (int i = 0; i < kDataSetFiles; ++i) {
+    ASSERT_TRUE(folder.exists(set_file_name(i, "EDT")));
+    EXPECT_EQ(folder.read(set_file_name(i, "EDT")), folder.read(std::string("doc") + kExtensions[i])) << i;
+  }
+}
+
+TEST(WriteDataFiles, NewDocumentSetHasTheDefaultCheckPointFile) {
+  TempFolder folder;
+  auto d = new_document();
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, "EDT", 1, folder.path(), sink));
+  std::string knt = folder.read("QBTKNT.EDT");
+  int lines = 0;
+  for (size_t p = 0; p < knt.size(); ++p) {
+    ASSERT_LT(static_cast<unsigned char>(knt[p]), 0x80u);
+    if (knt[p] == '\n') {
+      ASSERT_GT(p, 0u);
+      EXPECT_EQ(knt[p - 1], '\r');
+      ++lines;
+    }
+  }
+  EXPECT_EQ(lines, 287);
+  EXPECT_EQ(knt.substr(knt.size() - 2), "\r\n");
+  EXPECT_EQ(folder.read("QBTJKN.EDT"), "4004\r\n");
+}
+
+TEST(WriteDataFiles, DocumentWriteFailureNamesTheFileAndStops) {
+  TempFolder folder;
+  auto d = new_document();
+  RecordingSink sink;
+  EXPECT_FALSE(subWriteDataFiles(*d, folder.file("missing/doc"), 0, folder.path(), sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(sink.messages[0].title, kApplicationTitle);
+  EXPECT_EQ(sink.messages[0].text, "条件ファイル(.MJ2)に書き込み出来ません。");
+}
+
+TEST(WriteDataFiles, CopyWriteFailureHasTheExchangeMessage) {
+  TempFolder folder;
+  auto d = new_document();
+  RecordingSink sink;
+  EXPECT_FALSE(subWriteDataFiles(*d, "CAL", 1, folder.file("nowhere"), sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "計算用条件ファイル(QBTJKN)に書き込み出来ません。");
+}
+
+// The check-point file cannot replace what stands at its name: the files
+// before it are written, it and the files after it are not, and nothing at
+// its name is truncated.
+TEST(WriteDataFiles, FailureMidwayLeavesEarlierFilesAndTouchesNoLaterOne) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.file("doc.MK2"));
+  folder.write("doc.MH2", "old intensities\r\n");
+  auto d = new_document();
+  RecordingSink sink;
+  EXPECT_FALSE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "検討点ファイル(.MK2)に書き込み出来ません。");
+  EXPECT_EQ(folder.read("doc.MJ2"), "4004\r\n");
+  EXPECT_TRUE(folder.exists("doc.MB2"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file("doc.MK2")));
+  EXPECT_EQ(folder.read("doc.MH2"), "old intensities\r\n");
+  EXPECT_FALSE(folder.exists("doc.MV2"));
+}
+
+// A document of a given format version: the conditions file carries only
+// its version record, the other files as a new document writes them.
+void write_document(const TempFolder& folder, const std::string& base, const char* version,
+                    const DesignData& d) {
+  RecordingSink sink;
+  auto copy = std::make_unique<DesignData>(d);
+  ASSERT_TRUE(subWriteDataFiles(*copy, folder.file(base), 0, folder.path(), sink));
+  folder.write(base + ".MJ2", std::string(version) + "\r\n");
+}
+
+TEST(ReadDataFiles, DocumentRoundTrips) {
+  TempFolder folder;
+  auto d = new_document();
+  d->check_points[3].point_number = 3;
+  d->check_points[3].apparent_seismic_coefficient = 0.2;
+  write_document(folder, "doc", "4004", *d);
+  auto back = new_document();
+  RecordingSink sink;
+  EXPECT_TRUE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(back->check_points, d->check_points);
+}
+
+TEST(ReadDataFiles, CompanionFilesAreFoundWithoutRegardToCase) {
+  TempFolder folder;
+  auto d = new_document();
+  d->check_points[0].friction_coefficient = 0.7;
+  write_document(folder, "doc", "4004", *d);
+  std::filesystem::rename(folder.file("doc.MK2"), folder.file("doc.mk2"));
+  auto back = new_document();
+  RecordingSink sink;
+  EXPECT_TRUE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  EXPECT_EQ(back->check_points[0].friction_coefficient, 0.7);
+}
+
+TEST(ReadDataFiles, MissingBlockFileStopsWithItsOpenMessage) {
+  TempFolder folder;
+  auto d = new_document();
+  d->check_points[0].friction_coefficient = 0.7;
+  write_document(folder, "doc", "4004", *d);
+  std::filesystem::remove(folder.file("doc.MB2"));
+  auto back = new_document();
+  RecordingSink sink;
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(sink.messages[0].title, "OpenError");
+  EXPECT_EQ(sink.messages[0].text,
+            "データファイル(壁体構成)をオープンできません。ファイルを確認して下さい。\n[" + folder.file("doc.MB2") + "]");
+  EXPECT_EQ(back->check_points[0].friction_coefficient, 0.6);  // never read
+}
+
+TEST(ReadDataFiles, BadFieldGivesTheReadMessage) {
+  TempFolder folder;
+  write_document(folder, "doc", "4004", *new_document());
+  folder.write("doc.MK2", "-1\r\n0\r\nzero\r\n");
+  auto back = new_document();
+  RecordingSink sink;
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "ReadError");
+  EXPECT_EQ(sink.messages[0].text, "検討点データ読み込み中にエラーが発生しました。\n[" + folder.file("doc.MK2") + "]");
+}
+
+TEST(ReadDataFiles, UnreadableConditionsFile) {
+  TempFolder folder;
+  RecordingSink sink;
+  auto back = new_document();
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("none.MJ2"), folder.file("none"), sink));
+  folder.write("bad.MJ2", "version\r\n");
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("bad.MJ2"), folder.file("bad"), sink));
+  ASSERT_EQ(sink.messages.size(), 2u);
+  EXPECT_EQ(sink.messages[0].title, "OpenError");
+  EXPECT_EQ(sink.messages[0].text, "データファイル(基本条件)をオープンできません。ファイルを確認して下さい。\n[" +
+                                       folder.file("none.MJ2") + "]");
+  EXPECT_EQ(sink.messages[1].title, "ReadError");
+  EXPECT_EQ(sink.messages[1].text,
+            "基本条件データ読み込み中にエラーが発生しました。\n[" + folder.file("bad.MJ2") + "]");
+}
+
+// Which companion files a version opens: each case removes one file and
+// tells whether the load must miss it.
+struct DispatchCase {
+  const char* version;
+  const char* removed;
+  const char* open_message;  // nullptr: the file is not opened at all
+};
+
+class ReadDispatch : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(ReadDispatch, VersionDecidesWhichFilesAreOpened) {
+  const DispatchCase& c = GetParam();
+  TempFolder folder;
+  write_document(folder, "doc", c.version, *new_document());
+  std::filesystem::remove(folder.file(std::string("doc") + c.removed));
+  auto back = new_document();
+  RecordingSink sink;
+  bool ok = subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink);
+  if (!c.open_message) {
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(sink.messages.empty());
+    return;
+  }
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            std::string(c.open_message) + "\n[" + folder.file(std::string("doc") + c.removed) + "]");
+}
+
+const char* const kNoIntensity = "データファイル(波圧強度)をオープンできません。ファイルを確認して下さい。";
+const char* const kNoHistory = "データファイル(津波トライアル)をオープンできません。ファイルを確認して下さい。";
+
+INSTANTIATE_TEST_SUITE_P(Versions, ReadDispatch,
+                         ::testing::Values(DispatchCase{"2199", ".MH2", nullptr}, DispatchCase{"2200", ".MH2", kNoIntensity},
+                                           DispatchCase{"3999", ".MV2", nullptr}, DispatchCase{"4000", ".MV2", kNoHistory},
+                                           DispatchCase{"4004", ".MV2", kNoHistory}),
+                         [](const auto& info) {
+                           return std::string("v") + info.param.version + "_without_" + (info.param.removed + 1);
+                         });
+
+TEST(ReadDataFiles, PredecessorReadsItsOwnCompanionsOnly) {
+  TempFolder folder;
+  auto d = new_document();
+  d->check_points[0].backfill_kind = 3;
+  d->check_points[0].backfill_values[5] = 0.7;
+  d->check_points[0].mound_width = 4;
+  RecordingSink sink;
+  auto copy = std::make_unique<DesignData>(*d);
+  ASSERT_TRUE(subWriteDataFiles(*copy, folder.file("old"), 0, folder.path(), sink));
+  for (const char* ext : {".MJ2", ".MH2", ".MV2"}) std::filesystem::remove(folder.file(std::string("old") + ext));
+  std::filesystem::rename(folder.file("old.MB2"), folder.file("old.MBK"));
+  std::filesystem::rename(folder.file("old.MK2"), folder.file("old.MKT"));
+  folder.write("old.MJK", "");
+  auto back = new_document();
+  EXPECT_TRUE(subReadDataFiles(*back, folder.file("old.MJK"), folder.file("old"), sink));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(back->check_points[0].backfill_kind, 3);
+  EXPECT_EQ(back->check_points[0].backfill_values[5], 0.8);  // version 1000
+  EXPECT_EQ(back->check_points[0].mound_width, 0);
+}
+
+// Two sets written by hand into the program folder.
+void write_set(const TempFolder& folder, const std::string& set, const std::string& last_history_line) {
+  folder.write("QBTJKN." + set, "4004\r\n");
+  folder.write("QBTBLK." + set, "0\r\n0\r\n");
+  folder.write("QBTKNT." + set, "");
+  folder.write("QBTHAP." + set, "0\r\n");
+  folder.write("QBTTSU." + set, "title\r\n1\r\n" + last_history_line + "\r\n");
+}
+
+TEST(QbtFilesDiffer, EqualSetsAndEmptyFilesCompareEqual) {
+  TempFolder folder;
+  write_set(folder, "EDT", "0,1,2");
+  write_set(folder, "ORG", "0,1,2");
+  EXPECT_FALSE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
+}
+
+TEST(QbtFilesDiffer, LastLineOfTheLastFileCounts) {
+  TempFolder folder;
+  write_set(folder, "EDT", "0,1,2");
+  write_set(folder, "CAL", "0,1,2.5");
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "CAL"));
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "CAL", "EDT"));
+}
+
+TEST(QbtFilesDiffer, ExtraEmptyLineAndCaseCount) {
+  TempFolder folder;
+  write_set(folder, "EDT", "0,1,2");
+  write_set(folder, "ORG", "0,1,2");
+  folder.write("QBTBLK.ORG", "0\r\n0\r\n\r\n");
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
+  folder.write("QBTBLK.ORG", "0\r\n0\r\n");
+  folder.write("QBTTSU.ORG", "Title\r\n1\r\n0,1,2\r\n");
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
+  folder.write("QBTKNT.ORG", "x\r\n");
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
+}
+
+TEST(QbtFilesDiffer, MissingFileIsADifference) {
+  TempFolder folder;
+  write_set(folder, "EDT", "0,1,2");
+  write_set(folder, "ORG", "0,1,2");
+  std::filesystem::remove(folder.file("QBTHAP.ORG"));
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "ORG", "EDT"));
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "CAL"));
+}
+
+TEST(QbtFilesDiffer, WrittenSnapshotsOfOneDocumentAreEqual) {
+  TempFolder folder;
+  auto d = new_document();
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, "EDT", 1, folder.path(), sink));
+  ASSERT_TRUE(subWriteDataFiles(*d, "ORG", 1, folder.path(), sink));
+  EXPECT_FALSE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
+  d->check_points[5].friction_coefficient = 0.5;
+  ASSERT_TRUE(subWriteDataFiles(*d, "EDT", 1, folder.path(), sink));
+  EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
+}
+
+}  // namespace
+}  // namespace qdx::data

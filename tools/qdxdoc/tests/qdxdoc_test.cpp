@@ -1,0 +1,64 @@
+#include "tools/qdxdoc/qdxdoc_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "main/datastore/tests/recording_sink.h"
+#include "platform/fs/tests/temp_folder.h"
+
+namespace qdx::tools {
+namespace {
+
+using data::testing::RecordingSink;
+using qdx::testing::TempFolder;
+
+const char* const kSetFiles[] = {"QBTJKN", "QBTBLK", "QBTKNT", "QBTHAP", "QBTTSU"};
+const char* const kExtensions[] = {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"};
+
+int lines_of(const std::string& bytes) {
+  int n = 0;
+  for (char c : bytes) n += c == '\n';
+  return n;
+}
+
+TEST(Qdxdoc, NewWritesTheEditSet) {
+  TempFolder folder;
+  RecordingSink sink;
+  EXPECT_EQ(run_qdxdoc({"new", folder.path()}, sink), 0);
+  for (const char* f : kSetFiles) EXPECT_TRUE(folder.exists(std::string(f) + ".EDT")) << f;
+  EXPECT_EQ(lines_of(folder.read("QBTKNT.EDT")), 287);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// The new set, given document names, reads back and is written again byte
+// for byte, both as a document and as the exchange set.
+TEST(Qdxdoc, RoundtripAndExchangeReproduceTheDocument) {
+  TempFolder folder;
+  RecordingSink sink;
+  ASSERT_EQ(run_qdxdoc({"new", folder.path()}, sink), 0);
+  for (int i = 0; i < 5; ++i)
+    std::filesystem::rename(folder.file(std::string(kSetFiles[i]) + ".EDT"), folder.file(std::string("doc") + kExtensions[i]));
+  ASSERT_EQ(run_qdxdoc({"roundtrip", folder.file("doc.MJ2"), folder.file("copy")}, sink), 0);
+  ASSERT_EQ(run_qdxdoc({"exchange", folder.file("doc.MJ2"), folder.path()}, sink), 0);
+  EXPECT_TRUE(sink.messages.empty());
+  for (int i = 0; i < 5; ++i) {
+    std::string original = folder.read(std::string("doc") + kExtensions[i]);
+    EXPECT_EQ(folder.read(std::string("copy") + kExtensions[i]), original) << i;
+    EXPECT_EQ(folder.read(std::string(kSetFiles[i]) + ".CAL"), original) << i;
+  }
+}
+
+TEST(Qdxdoc, FailuresExitNonZeroWithTheMessage) {
+  TempFolder folder;
+  RecordingSink sink;
+  EXPECT_EQ(run_qdxdoc({"roundtrip", folder.file("none.MJ2"), folder.file("out")}, sink), 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "OpenError");
+  EXPECT_FALSE(folder.exists("out.MJ2"));
+  EXPECT_EQ(run_qdxdoc({"new", folder.file("missing/dir")}, sink), 1);
+  EXPECT_EQ(run_qdxdoc({"exchange", folder.file("none.MJ2")}, sink), 2);
+}
+
+}  // namespace
+}  // namespace qdx::tools
