@@ -1,0 +1,30 @@
+// Inputs for which a wave-pressure formula has no finite value. The kernels
+// throw instead of storing an infinite or undefined pressure; the stage shows
+// the message and ends the run with status -1.
+#pragma once
+
+#include <stdexcept>
+
+namespace qdx::engine {
+
+enum class PressureFaultKind {
+  ZeroWaveLength,       // L = 0: period or depth 0 with the computed length, or an entered 0
+  ZeroDepth,            // h = 0 at the wall: the formulas divide by the depth
+  ZeroSubmergedDepth,   // h' = 0 in the Tanimoto–Kojima uplift length
+  ZeroTsunamiAmplitude, // aI = 0 under the Tanimoto formulas (η* = 3 aI = 0)
+  TooManySegments,      // a distribution or a resultant outgrew its table
+};
+
+class PressureFault : public std::runtime_error {
+ public:
+  explicit PressureFault(PressureFaultKind kind);
+  PressureFaultKind kind() const { return kind_; }
+
+ private:
+  PressureFaultKind kind_;
+};
+
+// The message for the user (UTF-8), also what() of the fault.
+const char* pressure_fault_message(PressureFaultKind kind);
+
+}  // namespace qdx::engine
