@@ -1,0 +1,35 @@
+// A test hook: the driver reports every stage it calls, in order, with the
+// run as it stands at the call. Nothing is recorded unless a test sets it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/run/run.h"
+
+namespace qdx::engine {
+
+using StageTrace = std::function<void(const Run& run, const std::string& stage)>;
+void set_stage_trace(StageTrace trace);  // an empty function switches it off
+void trace_stage(const Run& run, const char* stage);
+
+inline std::string stage_argument(int v) { return std::to_string(v); }
+inline std::string stage_argument(KsnCaseTable t) { return std::to_string(static_cast<int>(t)); }
+
+// Calls a stage of the driver and reports it to the hook first, with its
+// arguments when it has any: "set_ksn_cases(8,2,2)".
+template <typename F, typename... A>
+void call_stage(Run& run, const char* name, F f, A... args) {
+  if constexpr (sizeof...(A) == 0) {
+    trace_stage(run, name);
+  } else {
+    std::string text = name;
+    const char* sep = "(";
+    ((text += sep + stage_argument(args), sep = ","), ...);
+    trace_stage(run, (text + ")").c_str());
+  }
+  f(run, args...);
+}
+#define STAGE(run, f, ...) ::qdx::engine::call_stage(run, #f, f __VA_OPT__(, ) __VA_ARGS__)
+
+}  // namespace qdx::engine
