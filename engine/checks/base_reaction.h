@@ -1,0 +1,29 @@
+// The ground reaction under the wall base: the resultant of the
+// characteristic forces at the last check point, its eccentricity, the
+// diagram (trapezoid, triangle or uniform), the toe pressures and the spread
+// angles.
+#pragma once
+
+#include "engine/checks/check_tables.h"
+#include "engine/run/run.h"
+
+namespace qdx::engine {
+
+// The geometric wall base width at a check point for a side: the extent of
+// the outline points of the related blocks that lie on the reference level.
+// Negative when no point lies there.
+int calc_teimen_haba(const Run& run, int point, int side, double& width);
+
+// The base width of a case: the input width when the option asks for it,
+// else the geometric one. A width below 0.0001 shows its message and ends
+// the run with -1.
+double base_width_or_stop(Run& run, int point, int side);
+
+// Fills `out` from ValueColumn 0 of `totals` (and the provisional backfill
+// when the option asks for it). Returns 0, or -1 when p1 or p2 is negative;
+// then the run's negative-reaction flag is set. Ends the run when the base
+// width is zero or when a triangle would stand on a zero lever arm.
+int calc_teimen_hanryoku(Run& run, int slot, int situation, int side, int point, BaseReaction& out,
+                         const ForceTotals& totals, const BackfillResult& backfill);
+
+}  // namespace qdx::engine

@@ -1,0 +1,40 @@
+// Which cases and check points a check stage walks, and where a case's
+// moments are taken.
+#pragma once
+
+#include <algorithm>
+
+#include "engine/run/run.h"
+#include "shared/codes.h"
+
+namespace qdx::engine {
+
+// The number of check points in use, never beyond the table.
+inline int point_count(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
+// The number of ground sections in use, never beyond the table.
+inline int section_count(const Run& run) { return std::clamp(run.design.ground_section_count, 0, kGroundSections); }
+
+inline bool case_studied(const Run& run, int load_case) {
+  return is_studied(run.design.case_switch[load_case / kLoadPatterns][load_case % kLoadPatterns]);
+}
+
+struct CaseKey {
+  int slot, pattern, situation, side;
+};
+inline CaseKey case_key(int load_case) {
+  const int j = load_case % kLoadPatterns;
+  return {load_case / kLoadPatterns, j, j / 2, j % 2};
+}
+
+// The moment reference point of a side: the check point for side 0, the
+// negative check point for side 1.
+inline double reference_x(const Run& run, int point, int side) {
+  const CheckPoint& c = run.check_points[point];
+  return side == 0 ? c.check_x : c.negative_x;
+}
+inline double reference_y(const Run& run, int point, int side) {
+  const CheckPoint& c = run.check_points[point];
+  return side == 0 ? c.check_level : c.negative_level;
+}
+
+}  // namespace qdx::engine

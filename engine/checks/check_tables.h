@@ -1,0 +1,203 @@
+// The result tables of the check stage: per LoadCase the force totals and
+// the sliding and overturning results of every check point, the eccentric
+// inclined load and the base values, and the bearing record with the
+// reaction under the wall base. Every later stage, report and result file
+// reads them. They are large: keep CheckResults on the heap.
+#pragma once
+
+#include "engine/run/design_conditions.h"
+#include "shared/codes.h"
+
+namespace qdx::engine {
+
+// ValueColumn k: 0 characteristic, 1 sliding, 2 overturning, 3 mean value,
+// 4 bearing.
+constexpr int kValueColumns = 5;
+constexpr int kCharacteristic = 0;
+constexpr int kSlidingColumn = 1;
+constexpr int kOverturningColumn = 2;
+constexpr int kMeanColumn = 3;
+constexpr int kBearingColumn = 4;
+constexpr int kPressureSituations = 2;  // wave and tsunami tables
+
+// The FactorColumn of ValueColumn k in LoadSituation s: column 0 for the
+// characteristic values, 4s + k for the design values.
+constexpr int factor_column_of(int situation, int k) { return k == 0 ? 0 : 4 * situation + k; }
+
+// Judgement codes of every check.
+constexpr int kJudgeOk = 0;
+constexpr int kJudgeNg = 1;
+constexpr int kJudgeNotComputed = 2;
+
+using Column = double[kValueColumns];
+
+// Forces in kN/m, moments in kN·m/m about the moment reference point of the
+// case's side; vertical forces positive downwards, horizontal forces
+// positive in the direction in which the case acts.
+struct ForceTotals {
+  Column ph{}, ph_moment{};            // horizontal wave force
+  Column pv{}, pv_moment{};            // vertical wave force on an upper sloped part
+  Column uplift{}, uplift_moment{};
+  Column weight{}, weight_moment{};
+  Column inertia{}, inertia_moment{};  // seismic inertia force
+  Column buoyancy{}, buoyancy_moment{};
+  Column dynamic{}, dynamic_moment{};  // dynamic water pressure
+  Column other_v{}, other_v_moment{};
+  Column other_h{}, other_h_moment{};
+  int anchor_used[kValueColumns] = {};
+  Column anchor_tv{}, anchor_th{};
+  Column anchor_tv_moment{}, anchor_th_moment{};
+  Column passive{}, passive_moment{};  // passive resistance Pr, Mpr
+  Column sum_v{}, sum_mv{}, sum_h{}, sum_mh{};
+  Column resist_r{}, action_s{};       // sliding: R and S
+  Column resist_mr{}, action_ms{};     // overturning: Mr and Ms
+};
+
+struct StabilityResult {
+  Column mu{}, gamma_mu{}, mu_d{}, gamma_a{};
+  Column fs_required{}, fo_required{};
+  Column fs{};
+  int fs_judge[kValueColumns] = {};
+  Column fo{};
+  int fo_judge[kValueColumns] = {};
+  Column fs_before{};                  // before anchors
+  int fs_before_judge[kValueColumns] = {};
+  Column fo_before{};
+  int fo_before_judge[kValueColumns] = {};
+};
+
+// What the backfill stage leaves for the base reaction and the result file.
+struct BackfillResult {
+  int method = 0;             // 0 none, 1 provisional backfill, 2 trial wedges, 3 blocks, 4 wave-height rule
+  double r = 0;               // resistance; for method 1 the horizontal earth pressure PH
+  double ya = 0, mh = 0;      // lever arm of PH and MH = PH × ya
+  int vertical_flag = 0;      // method 1: the vertical component is considered
+  double pv = 0, pv_arm = 0, mv = 0;
+  double fs = 0;              // sliding factor with backfill
+  double ratio = 0;           // resistance-to-action ratio
+  int fs_judge = 0, ratio_judge = 0;
+  double fs_required = 0, ratio_required = 0;
+  double fo = 0, fo_reserved = 0;
+  int fo_judge = 0, reserved_judge = 0;
+  double fo_required = 0, reserved_required = 0;
+};
+
+// The mean-value resultant at the wall base (partial-factor method).
+struct EccentricLoad {
+  double mv = 0, mh = 0, v = 0, h = 0;
+  double pr = 0, mpr = 0;
+  int passive_flag = 0;
+  double tan_theta = 0;
+  double two_x = 0;
+  double base_width = 0;
+  double width_2b = 0;        // equivalent load width 2b'
+  int width_state = 0;        // 0 x < B/2, 1 reversed, 2 whole base
+  double q = 0;               // mean pressure
+  double surcharge_factor = 0, surcharge_q = 0;
+  double h4 = 0, ph4 = 0, inertia4 = 0, dynamic4 = 0, other_h4 = 0, passive4 = 0;
+};
+
+// Diagram states of the reaction under the wall base.
+constexpr int kTrapezoid = 0;
+constexpr int kTriangle = 1;
+constexpr int kUniform = 2;
+constexpr int kReversedTrapezoid = 3;
+constexpr int kReversedTriangle = 4;
+
+struct BaseReaction {
+  double v = 0, h = 0, mv = 0, mh = 0;
+  double pr = 0, mpr = 0;
+  int passive_flag = 0;
+  double p1 = 0, p2 = 0;
+  double b = 0;               // reaction width
+  double base_width = 0;      // B
+  double x = 0, e = 0;
+  double theta_deg = 0;
+  double x_dash = 0;
+  int state = 0;              // after the mirror of side 1
+  double theta1 = 0, theta2 = 0, theta1_deg = 0, theta2_deg = 0;
+  double spread_front = 0, spread_back = 0;
+  int negative = 0;           // p1 or p2 below 0
+  int state_before = 0;       // before the mirror
+  double e_used = 0;
+  double lever_b = 0;         // b'
+  double q_dash = 0;
+  double width_2b = 0;
+};
+
+struct BaseValues {
+  BaseReaction reaction;
+  double tan_theta = 0, q = 0, width_2b = 0, h_net = 0;
+};
+
+struct CaseResult {
+  ForceTotals totals[kCheckPoints];
+  StabilityResult stability[kCheckPoints];
+  int backfill_flag = 0;
+  BackfillResult backfill[kCheckPoints];
+  EccentricLoad eccentric;
+  BaseValues base;
+};
+
+// Per ground section, what the bearing calculation leaves for the result
+// file; the bearing stage of each ground type fills them.
+struct GroundLevels {
+  double d = 0, ds2 = 0, d_above = 0;
+  int limit_case = 0;
+  int composite_used = 0;
+  double base_level = 0, upper_level = 0, lower_level = 0;
+};
+
+struct LayerBearing {
+  double qa = 0;
+  double width = 0;           // loaded width B'
+  double p1 = 0, p2 = 0;      // acting pressures
+};
+
+struct BearingResult {
+  BaseReaction base;
+  GroundLevels levels[kGroundSections];
+  LayerBearing sand[kGroundSections];
+  LayerBearing clay[kGroundSections];
+  LayerBearing scp[kGroundSections];
+};
+
+// What the cellular pull-out check leaves for the result file.
+struct CellularPoint {
+  int computed = 0;
+  double f = 0, f_required = 0, ratio = 0;
+};
+
+struct CellularResult {
+  int flag = 0;
+  CellularPoint point[kCheckPoints];
+};
+
+struct AnchorDesign {
+  int present = 0;
+  double ts[kLoadCases][kCheckPoints] = {};
+  double to[kLoadCases][kCheckPoints] = {};
+  double t[kSituations] = {}, tv[kSituations] = {}, th[kSituations] = {}, tl[kSituations] = {};
+  int chosen = -1;
+  double la1[kSituations] = {}, la2[kSituations] = {};
+  double fixing_computed = 0, fixing_adopted = 0;
+};
+
+// The formula codes at the head of a PressureTable, which the result file
+// reports.
+struct PressureFormula {
+  int formula_code = 0;       // harbour standard
+  int fishing_code = 0;       // fishing-port standard
+  int tsunami_formula = 0;    // TsunamiFormula 0..4
+};
+
+struct CheckResults {
+  CaseResult cases[kLoadCases];
+  BearingResult bearing[kLoadCases];
+  CellularResult cellular[kLoadCases];
+  AnchorDesign anchor;
+  // [0 wave, 1 tsunami][TideLevel slot][side], as the force totals read them.
+  PressureFormula formula[kPressureSituations][kTideSlots][2];
+};
+
+}  // namespace qdx::engine

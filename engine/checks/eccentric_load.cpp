@@ -1,0 +1,97 @@
+#include "engine/checks/eccentric_load.h"
+
+#include <cmath>
+
+#include "engine/checks/base_reaction.h"
+#include "engine/checks/case_scope.h"
+#include "engine/run/end_calc.h"
+#include "engine/run/messages.h"
+
+namespace qdx::engine {
+namespace {
+
+constexpr double kTolerance = 0.0001;
+constexpr int kSurchargeRow = 0;  // "上載荷重q" among the eccentric-load factors
+
+[[noreturn]] void stop(const char* text) {
+  show_message("error", text);
+  end_calc(-1);
+}
+
+// Every value of the eccentric load divides by V, and the mean pressure by
+// the equivalent width: a zero there would hand infinities to the studies.
+void check_divisor(double value, const char* text) {
+  if (std::fabs(value) < kTolerance) stop(text);
+}
+
+void eccentric_of_case(Run& run, const CaseKey& k, int p, CaseResult& cr) {
+  const ForceTotals& t = cr.totals[p];
+  EccentricLoad& e = cr.eccentric;
+  const int c = kMeanColumn;
+  const double sign = k.side == 0 ? 1.0 : -1.0;
+  e.mv = t.sum_mv[c] + t.anchor_tv_moment[c];
+  e.mh = t.sum_mh[c] + sign * t.anchor_th_moment[c];
+  e.v = t.sum_v[c] + t.anchor_tv[c];
+  e.h = t.sum_h[c] + sign * t.anchor_th[c];
+  e.pr = t.passive[c];
+  e.mpr = t.passive_moment[c];
+  e.passive_flag = (std::fabs(e.pr) > kTolerance || std::fabs(e.mpr) > kTolerance) ? 1 : 0;
+  check_divisor(e.v, "壁体底面の鉛直力が 0 のため偏心傾斜荷重が計算できません。処理を中止します。");
+  e.tan_theta = run.marume((e.h - e.pr) / e.v, 0.001, 0);
+  e.two_x = run.marume(2 * (e.mv - e.mh + e.mpr) / e.v, 0.001, 0);
+  e.base_width = base_width_or_stop(run, p, k.side);
+  const double x = run.marume((e.mv - e.mh + e.mpr) / e.v, 0.001, 0);
+  if (x < e.base_width / 2) {
+    e.width_2b = e.two_x;
+    e.width_state = 0;
+  } else if (run.design.negative_e_mode == 1) {
+    e.width_2b = 2 * (e.base_width - x);
+    e.width_state = 1;
+  } else {
+    e.width_2b = e.base_width;
+    e.width_state = 2;
+  }
+  check_divisor(e.width_2b, "合力の作用位置が壁体底面の端にあるため偏心傾斜荷重が計算できません。処理を中止します。");
+  e.q = run.marume(e.v / e.width_2b, 0.001, 0);
+  e.surcharge_factor = run.design.eccentric_factor[kSurchargeRow][k.situation];
+  e.surcharge_q = run.marume(e.surcharge_factor * e.q, 0.001, 0);
+  const int b = kBearingColumn;
+  e.ph4 = t.ph[b];
+  e.inertia4 = t.inertia[b];
+  e.dynamic4 = t.dynamic[b];
+  e.other_h4 = t.other_h[b];
+  e.passive4 = t.passive[b];
+  e.h4 = e.ph4 + e.inertia4 + e.dynamic4 + e.other_h4 - e.passive4;
+}
+
+}  // namespace
+
+int calc_hensin_keisha(Run& run, CheckResults& results) {
+  const int p = point_count(run) - 1;
+  if (p < 0) return 0;
+  for (int c = 0; c < kLoadCases; ++c) {
+    if (!case_studied(run, c)) continue;
+    eccentric_of_case(run, case_key(c), p, results.cases[c]);
+  }
+  return 0;
+}
+
+int calc_shiji_kihon(Run& run, CheckResults& results) {
+  const int p = point_count(run) - 1;
+  if (p < 0) return 0;
+  for (int c = 0; c < kLoadCases; ++c) {
+    if (!case_studied(run, c)) continue;
+    const CaseKey k = case_key(c);
+    CaseResult& cr = results.cases[c];
+    BaseValues& bv = cr.base;
+    calc_teimen_hanryoku(run, k.slot, k.situation, k.side, p, bv.reaction, cr.totals[p], cr.backfill[p]);
+    const BaseReaction& r = bv.reaction;
+    bv.tan_theta = run.marume((r.h - r.pr) / r.v, 0.001, 0);
+    bv.q = run.marume(((r.p1 + r.p2) * r.b / 4) / r.lever_b, 0.001, 0);
+    bv.width_2b = run.marume(2 * r.lever_b, 0.001, 0);
+    bv.h_net = r.h - r.pr;
+  }
+  return 0;
+}
+
+}  // namespace qdx::engine

@@ -1,0 +1,174 @@
+// The reaction under the wall base: diagram states, toe pressures, the two
+// options for e < 0, the mirror of side 1, spread angles and the guards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/checks/base_reaction.h"
+#include "engine/checks/tests/check_fixture.h"
+
+namespace qdx::engine::testing {
+namespace {
+
+struct Load {
+  double v, mv, h = 0, mh = 0;
+};
+
+ForceTotals totals_of(const Load& l) {
+  ForceTotals t;
+  t.sum_v[0] = l.v, t.sum_mv[0] = l.mv, t.sum_h[0] = l.h, t.sum_mh[0] = l.mh;
+  return t;
+}
+
+int react(CaissonCase& c, int side, const Load& l, BaseReaction& r, const BackfillResult& b = {}) {
+  return calc_teimen_hanryoku(*c.run, 0, 0, side, 0, r, totals_of(l), b);
+}
+
+// On the 20 m base of the fixture (B / 6 = 3.333).
+TEST(BaseReaction, DiagramByEccentricitySideAndOption) {
+  struct Row {
+    const char* what;
+    int side, reverse_option;
+    double v, mv;
+    int state, state_before;
+    double p1, p2, b, lever, e_used, x_dash;
+  };
+  const Row rows[] = {
+      {"uniform e = 0", 0, 0, 2000, 20000, kUniform, kUniform, 100, 100, 20, 10, 0, 0},
+      {"trapezoid", 0, 0, 2000, 16000, kTrapezoid, kTrapezoid, 160, 40, 20, 8, 2, 8},
+      {"triangle", 0, 0, 2000, 10000, kTriangle, kTriangle, 266.667, 0, 15, 5, 5, 0},
+      {"e < 0 spread uniformly", 0, 0, 2000, 24000, kUniform, kUniform, 100, 100, 20, 10, 0, 0},
+      {"e < 0 reversed trapezoid", 0, 1, 2000, 24000, kReversedTrapezoid, kReversedTrapezoid, 160, 40, 20, 8, -2, 8},
+      {"e < 0 reversed triangle", 0, 1, 2000, 30000, kReversedTriangle, kReversedTriangle, 266.667, 0, 15, 5, -5, 5},
+      {"side 1 trapezoid", 1, 0, 2000, 16000, kReversedTrapezoid, kTrapezoid, 160, 40, 20, 8, 2, 8},
+      {"side 1 triangle", 1, 0, 2000, 10000, kReversedTriangle, kTriangle, 266.667, 0, 15, 5, 5, 0},
+      {"side 1 reversed trapezoid", 1, 1, 2000, 24000, kTrapezoid, kReversedTrapezoid, 160, 40, 20, 8, -2, 8},
+      {"side 1 e < 0 uniform", 1, 0, 2000, 24000, kUniform, kUniform, 100, 100, 20, 10, 0, 0},
+      {"pressures rounded up", 0, 0, 2000.002, 20000.02, kUniform, kUniform, 100.001, 100.001, 20, 10, 0, 0},
+  };
+  for (const Row& r : rows) {
+    CaissonCase c;
+    c.run->design.negative_e_mode = r.reverse_option;
+    BaseReaction out;
+    EXPECT_EQ(react(c, r.side, {r.v, r.mv}, out), 0) << r.what;
+    EXPECT_EQ(out.state, r.state) << r.what;
+    EXPECT_EQ(out.state_before, r.state_before) << r.what;
+    EXPECT_DOUBLE_EQ(out.p1, r.p1) << r.what;
+    EXPECT_DOUBLE_EQ(out.p2, r.p2) << r.what;
+    EXPECT_DOUBLE_EQ(out.b, r.b) << r.what;
+    EXPECT_DOUBLE_EQ(out.lever_b, r.lever) << r.what;
+    EXPECT_DOUBLE_EQ(out.e_used, r.e_used) << r.what;
+    EXPECT_DOUBLE_EQ(out.x_dash, r.x_dash) << r.what;
+    EXPECT_DOUBLE_EQ(out.width_2b, 2 * r.lever) << r.what;
+    EXPECT_NEAR(out.q_dash, (r.p1 + r.p2) * r.b / (4 * r.lever), 0.0005) << r.what;
+    EXPECT_EQ(out.negative, 0) << r.what;
+  }
+}
+
+TEST(BaseReaction, EccentricityOfExactlyASixthIsATrapezoid) {
+  CaissonCase c;
+  c.run->design.base_width_mode = 1;
+  c.run->design.base_width_input = 6;
+  c.run->check_points[0].related_block[0] = 0;  // the input width needs no geometry
+  BaseReaction r;
+  react(c, 0, {600, 1200}, r);  // x = 2, e = 1 = B / 6
+  EXPECT_EQ(r.state, kTrapezoid);
+  EXPECT_DOUBLE_EQ(r.p1, 200);
+  EXPECT_DOUBLE_EQ(r.p2, 0);
+  react(c, 0, {600, 1199.4}, r);  // x = 1.999
+  EXPECT_EQ(r.state, kTriangle);
+  EXPECT_DOUBLE_EQ(r.p1, 200.101);  // 200.10005 rounded up
+  EXPECT_DOUBLE_EQ(r.b, 5.997);
+}
+
+TEST(BaseReaction, AResultantOutsideTheBaseIsFlaggedNegative) {
+  CaissonCase c;
+  BaseReaction r;
+  EXPECT_EQ(react(c, 0, {2000, -2000}, r), -1);  // x = -1
+  EXPECT_LT(r.p1, 0);
+  EXPECT_EQ(r.negative, 1);
+  EXPECT_EQ(c.run->negative_reaction_flag, 1);
+  EXPECT_TRUE(c.captured.messages.empty());
+}
+
+TEST(BaseReaction, ZeroLeverArmsAndZeroWidthEndTheRun) {
+  struct Row { const char* what; Load load; int width_mode; double input, level; const char* message; };
+  const Row rows[] = {
+      {"no vertical force", {0.00005, 100}, 0, 0, -10,
+       "error|壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。"},
+      {"resultant on the toe", {2000, 0.4}, 0, 0, -10,
+       "error|合力の作用位置が壁体底面の端にあるため地盤反力が計算できません。処理を中止します。"},
+      {"no block on the base level", {2000, 20000}, 0, 0, -9, "error|底面幅が計算できません。処理を中止します。"},
+      {"input width zero", {2000, 20000}, 1, 0, -10, "error|底面幅が計算できません。処理を中止します。"},
+      {"width below its rounding", {2, 0.0003}, 1, 0.0003, -10, "error|底面幅が計算できません。処理を中止します。"},
+  };
+  for (const Row& r : rows) {
+    CaissonCase c;
+    c.run->design.base_width_mode = r.width_mode;
+    c.run->design.base_width_input = r.input;
+    c.run->check_points[0].check_level = r.level;
+    BaseReaction out;
+    EXPECT_EQ(ending_status([&] { react(c, 0, r.load, out); }), -1) << r.what;
+    ASSERT_EQ(c.captured.messages.size(), 1u) << r.what;
+    EXPECT_EQ(c.captured.messages[0], r.message) << r.what;
+    EXPECT_TRUE(std::isfinite(out.p1)) << r.what;
+  }
+}
+
+TEST(BaseReaction, SpreadAnglesFollowTheOptions) {
+  struct Row { int uniform_option, rear_option; double mv; double theta1, theta2; };
+  const Row rows[] = {
+      {0, 0, 20000, 5.7, 5.7},  // atan(0.1) = 5.71°
+      {1, 0, 20000, 0, 0},      // uniform with the e < 0 option: no inclination
+      {1, 0, 16000, 5.7, 5.7},  // the option only touches uniform diagrams
+      {0, 1, 16000, 5.7, 0},
+  };
+  for (const Row& r : rows) {
+    CaissonCase c;
+    c.run->design.spread_angle_negative_e = r.uniform_option;
+    c.run->design.rear_spread_angle = r.rear_option;
+    BaseReaction out;
+    ForceTotals t = totals_of({2000, r.mv, 300, 0});
+    t.passive[0] = 100;  // H − Pr = 200
+    calc_teimen_hanryoku(*c.run, 0, 0, 0, 0, out, t, {});
+    EXPECT_DOUBLE_EQ(out.theta_deg, 5.7);
+    EXPECT_DOUBLE_EQ(out.theta1_deg, r.theta1);
+    EXPECT_DOUBLE_EQ(out.theta2_deg, r.theta2);
+    EXPECT_DOUBLE_EQ(out.spread_front, 0.5235987755982988 + r.theta1 * 3.141592653589793 / 180);
+    EXPECT_DOUBLE_EQ(out.spread_back, 0.5235987755982988 - r.theta2 * 3.141592653589793 / 180);
+    EXPECT_EQ(out.passive_flag, 1);
+  }
+}
+
+TEST(BaseReaction, ProvisionalBackfillEntersWhenTheOptionAsks) {
+  BackfillResult b;
+  b.method = 1, b.r = 50, b.mh = 400, b.vertical_flag = 1, b.pv = 30, b.mv = 90;
+  struct Row { int option, side; double v, h, mv, mh; };
+  const Row rows[] = {{0, 0, 2000, 0, 20000, 0}, {1, 0, 2000, 0, 20400, 0}, {1, 1, 2030, 50, 20090, 400}};
+  for (const Row& r : rows) {
+    CaissonCase c;
+    c.run->design.backfill_in_bearing = r.option;
+    BaseReaction out;
+    react(c, r.side, {2000, 20000}, out, b);
+    EXPECT_DOUBLE_EQ(out.v, r.v);
+    EXPECT_DOUBLE_EQ(out.h, r.h);
+    EXPECT_DOUBLE_EQ(out.mv, r.mv);
+    EXPECT_DOUBLE_EQ(out.mh, r.mh);
+  }
+}
+
+TEST(BaseWidth, ExtentOfTheRelatedBlocksOnTheReferenceLevel) {
+  CaissonCase c;
+  double width = 0;
+  calc_teimen_haba(*c.run, 0, 0, width);
+  EXPECT_DOUBLE_EQ(width, 20);
+  c.run->check_points[0].negative_level = 5;  // the crest of the block
+  calc_teimen_haba(*c.run, 0, 1, width);
+  EXPECT_DOUBLE_EQ(width, 20);
+  c.run->check_points[0].related_block[0] = 0;
+  calc_teimen_haba(*c.run, 0, 0, width);
+  EXPECT_LT(width, 0);
+}
+
+}  // namespace
+}  // namespace qdx::engine::testing

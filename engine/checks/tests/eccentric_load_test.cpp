@@ -1,0 +1,95 @@
+// The eccentric inclined load of the mean values and the base values.
+#include <gtest/gtest.h>
+
+#include "engine/checks/tests/check_fixture.h"
+
+namespace qdx::engine::testing {
+namespace {
+
+// The wave crest with the mean-value column (3) set to V and Mv − Mh.
+ForceTotals& mean_column(CaissonCase& c, double v, double mv) {
+  sum_gairyoku(*c.run, *c.sums, *c.results);
+  ForceTotals& t = c.results->cases[0].totals[0];
+  t.sum_v[kMeanColumn] = v, t.sum_mv[kMeanColumn] = mv;
+  t.sum_h[kMeanColumn] = 0, t.sum_mh[kMeanColumn] = 0;
+  return t;
+}
+
+TEST(EccentricLoad, EquivalentWidthByPositionOfTheResultant) {
+  struct Row { double mv; int reverse_option; double width; int state; };
+  const Row rows[] = {
+      {16000, 0, 16, 0}, {16000, 1, 16, 0},  // x = 8 < B / 2: 2x
+      {20000, 0, 20, 2}, {20000, 1, 20, 1},  // x = B / 2 takes the second branch
+      {24000, 0, 20, 2}, {24000, 1, 16, 1},  // x = 12: whole base, or 2 (B − x)
+  };
+  for (const Row& r : rows) {
+    CaissonCase c;
+    c.run->design.negative_e_mode = r.reverse_option;
+    c.run->design.eccentric_factor[0][0] = 1.1;  // surcharge q of the wave situation
+    mean_column(c, 2000, r.mv);
+    calc_hensin_keisha(*c.run, *c.results);
+    const EccentricLoad& e = c.results->cases[0].eccentric;
+    EXPECT_DOUBLE_EQ(e.width_2b, r.width) << r.mv << " " << r.reverse_option;
+    EXPECT_EQ(e.width_state, r.state) << r.mv << " " << r.reverse_option;
+    EXPECT_DOUBLE_EQ(e.base_width, 20);
+    EXPECT_DOUBLE_EQ(e.q, c.run->marume(2000 / r.width, 0.001, 0));
+    EXPECT_DOUBLE_EQ(e.surcharge_q, c.run->marume(1.1 * e.q, 0.001, 0));
+  }
+}
+
+TEST(EccentricLoad, PassiveResistanceAndTheBearingColumn) {
+  struct Row { double passive; int flag; };
+  for (const Row& r : {Row{0.00005, 0}, Row{0.0002, 1}}) {
+    CaissonCase c;
+    ForceTotals& t = mean_column(c, 2000, 16000);
+    t.passive[kMeanColumn] = r.passive;
+    t.passive[kBearingColumn] = 7;
+    t.ph[kBearingColumn] = 1500, t.other_h[kBearingColumn] = 20;
+    calc_hensin_keisha(*c.run, *c.results);
+    const EccentricLoad& e = c.results->cases[0].eccentric;
+    EXPECT_EQ(e.passive_flag, r.flag);
+    EXPECT_DOUBLE_EQ(e.h4, 1500 + 20 - 7);  // the passive resistance of column 4
+    EXPECT_DOUBLE_EQ(e.passive4, 7);
+  }
+}
+
+TEST(EccentricLoad, InputWidthReplacesTheGeometryInBothVariants) {
+  CaissonCase c;
+  c.run->design.base_width_mode = 1;
+  c.run->design.base_width_input = 18;
+  c.run->check_points[0].related_block[0] = 0;
+  mean_column(c, 2000, 16000);
+  ForceTotals& t = c.results->cases[0].totals[0];
+  t.sum_v[0] = 2000, t.sum_mv[0] = 18000, t.sum_h[0] = 0, t.sum_mh[0] = 0;  // characteristic: x = 9 = B / 2
+  calc_hensin_keisha(*c.run, *c.results);
+  calc_shiji_kihon(*c.run, *c.results);
+  EXPECT_DOUBLE_EQ(c.results->cases[0].eccentric.base_width, 18);
+  const BaseValues& bv = c.results->cases[0].base;
+  EXPECT_DOUBLE_EQ(bv.reaction.base_width, 18);
+  EXPECT_EQ(bv.reaction.state, kUniform);
+  EXPECT_DOUBLE_EQ(bv.reaction.p1, 111.112);  // 2000 / 18 rounded up
+  EXPECT_DOUBLE_EQ(bv.q, 111.112);            // (p1 + p2) b / 4 / b' with b' = 9
+  EXPECT_DOUBLE_EQ(bv.width_2b, 18);
+}
+
+TEST(EccentricLoad, ZeroDivisorsEndTheRunWithTheirMessage) {
+  struct Row { const char* what; double v, mv; int width_mode; const char* message; };
+  const Row rows[] = {
+      {"zero base width", 2000, 16000, 1, "error|底面幅が計算できません。処理を中止します。"},
+      {"no vertical force", 0.00009, 16000, 0,
+       "error|壁体底面の鉛直力が 0 のため偏心傾斜荷重が計算できません。処理を中止します。"},
+      {"resultant on the toe", 2000, 0.4, 0,
+       "error|合力の作用位置が壁体底面の端にあるため偏心傾斜荷重が計算できません。処理を中止します。"},
+  };
+  for (const Row& r : rows) {
+    CaissonCase c;
+    c.run->design.base_width_mode = r.width_mode;
+    mean_column(c, r.v, r.mv);
+    EXPECT_EQ(ending_status([&] { calc_hensin_keisha(*c.run, *c.results); }), -1) << r.what;
+    ASSERT_EQ(c.captured.messages.size(), 1u) << r.what;
+    EXPECT_EQ(c.captured.messages[0], r.message) << r.what;
+  }
+}
+
+}  // namespace
+}  // namespace qdx::engine::testing
