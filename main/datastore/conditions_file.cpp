@@ -1,29 +1,49 @@
 #include "main/datastore/conditions_file.h"
 
+#include <string>
+
+#include "main/datastore/conditions_records.h"
+#include "platform/text/number_text.h"
+
 namespace qdx::data {
 namespace {
 
-// From this version on the file opens with its version record.
-constexpr int kVersionedFormat = 2000;
+constexpr int kHarbour = 1;
+
+void trim(std::string& s) { s = std::string(text::trim_blanks(s)); }
 
 }  // namespace
 
-void prepare_conditions_for_writing(DesignData&) {}
+void prepare_conditions_for_writing(DesignData& data) {
+  ConditionsData& c = data.conditions;
+  trim(c.project_name);
+  if (c.design_standard == kHarbour) c.rock_founded = 2;
+  for (auto& row : data.forces.other_forces.entries)
+    for (OtherForce& f : row) trim(f.force_name);
+}
 
 void write_conditions_file(text::FieldWriter& w, const DesignData& data) {
-  w.integer(kCurrentFormatVersion).end_line();
-  write_conditions_sections(w, data);
+  write_conditions_as(w, data, kCurrentFormatVersion);
 }
 
 void read_conditions_file(text::FieldReader& r, DesignData& data, int& version) {
-  if (version >= kVersionedFormat) version = r.int16();
+  if (version >= kVersionedFormat) {
+    version = r.int16();
+    // A newer format would lose its additions on the next save.
+    if (version > kCurrentFormatVersion)
+      throw text::ReadFailure("format version " + std::to_string(version) + " is newer than this program");
+  }
   read_conditions_sections(r, data, version);
 }
 
-void conditions_fixups(DesignData&, int) {}
+void write_conditions_sections(text::FieldWriter& w, const DesignData& data) {
+  RecordWriter io(w);
+  walk_conditions_records(io, const_cast<DesignData&>(data), kCurrentFormatVersion);
+}
 
-void write_conditions_sections(text::FieldWriter&, const DesignData&) {}
-
-void read_conditions_sections(text::FieldReader&, DesignData&, int&) {}
+void read_conditions_sections(text::FieldReader& r, DesignData& data, int& version) {
+  for (RecordTable table : {first_section_records(), second_section_records(), section_c_records()})
+    read_records(table, r, data, version);
+}
 
 }  // namespace qdx::data

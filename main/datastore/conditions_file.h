@@ -22,7 +22,7 @@ void read_conditions_file(text::FieldReader& file, DesignData& data, int& versio
 void conditions_fixups(DesignData& data, int version);
 
 // The records after the version: the first section, the second section and
-// section C with its marker line. The records are added here, in file order.
+// section C with its marker line (conditions_records.h holds their tables).
 void write_conditions_sections(text::FieldWriter& file, const DesignData& data);
 void read_conditions_sections(text::FieldReader& file, DesignData& data, int& version);
 

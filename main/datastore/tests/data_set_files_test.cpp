@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "main/datastore/tests/conditions_support.h"
 #include "main/datastore/tests/recording_sink.h"
 #include "platform/fs/tests/temp_folder.h"
 
@@ -55,7 +56,7 @@ TEST(WriteDataFiles, NewDocumentSetHasTheDefaultCheckPointFile) {
   }
   EXPECT_EQ(lines, 287);
   EXPECT_EQ(knt.substr(knt.size() - 2), "\r\n");
-  EXPECT_EQ(folder.read("QBTJKN.EDT"), "4004\r\n");
+  EXPECT_EQ(folder.read("QBTJKN.EDT").substr(0, 6), "4004\r\n");
 }
 
 TEST(WriteDataFiles, DocumentWriteFailureNamesTheFileAndStops) {
@@ -90,21 +91,22 @@ TEST(WriteDataFiles, FailureMidwayLeavesEarlierFilesAndTouchesNoLaterOne) {
   EXPECT_FALSE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "検討点ファイル(.MK2)に書き込み出来ません。");
-  EXPECT_EQ(folder.read("doc.MJ2"), "4004\r\n");
+  ASSERT_TRUE(subWriteDataFiles(*d, "EDT", 1, folder.path(), sink));
+  EXPECT_EQ(folder.read("doc.MJ2"), folder.read("QBTJKN.EDT"));
   EXPECT_TRUE(folder.exists("doc.MB2"));
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("doc.MK2")));
   EXPECT_EQ(folder.read("doc.MH2"), "old intensities\r\n");
   EXPECT_FALSE(folder.exists("doc.MV2"));
 }
 
-// A document of a given format version: the conditions file carries only
-// its version record, the other files as a new document writes them.
+// A document of a given format version: the conditions file as a file of
+// that version holds it, the other files as the current writer writes them.
 void write_document(const TempFolder& folder, const std::string& base, const char* version,
                     const DesignData& d) {
   RecordingSink sink;
   auto copy = std::make_unique<DesignData>(d);
   ASSERT_TRUE(subWriteDataFiles(*copy, folder.file(base), 0, folder.path(), sink));
-  folder.write(base + ".MJ2", std::string(version) + "\r\n");
+  folder.write(base + ".MJ2", testing::conditions_text(d, std::stoi(version)));
 }
 
 TEST(ReadDataFiles, DocumentRoundTrips) {
@@ -229,7 +231,7 @@ TEST(ReadDataFiles, PredecessorReadsItsOwnCompanionsOnly) {
   for (const char* ext : {".MJ2", ".MH2", ".MV2"}) std::filesystem::remove(folder.file(std::string("old") + ext));
   std::filesystem::rename(folder.file("old.MB2"), folder.file("old.MBK"));
   std::filesystem::rename(folder.file("old.MK2"), folder.file("old.MKT"));
-  folder.write("old.MJK", "");
+  folder.write("old.MJK", testing::conditions_text(*d, 1000));
   auto back = new_document();
   EXPECT_TRUE(subReadDataFiles(*back, folder.file("old.MJK"), folder.file("old"), sink));
   EXPECT_TRUE(sink.messages.empty());

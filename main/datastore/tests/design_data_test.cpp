@@ -104,3 +104,43 @@ TEST(InitData, RoundingViewFollowsTheDocument) {
 
 }  // namespace
 }  // namespace qdx::data
+
+namespace qdx::data {
+namespace {
+
+// Defaults of the factor tables as the design-conditions screen lists them.
+TEST(InitData, FactorTablesHaveTheirListedDefaults) {
+  auto d = std::make_unique<DesignData>();
+  d->conditions.partial_factors.pf_friction[1] = 0.5;
+  d->conditions.safety_factors.sf_sliding[2] = 3.0;
+  subInitData(*d);
+  const PartialFactorTable& pf = d->conditions.partial_factors;
+  EXPECT_EQ(pf.pf_friction[1], 0.79);
+  EXPECT_EQ(pf.pf_friction[0], 1.0);
+  EXPECT_EQ(pf.pf_wave_horizontal[4], 1.12);
+  EXPECT_EQ(pf.pf_tide[1][2], 1.04);
+  EXPECT_EQ(pf.pf_tide[2][1], 1.0);
+  EXPECT_EQ(pf.pf_tide[4][1], 0.0);
+  EXPECT_EQ(pf.pf_unit_weight[2][1], 1.01);
+  EXPECT_EQ(pf.pf_unit_weight[2][3], 1.02);
+  EXPECT_EQ(pf.pf_unit_weight[4][0], 0.0);
+  const double structure[] = {1, 1, 1, 1, 1, 1.2, 1.1, 1, 1, 1.2, 1.2, 1, 1};
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(pf.pf_structure[k], structure[k]) << k;
+  EXPECT_EQ(pf.pf_dynamic_pressure, pf.pf_seismic);
+  EXPECT_EQ(pf.pf_slip_surcharge[0], 0.91);
+  EXPECT_EQ(pf.pf_slip_tan_phi[0], 0.96);
+  EXPECT_EQ(pf.pf_bearing_clay[2], 0.66);
+  EXPECT_EQ(pf.pf_backfill_structure, 1.2);
+  SafetyFactorTable sf = d->conditions.safety_factors;
+  const double tsunami[] = {1.2, 1.2, 2.5, 1.5, 2.5, 2.5, 400.0, 1.0, 1.0, 1.0};
+  for (int r = 0; r < SafetyFactorTable::kRows; ++r) EXPECT_EQ(sf.row(r)[2], tsunami[r]) << r;
+  EXPECT_EQ(sf.sf_backfill_overturning[1], 1.1);
+  EXPECT_EQ(d->conditions.ls_case_switches[3][0][1], 1);
+  EXPECT_EQ(d->conditions.ls_case_switches[4][0][0], 2);
+  EXPECT_EQ(d->conditions.fatigue_alpha2[15], 0.75);
+  EXPECT_EQ(d->conditions.lambda_values[3][0], 0.0);
+  EXPECT_EQ(d->conditions.cellular_friction_f, 0.7);
+}
+
+}  // namespace
+}  // namespace qdx::data

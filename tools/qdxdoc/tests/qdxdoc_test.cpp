@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "main/datastore/tests/recording_sink.h"
 #include "platform/fs/tests/temp_folder.h"
@@ -46,6 +47,21 @@ TEST(Qdxdoc, RoundtripAndExchangeReproduceTheDocument) {
     std::string original = folder.read(std::string("doc") + kExtensions[i]);
     EXPECT_EQ(folder.read(std::string("copy") + kExtensions[i]), original) << i;
     EXPECT_EQ(folder.read(std::string(kSetFiles[i]) + ".CAL"), original) << i;
+  }
+}
+
+// The fully populated current-format document comes back byte for byte.
+TEST(Qdxdoc, RoundtripOfTheFullDocumentIsByteIdentical) {
+  const std::string fixtures = std::string(QDX_TEST_DIR) + "/../../main/datastore/tests/fixtures/";
+  TempFolder folder;
+  RecordingSink sink;
+  ASSERT_EQ(run_qdxdoc({"roundtrip", fixtures + "full4004.MJ2", folder.file("copy")}, sink), 0);
+  EXPECT_TRUE(sink.messages.empty());
+  for (const char* ext : kExtensions) {
+    std::ifstream in(fixtures + "full4004" + ext, std::ios::binary);
+    std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(std::string(ext) == ".MJ2" && original.empty());
+    EXPECT_EQ(folder.read(std::string("copy") + ext), original) << ext;
   }
 }
 

@@ -1,0 +1,121 @@
+// A document with every conditions item set, written, read and written
+// again, and the reading failures of the conditions file through the frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "main/datastore/data_set_files.h"
+#include "main/datastore/tests/conditions_support.h"
+#include "main/datastore/tests/recording_sink.h"
+#include "platform/fs/tests/temp_folder.h"
+
+namespace qdx::data {
+namespace {
+
+using qdx::testing::TempFolder;
+using testing::RecordingSink;
+
+const char* const kExtensions[] = {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"};
+const std::string kFixtures = std::string(QDX_TEST_DIR) + "/tests/fixtures";
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Reads the document `base` + ".MJ2" and writes it as `out`.
+void reload(const TempFolder& folder, const std::string& base, const std::string& out) {
+  auto d = testing::new_document();
+  RecordingSink sink;
+  ASSERT_TRUE(subReadDataFiles(*d, folder.file(base + ".MJ2"), folder.file(base), sink));
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file(out), 0, folder.path(), sink));
+  ASSERT_TRUE(sink.messages.empty());
+}
+
+// The first reading settles what the reader normalises (the fixed use of
+// the limit-state rows); from then on reading and writing change nothing.
+TEST(FullDocument, ReadAndWrittenAgainIsByteIdentical) {
+  TempFolder folder;
+  auto d = testing::fully_populated_document();
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("filled"), 0, folder.path(), sink));
+  reload(folder, "filled", "first");
+  reload(folder, "first", "second");
+  for (const char* ext : kExtensions)
+    EXPECT_EQ(folder.read(std::string("second") + ext), folder.read(std::string("first") + ext)) << ext;
+  std::string conditions = folder.read("first.MJ2");
+  EXPECT_GT(testing::lines_of(conditions).size(), 3000u);
+
+  // The exported fixture is this document (QDX_WRITE_FIXTURES=1 rewrites it
+  // after a change of the record layout).
+  for (const char* ext : kExtensions) {
+    std::string fixture = kFixtures + "/full4004" + ext;
+    if (std::getenv("QDX_WRITE_FIXTURES")) {
+      std::filesystem::create_directories(kFixtures);
+      std::ofstream(fixture, std::ios::binary) << folder.read(std::string("first") + ext);
+    }
+    EXPECT_EQ(read_bytes(fixture), folder.read(std::string("first") + ext)) << fixture;
+  }
+}
+
+// The fixture carries no group at its defaults: each part of the file was
+// reached by the filling and survives the reading.
+TEST(FullDocument, FixtureLeavesNoGroupAtItsDefaults) {
+  auto d = testing::new_document();
+  RecordingSink sink;
+  ASSERT_TRUE(subReadDataFiles(*d, kFixtures + "/full4004.MJ2", kFixtures + "/full4004", sink));
+  const ConditionsData fresh;
+  const ConditionsData& c = d->conditions;
+  EXPECT_NE(c.case_switches, fresh.case_switches);
+  EXPECT_NE(c.fatigue_alpha2, fresh.fatigue_alpha2);
+  EXPECT_NE(c.tide_name, fresh.tide_name);
+  EXPECT_NE(c.partial_factors, fresh.partial_factors);
+  EXPECT_NE(c.safety_factors, fresh.safety_factors);
+  EXPECT_NE(c.load_case_names, fresh.load_case_names);
+  EXPECT_NE(c.trial, fresh.trial);
+  EXPECT_NE(c.anchor, fresh.anchor);
+  EXPECT_NE(c.tsunami_pull_alpha_rear, fresh.tsunami_pull_alpha_rear);
+  EXPECT_NE(c.fatigue_lambda_mode, fresh.fatigue_lambda_mode);
+  EXPECT_EQ(d->ground.ground_section_count, 5);
+  EXPECT_GT(d->ground.sections[4].n_value_profile.row_count, 0);
+  for (int c2 = 0; c2 < kLoadCases; ++c2) EXPECT_GT(d->forces.other_forces.entry_counts[c2], 10) << c2;
+  const auto& ls_counts = d->forces.limit_state_force_table.entry_counts;
+  EXPECT_EQ(*std::max_element(ls_counts.begin(), ls_counts.end()), kLimitStateForces);
+  EXPECT_NE(d->forces.trial_force_table.entries[1][0].vertical_moment, 0);
+}
+
+TEST(ConditionsReadErrors, TruncatedFileGivesTheReadMessage) {
+  TempFolder folder;
+  auto d = testing::new_document();
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  auto lines = testing::lines_of(folder.read("doc.MJ2"));
+  folder.write("doc.MJ2", testing::joined(lines, 60));  // inside the ground sections
+  auto back = testing::new_document();
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "ReadError");
+  EXPECT_EQ(sink.messages[0].text,
+            "基本条件データ読み込み中にエラーが発生しました。\n[" + folder.file("doc.MJ2") + "]");
+}
+
+TEST(ConditionsReadErrors, NewerFormatIsRefusedNotDowngraded) {
+  TempFolder folder;
+  auto d = testing::new_document();
+  d->conditions.project_name = "新しい形式";
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  std::string file = folder.read("doc.MJ2");
+  folder.write("doc.MJ2", "4010" + file.substr(4));
+  auto back = testing::new_document();
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "基本条件データ読み込み中にエラーが発生しました。\n[" + folder.file("doc.MJ2") + "]");
+}
+
+}  // namespace
+}  // namespace qdx::data
