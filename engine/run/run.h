@@ -1,8 +1,10 @@
 // The whole state of one engine run. Every stage takes the run by reference,
 // so that a test can build a run from a fixture folder and run one stage.
-// Result tables of the calculation stages are added here by those stages.
+// The result tables of the calculation stages live in RunResults, which
+// only the driver and the tests see in full.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/run/blocks.h"
@@ -26,6 +28,9 @@ struct CaseActivity {
   int fishing_rock_founded = 0;
   int toe_points_coincide = 0;
 };
+
+// The result tables of the stages (run_results.h); the driver allocates them.
+struct RunResults;
 
 // The three case tables of the caisson export and their counts.
 enum class KsnCaseTable { Normal, Limit, Fatigue };
@@ -66,6 +71,10 @@ struct Run {
   int fatigue_case_count = 0;
 
   CaseActivity activity;
+
+  // What the stages leave for the later stages and the outputs. Shared, not
+  // unique, so that this header needs only the declaration.
+  std::shared_ptr<RunResults> results;
 
   // Rounding by the document's rule and the "MARUME.DAT" switch.
   double marume(double value, double unit, int mode) const { return engine::marume(rounding, value, unit, mode); }

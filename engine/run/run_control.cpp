@@ -177,6 +177,7 @@ void start_up(Run& run) {
 }
 
 int calc_main(Run& run) {
+  ensure_results(run);
   start_up(run);
   if (run.trial_mode == 1) {
     run_trial(run);

@@ -18,6 +18,9 @@ void run_limit_state_pass(Run& run);
 
 // Clears every result table.
 void reset_all(Run& run);
+// Allocates the result tables of the stages (Run::results) unless the run
+// has them already.
+void ensure_results(Run& run);
 // CaseActivity from the LoadCase switches, design standard, rock-founded
 // switch and check points.
 void set_case_flags(Run& run);

@@ -1,27 +1,16 @@
 // Stages and outputs whose own code has not landed yet: each is the least
 // the driver needs (a stage that computes nothing, an output that writes
-// nothing). A stage that lands deletes its definition here.
+// nothing). A stage that lands deletes its definition here and gets its
+// entry in stage_wiring.cpp.
 #include "engine/run/stages.h"
 
 namespace qdx::engine {
 
-void calc_haatsu(Run& /*run*/) {}
 void calc_jijyu(Run& /*run*/) {}
 void calc_furyoku(Run& /*run*/) {}
-void calc_dousui(Run& /*run*/) {}
-void calc_gairyoku(Run& /*run*/) {}
-void sum_gairyoku(Run& /*run*/) {}
-void calc_antei(Run& /*run*/) {}
 void calc_uragome(Run& /*run*/) {}
-void calc_shiji_kihon(Run& /*run*/) {}
-void calc_shiji(Run& /*run*/) {}
 void calc_nakazume_doatsu(Run& /*run*/) {}
-void clear_haatsu_results(Run& /*run*/) {}
 void clear_weight_results(Run& /*run*/) {}
-void clear_dousui_results(Run& /*run*/) {}
-void clear_gairyoku_results(Run& /*run*/) {}
-void reset_antei(Run& /*run*/) {}
-void reset_shiji(Run& /*run*/) {}
 void reset_uragome(Run& /*run*/) {}
 void reset_nakazume(Run& /*run*/) {}
 void make_chklist(Run& /*run*/) {}
@@ -38,8 +27,6 @@ void write_kentoten_weight_csv(Run& /*run*/) {}
 void write_hekitai_weight_csv(Run& /*run*/) {}
 void write_dousui_pdt(Run& /*run*/) {}
 void write_dousui_csv(Run& /*run*/) {}
-void write_gairyoku_csv(Run& /*run*/) {}
-void write_gairyoku_pdt(Run& /*run*/) {}
 void write_case_gairyoku_csv(Run& /*run*/) {}
 void write_anchor_pdt(Run& /*run*/) {}
 void write_anchor_csv(Run& /*run*/) {}
@@ -51,8 +38,6 @@ void write_shiji_pdt(Run& /*run*/) {}
 void write_uragome_pdt(Run& /*run*/) {}
 void write_kekka_text(Run& /*run*/, int) {}
 void write_kekka_table(Run& /*run*/, int) {}
-void write_res_dat(Run& /*run*/) {}
-void write_hsk_dat(Run& /*run*/) {}
 void write_dmx_file(Run& /*run*/) {}
 void clear_ksn_cases(Run& /*run*/) {}
 void set_ksn_cases(Run& /*run*/, int, KsnCaseTable, int) {}

@@ -10,7 +10,9 @@ ExchangeWriter& ExchangeWriter::line(const std::string& kinds) {
   std::string s;
   for (size_t j = 0; j < kinds.size(); ++j) {
     if (j > 0) s += ',';
-    if (kinds[j] == 'i') {
+    if (zero_values_) {
+      s += '0';
+    } else if (kinds[j] == 'i') {
       s += std::to_string(int_at(line_no_, static_cast<int>(j)));
     } else {
       char buf[32];
@@ -193,8 +195,8 @@ void third_section(ExchangeWriter& w) {
 
 }  // namespace
 
-ExchangeWriter conditions_file() {
-  ExchangeWriter w;
+ExchangeWriter conditions_file(bool zero_values) {
+  ExchangeWriter w(zero_values);
   first_section(w);
   second_section(w);
   third_section(w);

@@ -12,6 +12,10 @@ namespace qdx::engine::testing {
 
 class ExchangeWriter {
  public:
+  // With zero_values, every integer and real item is written as 0 instead
+  // (texts and counts stay as they are): a file with every option off.
+  explicit ExchangeWriter(bool zero_values = false) : zero_values_(zero_values) {}
+
   static int int_at(int line, int item) { return line * 100 + item; }
   static double real_at(int line, int item) { return line * 100 + item + 0.25; }
   static std::string text_at(int line) { return "T" + std::to_string(line); }
@@ -37,6 +41,7 @@ class ExchangeWriter {
   const std::string& bytes() const { return bytes_; }
 
  private:
+  bool zero_values_;
   std::string bytes_;
   int line_no_ = 0;
   std::map<std::string, int> marks_;
@@ -47,6 +52,7 @@ class ExchangeWriter {
 // waves, other forces of the older sections in rows 0, 1 and 7 (12 entries),
 // 2 surcharge layers; in the third section 3 forces in case 4, 20 in case
 // 23, limit table 0 with 1 and table 12 with 11 entries, trial row 1 with 2.
-ExchangeWriter conditions_file();
+// With zero_values the same layout, every number 0 except the counts.
+ExchangeWriter conditions_file(bool zero_values = false);
 
 }  // namespace qdx::engine::testing

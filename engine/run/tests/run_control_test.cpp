@@ -25,13 +25,13 @@ std::string replace_line(const std::string& bytes, int line_no, const std::strin
   return bytes.substr(0, pos) + text + bytes.substr(bytes.find("\r\n", pos));
 }
 
-// 15 check points at the given levels; point 0 stands on block slot 0 when
-// `on_slot0` is set.
+// 15 check points at the given levels across a wall from x = 0 to 10; the
+// three in use stand on block slot 0 when `on_slot0` is set.
 std::string check_points(double level, double negative_level, bool on_slot0) {
   std::ostringstream s;
   for (int i = 0; i < kCheckPoints; ++i) {
-    s << "0\r\n0\r\n0\r\n" << (on_slot0 && i == 0 ? "1" : "0") << ",0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n";
-    s << "1,2\r\n" << level << "," << negative_level << "\r\n0," << level << "\r\n12," << level << "\r\n0.6\r\n1\r\n";
+    s << "0\r\n0\r\n0\r\n" << (on_slot0 && i < 3 ? "1" : "0") << ",0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n";
+    s << "10,0\r\n" << level << "," << negative_level << "\r\n0," << level << "\r\n10," << level << "\r\n0.6\r\n1\r\n";
     for (int k = 0; k < 7; ++k) s << "0\r\n";
   }
   for (int i = 0; i < kCheckPoints; ++i) s << "0,0\r\n";
@@ -74,6 +74,26 @@ class RunControl : public ::testing::Test {
   void set(const char* mark, int offset, const std::string& text) {
     conditions = replace_line(conditions, w.at(mark) + offset, text);
   }
+  // The calm-sea tables 10 and 11 get one vertical force and the 11 entries
+  // of table 12 become vertical forces, 100 kN/m each at the middle of the
+  // wall, so that the calm-sea cases of the limit-state pass stand on their
+  // base (no other stage gives them a weight yet). Bottom up, so that the
+  // marks above stay valid.
+  void calm_sea_forces() {
+    const std::string force = "100,0,5,0,0,1,1,1,1,1", everywhere = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+    // Moment rows: table k of the limit rows at block10 + 48 + k (the case
+    // rows hold 24 counts and 23 entries, table 0 one entry).
+    for (int j = 10; j >= 0; --j) set("block10", 61 + j, "0,0,0");
+    set("block10", 59, "1\r\n0,0,0");
+    set("block10", 58, "1\r\n0,0,0");
+    // Force rows: table k at block7 + 3 + k, the entries of table 12 after it.
+    for (int j = 10; j >= 0; --j) {
+      set("block7", 18 + 3 * j, everywhere);
+      set("block7", 17 + 3 * j, force);
+    }
+    set("block7", 14, "1\r\nCALM\r\n" + force + "\r\n" + everywhere);
+    set("block7", 13, "1\r\nCALM\r\n" + force + "\r\n" + everywhere);
+  }
   // A caisson with its bottom at -10, three check points at level 0 on it,
   // every option that adds a stage switched on.
   void write_inputs(bool related = true) {
@@ -84,6 +104,7 @@ class RunControl : public ::testing::Test {
     set("block12", 0, "1");
     set("limit_state_forces", 0, "1");
     set("point_label_style", 0, "1");
+    calm_sea_forces();
     r.dir.write("QBTJKN.CAL", conditions);
     r.dir.write("QBTBLK.CAL", testing::BlockFile().caisson(2, {{0, 0}, {10, 0}, {10, -10}, {0, -10}}).bytes());
     r.dir.write("QBTKNT.CAL", check_points(0, 0, related));

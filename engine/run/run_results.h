@@ -1,0 +1,27 @@
+// The result tables of the calculation stages of one run, side by side: each
+// stage fills its own and the later stages and outputs read them. Only the
+// driver (and the tests) include this header; the stage entries of stages.h
+// hand each stage its table. Large: it lives on the heap (Run::results).
+#pragma once
+
+#include "engine/checks/check_tables.h"
+#include "engine/checks/stage_sums.h"
+#include "engine/pressure/dynamic_pressure.h"
+#include "engine/pressure/other_forces.h"
+#include "engine/pressure/pressure_results.h"
+
+namespace qdx::engine {
+
+struct RunResults {
+  PressureResults pressure;
+  // WeightResults (self weight and buoyancy) joins here when the weight
+  // stage is wired; see stage_sums_from_results.h for its sums.
+  DynamicPressureResults dynamic;
+  OtherForceResults other_forces;
+  // What the force totals take from the stages above, gathered just before
+  // they run.
+  StageSums sums;
+  CheckResults checks;
+};
+
+}  // namespace qdx::engine

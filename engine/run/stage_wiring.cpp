@@ -1,0 +1,57 @@
+// The driver's entries of the stages that have landed: each hands its stage
+// the result tables it fills or reads. A stage that lands adds its entries
+// here and deletes its placeholders in stages_pending.cpp.
+#include "engine/checks/bearing_stage.h"
+#include "engine/checks/eccentric_load.h"
+#include "engine/checks/force_totals.h"
+#include "engine/checks/result_files.h"
+#include "engine/checks/stability.h"
+#include "engine/pressure/dynamic_pressure.h"
+#include "engine/pressure/haatsu_stage.h"
+#include "engine/pressure/other_force_reports.h"
+#include "engine/pressure/other_forces.h"
+#include "engine/run/run_control.h"
+#include "engine/run/run_results.h"
+#include "engine/run/stage_sums_from_results.h"
+#include "engine/run/stages.h"
+
+namespace qdx::engine {
+namespace {
+
+RunResults& tables(Run& run) {
+  ensure_results(run);
+  return *run.results;
+}
+
+}  // namespace
+
+void ensure_results(Run& run) {
+  if (!run.results) run.results = std::make_shared<RunResults>();
+}
+
+// Wave pressure, dynamic water pressure, other external forces
+void calc_haatsu(Run& run) { calc_haatsu(run, tables(run).pressure); }
+void clear_haatsu_results(Run& run) { clear_haatsu_results(run, tables(run).pressure); }
+void calc_dousui(Run& run) { calc_dousui(run, tables(run).dynamic); }
+void clear_dousui_results(Run& run) { clear_dousui_results(run, tables(run).dynamic); }
+void calc_gairyoku(Run& run) { calc_gairyoku(run, tables(run).other_forces); }
+void clear_gairyoku_results(Run& run) { clear_gairyoku_results(run, tables(run).other_forces); }
+void write_gairyoku_csv(Run& run) { write_gairyoku_csv(run, tables(run).other_forces); }
+void write_gairyoku_pdt(Run& run) { write_gairyoku_pdt(run, tables(run).other_forces); }
+
+// Checks. The anchor method and the bearing capacity of the ground have not
+// landed: the stages run without them.
+void sum_gairyoku(Run& run) {
+  RunResults& r = tables(run);
+  gather_stage_sums(r);
+  sum_gairyoku(run, r.sums, r.checks);
+}
+void calc_antei(Run& run) { calc_antei(run, tables(run).checks); }
+void calc_shiji_kihon(Run& run) { calc_shiji_kihon(run, tables(run).checks); }
+void calc_shiji(Run& run) { calc_shiji(run, tables(run).checks); }
+void reset_antei(Run& run) { reset_antei(run, tables(run).checks); }
+void reset_shiji(Run& run) { reset_shiji(run, tables(run).checks); }
+void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
+void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
+
+}  // namespace qdx::engine
