@@ -1,0 +1,170 @@
+// The document commands the main window needs from its start on: the new
+// untitled document, opening (from the dialog or the recent-file list) and
+// the save check that guards both.
+#include <unistd.h>
+
+#include "main/app/dialog_message_sink.h"
+#include "main/app/form1.h"
+#include "main/app/program_state.h"
+#include "main/app/result_files.h"
+#include "main/app/screen_services.h"
+#include "main/datastore/data_set_files.h"
+#include "main/datastore/design_data.h"
+#include "platform/fs/names.h"
+#include "platform/fs/program_folder.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/dialogs.h"
+
+namespace qdx::app {
+
+namespace {
+
+constexpr size_t kPathLimit = 255;  // Shift-JIS bytes of a path refused
+
+void set_document_path(const std::string& path) {
+  ProgramState& st = program_state();
+  data::subSetFileName(st.document, path);
+  st.study_base_path = st.document.base_path;
+  st.study_title = st.document.title;
+}
+
+void set_untitled() {
+  ProgramState& st = program_state();
+  st.document.title = kUntitled;
+  st.study_title = kUntitled;
+}
+
+bool write_set(const char* set) {
+  DialogMessageSink sink;
+  return data::subWriteDataFiles(data::design_data(), set, 1, program_state().document.program_folder, sink);
+}
+
+std::string lines(std::initializer_list<const char*> parts) {
+  std::string out;
+  for (const char* p : parts) {
+    if (!out.empty()) out += "\r\n";
+    out += p;
+  }
+  return out;
+}
+
+void delete_results() {
+  const std::string& folder = program_state().document.program_folder;
+  if (::chdir(folder.c_str()) != 0) { /* deletion below goes by full path */ }
+  subKekkaKill(folder);
+}
+
+}  // namespace
+
+void Form1::subFileNew(int mode) {
+  if (mode == 0 && funSaveKakunin() == 2) return;
+  ProgramState& st = program_state();
+  set_untitled();
+  data::DesignData& data = data::design_data();
+  data::subInitData(data);
+  st.title_at_last_save.clear();
+  const std::string& folder = st.document.program_folder;
+  bool templates = true;
+  for (const char* t : {"初期値.MJ2", "初期値.MH2", "初期値.MB2", "初期値.MK2"})
+    templates = templates && fs::exists_in(folder, t);
+  if (templates) {
+    st.document.base_path = fs::join(folder, "初期値");
+    DialogMessageSink sink;
+    data::subReadDataFiles(data, fs::resolve(folder, "初期値.MJ2"), st.document.base_path, sink);
+    st.title_at_last_save = data.conditions.saved_title;
+  }
+  write_set("ORG");
+  set_caption_title(kUntitled);
+  show_all_screens();
+  opt_menu(0).set_value(true);
+  delete_results();
+}
+
+void Form1::subFileOpen(const std::string& given, bool from_list) {
+  if (funSaveKakunin() == 2) return;
+  ProgramState& st = program_state();
+  std::string path = given;
+  if (!from_list) {
+    ui::FileRequest r;
+    r.filter = "Molvane or Quorbel (*.MJ2)|*.MJ2|Trevasse (*.MJK)|*.MJK";
+    r.file_must_exist = true;
+    r.initial_folder = st.document.data_folder;
+    auto chosen = ui::dialogs().open_file(r);
+    if (!chosen) return;
+    path = *chosen;
+  }
+  if (text::to_cp932(path).size() >= kPathLimit) {
+    ui::msg_box(lines({"ファイル名(フォルダ名含む)が255文字を超えます。", "フォルダ階層が深いことが原因として考えられます。", "",
+                       "ファイルをフォルダ階層の浅い場所に移動させ、再度試して下さい。", "処理を中止します"}),
+                ui::Buttons::OK, ui::Icon::None, "開く エラー");
+    return;
+  }
+  data::DesignData& data = data::design_data();
+  // A document that cannot be read leaves the open one as it was.
+  data::DesignData before = data;
+  ProgramState saved = st;
+  data::subInitData(data);
+  set_document_path(path);
+  DialogMessageSink sink;
+  if (!data::subReadDataFiles(data, path, st.document.base_path, sink)) {
+    data = before;
+    st = saved;
+    return;
+  }
+  st.title_at_last_save = data.conditions.saved_title;
+  write_set("ORG");
+  write_set("CAL");
+  set_caption_title(st.document.title);
+  ScreenServices::call(screen_services().subSetPicRange);
+  hsb_gm.set_value(0);
+  vsb_gm.set_value(0);
+  bs_mode = 0;
+  show_all_screens();
+  opt_menu(3).set_value(true);
+  recent().UpdateFileMenu(path);
+  delete_results();
+}
+
+int Form1::funSaveKakunin() {
+  ProgramState& st = program_state();
+  subGetGamen(-1);
+  write_set("EDT");
+  if (!data::funQbtFilesDiffer(st.document.program_folder, "EDT", "ORG")) return 1;
+  ui::Answer a = ui::msg_box("現在開いているデータが保存されていません。保存しますか？", ui::Buttons::YesNoCancel,
+                             ui::Icon::Information, "保存確認", 2);
+  if (a == ui::Answer::Cancel) return 2;
+  if (a != ui::Answer::Yes) return 1;
+  if (st.document.title == kUntitled) {
+    std::string path = funSaveAsDlg();
+    if (path.empty()) return 2;
+    set_document_path(path);
+    recent().UpdateFileMenu(path);
+    st.title_at_last_save = st.document.title;
+    set_caption_title(st.document.title);
+  }
+  DialogMessageSink sink;
+  data::design_data().conditions.saved_title = st.title_at_last_save;
+  data::subWriteDataFiles(data::design_data(), st.document.base_path, 0, st.document.program_folder, sink);
+  write_set("ORG");
+  return 1;
+}
+
+std::string Form1::funSaveAsDlg() {
+  ProgramState& st = program_state();
+  ui::FileRequest r;
+  r.filter = "Molvane or Quorbel (*.MJ2)|*.MJ2";
+  r.overwrite_prompt = true;
+  r.initial_folder = st.document.data_folder;
+  r.file_name = st.document.title;
+  auto chosen = ui::dialogs().save_file(r);
+  if (!chosen) return {};
+  if (text::to_cp932(*chosen).size() >= kPathLimit) {
+    ui::msg_box(lines({"ファイル名(フォルダ名含む)が255文字を超えます。", "フォルダ階層が深いことが原因として考えられます。", "",
+                       "フォルダ階層、ファイル名を確認して下さい。", "処理を中止します"}),
+                ui::Buttons::OK, ui::Icon::None, "名前を付けて保存");
+    return {};
+  }
+  return *chosen;
+}
+
+}  // namespace qdx::app

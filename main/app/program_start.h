@@ -1,0 +1,23 @@
+// The program's entry steps before the main window: the single-instance
+// guard and the optional update check through the outside updater.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/settings.h"
+
+namespace qdx::app {
+
+// VB's CBool of a stored text: "True" (any case) or a non-zero number is
+// true; anything else false.
+bool setting_is_true(const std::string& text);
+
+// Runs the steps of Main up to the showing of the main window; false when
+// the program must end instead (another instance, or the updater's exit
+// code 3). Sets VerCheckFlag in the program state.
+bool main_prelude(const std::string& program_folder, ui::SettingsStore& settings, bool another_instance);
+
+// The whole program: guard, updater, main window, event loop.
+int qdx_main(int argc, char** argv);
+
+}  // namespace qdx::app

@@ -1,0 +1,49 @@
+// The calls the main window makes into the screens of the other
+// subsystems: show a screen from DesignData, collect it back, and the
+// section view's services. Each subsystem installs its own procedures when
+// its screen is built; until then they do nothing, so the frame runs with
+// empty placeholder pages.
+#pragma once
+
+#include <functional>
+
+namespace qdx::app {
+
+struct ScreenServices {
+  // Design conditions (screen 0) and ground conditions (screen 1).
+  std::function<void()> subDispSekkei, subGetSekkei;
+  std::function<void()> subDispDanmen, subGetDanmen;
+  std::function<void(int section)> subDispJiban, subGetJiban;
+  std::function<void(int sub_tab)> subJibanFrame;
+  // Other external forces (screen 2).
+  std::function<void()> subDispGairyoku, subGetGairyoku;
+  // Check points (screen 4) and the section view (screens 3 to 5).
+  std::function<void()> subDispKentou, subGetKentou;
+  std::function<void(int sub_tab)> subKentouTab;
+  std::function<void()> subSetPicRange, pic_gm_Paint, subBlkModeChk;
+  std::function<void(int index)> opt_SP_GotFocus;
+  std::function<void()> zentai_Click, kakudai1_Click, syukusyou1_Click;
+  // Waves (screen 6): also the upper-slope formula that decides whether
+  // screen 4 shows its sub-tab "斜面部".
+  std::function<void()> subDispNami, subGetNami;
+  std::function<int()> upper_slope_formula;
+  // Trial (screen 7).
+  std::function<void()> subDispTrial, subGetTrial;
+  // Shape catalogue folder ("SHDTPATH").
+  std::function<void()> subReadShdtPath, subWriteShdtPath;
+  // Windows of other subsystems opened from the menus.
+  std::function<void()> close_form2;
+
+  // Runs `f` when installed.
+  static void call(const std::function<void()>& f) {
+    if (f) f();
+  }
+  template <class A>
+  static void call(const std::function<void(A)>& f, A a) {
+    if (f) f(a);
+  }
+};
+
+ScreenServices& screen_services();
+
+}  // namespace qdx::app

@@ -1,0 +1,136 @@
+#include "platform/process/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace qdx::process {
+
+namespace {
+
+bool is_executable_file(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+ChildProcess::~ChildProcess() = default;
+
+bool ChildProcess::start(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& working_folder) {
+  state_ = ChildState::NotStarted;
+  exit_code_ = -1;
+  signal_ = 0;
+  error_.clear();
+  pid_ = -1;
+  if (program.empty() || program[0] != '/') {
+    error_ = "not an absolute path: " + program;
+    return false;
+  }
+  if (!is_executable_file(program)) {
+    error_ = "no executable file: " + program;
+    return false;
+  }
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!working_folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_folder.c_str());
+  // The child gets default signal handling whatever the parent set up.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGTERM);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  pid_t pid = -1;
+  // posix_spawn, not posix_spawnp: the search path is never consulted.
+  int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) {
+    error_ = std::string("cannot start ") + program + ": " + std::strerror(rc);
+    return false;
+  }
+  pid_ = pid;
+  state_ = ChildState::Running;
+  return true;
+}
+
+void ChildProcess::take_status(int status) {
+  if (WIFEXITED(status)) {
+    state_ = ChildState::Exited;
+    exit_code_ = WEXITSTATUS(status);
+    // A failed chdir or exec inside posix_spawn shows as exit code 127.
+  } else if (WIFSIGNALED(status)) {
+    state_ = ChildState::Crashed;
+    signal_ = WTERMSIG(status);
+  }
+}
+
+ChildState ChildProcess::poll() {
+  if (state_ != ChildState::Running) return state_;
+  int status = 0;
+  pid_t r = ::waitpid(pid_, &status, WNOHANG);
+  if (r == pid_) {
+    take_status(status);
+  } else if (r < 0 && errno != EINTR) {
+    state_ = ChildState::Crashed;  // lost the child: never count it a success
+    error_ = std::string("waitpid: ") + std::strerror(errno);
+  }
+  return state_;
+}
+
+ChildState ChildProcess::wait(int timeout_ms) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (poll() == ChildState::Running) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      terminate();
+      state_ = ChildState::TimedOut;
+      return state_;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return state_;
+}
+
+bool ChildProcess::signal(int signo) {
+  if (poll() != ChildState::Running) return false;
+  return ::kill(pid_, signo) == 0;
+}
+
+void ChildProcess::terminate() {
+  if (poll() != ChildState::Running) return;
+  ::kill(pid_, SIGTERM);
+  for (int i = 0; i < 100 && poll() == ChildState::Running; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (state_ == ChildState::Running) {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) == pid_) take_status(status);
+  }
+}
+
+}  // namespace qdx::process

@@ -1,0 +1,86 @@
+#include "platform/process/child_process.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/fs/tests/temp_folder.h"
+
+using qdx::process::ChildProcess;
+using qdx::process::ChildState;
+
+namespace {
+
+const std::string kFake = QDX_FAKE_CHILD;
+
+TEST(ChildProcess, ExitCodesArePassedThrough) {
+  for (int code : {0, 1, 3, 42}) {
+    ChildProcess child;
+    ASSERT_TRUE(child.start(kFake, {"exit", std::to_string(code)}));
+    EXPECT_EQ(child.wait(10000), ChildState::Exited);
+    EXPECT_EQ(child.exit_code(), code);
+    EXPECT_EQ(child.succeeded(), code == 0);
+  }
+}
+
+TEST(ChildProcess, CrashIsAFailureNotASuccess) {
+  ChildProcess child;
+  ASSERT_TRUE(child.start(kFake, {"crash"}));
+  EXPECT_EQ(child.wait(10000), ChildState::Crashed);
+  EXPECT_FALSE(child.succeeded());
+  EXPECT_EQ(child.term_signal(), SIGSEGV);
+}
+
+TEST(ChildProcess, KilledChildIsAFailure) {
+  ChildProcess child;
+  ASSERT_TRUE(child.start(kFake, {"sleep", "20000"}));
+  EXPECT_EQ(child.poll(), ChildState::Running);
+  EXPECT_TRUE(child.signal(SIGKILL));
+  EXPECT_EQ(child.wait(10000), ChildState::Crashed);
+  EXPECT_FALSE(child.succeeded());
+}
+
+TEST(ChildProcess, WaitGivesUpAfterItsTimeOutAndEndsTheChild) {
+  ChildProcess child;
+  ASSERT_TRUE(child.start(kFake, {"sleep", "20000"}));
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(child.wait(200), ChildState::TimedOut);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+  EXPECT_FALSE(child.succeeded());
+  EXPECT_NE(::kill(child.pid(), 0), 0);  // reaped, gone
+}
+
+TEST(ChildProcess, ArgumentsReachTheChildUnchangedInItsFolder) {
+  qdx::testing::TempFolder dir;
+  std::string out = dir.file("out.txt");
+  ChildProcess child;
+  // Characters a shell would act on arrive as plain text.
+  ASSERT_TRUE(child.start(kFake, {"write", out, "a b", "$(rm -rf x); *", "設計"}, dir.path()));
+  EXPECT_EQ(child.wait(10000), ChildState::Exited);
+  std::ifstream in(out);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), std::filesystem::canonical(dir.path()).string() + "\na b\n$(rm -rf x); *\n設計\n");
+}
+
+TEST(ChildProcess, RefusesRelativeNamesAndMissingPrograms) {
+  ChildProcess child;
+  EXPECT_FALSE(child.start("true", {}));  // never looked up on the search path
+  EXPECT_EQ(child.state(), ChildState::NotStarted);
+  EXPECT_FALSE(child.start("/nonexistent/Renovo.exe", {}));
+  EXPECT_EQ(child.poll(), ChildState::NotStarted);
+  EXPECT_FALSE(child.succeeded());
+}
+
+TEST(ChildProcess, MissingWorkingFolderIsAFailure) {
+  ChildProcess child;
+  if (child.start(kFake, {"exit", "0"}, "/nonexistent-folder-qdx")) {
+    child.wait(10000);
+  }
+  EXPECT_FALSE(child.succeeded());
+}
+
+}  // namespace

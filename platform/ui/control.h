@@ -1,0 +1,109 @@
+// The base of every control: a Qt widget placed in twips inside a container,
+// with VB's Visible, Enabled, ToolTipText, TabIndex and focus events.
+// Screens hold controls as members; a control deletes its widget with it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/basics.h"
+
+class QWidget;
+
+namespace qdx::ui {
+
+class Container;
+class ControlHooks;
+
+class Control {
+ public:
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // Position and size in twips, relative to the container's inner area.
+  void move(double left, double top);
+  void move(double left, double top, double width, double height);
+  void resize(double width, double height);
+  double left() const;
+  double top() const;
+  double width() const;
+  double height() const;
+  void set_left(double v) { move(v, top()); }
+  void set_top(double v) { move(left(), v); }
+  void set_width(double v) { resize(v, height()); }
+  void set_height(double v) { resize(width(), v); }
+
+  // VB Visible is the control's own flag: a control stays "visible" while
+  // its container is hidden.
+  void set_visible(bool on);
+  bool visible() const;
+  // VB Enabled likewise; a control inside a disabled container is not
+  // usable, though its own flag stays.
+  void set_enabled(bool on);
+  bool enabled() const;
+  bool usable() const;  // enabled here and in every container above
+
+  void set_tool_tip(const std::string& text);
+  std::string tool_tip() const;
+  void set_font(const Font& font);
+  void set_fore_color(Color c);
+  void set_back_color(Color c);
+  Color back_color() const;
+  void set_mouse_pointer(Pointer p);
+  // A pointer drawn by the program (VB MouseIcon), hot spot in pixels.
+  void set_mouse_icon(const Picture& picture, int hot_x, int hot_y);
+  void set_focus();
+  bool has_focus() const;
+  void set_tab_stop(bool on);
+  // Brings the control in front of its siblings (VB ZOrder 0).
+  void bring_to_front();
+  // Moves the control into another container (pages shared between tabs).
+  void set_container(Container& parent);
+
+  // Focus and key events (KeyAscii = 0 swallows the key).
+  std::function<void()> on_got_focus;
+  std::function<void()> on_lost_focus;
+  std::function<void(int& key_ascii)> on_key_press;
+  std::function<void(int& key_code, int shift)> on_key_down;
+
+  QWidget* widget() const;
+  // Name and index as the screens know them (for messages and tests).
+  std::string name;
+  int index = -1;
+
+ protected:
+  explicit Control(QWidget* w);
+  Control(QWidget* w, Container* parent);
+  Control(QWidget* w, Container& parent) : Control(w, &parent) {}
+  // A left click released over the widget (for controls with a Click event
+  // that their widget lacks).
+  virtual void mouse_clicked() {}
+
+ private:
+  friend class ControlHooks;
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+// A control that holds other controls: forms, frames, pictures, tab pages.
+class Container : public Control {
+ public:
+  // The widget the children are placed in (the inner area).
+  virtual QWidget* inner() const;
+  // Inner size in twips (VB ScaleWidth / ScaleHeight of a twips container).
+  double inner_width() const;
+  double inner_height() const;
+
+ protected:
+  using Control::Control;
+};
+
+// Sets the tab order of the controls in the order given (VB TabIndex 0..).
+void set_tab_order(std::initializer_list<Control*> controls);
+
+// Lets pending window events run (VB DoEvents).
+void do_events();
+
+}  // namespace qdx::ui

@@ -1,0 +1,380 @@
+#include "platform/ui/form.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/qt_bridge.h"
+
+namespace qdx::ui {
+
+// ---- MenuItem ----
+struct MenuItem::State {
+  QPointer<QAction> action;
+  QPointer<QMenu> menu;
+  QMenuBar* bar = nullptr;  // set for the root
+  QWidget* owner = nullptr;
+  bool checked = false;
+  std::vector<std::unique_ptr<MenuItem>> items;
+};
+
+MenuItem::MenuItem() : s_(std::make_unique<State>()) {}
+MenuItem::~MenuItem() {
+  s_->items.clear();
+  if (s_->menu) delete s_->menu.data();
+  if (s_->action && !s_->bar) delete s_->action.data();
+}
+
+MenuItem& MenuItem::add(const std::string& caption, const std::string& item_name, int item_index) {
+  std::unique_ptr<MenuItem> child(new MenuItem);
+  child->name = item_name;
+  child->index = item_index;
+  child->s_->owner = s_->owner;
+  QAction* a = nullptr;
+  if (s_->bar) {
+    a = new QAction(qs(caption), s_->owner);
+    s_->bar->addAction(a);
+  } else {
+    if (!s_->menu) {
+      s_->menu = new QMenu(s_->owner);
+      s_->action->setMenu(s_->menu.data());
+    }
+    if (caption == "-") {
+      a = s_->menu->addSeparator();
+    } else {
+      a = new QAction(qs(caption), s_->menu);
+      s_->menu->addAction(a);
+    }
+  }
+  child->s_->action = a;
+  MenuItem* raw = child.get();
+  QObject::connect(a, &QAction::triggered, [raw](bool) {
+    // The handler decides the check mark, not the click.
+    if (raw->s_->action->isCheckable()) raw->s_->action->setChecked(raw->s_->checked);
+    if (raw->on_click) raw->on_click();
+  });
+  s_->items.push_back(std::move(child));
+  return *raw;
+}
+
+int MenuItem::count() const { return static_cast<int>(s_->items.size()); }
+MenuItem& MenuItem::item(int i) { return *s_->items.at(static_cast<size_t>(i)); }
+MenuItem* MenuItem::find(const std::string& n, int i) {
+  for (auto& c : s_->items) {
+    if (c->name == n && (i < 0 || c->index == i)) return c.get();
+    if (MenuItem* deeper = c->find(n, i)) return deeper;
+  }
+  return nullptr;
+}
+void MenuItem::set_caption(const std::string& text) {
+  if (s_->action) s_->action->setText(qs(text));
+}
+std::string MenuItem::caption() const { return s_->action ? ss(s_->action->text()) : std::string(); }
+void MenuItem::set_checked(bool on) {
+  s_->checked = on;
+  if (!s_->action) return;
+  s_->action->setCheckable(true);
+  s_->action->setChecked(on);
+}
+bool MenuItem::checked() const { return s_->checked; }
+void MenuItem::set_enabled(bool on) {
+  if (s_->action) s_->action->setEnabled(on);
+}
+bool MenuItem::enabled() const { return s_->action && s_->action->isEnabled(); }
+void MenuItem::set_visible(bool on) {
+  if (s_->action) s_->action->setVisible(on);
+}
+bool MenuItem::visible() const { return s_->action && s_->action->isVisible(); }
+void MenuItem::click() {
+  if (!s_->action || !s_->action->isEnabled() || !s_->action->isVisible()) return;
+  if (on_click) on_click();
+}
+QAction* MenuItem::action() const { return s_->action.data(); }
+
+// ---- Form ----
+class FormWindow : public QDialog {
+ public:
+  FormWindow(Form* form, QWidget* parent) : QDialog(parent), form_(form) {}
+  Form* form_;
+  QPushButton* cancel = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QDialog::resizeEvent(e);
+    form_->layout_client();
+    if (form_->on_resize) form_->on_resize();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    bool cancel_close = false;
+    if (form_->on_query_unload) form_->on_query_unload(cancel_close);
+    if (cancel_close) {
+      e->ignore();
+      return;
+    }
+    if (form_->on_unload) form_->on_unload();
+    e->accept();
+    QDialog::done(QDialog::Rejected);  // hides, and ends a modal show
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    // Escape closes a window only through its cancel button, as in VB.
+    if (e->key() == Qt::Key_Escape) {
+      if (cancel && cancel->isEnabled()) cancel->click();
+      return;
+    }
+    QDialog::keyPressEvent(e);
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate && form_->on_activate) form_->on_activate();
+    return QDialog::event(e);
+  }
+  void reject() override { close(); }
+};
+
+struct Form::State {
+  FormWindow* dlg = nullptr;
+  QWidget* client = nullptr;
+  QMenuBar* bar = nullptr;
+  std::unique_ptr<MenuItem> root;
+  std::vector<QPointer<QWidget>> top, bottom;
+};
+
+namespace {
+FormWindow* make_window(Form* form, Form* owner) {
+  return new FormWindow(form, owner ? owner->widget() : nullptr);
+}
+}  // namespace
+
+Form::Form(Form* owner) : Container(make_window(this, owner)), f_(std::make_unique<State>()) {
+  f_->dlg = static_cast<FormWindow*>(widget());
+  f_->dlg->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  f_->dlg->setSizeGripEnabled(false);
+  f_->bar = new QMenuBar(f_->dlg);
+  f_->bar->hide();
+  f_->client = new QWidget(f_->dlg);
+  f_->root.reset(new MenuItem);
+  f_->root->s_->bar = f_->bar;
+  f_->root->s_->owner = f_->dlg;
+}
+
+Form::~Form() { f_->root.reset(); }
+
+void Form::layout_client() {
+  int top = 0;
+  if (f_->root->count() > 0) {
+    f_->bar->show();
+    int h = f_->bar->sizeHint().height();
+    f_->bar->setGeometry(0, 0, f_->dlg->width(), h);
+    top = h;
+  }
+  f_->client->setGeometry(0, top, f_->dlg->width(), std::max(0, f_->dlg->height() - top));
+  int w = f_->client->width();
+  int y = 0;
+  for (auto& t : f_->top) {
+    if (!t || t->isHidden()) continue;
+    t->setGeometry(0, y, w, t->height());
+    y += t->height();
+  }
+  int bottom = f_->client->height();
+  for (auto& b : f_->bottom) {
+    if (!b || b->isHidden()) continue;
+    bottom -= b->height();
+    b->setGeometry(0, bottom, w, b->height());
+  }
+}
+
+QWidget* Form::inner() const { return f_->client; }
+
+void Form::resize(double width, double height) {
+  Control::resize(width, height);
+  if (is_shown()) return;  // the resize event follows
+  layout_client();
+  if (on_resize) on_resize();
+}
+
+void Form::move(double left, double top, double width, double height) {
+  Control::move(left, top);
+  resize(width, height);
+}
+
+void Form::set_caption(const std::string& text) { f_->dlg->setWindowTitle(qs(text)); }
+std::string Form::caption() const { return ss(f_->dlg->windowTitle()); }
+void Form::set_fixed_dialog(bool on) {
+  Qt::WindowFlags fl = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!on) fl |= Qt::WindowMinMaxButtonsHint;
+  if (f_->dlg->parentWidget()) fl = (fl & ~Qt::Window) | Qt::Dialog;
+  f_->dlg->setWindowFlags(fl);
+  if (on) f_->dlg->setFixedSize(f_->dlg->size());
+}
+void Form::set_borderless(bool on) {
+  f_->dlg->setWindowFlags(on ? (Qt::SplashScreen | Qt::FramelessWindowHint) : Qt::Window);
+}
+void Form::center_on_screen() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  QRect r = s->availableGeometry();
+  f_->dlg->move(r.x() + (r.width() - f_->dlg->width()) / 2, r.y() + (r.height() - f_->dlg->height()) / 2);
+}
+void Form::show() {
+  f_->dlg->show();
+  layout_client();
+}
+void Form::show_modal() { dialogs().run_modal(*this); }
+void Form::exec_modal() {
+  f_->dlg->setWindowModality(Qt::ApplicationModal);
+  layout_client();
+  f_->dlg->exec();
+}
+void Form::hide() { f_->dlg->hide(); }
+bool Form::close() { return f_->dlg->close(); }
+bool Form::is_shown() const { return f_->dlg->isVisible(); }
+void Form::set_default_button(CommandButton& b) {
+  auto* p = static_cast<QPushButton*>(b.widget());
+  p->setDefault(true);
+  p->setAutoDefault(true);
+}
+void Form::set_cancel_button(CommandButton& b) { f_->dlg->cancel = static_cast<QPushButton*>(b.widget()); }
+MenuItem& Form::menu_bar() { return *f_->root; }
+void Form::popup_menu(MenuItem& menu) { dialogs().popup_menu(menu); }
+
+double Form::screen_width() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? to_twips(s->geometry().width()) : 0;
+}
+double Form::screen_height() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? to_twips(s->geometry().height()) : 0;
+}
+
+// ---- Toolbar ----
+struct Toolbar::State {
+  QToolBar* bar = nullptr;
+  QActionGroup* group = nullptr;
+  std::vector<QAction*> actions;
+  std::vector<std::string> keys;
+};
+
+Toolbar::Toolbar(Form& form, double height) : Control(new QToolBar, form), t_(std::make_shared<State>()) {
+  t_->bar = static_cast<QToolBar*>(widget());
+  t_->bar->setMovable(false);
+  t_->bar->setFloatable(false);
+  t_->bar->setIconSize(QSize(16, 16));
+  t_->bar->resize(t_->bar->width(), to_pixels(height));
+  form.f_->top.push_back(widget());
+  form.layout_client();
+}
+
+int Toolbar::add_button(const std::string& key, const std::string& tool_tip, const Picture& image, Style style) {
+  QAction* a;
+  if (style == Separator) {
+    a = t_->bar->addSeparator();
+  } else {
+    a = t_->bar->addAction(QIcon(QPixmap::fromImage(to_qimage(image))), qs(tool_tip));
+    a->setToolTip(qs(tool_tip));
+    if (!image.empty()) t_->bar->setIconSize(QSize(image.width, image.height));
+    if (style == Check || style == Group) a->setCheckable(true);
+    if (style == Group) {
+      if (!t_->group) {
+        t_->group = new QActionGroup(t_->bar);
+        t_->group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      t_->group->addAction(a);
+    }
+    int index = static_cast<int>(t_->actions.size()) + 1;
+    QObject::connect(a, &QAction::triggered, [this, index](bool) {
+      if (on_button_click) on_button_click(index);
+    });
+  }
+  t_->actions.push_back(a);
+  t_->keys.push_back(key);
+  return static_cast<int>(t_->actions.size());
+}
+
+int Toolbar::button_count() const { return static_cast<int>(t_->actions.size()); }
+namespace {
+QAction* nth(const std::vector<QAction*>& v, int index) {
+  if (index < 1 || index > static_cast<int>(v.size())) return nullptr;
+  return v[static_cast<size_t>(index - 1)];
+}
+}  // namespace
+void Toolbar::set_button_enabled(int index, bool on) {
+  if (QAction* a = nth(t_->actions, index)) a->setEnabled(on);
+}
+bool Toolbar::button_enabled(int index) const {
+  QAction* a = nth(t_->actions, index);
+  return a && a->isEnabled();
+}
+void Toolbar::set_button_visible(int index, bool on) {
+  if (QAction* a = nth(t_->actions, index)) a->setVisible(on);
+}
+void Toolbar::set_button_pressed(int index, bool on) {
+  if (QAction* a = nth(t_->actions, index)) a->setChecked(on);
+}
+bool Toolbar::button_pressed(int index) const {
+  QAction* a = nth(t_->actions, index);
+  return a && a->isChecked();
+}
+std::string Toolbar::button_tool_tip(int index) const {
+  QAction* a = nth(t_->actions, index);
+  return a ? ss(a->toolTip()) : std::string();
+}
+std::string Toolbar::button_key(int index) const {
+  if (index < 1 || index > button_count()) return {};
+  return t_->keys[static_cast<size_t>(index - 1)];
+}
+void Toolbar::click(int index) {
+  QAction* a = nth(t_->actions, index);
+  if (a && !a->isSeparator() && a->isEnabled() && a->isVisible()) a->trigger();
+}
+
+// ---- StatusBar ----
+StatusBar::StatusBar(Form& form, int panels, double height) : Control(new QWidget, form) {
+  auto* w = widget();
+  auto* lay = new QHBoxLayout(w);
+  lay->setContentsMargins(1, 1, 1, 1);
+  lay->setSpacing(2);
+  for (int i = 0; i < std::max(1, panels); ++i) {
+    auto* l = new QLabel(w);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setTextFormat(Qt::PlainText);
+    lay->addWidget(l, i == 0 ? 1 : 0);
+    if (i > 0) l->setFixedWidth(to_pixels(3000));
+  }
+  w->resize(w->width(), to_pixels(height));
+  form.f_->bottom.push_back(w);
+  form.layout_client();
+}
+namespace {
+QLabel* panel_label(QWidget* w, int panel) {
+  auto labels = w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  if (panel < 1 || panel > labels.size()) return nullptr;
+  return labels[panel - 1];
+}
+}  // namespace
+void StatusBar::set_panel_text(int panel, const std::string& text) {
+  if (QLabel* l = panel_label(widget(), panel)) l->setText(qs(text));
+}
+std::string StatusBar::panel_text(int panel) const {
+  QLabel* l = panel_label(widget(), panel);
+  return l ? ss(l->text()) : std::string();
+}
+void StatusBar::set_panel_width(int panel, double twips) {
+  if (QLabel* l = panel_label(widget(), panel)) l->setFixedWidth(to_pixels(twips));
+}
+int StatusBar::panel_count() const {
+  return static_cast<int>(widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size());
+}
+
+}  // namespace qdx::ui

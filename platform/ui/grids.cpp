@@ -1,0 +1,387 @@
+#include "platform/ui/grids.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "platform/ui/qt_bridge.h"
+
+namespace qdx::ui {
+
+namespace {
+const QColor kFixedBack(224, 224, 224);
+
+Qt::Alignment cell_align(Align a) {
+  switch (a) {
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+}  // namespace
+
+struct GridBase::State {
+  QTableWidget* table = nullptr;
+  bool editable_grid = false;
+  bool setting = false;
+  int fixed_rows = 1, fixed_cols = 1;
+  std::map<int, Align> col_align, fixed_align;
+  std::map<int, int> col_kind;
+  std::map<int, QStringList> col_list;
+  std::map<int, std::string> col_format, col_tip;
+  std::set<int> readonly_cols;
+  std::vector<std::tuple<int, int, std::string>> locks;
+  std::set<int> merge_rows, merge_cols;
+  bool row_editing = false, show_tips = false;
+  std::function<void(const std::string&)> tip_target;
+  std::string name;
+  int option_flag = 0;
+  XqvGrid* xqv = nullptr;
+
+  bool fixed(int r, int c) const { return r < fixed_rows || c < fixed_cols; }
+  QTableWidgetItem* item(int r, int c) {
+    QTableWidgetItem* it = table->item(r, c);
+    if (!it) {
+      it = new QTableWidgetItem;
+      bool was = setting;
+      setting = true;
+      table->setItem(r, c, it);
+      setting = was;
+      style(r, c, it);
+    }
+    return it;
+  }
+  void style(int r, int c, QTableWidgetItem* it) {
+    bool was = setting;
+    setting = true;
+    if (fixed(r, c)) {
+      it->setBackground(kFixedBack);
+      auto a = fixed_align.find(c);
+      it->setTextAlignment(a != fixed_align.end() ? cell_align(a->second) : cell_align(Align::Left));
+      it->setFlags(Qt::ItemIsEnabled);
+    } else {
+      auto a = col_align.find(c);
+      it->setTextAlignment(a != col_align.end() ? cell_align(a->second) : cell_align(Align::Left));
+      Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+      if (editable_grid) f |= Qt::ItemIsEditable;
+      it->setFlags(f);
+    }
+    setting = was;
+  }
+  void restyle() {
+    for (int r = 0; r < table->rowCount(); ++r)
+      for (int c = 0; c < table->columnCount(); ++c) style(r, c, item(r, c));
+  }
+  bool locked(int r, int c) const {
+    for (auto& [lc, kc, text] : locks) {
+      if (lc != c) continue;
+      QTableWidgetItem* k = table->item(r, kc);
+      if (k && ss(k->text()) == text) return true;
+    }
+    return false;
+  }
+  bool can_edit(int r, int c) const {
+    if (!editable_grid || r < 0 || c < 0 || r >= table->rowCount() || c >= table->columnCount()) return false;
+    if (fixed(r, c) || readonly_cols.count(c)) return false;
+    return !locked(r, c);
+  }
+  void merge() {
+    if (merge_rows.empty() && merge_cols.empty()) return;
+    table->clearSpans();
+    std::set<std::pair<int, int>> covered;
+    auto txt = [&](int r, int c) {
+      QTableWidgetItem* it = table->item(r, c);
+      return it ? it->text() : QString();
+    };
+    for (int r : merge_rows) {
+      if (r >= table->rowCount()) continue;
+      for (int c = 0; c < table->columnCount();) {
+        int e = c + 1;
+        while (e < table->columnCount() && !txt(r, c).isEmpty() && txt(r, e) == txt(r, c)) ++e;
+        if (e - c > 1) {
+          table->setSpan(r, c, 1, e - c);
+          for (int k = c; k < e; ++k) covered.insert({r, k});
+        }
+        c = e;
+      }
+    }
+    for (int c : merge_cols) {
+      if (c >= table->columnCount()) continue;
+      for (int r = 0; r < table->rowCount();) {
+        int e = r + 1;
+        if (!covered.count({r, c}))
+          while (e < table->rowCount() && !covered.count({e, c}) && !txt(r, c).isEmpty() && txt(e, c) == txt(r, c)) ++e;
+        if (e - r > 1) table->setSpan(r, c, e - r, 1);
+        r = e;
+      }
+    }
+  }
+};
+
+// The table: refuses edits of fixed, locked and read-only cells, offers
+// drop-down lists, and inserts or deletes rows when the grid allows it.
+class GridView : public QTableWidget {
+ public:
+  GridBase::State* s = nullptr;
+  bool editing() const { return state() == EditingState; }
+
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    if (!s->can_edit(index.row(), index.column())) return false;
+    return QTableWidget::edit(index, trigger, event);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (s->row_editing && (e->modifiers() & Qt::ControlModifier) &&
+        (e->key() == Qt::Key_Insert || e->key() == Qt::Key_Delete)) {
+      shift_rows(e->key() == Qt::Key_Insert);
+      return;
+    }
+    QTableWidget::keyPressEvent(e);
+  }
+
+ private:
+  void shift_rows(bool insert) {
+    int r = currentRow();
+    if (r < s->fixed_rows) return;
+    int last = rowCount() - 1;
+    auto get = [&](int row, int c) { return s->item(row, c)->text(); };
+    auto set = [&](int row, int c, const QString& t) {
+      s->setting = true;
+      s->item(row, c)->setText(t);
+      s->setting = false;
+    };
+    if (insert) {
+      for (int c = s->fixed_cols; c < columnCount(); ++c)
+        if (!get(last, c).isEmpty()) return;  // the last row would be lost
+      for (int row = last; row > r; --row)
+        for (int c = s->fixed_cols; c < columnCount(); ++c) set(row, c, get(row - 1, c));
+      for (int c = s->fixed_cols; c < columnCount(); ++c) set(r, c, {});
+    } else {
+      for (int row = r; row < last; ++row)
+        for (int c = s->fixed_cols; c < columnCount(); ++c) set(row, c, get(row + 1, c));
+      for (int c = s->fixed_cols; c < columnCount(); ++c) set(last, c, {});
+    }
+    if (s->xqv && s->xqv->on_cell_changed) s->xqv->on_cell_changed();
+  }
+};
+
+namespace {
+class ListDelegate : public QStyledItemDelegate {
+ public:
+  ListDelegate(GridBase::State* s, QObject* parent) : QStyledItemDelegate(parent), s_(s) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    auto k = s_->col_kind.find(i.column());
+    if (k == s_->col_kind.end() || k->second != XqvGrid::DropDown) return QStyledItemDelegate::createEditor(parent, o, i);
+    auto* box = new QComboBox(parent);
+    auto l = s_->col_list.find(i.column());
+    if (l != s_->col_list.end()) box->addItems(l->second);
+    return box;
+  }
+
+ private:
+  GridBase::State* s_;
+};
+}  // namespace
+
+GridBase::GridBase(Container& parent) : Control(new GridView, parent), g_(std::make_unique<State>()) {
+  auto* t = static_cast<GridView*>(widget());
+  t->s = g_.get();
+  g_->table = t;
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->setRowCount(2);
+  t->setColumnCount(2);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  t->setItemDelegate(new ListDelegate(g_.get(), t));
+  t->verticalHeader()->setMinimumSectionSize(1);
+  t->horizontalHeader()->setMinimumSectionSize(1);
+  t->verticalHeader()->setDefaultSectionSize(to_pixels(255));
+  g_->restyle();
+  auto scrolled = [this](int) {
+    if (on_scrolled) on_scrolled(g_->table->rowAt(0), g_->table->columnAt(0));
+  };
+  QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, scrolled);
+  QObject::connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, scrolled);
+  QObject::connect(t, &QTableWidget::currentCellChanged, [this](int, int c, int, int) {
+    if (!g_->show_tips || !g_->tip_target) return;
+    auto tip = g_->col_tip.find(c);
+    g_->tip_target(tip != g_->col_tip.end() ? tip->second : std::string());
+  });
+}
+GridBase::~GridBase() = default;
+
+void GridBase::set_redraw(bool on) {
+  g_->table->setUpdatesEnabled(on);
+  if (on) g_->merge();
+}
+void GridBase::clear() {
+  g_->setting = true;
+  for (int r = 0; r < g_->table->rowCount(); ++r)
+    for (int c = 0; c < g_->table->columnCount(); ++c)
+      if (auto* it = g_->table->item(r, c)) it->setText({});
+  g_->setting = false;
+  g_->merge();
+}
+void GridBase::set_rows(int n) {
+  g_->table->setRowCount(std::max(0, n));
+  g_->restyle();
+}
+int GridBase::rows() const { return g_->table->rowCount(); }
+void GridBase::set_cols(int n) {
+  g_->table->setColumnCount(std::max(0, n));
+  g_->restyle();
+}
+int GridBase::cols() const { return g_->table->columnCount(); }
+void GridBase::set_fixed_rows(int n) {
+  g_->fixed_rows = std::max(0, n);
+  g_->restyle();
+}
+int GridBase::fixed_rows() const { return g_->fixed_rows; }
+void GridBase::set_fixed_cols(int n) {
+  g_->fixed_cols = std::max(0, n);
+  g_->restyle();
+}
+int GridBase::fixed_cols() const { return g_->fixed_cols; }
+void GridBase::set_text(int row, int col, const std::string& text) {
+  if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+  g_->setting = true;
+  g_->item(row, col)->setText(qs(text));
+  g_->setting = false;
+  if (g_->table->updatesEnabled()) g_->merge();
+}
+std::string GridBase::text(int row, int col) const {
+  QTableWidgetItem* it = g_->table->item(row, col);
+  return it ? ss(it->text()) : std::string();
+}
+void GridBase::set_row_text(int row, const std::string& tab_separated) {
+  QStringList parts = qs(tab_separated).split('\t');
+  for (int c = 0; c < parts.size() && c < cols(); ++c) set_text(row, c, ss(parts[c]));
+}
+void GridBase::set_col_width(int col, double twips) { g_->table->setColumnWidth(col, to_pixels(twips)); }
+double GridBase::col_width(int col) const { return to_twips(g_->table->columnWidth(col)); }
+void GridBase::set_row_height(int row, double twips) { g_->table->setRowHeight(row, to_pixels(twips)); }
+void GridBase::set_default_row_height(double twips) {
+  g_->table->verticalHeader()->setDefaultSectionSize(to_pixels(twips));
+  for (int r = 0; r < rows(); ++r) g_->table->setRowHeight(r, to_pixels(twips));
+}
+void GridBase::set_col_alignment(int col, Align a) {
+  g_->col_align[col] = a;
+  g_->restyle();
+}
+void GridBase::set_fixed_alignment(int col, Align a) {
+  g_->fixed_align[col] = a;
+  g_->restyle();
+}
+void GridBase::set_col_visible(int col, bool on) { g_->table->setColumnHidden(col, !on); }
+void GridBase::set_top_row(int row) {
+  if (row >= 0 && row < rows()) g_->table->scrollToItem(g_->item(row, 0), QAbstractItemView::PositionAtTop);
+}
+int GridBase::top_row() const { return std::max(0, g_->table->rowAt(0)); }
+void GridBase::set_cell_fore_color(int row, int col, Color c) {
+  if (row < rows() && col < cols()) g_->item(row, col)->setForeground(to_qcolor(c));
+}
+void GridBase::set_cell_back_color(int row, int col, Color c) {
+  if (row < rows() && col < cols()) g_->item(row, col)->setBackground(to_qcolor(c));
+}
+void GridBase::set_row_back_color(int row, Color c) {
+  for (int col = g_->fixed_cols; col < cols(); ++col) set_cell_back_color(row, col, c);
+}
+void GridBase::set_cell_bold(int row, int col, bool on) {
+  if (row >= rows() || col >= cols()) return;
+  QTableWidgetItem* it = g_->item(row, col);
+  QFont f = it->font();
+  f.setBold(on);
+  it->setFont(f);
+}
+bool GridBase::cell_bold(int row, int col) const {
+  QTableWidgetItem* it = g_->table->item(row, col);
+  return it && it->font().bold();
+}
+int GridBase::row() const { return g_->table->currentRow(); }
+int GridBase::col() const { return g_->table->currentColumn(); }
+void GridBase::select(int row, int col) { g_->table->setCurrentCell(row, col); }
+
+// ---- XqvGrid ----
+XqvGrid::XqvGrid(Container& parent) : GridBase(parent) {
+  g_->editable_grid = true;
+  g_->xqv = this;
+  g_->restyle();
+  QObject::connect(g_->table, &QTableWidget::itemChanged, [this](QTableWidgetItem*) {
+    if (!g_->setting && on_cell_changed) on_cell_changed();
+  });
+}
+void XqvGrid::set_col_kind(int col, int kind) { g_->col_kind[col] = kind; }
+void XqvGrid::set_col_list(int col, const std::string& bar_separated) {
+  g_->col_list[col] = qs(bar_separated).split('|');
+}
+void XqvGrid::set_col_format(int col, const std::string& format) { g_->col_format[col] = format; }
+void XqvGrid::set_col_editable(int col, bool on) {
+  if (on)
+    g_->readonly_cols.erase(col);
+  else
+    g_->readonly_cols.insert(col);
+}
+void XqvGrid::add_lock(int locked_col, int key_col, const std::string& text) {
+  g_->locks.emplace_back(locked_col, key_col, text);
+}
+void XqvGrid::clear_locks() { g_->locks.clear(); }
+void XqvGrid::set_row_editing(bool on) { g_->row_editing = on; }
+void XqvGrid::set_name(const std::string& n) { g_->name = n; }
+std::string XqvGrid::grid_name() const { return g_->name; }
+void XqvGrid::set_option_flag(int flag) { g_->option_flag = flag; }
+int XqvGrid::option_flag() const { return g_->option_flag; }
+void XqvGrid::set_col_tip(int col, const std::string& text) { g_->col_tip[col] = text; }
+void XqvGrid::set_tip_target(std::function<void(const std::string&)> target) { g_->tip_target = std::move(target); }
+void XqvGrid::set_show_tips(bool on) { g_->show_tips = on; }
+int XqvGrid::data_row_count() const {
+  for (int r = rows() - 1; r >= g_->fixed_rows; --r)
+    for (int c = g_->fixed_cols; c < cols(); ++c)
+      if (!text(r, c).empty()) return r - g_->fixed_rows + 1;
+  return 0;
+}
+void XqvGrid::end_edit() {
+  // Moving the current cell away and back commits an open editor.
+  auto* t = static_cast<GridView*>(g_->table);
+  if (!t->editing()) return;
+  QModelIndex cur = t->currentIndex();
+  t->setCurrentIndex(QModelIndex());
+  t->setCurrentIndex(cur);
+}
+bool XqvGrid::editable(int row, int col) const { return g_->can_edit(row, col); }
+bool XqvGrid::edit_cell(int row, int col, const std::string& text) {
+  if (!g_->can_edit(row, col)) return false;
+  if (g_->col_kind.count(col) && g_->col_kind[col] == DropDown && g_->col_list.count(col) &&
+      !g_->col_list[col].contains(qs(text)))
+    return false;
+  g_->item(row, col)->setText(qs(text));  // fires on_cell_changed
+  return true;
+}
+
+// ---- DisplayGrid ----
+DisplayGrid::DisplayGrid(Container& parent) : GridBase(parent) {
+  g_->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+void DisplayGrid::set_merge_row(int row, bool on) {
+  if (on)
+    g_->merge_rows.insert(row);
+  else
+    g_->merge_rows.erase(row);
+}
+void DisplayGrid::set_merge_col(int col, bool on) {
+  if (on)
+    g_->merge_cols.insert(col);
+  else
+    g_->merge_cols.erase(col);
+}
+int DisplayGrid::merged_span(int row, int col) const { return g_->table->columnSpan(row, col); }
+
+}  // namespace qdx::ui

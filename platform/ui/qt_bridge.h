@@ -1,0 +1,39 @@
+// Conversions between the layer's plain types and Qt's. Used only inside
+// platform/ui and by main/app, never by the screens.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QString>
+
+#include <string>
+
+#include "platform/ui/basics.h"
+
+namespace qdx::ui {
+
+inline QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())); }
+inline std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
+
+inline QColor to_qcolor(Color c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+inline Color from_qcolor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+
+QImage to_qimage(const Picture& p);
+Picture from_qimage(const QImage& img);
+
+// The installed family that stands in for a specified face name.
+QString font_family(const std::string& face);
+QFont to_qfont(const Font& f);
+QCursor to_qcursor(Pointer p);
+
+// VB key codes (vbKeyReturn 13, vbKeyTab 9, letters as upper-case ASCII,
+// vbKeyF1 112, arrows 37..40, vbKeyDelete 46) and KeyAscii of a key event.
+int vb_key_code(int qt_key);
+int vb_key_ascii(const QKeyEvent& e);
+int shift_mask(Qt::KeyboardModifiers m);
+int button_mask(Qt::MouseButtons b);
+
+}  // namespace qdx::ui

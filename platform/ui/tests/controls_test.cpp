@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <filesystem>
+
+#include "platform/fs/tests/temp_folder.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/folder_list.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/qt_test_environment.h"
+#include "platform/ui/tab_container.h"
+
+namespace qdx::ui {
+namespace {
+
+TEST(Twips, FifteenTwipsMakeOnePixel) {
+  Form f;
+  Label l(f, "x");
+  l.move(1500, 300, 1215, 255);
+  EXPECT_EQ(l.widget()->geometry(), QRect(100, 20, 81, 17));
+  EXPECT_DOUBLE_EQ(l.left(), 1500);
+  EXPECT_DOUBLE_EQ(l.width(), 1215);
+  EXPECT_EQ(to_pixels(7), 0);
+  EXPECT_EQ(to_pixels(8), 1);
+}
+
+TEST(TextBox, ChangeFiresWhenCodeSetsTheTextEvenUnchanged) {
+  Form f;
+  TextBox t(f);
+  int changes = 0;
+  t.on_change = [&] { ++changes; };
+  t.set_text("1.50");
+  t.set_text("1.50");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(t.text(), "1.50");
+  TextBox m(f, true);
+  int mchanges = 0;
+  m.on_change = [&] { ++mchanges; };
+  m.set_text("行1\n行2");
+  EXPECT_EQ(mchanges, 1);
+  EXPECT_EQ(m.text(), "行1\n行2");
+}
+
+TEST(CheckBox, ClickFiresOnEveryChangeOfValueOnly) {
+  Form f;
+  CheckBox c(f, "潮位A");
+  std::vector<int> seen;
+  c.on_click = [&] { seen.push_back(c.value()); };
+  c.set_value(1);
+  c.set_value(1);
+  c.set_value(0);
+  c.set_value(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 2}));
+}
+
+TEST(OptionButton, ExclusiveInsideItsContainerOnly) {
+  Form f;
+  Frame a(f), b(f);
+  OptionButton a0(a, "a0"), a1(a, "a1"), b0(b, "b0");
+  a0.set_value(true);
+  b0.set_value(true);
+  a1.set_value(true);
+  EXPECT_FALSE(a0.value());
+  EXPECT_TRUE(a1.value());
+  EXPECT_TRUE(b0.value());  // another container keeps its choice
+}
+
+TEST(OptionButton, ClickFiresWhenCodeSelectsEvenIfSelectedAlready) {
+  Form f;
+  ControlArray<OptionButton> opt("opt_menu");
+  std::vector<int> clicks;
+  opt.on(&OptionButton::on_click, [&](int i) { clicks.push_back(i); });
+  for (int i = 0; i < 3; ++i) opt.add(i, f, "", true);
+  opt(2).set_value(true);
+  opt(2).set_value(true);
+  opt(0).set_value(true);
+  EXPECT_EQ(clicks, (std::vector<int>{2, 2, 0}));
+  EXPECT_FALSE(opt(2).value());
+  // The person's click takes the same path.
+  opt(1).click();
+  EXPECT_EQ(clicks.back(), 1);
+  EXPECT_TRUE(opt(1).value());
+  EXPECT_FALSE(opt(0).value());
+  opt(1).click();
+  EXPECT_TRUE(opt(1).value());  // a click never clears an option button
+}
+
+TEST(ControlArray, HandlersGetTheIndexAndReachElementsAddedLater) {
+  Form f;
+  ControlArray<TextBox> txt("txt_gm1");
+  txt.add(3, f);
+  std::vector<int> seen;
+  txt.on(&TextBox::on_change, [&](int i) { seen.push_back(i); });
+  txt.add(7, f);
+  txt(7).set_text("a");
+  txt(3).set_text("b");
+  EXPECT_EQ(seen, (std::vector<int>{7, 3}));
+  EXPECT_EQ(txt(7).name, "txt_gm1");
+  EXPECT_EQ(txt(7).index, 7);
+  EXPECT_EQ(txt.ubound(), 7);
+  EXPECT_THROW(txt(4), std::out_of_range);
+  ControlArray<TextBox> keys;
+  keys.add(0, f);
+  int last = 0;
+  keys.on(&TextBox::on_key_press, [&](int i, int& key) {
+    last = key;
+    key = 0;
+  });
+  int k = 'A';
+  keys(0).on_key_press(k);
+  EXPECT_EQ(last, 'A');
+  EXPECT_EQ(k, 0);
+}
+
+TEST(ComboBox, ListIndexFiresClickAndTextSelectsAnEntry) {
+  Form f;
+  ComboBox c(f);
+  int clicks = 0;
+  c.on_click = [&] { ++clicks; };
+  c.add_item("入力位置を使用");
+  c.add_item("計算値");
+  EXPECT_EQ(c.list_index(), -1);
+  c.set_list_index(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(c.text(), "計算値");
+  c.set_text("入力位置を使用");
+  EXPECT_EQ(c.list_index(), 0);
+  EXPECT_EQ(clicks, 2);
+  c.set_list_index(5);
+  EXPECT_EQ(c.list_index(), -1);
+}
+
+TEST(ListBox, ListIndexFiresClick) {
+  Form f;
+  ListBox l(f);
+  int clicks = 0;
+  l.on_click = [&] { ++clicks; };
+  l.add_item("A");
+  l.add_item("B");
+  EXPECT_EQ(clicks, 0);
+  l.set_list_index(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(l.list(l.list_index()), "B");
+}
+
+TEST(ScrollBar, ChangeFiresOnlyWhenTheValueChanges) {
+  Form f;
+  ScrollBar s(f, ScrollBar::Vertical);
+  s.set_range(-32768, 32767);
+  int changes = 0;
+  s.on_change = [&] { ++changes; };
+  s.set_value(0);
+  s.set_value(120);
+  s.set_value(120);
+  s.set_value(99999);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(s.value(), 32767);
+}
+
+TEST(Control, VisibleAndEnabledAreTheControlsOwnFlags) {
+  Form f;
+  Frame fr(f);
+  TextBox t(fr);
+  fr.set_visible(false);
+  fr.set_enabled(false);
+  EXPECT_TRUE(t.visible());
+  EXPECT_TRUE(t.enabled());
+  EXPECT_FALSE(t.usable());
+  fr.set_enabled(true);
+  EXPECT_TRUE(t.usable());
+  t.set_tool_tip("ヒント");
+  EXPECT_EQ(t.tool_tip(), "ヒント");
+}
+
+TEST(TabContainer, ClickGivesThePreviousSubTab) {
+  Form f;
+  TabContainer tab(f, 3);
+  tab.move(0, 0, 6000, 4000);
+  std::vector<int> previous;
+  tab.on_click = [&](int p) { previous.push_back(p); };
+  Label on1(tab.page(1), "p1");
+  tab.set_tab(2);
+  tab.set_tab(2);
+  tab.set_tab(1);
+  EXPECT_EQ(previous, (std::vector<int>{0, 2}));
+  EXPECT_EQ(tab.tab(), 1);
+  EXPECT_TRUE(tab.page(1).visible());
+  EXPECT_FALSE(tab.page(2).visible());
+}
+
+TEST(TabContainer, DisablingOrHidingTheOpenSubTabDoesNotSwitch) {
+  Form f;
+  TabContainer tab(f, 3);
+  int clicks = 0;
+  tab.on_click = [&](int) { ++clicks; };
+  tab.set_tab_enabled(0, false);
+  tab.set_tab_visible(0, false);
+  EXPECT_EQ(tab.tab(), 0);
+  EXPECT_EQ(clicks, 0);
+  tab.set_tab(2);
+  EXPECT_EQ(clicks, 1);
+  tab.set_tab_caption(2, "波圧時\n潮位A");
+  EXPECT_EQ(tab.tab_caption(2), "波圧時\n潮位A");
+  EXPECT_FALSE(tab.tab_enabled(0));
+  EXPECT_FALSE(tab.tab_visible(0));
+}
+
+
+TEST(FolderList, BrowsesSubFoldersAndRefusesMissingOnes) {
+  qdx::testing::TempFolder dir;
+  std::filesystem::create_directories(dir.file("形状/B"));
+  std::filesystem::create_directories(dir.file("A"));
+  dir.write("x.CSV", "");
+  Form f;
+  FolderList list(f);
+  std::vector<std::string> changes;
+  list.on_change = [&] { changes.push_back(list.path()); };
+  ASSERT_TRUE(list.set_path(dir.path()));
+  EXPECT_EQ(list.list(0), "..");
+  EXPECT_EQ(list.list_count(), 3);  // "..", "A", "形状"
+  list.open_entry(2);
+  EXPECT_EQ(list.path(), dir.file("形状"));
+  list.open_entry(0);
+  EXPECT_EQ(list.path(), dir.path());
+  EXPECT_FALSE(list.set_path(dir.file("gone")));
+  EXPECT_EQ(list.path(), dir.path());
+  EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST(Clipboard, TextRoundTrip) {
+  set_clipboard_text("波高\t5.2");
+  EXPECT_EQ(clipboard_text(), "波高\t5.2");
+}
+
+}  // namespace
+}  // namespace qdx::ui

@@ -1,0 +1,133 @@
+#include "platform/ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/qt_test_environment.h"
+#include "platform/ui/scripted_dialogs.h"
+
+namespace qdx::ui {
+namespace {
+
+TEST(Menu, EntriesRunTheirHandlerOnlyWhenVisibleAndEnabled) {
+  Form f;
+  MenuItem& file = f.menu_bar().add("ファイル(&F)");
+  MenuItem& open = file.add("開く(&O)", "open");
+  file.add("-");
+  int runs = 0;
+  open.on_click = [&] { ++runs; };
+  open.click();
+  open.set_enabled(false);
+  open.click();
+  open.set_enabled(true);
+  open.set_visible(false);
+  open.click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(f.menu_bar().find("open"), &open);
+  EXPECT_EQ(open.caption(), "開く(&O)");
+}
+
+TEST(Menu, TheHandlerDecidesTheCheckMark) {
+  Form f;
+  MenuItem& help = f.menu_bar().add("ヘルプ(&H)");
+  MenuItem& check = help.add("起動時に最新バージョンをチェック(&V)", "mnuHelpNewver");
+  check.on_click = [&] { check.set_checked(!check.checked()); };
+  check.set_checked(false);
+  check.action()->trigger();  // as the person chooses it
+  EXPECT_TRUE(check.checked());
+  check.action()->trigger();
+  EXPECT_FALSE(check.checked());
+}
+
+TEST(Menu, PopupGoesThroughTheDialogs) {
+  ScriptedDialogs d;
+  Form f;
+  MenuItem& pop = f.menu_bar().add("壁体構成", "PopEditBlk");
+  pop.set_visible(false);
+  int deleted = 0;
+  pop.add("削除", "mnuDel").on_click = [&] { ++deleted; };
+  d.menu_choices.push_back("mnuDel");
+  f.popup_menu(pop);
+  f.popup_menu(pop);  // nothing chosen
+  EXPECT_EQ(deleted, 1);
+}
+
+TEST(Toolbar, ButtonsAreNumberedFromOneWithSeparators) {
+  Form f;
+  Toolbar bar(f);
+  std::vector<int> pressed;
+  bar.on_button_click = [&](int i) { pressed.push_back(i); };
+  bar.add_button("new", "新規");
+  bar.add_separator();
+  bar.add_button("zoom", "拡大", {}, Toolbar::Group);
+  bar.add_button("shrink", "縮小", {}, Toolbar::Group);
+  bar.click(1);
+  bar.click(2);  // a separator does nothing
+  bar.click(3);
+  EXPECT_EQ(pressed, (std::vector<int>{1, 3}));
+  EXPECT_EQ(bar.button_tool_tip(3), "拡大");
+  bar.set_button_pressed(3, true);
+  bar.set_button_pressed(4, true);
+  EXPECT_FALSE(bar.button_pressed(3));  // at most one of a group
+  bar.set_button_pressed(4, false);
+  EXPECT_FALSE(bar.button_pressed(4));
+  bar.set_button_enabled(1, false);
+  bar.click(1);
+  EXPECT_EQ(pressed.size(), 2u);
+}
+
+TEST(Form, ToolbarAndStatusBarStayAlignedWhenResized) {
+  Form f;
+  Toolbar bar(f, 420);
+  StatusBar status(f, 2, 360);
+  int resized = 0;
+  f.on_resize = [&] { ++resized; };
+  f.resize(12000, 9225);
+  f.show();
+  EXPECT_GT(resized, 0);
+  EXPECT_DOUBLE_EQ(bar.top(), 0);
+  EXPECT_DOUBLE_EQ(bar.width(), f.inner_width());
+  EXPECT_DOUBLE_EQ(status.top() + status.height(), f.inner_height());
+  f.resize(9000, 6000);
+  EXPECT_DOUBLE_EQ(status.top() + status.height(), f.inner_height());
+  status.set_panel_text(1, "各検討断面のタイプを指定します");
+  EXPECT_EQ(status.panel_text(1), "各検討断面のタイプを指定します");
+  EXPECT_EQ(status.panel_text(3), "");
+  f.hide();
+}
+
+TEST(Form, QueryUnloadMayCancelTheClose) {
+  Form f;
+  bool cancel = true;
+  int unloads = 0;
+  f.on_query_unload = [&](bool& c) { c = cancel; };
+  f.on_unload = [&] { ++unloads; };
+  f.show();
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(f.is_shown());
+  cancel = false;
+  EXPECT_TRUE(f.close());
+  EXPECT_FALSE(f.is_shown());
+  EXPECT_EQ(unloads, 1);
+}
+
+TEST(MessageBox, TestsAnswerAndSeeEveryRequest) {
+  ScriptedDialogs d;
+  EXPECT_EQ(msg_box("保存しますか？", Buttons::YesNoCancel, Icon::Information, "保存確認", 2), Answer::No);
+  d.answers.push_back(Answer::Cancel);
+  EXPECT_EQ(msg_box("x", Buttons::YesNoCancel), Answer::Cancel);
+  set_application_title("Molvane");
+  msg_box("y");
+  ASSERT_EQ(d.messages.size(), 3u);
+  EXPECT_EQ(d.messages[0].title, "保存確認");
+  EXPECT_EQ(d.messages[0].icon, Icon::Information);
+  EXPECT_EQ(d.messages[2].title, "Molvane");
+  EXPECT_FALSE(dialogs().open_file({}).has_value());
+  d.files.push_back("/tmp/a.MJ2");
+  EXPECT_EQ(dialogs().save_file({}).value(), "/tmp/a.MJ2");
+}
+
+}  // namespace
+}  // namespace qdx::ui

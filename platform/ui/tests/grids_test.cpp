@@ -1,0 +1,109 @@
+#include "platform/ui/grids.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/form.h"
+#include "platform/ui/qt_test_environment.h"
+
+namespace qdx::ui {
+namespace {
+
+struct WaveGrid {
+  Form form;
+  XqvGrid grid{form};
+  WaveGrid() {
+    grid.set_redraw(false);
+    grid.set_rows(6);
+    grid.set_cols(4);
+    grid.set_fixed_rows(1);
+    grid.set_fixed_cols(1);
+    grid.set_row_text(0, "\t波高\t周期\t入力");
+    grid.set_col_kind(3, XqvGrid::DropDown);
+    grid.set_col_list(3, "する|しない");
+    grid.add_lock(2, 3, "しない");
+    grid.set_redraw(true);
+  }
+};
+
+TEST(XqvGrid, RowTextFillsCellsFromColumnZero) {
+  WaveGrid g;
+  EXPECT_EQ(g.grid.text(0, 0), "");
+  EXPECT_EQ(g.grid.text(0, 1), "波高");
+  EXPECT_EQ(g.grid.text(0, 3), "入力");
+  g.grid.set_row_text(1, "1\t5.2\t12.0");
+  EXPECT_EQ(g.grid.text(1, 2), "12.0");
+}
+
+TEST(XqvGrid, DataRowCountIsTheLastRowWithInput) {
+  WaveGrid g;
+  EXPECT_EQ(g.grid.data_row_count(), 0);
+  g.grid.set_text(3, 1, "2.0");
+  EXPECT_EQ(g.grid.data_row_count(), 3);
+  g.grid.set_text(3, 0, "");  // the title column does not count
+  g.grid.set_text(3, 1, "");
+  g.grid.set_text(5, 0, "5");
+  EXPECT_EQ(g.grid.data_row_count(), 0);
+}
+
+TEST(XqvGrid, FixedLockedAndReadOnlyCellsRefuseEdits) {
+  WaveGrid g;
+  int changed = 0;
+  g.grid.on_cell_changed = [&] { ++changed; };
+  EXPECT_FALSE(g.grid.edit_cell(0, 1, "x"));  // header
+  EXPECT_FALSE(g.grid.edit_cell(2, 0, "x"));  // title column
+  EXPECT_TRUE(g.grid.edit_cell(2, 2, "10"));
+  EXPECT_EQ(changed, 1);
+  EXPECT_FALSE(g.grid.edit_cell(2, 3, "たぶん"));  // not in the list
+  EXPECT_TRUE(g.grid.edit_cell(2, 3, "しない"));
+  EXPECT_FALSE(g.grid.editable(2, 2));  // locked by the key column
+  EXPECT_TRUE(g.grid.editable(3, 2));
+  g.grid.set_col_editable(1, false);
+  EXPECT_FALSE(g.grid.edit_cell(3, 1, "1"));
+  EXPECT_EQ(changed, 2);
+}
+
+TEST(XqvGrid, CodeSettingATextRaisesNoCellEvent) {
+  WaveGrid g;
+  int changed = 0;
+  g.grid.on_cell_changed = [&] { ++changed; };
+  g.grid.set_text(1, 1, "3.0");
+  g.grid.set_row_text(2, "\t1\t2\tする");
+  g.grid.clear();
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(g.grid.text(0, 1), "");
+}
+
+TEST(XqvGrid, HelpTextOfTheCurrentColumnGoesToItsTarget) {
+  WaveGrid g;
+  std::string shown;
+  g.grid.set_col_tip(2, "周期(s)を入力");
+  g.grid.set_tip_target([&](const std::string& t) { shown = t; });
+  g.grid.set_show_tips(true);
+  g.grid.select(1, 2);
+  EXPECT_EQ(shown, "周期(s)を入力");
+  g.grid.select(1, 1);
+  EXPECT_EQ(shown, "");
+}
+
+TEST(DisplayGrid, EqualNeighboursOfMergedRowsShowAsOneCell) {
+  Form form;
+  DisplayGrid d(form);
+  d.set_rows(4);
+  d.set_cols(5);
+  d.set_fixed_rows(2);
+  d.set_merge_row(0, true);
+  d.set_redraw(false);
+  d.set_row_text(0, "\t部分係数法\t部分係数法\t安全率法(参考)\t安全率法(参考)");
+  d.set_row_text(1, "\tA\tA\tB\tB");  // row 1 does not merge
+  d.set_redraw(true);
+  EXPECT_EQ(d.merged_span(0, 1), 2);
+  EXPECT_EQ(d.merged_span(0, 3), 2);
+  EXPECT_EQ(d.merged_span(1, 1), 1);
+  d.set_cell_bold(2, 1, true);
+  d.set_cell_fore_color(2, 1, kRed);
+  EXPECT_TRUE(d.cell_bold(2, 1));
+  EXPECT_FALSE(d.cell_bold(2, 2));
+}
+
+}  // namespace
+}  // namespace qdx::ui
