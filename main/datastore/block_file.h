@@ -10,6 +10,8 @@ namespace qdx::data {
 // Names trimmed and stored back before they are written.
 void prepare_blocks_for_writing(DesignData& data);
 
+// Throws TableOverflow (nothing usable written) when a count in memory is
+// beyond its table.
 void write_block_file(text::FieldWriter& file, const DesignData& data);
 // `version` is that of the conditions file just read. Throws ReadFailure.
 void read_block_file(text::FieldReader& file, DesignData& data, int version);
@@ -20,9 +22,9 @@ void read_block_file(text::FieldReader& file, DesignData& data, int version);
 // files before 3028 are recomputed.
 void block_file_fixups(DesignData& data, int version);
 
-// The sections of the file: head, block records, labels, catalogue and the
-// later sections. The layouts are added here.
-void write_block_sections(text::FieldWriter& file, const DesignData& data);
-void read_block_sections(text::FieldReader& file, DesignData& data, int version);
+// The file as a file of `version` holds it: the sections that version
+// carries, caisson outlines of files before 2130 at half length. The
+// current writer passes the current version; tests build older files.
+void write_blocks_as(text::FieldWriter& file, const DesignData& data, int version);
 
 }  // namespace qdx::data

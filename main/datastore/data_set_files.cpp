@@ -8,6 +8,7 @@
 #include "main/datastore/conditions_file.h"
 #include "main/datastore/intensity_file.h"
 #include "main/datastore/older_data.h"
+#include "main/datastore/record_io.h"
 #include "main/datastore/time_history_file.h"
 #include "platform/fs/names.h"
 #include "platform/text/fields.h"
@@ -140,10 +141,15 @@ bool subWriteDataFiles(DesignData& data, const std::string& name, int16_t mode, 
   for (int i = 0; i < kDataSetFiles; ++i) {
     const DataFileKind& kind = kFiles[i];
     text::FieldWriter file;
-    kind.write(file, data);
-    std::string path = mode == 0 ? document_file(name, kind.extension)
-                                 : fs::resolve(program_folder, set_file_name(i, name));
-    if (!file.save(path)) {
+    bool complete = true;
+    try {
+      kind.write(file, data);
+    } catch (const TableOverflow&) {
+      complete = false;  // a count beyond its table: the old file stays
+    }
+    std::string path =
+        mode == 0 ? document_file(name, kind.extension) : fs::resolve(program_folder, set_file_name(i, name));
+    if (!complete || !file.save(path)) {
       messages.show(MessageIcon::Exclamation, kApplicationTitle,
                     mode == 0 ? kind.write_message_document : kind.write_message_copy);
       return false;
@@ -152,14 +158,13 @@ bool subWriteDataFiles(DesignData& data, const std::string& name, int16_t mode, 
   return true;
 }
 
-bool subReadDataFiles(DesignData& data, const std::string& path, const std::string& base_path,
-                      MessageSink& messages) {
+bool subReadDataFiles(DesignData& data, const std::string& path, const std::string& base_path, MessageSink& messages) {
   const bool current = is_current_format(path);
   int version = current ? kVersionedFormat : kPredecessorVersion;
   auto companion = [&](FileIndex i) {
     const DataFileKind& kind = kFiles[i];
-    return document_file(base_path, current || !kind.predecessor_extension ? kind.extension
-                                                                           : kind.predecessor_extension);
+    return document_file(base_path,
+                         current || !kind.predecessor_extension ? kind.extension : kind.predecessor_extension);
   };
 
   if (!read_one(kFiles[kConditions], path, messages,
@@ -168,6 +173,7 @@ bool subReadDataFiles(DesignData& data, const std::string& path, const std::stri
   conditions_fixups(data, version);
 
   if (version >= kFirstVersionWithIntensityFile) {
+    clear_wave_front_rows(data);
     if (!read_one(kFiles[kIntensities], companion(kIntensities), messages,
                   [&](text::FieldReader& f) { read_intensity_file(f, data, version); }))
       return false;

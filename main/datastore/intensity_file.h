@@ -12,11 +12,12 @@ constexpr int kFirstVersionWithIntensityFile = 2200;
 
 void write_intensity_file(text::FieldWriter& file, const DesignData& data);
 // The layout follows `version`: 4000 and above the two tables, 3031..3999
-// the second older layout, 2200..3030 the keyword layout. Throws ReadFailure.
+// the second older layout, 2200..3030 the keyword layout. Throws ReadFailure;
+// what was read before the fault stays.
 void read_intensity_file(text::FieldReader& file, DesignData& data, int version);
 
-// The tables themselves; the layouts are added here.
-void write_intensity_tables(text::FieldWriter& file, const DesignData& data);
-void read_intensity_tables(text::FieldReader& file, DesignData& data, int version);
+// Done before the intensity file is opened: the front row counts of the wave
+// table start at 0, whatever the file then holds.
+void clear_wave_front_rows(DesignData& data);
 
 }  // namespace qdx::data

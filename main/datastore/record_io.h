@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/text/fields.h"
@@ -14,10 +15,19 @@ namespace qdx::data {
 
 // How a text line is written and read back.
 enum class TextForm {
-  AsStored,        // written unchanged (empty: an empty line), read whole
-  ForceName,       // trimmed; an empty name is 22 blanks; read trimmed
-  ProjectName,     // trimmed; an empty name is 64 blanks; read trimmed
-  SavedTitle,      // "untitled" when empty; read trimmed
+  AsStored,     // written unchanged (empty: an empty line), read whole
+  ForceName,    // trimmed; an empty name is 22 blanks; read trimmed
+  ProjectName,  // trimmed; an empty name is 64 blanks; read trimmed
+  SavedTitle,   // "untitled" when empty; read trimmed
+  BlockName,    // trimmed; an empty name is 16 blanks; read trimmed
+  LayerName,    // trimmed; an empty name is 24 blanks; read trimmed
+};
+
+// A count or index in memory beyond its table, met while writing: the rows
+// behind it cannot be written, so the file is not written at all.
+class TableOverflow : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 class RecordIo {
@@ -32,6 +42,8 @@ class RecordIo {
   virtual void real(double& v) = 0;
   // A count or index that must lie in 0..highest before it is used.
   virtual void count(int16_t& v, int highest) = 0;
+  // An index that must lie in lowest..highest (-1 often stands for none).
+  virtual void bounded(int16_t& v, int lowest, int highest) = 0;
   virtual void end_line() = 0;
 
   // A line of its own.
@@ -69,7 +81,8 @@ class RecordWriter : public RecordIo {
   bool reading() const override { return false; }
   void integer(int16_t& v) override { file_.integer(v); }
   void real(double& v) override { file_.real(v); }
-  void count(int16_t& v, int) override { file_.integer(v); }
+  void count(int16_t& v, int highest) override { bounded(v, 0, highest); }
+  void bounded(int16_t& v, int lowest, int highest) override;
   void end_line() override { file_.end_line(); }
   void text(std::string& s, TextForm form) override;
   void marker(const char* utf8) override;
@@ -87,12 +100,35 @@ class RecordReader : public RecordIo {
   void integer(int16_t& v) override { v = file_.int16(); }
   void real(double& v) override { v = file_.real(); }
   void count(int16_t& v, int highest) override;
+  void bounded(int16_t& v, int lowest, int highest) override;
   void end_line() override {}
   void text(std::string& s, TextForm form) override;
   void marker(const char*) override { file_.line(); }
 
  private:
   text::FieldReader& file_;
+};
+
+// Writes the items as formatted text lines: reals with exactly three
+// decimals, integers without, the items of a line joined by single commas;
+// text lines as they are held. Read back by a RecordReader.
+class ThreeDecimalsWriter : public RecordIo {
+ public:
+  explicit ThreeDecimalsWriter(text::FieldWriter& file) : file_(file) {}
+  bool reading() const override { return false; }
+  void integer(int16_t& v) override { add(std::to_string(v)); }
+  void real(double& v) override;
+  void count(int16_t& v, int highest) override { bounded(v, 0, highest); }
+  void bounded(int16_t& v, int lowest, int highest) override;
+  void end_line() override;
+  void text(std::string& s, TextForm form) override;
+  void marker(const char* utf8) override;
+
+ private:
+  void add(const std::string& item);
+  text::FieldWriter& file_;
+  std::string line_;
+  bool open_ = false;
 };
 
 }  // namespace qdx::data

@@ -7,8 +7,8 @@ namespace {
 
 // Inserts `value` before the first entry it strictly exceeds; later entries
 // move down and the last one falls off.
-void rank_peak(std::array<double, kPeakEntries>& peaks, std::array<int16_t, kPeakEntries>& samples, double value,
-               int16_t sample) {
+void rank_peak(std::array<double, kPeakEntries>& peaks, std::array<int32_t, kPeakEntries>& samples, double value,
+               int32_t sample) {
   constexpr int kUsed = kPeakEntries - 1;
   for (int k = 0; k < kUsed; ++k) {
     if (!(value > peaks[k])) continue;
@@ -42,11 +42,10 @@ void subTuWtlStat(TimeHistory& h) {
     h.back_max = h.back_min = h.back_level[0];
   }
   for (int32_t i = 1; i < n; ++i) {
-    auto s = static_cast<int16_t>(i);
-    if (h.front_level[i] > h.front_max) h.front_max = h.front_level[i], h.front_max_sample = s;
-    if (h.front_level[i] < h.front_min) h.front_min = h.front_level[i], h.front_min_sample = s;
-    if (h.back_level[i] > h.back_max) h.back_max = h.back_level[i], h.back_max_sample = s;
-    if (h.back_level[i] < h.back_min) h.back_min = h.back_level[i], h.back_min_sample = s;
+    if (h.front_level[i] > h.front_max) h.front_max = h.front_level[i], h.front_max_sample = i;
+    if (h.front_level[i] < h.front_min) h.front_min = h.front_level[i], h.front_min_sample = i;
+    if (h.back_level[i] > h.back_max) h.back_max = h.back_level[i], h.back_max_sample = i;
+    if (h.back_level[i] < h.back_min) h.back_min = h.back_level[i], h.back_min_sample = i;
   }
 
   h.push_peaks.fill(0);
@@ -54,9 +53,8 @@ void subTuWtlStat(TimeHistory& h) {
   h.pull_peaks.fill(0);
   h.pull_peak_samples.fill(0);
   for (int32_t i = 0; i < n; ++i) {
-    auto s = static_cast<int16_t>(i);
-    rank_peak(h.push_peaks, h.push_peak_samples, h.front_minus_back[i], s);
-    rank_peak(h.pull_peaks, h.pull_peak_samples, h.back_minus_front[i], s);
+    rank_peak(h.push_peaks, h.push_peak_samples, h.front_minus_back[i], i);
+    rank_peak(h.pull_peaks, h.pull_peak_samples, h.back_minus_front[i], i);
   }
 }
 

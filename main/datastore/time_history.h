@@ -12,6 +12,7 @@
 
 namespace qdx::data {
 
+// Sample indices are 32-bit: a history may have more than 32767 samples.
 struct TimeHistory {
   std::string history_title;
   int32_t sample_count = 0;
@@ -23,17 +24,17 @@ struct TimeHistory {
   std::vector<double> front_minus_back{0.0};
   std::vector<double> back_minus_front{0.0};
   double front_max = 0;
-  int16_t front_max_sample = 0;
+  int32_t front_max_sample = 0;
   double front_min = 0;
-  int16_t front_min_sample = 0;
+  int32_t front_min_sample = 0;
   double back_max = 0;
-  int16_t back_max_sample = 0;
+  int32_t back_max_sample = 0;
   double back_min = 0;
-  int16_t back_min_sample = 0;
+  int32_t back_min_sample = 0;
   std::array<double, kPeakEntries> push_peaks{};
-  std::array<int16_t, kPeakEntries> push_peak_samples{};
+  std::array<int32_t, kPeakEntries> push_peak_samples{};
   std::array<double, kPeakEntries> pull_peaks{};
-  std::array<int16_t, kPeakEntries> pull_peak_samples{};
+  std::array<int32_t, kPeakEntries> pull_peak_samples{};
 
   bool operator==(const TimeHistory&) const = default;
 };

@@ -11,11 +11,10 @@ namespace qdx::data {
 constexpr int kFirstVersionWithTimeHistory = 4000;
 
 void write_time_history_file(text::FieldWriter& file, const DesignData& data);
-// Throws ReadFailure. The caller derives the statistics afterwards.
+// Throws ReadFailure: a bad number, a negative count, fewer rows than the
+// count. The samples read before the fault stay, and the count is then
+// theirs, so that the arrays always hold one element more than the count.
+// The caller derives the statistics afterwards.
 void read_time_history_file(text::FieldReader& file, DesignData& data, int version);
-
-// The records themselves; the layout is added here.
-void write_time_history_records(text::FieldWriter& file, const DesignData& data);
-void read_time_history_records(text::FieldReader& file, DesignData& data, int version);
 
 }  // namespace qdx::data

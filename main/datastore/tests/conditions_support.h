@@ -63,6 +63,10 @@ class FillEveryItem : public RecordIo {
     int n = highest - next() % 3;
     v = static_cast<int16_t>(n < 0 ? 0 : n);
   }
+  void bounded(int16_t& v, int lowest, int highest) override {
+    int n = highest - next() % 3;
+    v = static_cast<int16_t>(n < lowest ? lowest : n);
+  }
   void end_line() override {}
   void text(std::string& s, TextForm) override { s = "名前" + std::to_string(next()); }
   void marker(const char*) override {}

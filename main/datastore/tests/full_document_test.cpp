@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "main/datastore/data_set_files.h"
+#include "main/datastore/tests/companion_support.h"
 #include "main/datastore/tests/conditions_support.h"
 #include "main/datastore/tests/recording_sink.h"
 #include "platform/fs/tests/temp_folder.h"
@@ -40,6 +41,9 @@ void reload(const TempFolder& folder, const std::string& base, const std::string
 TEST(FullDocument, ReadAndWrittenAgainIsByteIdentical) {
   TempFolder folder;
   auto d = testing::fully_populated_document();
+  testing::fill_every_block_type(*d);
+  testing::fill_intensities(*d);
+  testing::fill_time_history(*d);
   RecordingSink sink;
   ASSERT_TRUE(subWriteDataFiles(*d, folder.file("filled"), 0, folder.path(), sink));
   reload(folder, "filled", "first");
@@ -85,6 +89,27 @@ TEST(FullDocument, FixtureLeavesNoGroupAtItsDefaults) {
   const auto& ls_counts = d->forces.limit_state_force_table.entry_counts;
   EXPECT_EQ(*std::max_element(ls_counts.begin(), ls_counts.end()), kLimitStateForces);
   EXPECT_NE(d->forces.trial_force_table.entries[1][0].vertical_moment, 0);
+
+  // The companion files: every block type, a catalogue with layers, points
+  // and segments, both intensity tables, a time history.
+  const BlocksData& b = d->blocks;
+  for (int16_t type : {0, 1, 2, 3, 4, 5, 8}) {
+    int held = 0;
+    for (const BlockRecord& r : b.block_table) held += r.block_type == type;
+    EXPECT_GT(held, 0) << type;
+  }
+  EXPECT_EQ(b.block_count, 8);
+  ASSERT_EQ(b.catalogue_count, 2);
+  EXPECT_GT(b.catalogue_shapes[0].shape_layer_count, 0);
+  EXPECT_GT(b.catalogue_shapes[0].shape_point_count, 0);
+  EXPECT_GT(b.catalogue_shapes[0].segment_count, 0);
+  EXPECT_NE(b.block_table[3].caisson.slits, CaissonBlockData{}.slits);
+  EXPECT_NE(b.block_table[2].caisson.lift_heights, CaissonBlockData{}.lift_heights);
+  const IntensityData fresh_intensity;
+  EXPECT_NE(d->intensity.wave_intensity_table, fresh_intensity.wave_intensity_table);
+  EXPECT_NE(d->intensity.tsunami_intensity_table, fresh_intensity.tsunami_intensity_table);
+  EXPECT_EQ(d->time_history.sample_count, 3);
+  EXPECT_EQ(d->time_history.history_title, "wave, \"east\" gauge.csv");
 }
 
 TEST(ConditionsReadErrors, TruncatedFileGivesTheReadMessage) {
