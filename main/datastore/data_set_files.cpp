@@ -173,7 +173,6 @@ bool subReadDataFiles(DesignData& data, const std::string& path, const std::stri
   conditions_fixups(data, version);
 
   if (version >= kFirstVersionWithIntensityFile) {
-    clear_wave_front_rows(data);
     if (!read_one(kFiles[kIntensities], companion(kIntensities), messages,
                   [&](text::FieldReader& f) { read_intensity_file(f, data, version); }))
       return false;

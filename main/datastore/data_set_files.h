@@ -16,7 +16,8 @@ namespace qdx::data {
 // the files are name + ".MJ2" and so on. Any other mode: `name` is the set
 // ("CAL", "ORG" or "EDT") and the files are "QBTJKN." + name and so on in the
 // program folder. Every file goes through a temporary file and a rename, so
-// a failure never truncates the old one. On a failure the file's message is
+// a failure never truncates the old one. On a failure (the file cannot be
+// written, or a count in memory is beyond its table) the file's message is
 // shown, the later files are not written, and false is returned.
 bool subWriteDataFiles(DesignData& data, const std::string& name, int16_t mode, const std::string& program_folder,
                        MessageSink& messages);

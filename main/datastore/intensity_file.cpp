@@ -77,10 +77,6 @@ void read_keyword_layout(text::FieldReader& r, IntensityData& t) {
 
 }  // namespace
 
-void clear_wave_front_rows(DesignData& data) {
-  for (int c = 0; c < kUsedCases; ++c) data.intensity.wave_intensity_table[c].band_count[0] = 0;
-}
-
 void write_intensity_file(text::FieldWriter& w, const DesignData& data) {
   RecordWriter io(w);
   table_lines(io, const_cast<IntensityData&>(data.intensity));

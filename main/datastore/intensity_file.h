@@ -16,8 +16,4 @@ void write_intensity_file(text::FieldWriter& file, const DesignData& data);
 // what was read before the fault stays.
 void read_intensity_file(text::FieldReader& file, DesignData& data, int version);
 
-// Done before the intensity file is opened: the front row counts of the wave
-// table start at 0, whatever the file then holds.
-void clear_wave_front_rows(DesignData& data);
-
 }  // namespace qdx::data
