@@ -70,6 +70,9 @@ const SidedSum* buoyancy_of(const BuoyancySums& b, int rule, const CaseKey& k, i
     case 8: return &b.rule8[k.slot][p];
     case 9: return &b.push[k.slot][c][p];
     case 10: return &b.pull[k.slot][c][p];
+    case 11: return &b.line[k.slot][k.side][p];
+    // Not studied, or no buoyancy by the tsunami formula or by the input.
+    case -1: case 2: case 3: return nullptr;
     default: return nullptr;
   }
 }

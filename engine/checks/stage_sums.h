@@ -41,6 +41,7 @@ struct BuoyancySums {
   SidedSum rule8[kTideSlots][kCheckPoints];
   SidedSum push[kTideSlots][kValueColumns][kCheckPoints];    // rule 9, per ValueColumn
   SidedSum pull[kTideSlots][kValueColumns][kCheckPoints];    // rule 10
+  SidedSum line[kTideSlots][2][kCheckPoints];                // rule 11, the input line per side
 };
 
 // Self weight and its seismic inertia force, per TideLevel slot and

@@ -9,13 +9,15 @@
 #include "engine/pressure/dynamic_pressure.h"
 #include "engine/pressure/other_forces.h"
 #include "engine/pressure/pressure_results.h"
+#include "engine/weights/buoyancy_tables.h"
+#include "engine/weights/weight_tables.h"
 
 namespace qdx::engine {
 
 struct RunResults {
   PressureResults pressure;
-  // WeightResults (self weight and buoyancy) joins here when the weight
-  // stage is wired; see stage_sums_from_results.h for its sums.
+  WeightResults weights;
+  BuoyancyResults buoyancy;
   DynamicPressureResults dynamic;
   OtherForceResults other_forces;
   // What the force totals take from the stages above, gathered just before

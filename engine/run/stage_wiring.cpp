@@ -14,6 +14,8 @@
 #include "engine/run/run_results.h"
 #include "engine/run/stage_sums_from_results.h"
 #include "engine/run/stages.h"
+#include "engine/weights/buoyancy_stage.h"
+#include "engine/weights/self_weight.h"
 
 namespace qdx::engine {
 namespace {
@@ -29,9 +31,24 @@ void ensure_results(Run& run) {
   if (!run.results) run.results = std::make_shared<RunResults>();
 }
 
-// Wave pressure, dynamic water pressure, other external forces
+// Wave pressure
 void calc_haatsu(Run& run) { calc_haatsu(run, tables(run).pressure); }
 void clear_haatsu_results(Run& run) { clear_haatsu_results(run, tables(run).pressure); }
+
+// Self weight and buoyancy. The buoyancy stage empties its own tables
+// before it fills them; the reset before a run empties both.
+void calc_jijyu(Run& run) { calc_jijyu(run, tables(run).weights); }
+void calc_furyoku(Run& run) {
+  RunResults& t = tables(run);
+  calc_furyoku(run, t.pressure, t.weights, t.buoyancy);
+}
+void clear_weight_results(Run& run) {
+  RunResults& t = tables(run);
+  clear_weight_results(t.weights);
+  clear_buoyancy_results(t.buoyancy);
+}
+
+// Dynamic water pressure, other external forces
 void calc_dousui(Run& run) { calc_dousui(run, tables(run).dynamic); }
 void clear_dousui_results(Run& run) { clear_dousui_results(run, tables(run).dynamic); }
 void calc_gairyoku(Run& run) { calc_gairyoku(run, tables(run).other_forces); }

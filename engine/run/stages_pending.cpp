@@ -6,11 +6,8 @@
 
 namespace qdx::engine {
 
-void calc_jijyu(Run& /*run*/) {}
-void calc_furyoku(Run& /*run*/) {}
 void calc_uragome(Run& /*run*/) {}
 void calc_nakazume_doatsu(Run& /*run*/) {}
-void clear_weight_results(Run& /*run*/) {}
 void reset_uragome(Run& /*run*/) {}
 void reset_nakazume(Run& /*run*/) {}
 void make_chklist(Run& /*run*/) {}

@@ -133,7 +133,8 @@ TEST(ForceTotals, SinglePieceListTakesWeightsFromSlotZeroButBuoyancyFromTheSlot)
 TEST(ForceTotals, BuoyancyRuleChoosesTheSums) {
   struct Row { int rule; double column0, column1; };
   const Row rows[] = {{1, -11, -12}, {4, -40, -40}, {5, -40, -40}, {6, -40, -40}, {7, -70, -70},
-                      {8, -80, -80},   {9, -90, -91}, {10, -100, -101}, {2, 0, 0}, {3, 0, 0}, {11, 0, 0}, {-1, 0, 0}};
+                      {8, -80, -80},   {9, -90, -91}, {10, -100, -101}, {11, -110, -110},
+                      {2, 0, 0},       {3, 0, 0},     {-1, 0, 0},       {0, 0, 0},         {12, 0, 0}};
   for (const Row& r : rows) {
     CaissonCase c;
     BuoyancySums& b = c.sums->buoyancy;
@@ -144,10 +145,35 @@ TEST(ForceTotals, BuoyancyRuleChoosesTheSums) {
     b.rule8[0][0].force = 80;
     b.push[0][0][0].force = 90, b.push[0][1][0].force = 91;
     b.pull[0][0][0].force = 100, b.pull[0][1][0].force = 101;
+    b.line[0][0][0].force = 110, b.line[0][1][0].force = 111;  // side 0, side 1
     sum_gairyoku(*c.run, *c.sums, *c.results);
     EXPECT_EQ(totals(c, 0, kCrest).buoyancy[0], r.column0) << r.rule;
     EXPECT_EQ(totals(c, 0, kCrest).buoyancy[1], r.column1) << r.rule;
   }
+}
+
+// The tsunami option of a user's line: the push case is buoyed up to the
+// line of its own side, the pull case to its own, in every value column.
+TEST(ForceTotals, TsunamiUnderTheInputLineTakesTheLinesBuoyancy) {
+  CaissonCase c;
+  c.study(kPush, 1);
+  c.study(kPull, 1);
+  BuoyancySums& b = c.sums->buoyancy;
+  b.rule[1][2][0] = b.rule[1][2][1] = 11;
+  b.line[1][0][0] = {1500, {15000, 14000}};
+  b.line[1][1][0] = {900, {8000, 9500}};
+  b.rule1[1][9][0] = {2222, {22220, 22220}};  // the design tide's buoyancy is not this case's
+  sum_gairyoku(*c.run, *c.sums, *c.results);
+  const ForceTotals& push = totals(c, 1, kPush);
+  const ForceTotals& pull = totals(c, 1, kPull);
+  for (int k = 0; k < kValueColumns; ++k) {
+    EXPECT_EQ(push.buoyancy[k], -1500) << k;
+    EXPECT_EQ(push.buoyancy_moment[k], -15000) << k;  // about side 0's point
+    EXPECT_EQ(pull.buoyancy[k], -900) << k;
+    EXPECT_EQ(pull.buoyancy_moment[k], -9500) << k;   // about side 1's point
+  }
+  EXPECT_DOUBLE_EQ(push.sum_v[0], -1500);
+  EXPECT_DOUBLE_EQ(push.sum_mv[0], -15000);
 }
 
 TEST(ForceTotals, OtherForcesAndPassiveResistanceStayOutOfTheSums) {

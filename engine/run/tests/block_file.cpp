@@ -32,16 +32,19 @@ std::string by_ten(const std::vector<double>& v, size_t n) {
 
 std::string line(const std::string& s) { return s + "\r\n"; }
 
-std::string head(int type, int second, const std::string& name, double ref_x, double ref_y, double third) {
+std::string head(int type, int second, const std::string& name, double ref_x, double ref_y, double third,
+                 const PolygonMaterial& m = {}) {
   return line(std::to_string(type)) + line(std::to_string(second)) + line("0") + line(name) + line(num(ref_x)) +
-         line(num(ref_y)) + line(num(third)) + line("24.5,14.4,20.5,0,0,0") + line("1.5,2.5") + line("0,0");
+         line(num(ref_y)) + line(num(third)) +
+         line(num(m.gamma_wet) + "," + num(m.gamma_sub) + "," + num(m.gamma_sat) + ",0,0,0") + line("1.5,2.5") +
+         line("0,0");
 }
 
 std::string polygon_record(int type, double ref_x, double ref_y, const std::vector<Point>& pts, size_t first,
-                           int count, const std::string& name) {
+                           int count, const std::string& name, const PolygonMaterial& m = {}) {
   std::vector<double> xs(118, 0.0), ys(118, 0.0);
   for (size_t i = 0; i < pts.size(); ++i) xs[first + i] = pts[i].x, ys[first + i] = pts[i].y;
-  return head(type, 0, name, ref_x, ref_y, 0) + line(std::to_string(count)) + line("0") + by_ten(xs, 118) +
+  return head(type, 0, name, ref_x, ref_y, 0, m) + line(std::to_string(count)) + line("0") + by_ten(xs, 118) +
          by_ten(ys, 118) + line("0,0,0");
 }
 
@@ -62,13 +65,19 @@ std::string placeholders() {
 
 BlockFile::BlockFile() : labels_(20, 0) {}
 
+BlockFile& BlockFile::material(const PolygonMaterial& m) {
+  material_ = m;
+  return *this;
+}
+
 BlockFile& BlockFile::polygon(double ref_x, double ref_y, const std::vector<Point>& v, const std::string& name) {
-  slots_.push_back({0, polygon_record(0, ref_x, ref_y, v, 0, static_cast<int>(v.size()), name)});
+  slots_.push_back({0, polygon_record(0, ref_x, ref_y, v, 0, static_cast<int>(v.size()), name, material_), 0,
+                    material_});
   return *this;
 }
 
 BlockFile& BlockFile::rectangle(const std::vector<Point>& corners, double ref_x, double ref_y) {
-  slots_.push_back({1, polygon_record(1, ref_x, ref_y, corners, 10, 4, "RECT")});
+  slots_.push_back({1, polygon_record(1, ref_x, ref_y, corners, 10, 4, "RECT", material_), 0, material_});
   return *this;
 }
 
@@ -143,7 +152,7 @@ std::string BlockFile::bytes() const {
     s += line("1");
   }
   for (const Slot& sl : slots)  // section 8
-    if (sl.type == 0 || sl.type == 1) s += line("2.5,1.25");
+    if (sl.type == 0 || sl.type == 1) s += line(num(sl.material.weight_length) + "," + num(sl.material.metre_length));
   for (const Shape& sh : shapes_) {  // section 9
     s += line("1");
     for (int k = 0; k < sh.layers; ++k) s += line(num(0.1 * (k + 1)));

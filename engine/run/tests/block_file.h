@@ -11,9 +11,17 @@ struct Point {
   double x, y;
 };
 
+// Unit weights (kN/m3) and lengths of the polygon and rectangle blocks.
+struct PolygonMaterial {
+  double gamma_wet = 24.5, gamma_sub = 14.4, gamma_sat = 20.5;
+  double weight_length = 2.5, metre_length = 1.25;
+};
+
 class BlockFile {
  public:
   BlockFile();
+  // The material of the polygon and rectangle slots filled after this call.
+  BlockFile& material(const PolygonMaterial& m);
   // Each call fills the next slot; the slots left over stay empty (-1).
   BlockFile& polygon(double ref_x, double ref_y, const std::vector<Point>& relative_vertices,
                      const std::string& name = "POLY");
@@ -34,11 +42,13 @@ class BlockFile {
     int type;
     std::string record;
     int fill_layers = 0;
+    PolygonMaterial material = {};
   };
   struct Shape {
     std::string name;
     int layers, points, segments;
   };
+  PolygonMaterial material_;
   std::vector<Slot> slots_;
   std::vector<int> labels_;
   std::vector<Shape> shapes_;

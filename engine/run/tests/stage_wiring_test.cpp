@@ -17,6 +17,8 @@
 #include "engine/run/tests/block_file.h"
 #include "engine/run/tests/exchange_writer.h"
 #include "engine/run/tests/run_fixture.h"
+#include "engine/weights/buoyancy_tables.h"
+#include "engine/weights/weight_tables.h"
 
 namespace qdx::engine {
 namespace {
@@ -93,9 +95,16 @@ std::vector<double> numbers(const std::string& line) {
 
 // A rectangular wall from -10 to +5 on a 20 m base, water at +1.0, a wave of
 // H1/3 3.0 m, Hmax 5.4 m and 8 s on 13 m of water (harbour standard, Goda),
-// only the wave crest of slot 0 studied. The self weight is not wired yet, so
-// a vertical other force of 3000 kN/m at the middle of the base stands in
-// for it.
+// only the wave crest of slot 0 studied. The wall is plain concrete of
+// 23.0 kN/m3 above and below the water (23.0 saturated, 12.9 submerged, so
+// the water it displaces weighs 10.1 kN/m3), counted per metre of wall:
+//   W = 23.0 x 20 x 15 = 6900 kN/m at x = 10,
+//   buoyancy = 10.1 x 20 x 11 = 2222 kN/m at x = 10,
+// and about the harbour-side toe (20, -10), the crest's reference point,
+//   Mw = 6900 x 10 = 69000, Mb = 2222 x 10 = 22220 kN.m/m.
+constexpr double kWallWeight = 6900, kWallWeightMoment = 69000;
+constexpr double kWallBuoyancy = 2222, kWallBuoyancyMoment = 22220;
+
 class DesignRun : public ::testing::Test {
  protected:
   testing::RunInFolder r;
@@ -108,8 +117,6 @@ class DesignRun : public ::testing::Test {
   DesignRun() {
     set_stage_trace([this](const engine::Run&, const std::string& stage) { trace.push_back(stage); });
     // From the bottom up, so that the marks above stay valid.
-    set("block10", 0, "1\r\n0,0,0");                                         // case 0: moment computed
-    set("block5", 0, "1\r\nW\r\n3000,0,10,0,0,1,1,1,1,1\r\n1," + repeat("0", 14));
     set("B25", 0, "-12" + repeat(",0", 7));                                   // ground_level_h
     for (int row = 1; row <= 15; ++row) set("B14", row, repeat("1", 9));      // partial factors
     for (int k = 4; k <= 6; ++k) set("B9", k, repeat("1", 8));                 // λ1, λ2, λ3
@@ -129,18 +136,24 @@ class DesignRun : public ::testing::Test {
     set("case_switches", 0, "1,2,2,2");
     set("tide_used", 0, "1" + repeat(",2", 7));
     set("design_standard", 0, "1");
-    r.dir.write("QBTJKN.CAL", conditions);
-    r.dir.write("QBTBLK.CAL", testing::BlockFile().rectangle({{0, 5}, {20, 5}, {20, -10}, {0, -10}}).bytes());
+    testing::PolygonMaterial concrete;
+    concrete.gamma_wet = concrete.gamma_sat = 23.0;
+    concrete.gamma_sub = 12.9;
+    concrete.weight_length = concrete.metre_length = 1.0;
+    r.dir.write("QBTBLK.CAL",
+                testing::BlockFile().material(concrete).rectangle({{0, 5}, {20, 5}, {20, -10}, {0, -10}}).bytes());
     r.dir.write("QBTKNT.CAL", one_check_point());
     r.dir.write("QBTHAP.CAL", no_intensities());
     r.dir.write("TIBULANK.DAT", installed("TIBULANK.DAT"));
     r.dir.write("PDT_NO.DAT", installed("PDT_NO.DAT"));
+    write_conditions();
   }
   ~DesignRun() override { set_stage_trace({}); }
 
   void set(const char* mark, int offset, const std::string& text) {
     conditions = replace_line(conditions, w.at(mark) + offset, text);
   }
+  void write_conditions() { r.dir.write("QBTJKN.CAL", conditions); }
   int run_main() {
     return testing::ending_status([&] { calc_main(run); });
   }
@@ -159,15 +172,19 @@ TEST_F(DesignRun, ResultFileCarriesTheWaveForceOfThePressureStage) {
   ASSERT_GT(ph, 100.0);
   ASSERT_GT(u, 10.0);
 
-  // The force totals took them with the uplift turned into a downward force.
+  // The force totals took them with the uplift turned into a downward force,
+  // beside the weight and the buoyancy of the wall.
   const ForceTotals& t = run.results->checks.cases[0].totals[0];
   EXPECT_EQ(t.ph[0], ph);
   EXPECT_EQ(t.ph_moment[0], mh);
   EXPECT_EQ(t.uplift[0], -u);
   EXPECT_EQ(t.uplift_moment[0], -mu);
-  EXPECT_EQ(t.other_v[0], 3000.0);
-  EXPECT_EQ(t.other_v_moment[0], 30000.0);
-  EXPECT_NEAR(t.sum_v[0], 3000.0 - u, 1e-9);
+  EXPECT_NEAR(t.weight[0], kWallWeight, 1e-9);
+  EXPECT_NEAR(t.weight_moment[0], kWallWeightMoment, 1e-9);
+  EXPECT_NEAR(t.buoyancy[0], -kWallBuoyancy, 1e-9);
+  EXPECT_NEAR(t.buoyancy_moment[0], -kWallBuoyancyMoment, 1e-9);
+  const double v = kWallWeight - kWallBuoyancy - u;
+  EXPECT_NEAR(t.sum_v[0], v, 1e-9);
 
   // QBTRES.DAT: the case line, the reference point, Fs and Fo of the
   // characteristic values worked out here from the pressure stage's forces
@@ -178,8 +195,8 @@ TEST_F(DesignRun, ResultFileCarriesTheWaveForceOfThePressureStage) {
   EXPECT_EQ(lines[2], "  20.000, -10.000");
   const std::vector<double> f = numbers(lines[3]);
   ASSERT_EQ(f.size(), 6u);
-  const double fs = std::floor(0.6 * (3000.0 - u) / ph * 1000.0 + 1e-9) / 1000.0;
-  const double fo = std::floor((30000.0 - mu) / mh * 1000.0 + 1e-9) / 1000.0;
+  const double fs = std::floor(0.6 * v / ph * 1000.0 + 1e-9) / 1000.0;
+  const double fo = std::floor((kWallWeightMoment - kWallBuoyancyMoment - mu) / mh * 1000.0 + 1e-9) / 1000.0;
   EXPECT_NEAR(f[0], fs, 0.0011);
   EXPECT_EQ(f[1], 1.2);
   EXPECT_EQ(f[2], fs > 1.2 ? 0 : 1);
@@ -189,11 +206,106 @@ TEST_F(DesignRun, ResultFileCarriesTheWaveForceOfThePressureStage) {
   const std::vector<double> base = numbers(lines[lines.size() - 1]);
   ASSERT_EQ(base.size(), 5u);
   EXPECT_EQ(base[0], -10.0);
-  EXPECT_NEAR((base[1] + base[2]) / 2 * base[4], 3000.0 - u, 0.05);
+  EXPECT_NEAR((base[1] + base[2]) / 2 * base[4], v, 0.05);
   EXPECT_EQ(base[3], 500.0);
 
   EXPECT_TRUE(r.dir.exists("QBTHSK.DAT"));
   EXPECT_TRUE(r.dir.exists("検討点毎の他外力.CSV"));
+}
+
+// The same wall under a wave-crest pressure given by hand ("QBTHAP.CAL"), so
+// that every force is a figure of simple geometry and nothing but the wall
+// lifts it (no uplift is given):
+//   front pressure 0 at +5 rising to 60 kN/m2 at -1, then falling to 30 at -10;
+//   P  = 60 x 6 / 2 + 60 x 9 / 2 + 30 x 9 / 2 = 180 + 270 + 135 = 585 kN/m,
+//   Mp = 180 x (9 + 6/3) + 270 x (9 x 2/3) + 135 x (9/3)
+//      = 1980 + 1620 + 405 = 4005 kN.m/m about the base;
+//   ΣV = W - U = 6900 - 2222 = 4678 kN/m, ΣMv = 69000 - 22220 = 46780;
+//   Fs = μ (W - U) / P = 0.6 x 4678 / 585 = 4.79795 -> 4.797 (cut to 0.001),
+//   Fo = (Mw - Mb) / Mp = 46780 / 4005 = 11.68040 -> 11.680;
+//   the resultant stands x = (46780 - 4005) / 4678 = 9.14386 -> 9.144 m
+//   (to 0.001) from the harbour toe, e = 10 - 9.144 = 0.856 m off the middle
+//   of the base (within B/6), so the base pressures over the whole base of
+//   20 m are ΣV / B (1 ± 6e/B) = 233.9 x (1 ± 0.2568) = 293.9655 and
+//   173.8345, rounded up to 0.001: 293.966 and 173.835 kN/m2.
+TEST_F(DesignRun, HandCheckedWallUnderAGivenWavePressure) {
+  set("dyn_mode", 1, "1");  // pressures given by hand
+  write_conditions();
+  std::string hap = no_intensities();
+  // Wave case 0 (slot 0, crest): two rows on the front face, none behind.
+  hap.replace(0, 6, "2\r\n5,-1,0,60\r\n-1,-10,60,30\r\n0\r\n");
+  r.dir.write("QBTHAP.CAL", hap);
+
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
+
+  const ForceTotals& t = run.results->checks.cases[0].totals[0];
+  EXPECT_NEAR(t.weight[0], 6900, 1e-9);
+  EXPECT_NEAR(t.buoyancy[0], -2222, 1e-9);
+  EXPECT_NEAR(t.ph[0], 585, 1e-9);
+  EXPECT_NEAR(t.ph_moment[0], 4005, 1e-9);
+  EXPECT_EQ(t.uplift[0], 0);
+  EXPECT_NEAR(t.sum_v[0], 4678, 1e-9);
+  EXPECT_NEAR(t.sum_mv[0], 46780, 1e-9);
+
+  const auto lines = crlf_lines(r.dir.read("QBTRES.DAT"));
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "   0,   0,   9,   1.000");  // 9: pressures given by hand
+  EXPECT_EQ(lines[3], "   4.797,   1.200,   0,  11.680,   1.200,   0");
+  const std::vector<double> base = numbers(lines[lines.size() - 1]);
+  ASSERT_EQ(base.size(), 5u);
+  EXPECT_NEAR(base[1], 293.966, 1e-9);
+  EXPECT_NEAR(base[2], 173.835, 1e-9);
+  EXPECT_EQ(base[4], 20.0);
+}
+
+// The push wave of slot 0 with the same pressures given by hand and the
+// buoyancy option "任意ライン" at a level line of +3.0 (front and back):
+//   buoyancy = 10.1 x 20 x (3 + 10) = 2626 kN/m at x = 10, moment 26260;
+//   ΣV = 6900 - 2626 = 4274, ΣMv = 69000 - 26260 = 42740;
+//   Fs = 0.6 x 4274 / 585 = 4.38359 -> 4.383, Fo = 42740 / 4005 = 10.67166
+//   -> 10.671; x = (42740 - 4005) / 4274 = 9.06294 -> 9.063, e = 0.937,
+//   base pressures 213.7 x (1 ± 0.2811) = 273.77107 and 153.62893, rounded
+//   up: 273.772 and 153.629 kN/m2.
+TEST_F(DesignRun, TsunamiUnderTheInputLineIsBuoyedUpToTheLine) {
+  for (int row = 0; row < 15; ++row) set("C3", row, "1,1,1,1");  // factors of the tsunami columns
+  set("C2", 0, "1" + repeat(",2", 7));                            // the push wave of slot 0
+  set("dyn_mode", 1, "1");                                        // pressures given by hand
+  set("case_switches", 0, "2,2,2,2");
+  write_conditions();
+  std::string hap = no_intensities();
+  const size_t tsunami_table = hap.size() / 2;
+  // The first line of the table that holds three fields: the buoyancy switch
+  // and the two levels of the line.
+  const std::string last = "\n0,0,0\r\n";
+  const size_t switch_line = hap.find(last, tsunami_table) + 1;
+  hap.replace(switch_line, last.size() - 1, "3,3,3\r\n");  // "任意ライン" from +3.0 to +3.0
+  hap.replace(tsunami_table, 6, "2\r\n5,-1,0,60\r\n-1,-10,60,30\r\n0\r\n");
+  r.dir.write("QBTHAP.CAL", hap);
+
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
+  EXPECT_EQ(run.results->buoyancy.buoyancy_rule[0][2][0], kBuoyancyInputLine);
+
+  const ForceTotals& t = run.results->checks.cases[4].totals[0];
+  EXPECT_NEAR(t.weight[0], 6900, 1e-9);
+  EXPECT_NEAR(t.buoyancy[0], -2626, 1e-9);
+  EXPECT_NEAR(t.buoyancy_moment[0], -26260, 1e-9);
+  EXPECT_NEAR(t.ph[0], 585, 1e-9);
+
+  const auto lines = crlf_lines(r.dir.read("QBTRES.DAT"));
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "   0,   4,   9,   1.000");
+  const std::vector<double> f = numbers(lines[3]);
+  ASSERT_EQ(f.size(), 6u);
+  EXPECT_EQ(f[0], 4.383);
+  EXPECT_EQ(f[3], 10.671);
+  const std::vector<double> base = numbers(lines[lines.size() - 1]);
+  ASSERT_EQ(base.size(), 5u);
+  EXPECT_NEAR(base[1], 273.772, 1e-9);
+  EXPECT_NEAR(base[2], 153.629, 1e-9);
 }
 
 TEST_F(DesignRun, StagesRunInTheirOrderOnTheRunsTables) {
@@ -300,9 +412,113 @@ TEST(StageSumsFromResults, EachCaseReadsItsOwnTableAndSide) {
   EXPECT_EQ(totals(pull2).passive[4], 4004);
   EXPECT_EQ(totals(pull2).passive_moment[4], 5004);
   EXPECT_EQ(totals(pull2).sum_v[3], 1003 - (10 + table_pull2));
-  // No weight or buoyancy stage is wired: none reaches the totals.
+  // The weight and buoyancy tables were left empty: nothing of them arrives.
   EXPECT_EQ(totals(trough1).weight[0], 0);
   EXPECT_EQ(totals(trough1).buoyancy[0], 0);
+}
+
+// A run with two check points and every partial factor 1, for the copies of
+// the weight and buoyancy tables.
+struct TwoPointRun : testing::RunInFolder {
+  RunResults& r;
+  TwoPointRun() : r((ensure_results(*run), *run->results)) {
+    DesignConditions& dc = run->design;
+    dc.check_point_count = 2;
+    dc.design_standard = 1;
+    for (auto& slot : dc.case_switch)
+      for (int& s : slot) s = kCaseSkipped;
+    for (auto& row : dc.partial_factor)
+      for (double& v : row) v = 1.0;
+  }
+  void study(int c) { run->design.case_switch[c / kLoadPatterns][c % kLoadPatterns] = 1; }
+  const ForceTotals& totals(int c) {
+    gather_stage_sums(r);
+    sum_gairyoku(*run, r.sums, r.checks);
+    return r.checks.cases[c].totals[1];
+  }
+};
+
+// Every record of the weight tables carries its slot, set and column; only
+// set 0 (all pieces) may reach the totals.
+void mark_weights(WeightResults& w) {
+  for (int t = 0; t < kTideSlots; ++t)
+    for (int set = 0; set < kWeightSets; ++set)
+      for (int f = 0; f < kFactorColumns; ++f) {
+        KentotenWeight& k = w.jijyu_sums(t, set, f)[1];
+        const double id = 1000 * t + 100 * set + f;
+        k.sum_weight = 10000 + id, k.sum_moment_point = 20000 + id, k.sum_moment_negative = 30000 + id;
+        k.sum_inertia = 40000 + id, k.sum_inertia_moment_point = 50000 + id;
+        k.sum_inertia_moment_negative = 60000 + id;
+      }
+}
+
+TEST(StageSumsFromResults, WeightOfTheCaseSlotAndColumnWithTheMomentOfItsSide) {
+  TwoPointRun f;
+  const int trough1 = 1 * kLoadPatterns + 1, sea2 = 2 * kLoadPatterns + 2, harbour2 = 2 * kLoadPatterns + 3;
+  for (int c : {trough1, sea2, harbour2}) f.study(c);
+  mark_weights(f.r.weights);
+  f.r.weights.weight_level_independent = 0;  // a list per water level
+
+  // The trough of slot 1: weight of slot 1, FactorColumn k, about the
+  // negative check point; no inertia force in a wave case.
+  const ForceTotals t = f.totals(trough1);
+  EXPECT_EQ(t.weight[0], 11000);
+  EXPECT_EQ(t.weight[3], 11003);
+  EXPECT_EQ(t.weight_moment[2], 31002);
+  EXPECT_EQ(t.inertia[1], 0);
+  // Earthquake cases of slot 2: FactorColumn 4 + k, inertia and the moments
+  // of each side.
+  const ForceTotals sea = f.totals(sea2), harbour = f.totals(harbour2);
+  EXPECT_EQ(sea.weight[0], 12000);
+  EXPECT_EQ(sea.weight[1], 12005);
+  EXPECT_EQ(sea.weight_moment[1], 22005);
+  EXPECT_EQ(sea.inertia[4], 42008);
+  EXPECT_EQ(sea.inertia_moment[4], 52008);
+  EXPECT_EQ(harbour.weight_moment[1], 32005);
+  EXPECT_EQ(harbour.inertia_moment[2], 62006);
+  EXPECT_EQ(harbour.sum_v[1], 12005);
+  EXPECT_EQ(harbour.sum_h[2], 42006);
+
+  // One list for every level: slot 2 takes slot 0's weights.
+  f.r.weights.weight_level_independent = 1;
+  EXPECT_EQ(f.totals(sea2).weight[1], 10005);
+}
+
+// The force totals and the buoyancy stage each know which table a rule
+// names; they must agree for every code the stage produces, and only the
+// codes that mean "no buoyancy" may leave a case without it.
+TEST(StageSumsFromResults, EveryBuoyancyRuleReadsTheTableTheStageNames) {
+  TwoPointRun f;
+  BuoyancyResults& b = f.r.buoyancy;
+  // Every sum table (plain and deducted) carries its own index.
+  std::vector<KentotenWeightSet>& sets = b.all_sums();
+  for (size_t i = 0; i < sets.size(); ++i) {
+    KentotenWeight& k = sets[i][1];
+    k.sum_weight = 1000 + i, k.sum_moment_point = 2000 + i, k.sum_moment_negative = 3000 + i;
+  }
+  const int codes[] = {kBuoyancyNotStudied, kBuoyancyDesignTide, kBuoyancyNoneFormula, kBuoyancyNoneByInput,
+                       kBuoyancyWholeFormula, kBuoyancyWholeByInput, kBuoyancyWholeRockFounded, kBuoyancyRockWave,
+                       kBuoyancyRockTsunami, kBuoyancyRaisedPush, kBuoyancyRaisedPull, kBuoyancyInputLine};
+  const int none[] = {kBuoyancyNotStudied, kBuoyancyNoneFormula, kBuoyancyNoneByInput};
+  struct Case { int slot, situation, side; };
+  const Case cases[] = {{2, 2, 1}, {1, 2, 0}, {3, 1, 1}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    const int load_case = c.slot * kLoadPatterns + 2 * c.situation + c.side;
+    f.study(load_case);
+    for (int code : codes) {
+      b.buoyancy_rule[c.slot][c.situation][c.side] = code;
+      const ForceTotals t = f.totals(load_case);
+      const bool without = std::find(std::begin(none), std::end(none), code) != std::end(none);
+      for (int k = 0; k < kValueColumns; ++k) {
+        const KentotenWeightSet* named = buoyancy_sums_of_case(b, c.slot, c.situation, c.side, k);
+        ASSERT_EQ(named == nullptr, without) << code;
+        const double force = named ? -(*named)[1].sum_weight : 0;
+        const double moment = named ? -(c.side == 0 ? (*named)[1].sum_moment_point : (*named)[1].sum_moment_negative) : 0;
+        EXPECT_EQ(t.buoyancy[k], force) << "rule " << code << " case " << load_case << " column " << k;
+        EXPECT_EQ(t.buoyancy_moment[k], moment) << "rule " << code << " case " << load_case << " column " << k;
+      }
+    }
+  }
 }
 
 }  // namespace
