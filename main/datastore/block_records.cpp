@@ -16,9 +16,8 @@ void placeholder(RecordIo& io) {
   io.integer(scratch);
 }
 
-// Name, weight class, reference point, a real, unit weights, label anchor
-// and centre of gravity: the head that every layout shares after its first
-// two lines.
+// Name, reference point, a real, unit weights, label anchor and centre of
+// gravity: the head that every layout shares from its line 4.
 template <typename Part>
 void head_lines(RecordIo& io, Part& p, double& third_real) {
   io.text(p.name, TextForm::BlockName);

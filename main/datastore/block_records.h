@@ -14,8 +14,9 @@ constexpr int kOlderCaissonOutlineValues = 74;
 // Infill layers whose names, thicknesses and unit weights a record carries.
 constexpr int kStoredLayerNames = 8;
 
-// The record of `block` after its type line (the type itself is read and
-// written by the caller, which counts the blocks).
+// The layout of `block` from its line 2 on. The slot's type line and the
+// layout's line 1, its copy of the type, are read and written by the
+// caller, which counts the blocks.
 void block_record_lines(RecordIo& io, BlockRecord& block, int outline_values);
 
 // `n` values from element 0, ten on a line and the rest on a last line.

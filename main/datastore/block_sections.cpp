@@ -42,6 +42,10 @@ void record_lines(RecordIo& io, DesignData& d, int version) {
   for (BlockRecord& b : slots(d)) {
     io.line(b.block_type);
     if (io.reading() && b.block_type >= 0) ++d.blocks.block_count;
+    // Every layout opens with its own copy of the type (the engine reads it
+    // into the block's sub-record); the slot's line above decides the layout.
+    int16_t layout_type = b.block_type;
+    io.line(layout_type);
     block_record_lines(io, b, outline);
   }
 }

@@ -183,15 +183,25 @@ bool subReadDataFiles(DesignData& data, const std::string& path, const std::stri
     return false;
   block_file_fixups(data, version);
 
-  if (!read_one(kFiles[kCheckPoints], companion(kCheckPoints), messages,
+  const std::string check_points = companion(kCheckPoints);
+  if (!read_one(kFiles[kCheckPoints], check_points, messages,
                 [&](text::FieldReader& f) { read_check_point_file(f, data, version); }))
     return false;
 
   subConvOldData(data, version);
   if (version < kVersionedFormat) subConvSiUnits(data);
   if (data.conditions.intensity_input == 1 && version >= kFirstConvertedIntensityVersion &&
-      version <= kLastConvertedIntensityVersion)
-    subConvYoatsuVer2(data);
+      version <= kLastConvertedIntensityVersion) {
+    // The uplift of the check points is built here, so data that cannot
+    // give it ends the load as the check-point file would.
+    try {
+      subConvYoatsuVer2(data, messages);
+    } catch (const text::ReadFailure&) {
+      messages.show(MessageIcon::Exclamation, "ReadError",
+                    std::string(kFiles[kCheckPoints].read_message) + "\n[" + check_points + "]");
+      return false;
+    }
+  }
 
   if (version < kFirstVersionWithTimeHistory) return true;
   if (!read_one(kFiles[kTimeHistory], companion(kTimeHistory), messages,

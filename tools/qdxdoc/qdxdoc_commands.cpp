@@ -5,6 +5,7 @@
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/document_state.h"
+#include "main/datastore/quay_wall_import.h"
 
 namespace qdx::tools {
 namespace {
@@ -22,7 +23,7 @@ bool open_document(const std::string& conditions_path, data::DesignData& design,
 
 void usage(data::MessageSink& messages) {
   messages.show(data::MessageIcon::Exclamation, "qdxdoc",
-                "usage: qdxdoc new DIR | roundtrip DOC.MJ2 OUTBASE | exchange DOC.MJ2 DIR");
+                "usage: qdxdoc new DIR | roundtrip DOC.MJ2 OUTBASE | exchange DOC.MJ2 DIR | import FILE.rb2 OUTBASE");
 }
 
 }  // namespace
@@ -47,12 +48,25 @@ bool write_exchange_set(const std::string& conditions_path, const std::string& f
   return data::subWriteDataFiles(*design, "CAL", kSetMode, folder, messages);
 }
 
+bool import_quay_wall(const std::string& block_path, const std::string& out_base, data::MessageSink& messages) {
+  auto design = std::make_unique<data::DesignData>();
+  data::subInitData(*design);
+  if (!data::subImportQuayBlk(*design, block_path, messages)) {
+    // The import itself is silent; the tool says why it wrote nothing.
+    messages.show(data::MessageIcon::Exclamation, "qdxdoc", "cannot import " + block_path);
+    return false;
+  }
+  return data::subWriteDataFiles(*design, out_base, kDocumentMode, "", messages);
+}
+
 int run_qdxdoc(const std::vector<std::string>& args, data::MessageSink& messages) {
   bool ok = false;
   if (args.size() == 2 && args[0] == "new") {
     ok = write_new_document(args[1], messages);
   } else if (args.size() == 3 && args[0] == "roundtrip") {
     ok = roundtrip_document(args[1], args[2], messages);
+  } else if (args.size() == 3 && args[0] == "import") {
+    ok = import_quay_wall(args[1], args[2], messages);
   } else if (args.size() == 3 && args[0] == "exchange") {
     ok = write_exchange_set(args[1], args[2], messages);
   } else {

@@ -18,6 +18,11 @@ bool roundtrip_document(const std::string& conditions_path, const std::string& o
 bool write_exchange_set(const std::string& conditions_path, const std::string& folder,
                         data::MessageSink& messages);
 
+// `qdxdoc import FILE.rb2 OUTBASE`: a new document holding the wall
+// composition of the quay-wall product's block file (".rb2" or ".rbk"),
+// written as OUTBASE.MJ2 and so on.
+bool import_quay_wall(const std::string& block_path, const std::string& out_base, data::MessageSink& messages);
+
 // The command line without the program name; the exit code.
 int run_qdxdoc(const std::vector<std::string>& args, data::MessageSink& messages);
 

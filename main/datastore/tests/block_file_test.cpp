@@ -36,18 +36,27 @@ void read_blocks(const std::string& bytes, DesignData& d, int version = kCurrent
   read_block_file(r, d, version);
 }
 
+// A record is the slot's type line followed by the layout of the type, whose
+// own line 1 repeats the type: layout line k of a record that starts at
+// index r (0-based) is at r + k.
+constexpr size_t kPolygonRecord = 1 + 37;
+constexpr size_t kCaissonRecord = 1 + 63;
+constexpr size_t kCatalogueRecord = 1 + 43;
+constexpr size_t kFirstRecord = 2;  // after the head
+
 std::string zeros(int n, const char* zero = "0") {
   std::string s;
   for (int i = 0; i < n; ++i) s += (i ? "," : "") + std::string(zero);
   return s;
 }
 
-// Written out from the layout: the head, 20 empty polygon records of 37
-// lines, the label line, an empty catalogue and one line of 8 zeros per
+// Written out from the layout: the head, 20 empty records (the slot's type,
+// then the polygon layout of 37 lines), the label line, an empty catalogue and one line of 8 zeros per
 // slot in each of the two layer sections.
 TEST(BlockFile, NewDocumentHasTwentyEmptyPolygonRecords) {
   std::vector<std::string> expected = {"0", "0"};
   for (int slot = 0; slot < 20; ++slot) {
+    expected.push_back("-1");  // the slot's type
     for (const char* l : {"-1", "0", "-1", "                ", "0", "0", "0"}) expected.push_back(l);
     expected.push_back(zeros(6));
     expected.push_back(zeros(2));
@@ -67,12 +76,13 @@ TEST(BlockFile, NewDocumentHasTwentyEmptyPolygonRecords) {
   std::string file = block_text(*new_document());
   EXPECT_EQ(lines_of(file), expected);
   EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
-  EXPECT_EQ(lines_of(file)[2], "-1");
+  EXPECT_EQ(lines_of(file)[2], "-1");  // slot 0's type
+  EXPECT_EQ(lines_of(file)[3], "-1");  // the layout's copy
 }
 
 // One block in slot 0 instead of an empty record: the file grows by the
-// record's length less the 37 lines of the polygon layout, plus the lines of
-// the later sections the block has.
+// length of the block's layout less the 37 lines of the polygon layout, plus
+// the lines of the later sections the block has.
 TEST(BlockFile, RecordLengthsFollowTheType) {
   struct Case {
     int16_t type;
@@ -126,7 +136,7 @@ TEST(BlockFile, CatalogueLinesHaveThreeDecimals) {
   s.segment_end[1] = 1;
   s.segment_dashed[1] = 1;
   auto lines = lines_of(block_text(*d));
-  size_t at = 2 + 20 * 37 + 1;  // head, records, labels
+  size_t at = kFirstRecord + 20 * kPolygonRecord + 1;  // head, records, labels
   const std::vector<std::string> catalogue(lines.begin() + at, lines.begin() + at + 11);
   EXPECT_EQ(catalogue,
             (std::vector<std::string>{"1", "", text::to_cp932(" 型 "), "2.500,1.250,-0.250,10.000,0.000,1.000", "1",
@@ -149,9 +159,12 @@ TEST(BlockFile, NamesAreTrimmedAndStoredBack) {
   EXPECT_EQ(d->blocks.block_table[0].caisson.layer_names[1], "砂");
   EXPECT_EQ(d->blocks.block_table[1].polygon.name, "空き");
   auto lines = lines_of(folder.read("doc.MB2"));
-  EXPECT_EQ(text::from_cp932(lines[2 + 3]), "上部工");
-  EXPECT_EQ(lines[2 + 19], std::string(24, ' '));  // layer 0 has no name
-  EXPECT_EQ(text::from_cp932(lines[2 + 20]), "砂");
+  // Caisson layout: line 4 the name, lines 20 to 27 the layer names.
+  EXPECT_EQ(text::from_cp932(lines[kFirstRecord + 4]), "上部工");
+  EXPECT_EQ(lines[kFirstRecord + 20], std::string(24, ' '));  // layer 0 has no name
+  EXPECT_EQ(text::from_cp932(lines[kFirstRecord + 21]), "砂");
+  // Slot 1, a polygon record: its name on layout line 4.
+  EXPECT_EQ(text::from_cp932(lines[kFirstRecord + kCaissonRecord + 4]), "空き");
 }
 
 TEST(BlockFile, LaterSectionsOfCaissonsAndCellularBlocks) {
@@ -162,7 +175,7 @@ TEST(BlockFile, LaterSectionsOfCaissonsAndCellularBlocks) {
   d->blocks.block_table[0].caisson.layer_thickness_mode = 1;
   d->blocks.block_table[1].block_type = 3;
   auto lines = lines_of(block_text(*d));
-  size_t at = 2 + 63 + 63 + 18 * 37 + 1 + 1 + 40;  // section 7
+  size_t at = kFirstRecord + 2 * kCaissonRecord + 18 * kPolygonRecord + 1 + 1 + 40;  // section 7
   EXPECT_EQ(lines[at], zeros(8));
   EXPECT_EQ(lines[at + 2], "1,2,3,4,5,6,7,8.5");
   EXPECT_EQ(lines[at + 3], "1");
@@ -182,7 +195,12 @@ TEST(OlderBlockFiles, Version2100NumbersTheBlocksAndReadsHalfOutlines) {
   }
   d->blocks.block_labels[3] = 5;
   std::string file = block_text(*d, 2100);
-  EXPECT_EQ(lines_of(file).size(), 2 + 18 * 37 + 2 * (63 - 2 * 15 + 2 * 8));
+  // The older caisson layout differs only in its outline lists, 8 lines of
+  // 74 values instead of 15 lines of 148; it opens with the copy of the type
+  // like every layout.
+  EXPECT_EQ(lines_of(file).size(), kFirstRecord + 18 * kPolygonRecord + 2 * (kCaissonRecord - 2 * 15 + 2 * 8));
+  EXPECT_EQ(lines_of(file)[kFirstRecord + 3 * kPolygonRecord], "2");
+  EXPECT_EQ(lines_of(file)[kFirstRecord + 3 * kPolygonRecord + 1], "2");
 
   auto back = new_document();
   back->blocks.block_labels[5] = 4;  // an empty slot keeps its label
@@ -271,19 +289,27 @@ std::vector<std::string> checked_document_lines() {
   return lines_of(block_text(*d));
 }
 
-// Lines: slot 0 from 2 (43 lines), slot 1 from 45 (63), slot 2 from 108,
-// labels at 774, the catalogue from 775.
+// Records: slot 0 from 2 (1 + 43 lines), slot 1 from 46 (1 + 63), slot 2
+// from 110 (1 + 37), 17 empty slots; labels at 794 = 2 + 44 + 64 + 18 * 38,
+// the catalogue from 795: count, name 796, kind, sizes, layer count 799, two
+// rows, point count 802, three points, segment count 806, segments 807, 808.
+constexpr size_t kSlot0 = kFirstRecord;
+constexpr size_t kSlot1 = kSlot0 + kCatalogueRecord;
+constexpr size_t kSlot2 = kSlot1 + kCaissonRecord;
+constexpr size_t kLabels = kSlot2 + 18 * kPolygonRecord;
+static_assert(kSlot1 == 46 && kSlot2 == 110 && kLabels == 794);
+
 const BadLine kBadLines[] = {
-    {"shape_index_21", 2 + 17, "21", true},      {"shape_index_20", 2 + 17, "20", false},
-    {"shape_index_-2", 2 + 17, "-2", true},      {"shape_index_none", 2 + 17, "-1", false},
-    {"rooms_across_9", 45 + 10, "9", true},      {"layer_count_10", 45 + 18, "10", true},
-    {"outline_count_149", 45 + 31, "149", true}, {"point_count_-1", 45 + 62, "-1", true},
-    {"vertex_count_119", 108 + 10, "119", true}, {"vertex_count_118", 108 + 10, "118", false},
-    {"label_20", 774, zeros(19) + ",20", true},  {"catalogue_count_22", 775, "22", true},
-    {"shape_layers_52", 779, "52", true},        {"shape_points_101", 782, "101", true},
-    {"segments_101", 786, "101", true},          {"segment_point_101", 787, "101,1", true},
-    {"segment_point_-1", 788, "1,-1", true},     {"segment_point_100", 788, "1,100", false},
-    {"not_a_number", 45 + 5, "x", true},
+    {"shape_index_21", kSlot0 + 18, "21", true},      {"shape_index_20", kSlot0 + 18, "20", false},
+    {"shape_index_-2", kSlot0 + 18, "-2", true},      {"shape_index_none", kSlot0 + 18, "-1", false},
+    {"rooms_across_9", kSlot1 + 11, "9", true},       {"layer_count_10", kSlot1 + 19, "10", true},
+    {"outline_count_149", kSlot1 + 32, "149", true},  {"point_count_-1", kSlot1 + 63, "-1", true},
+    {"vertex_count_119", kSlot2 + 11, "119", true},   {"vertex_count_118", kSlot2 + 11, "118", false},
+    {"label_20", kLabels, zeros(19) + ",20", true},   {"catalogue_count_22", kLabels + 1, "22", true},
+    {"shape_layers_52", kLabels + 5, "52", true},     {"shape_points_101", kLabels + 8, "101", true},
+    {"segments_101", kLabels + 12, "101", true},      {"segment_point_101", kLabels + 13, "101,1", true},
+    {"segment_point_-1", kLabels + 14, "1,-1", true}, {"segment_point_100", kLabels + 14, "1,100", false},
+    {"not_a_number", kSlot1 + 6, "x", true},          {"layout_copy_not_a_number", kSlot1 + 1, "x", true},
 };
 
 class BlockFileChecks : public ::testing::TestWithParam<BadLine> {};
@@ -291,8 +317,11 @@ class BlockFileChecks : public ::testing::TestWithParam<BadLine> {};
 TEST_P(BlockFileChecks, CountsAndIndicesAreCheckedBeforeUse) {
   const BadLine& c = GetParam();
   auto lines = checked_document_lines();
-  ASSERT_EQ(lines[776], "");  // the shape's name line: the positions hold
-  ASSERT_EQ(lines[786], "2");
+  ASSERT_EQ(lines[kSlot1], "2");           // the caisson's type
+  ASSERT_EQ(lines[kSlot1 + 1], "2");       // and the layout's copy
+  ASSERT_EQ(lines[kSlot2 + 11], "0");      // the polygon's vertex count
+  ASSERT_EQ(lines[kLabels + 2], "");       // the shape's name line: the positions hold
+  ASSERT_EQ(lines[kLabels + 12], "2");     // its segment count
   lines[c.line] = c.value;
   std::string file = testing::joined(lines, lines.size());
   auto d = new_document();
@@ -321,7 +350,7 @@ TEST(BlockFileChecks, BadFileStopsTheLoadWithTheReadMessage) {
   RecordingSink sink;
   ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
   auto lines = lines_of(folder.read("doc.MB2"));
-  lines[2 + 37 + 10] = "200";  // slot 1's vertex count
+  lines[kFirstRecord + kPolygonRecord + 11] = "200";  // slot 1's vertex count (polygon layout line 11)
   folder.write("doc.MB2", testing::joined(lines, lines.size()));
   auto back = new_document();
   EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));

@@ -76,5 +76,36 @@ TEST(Qdxdoc, FailuresExitNonZeroWithTheMessage) {
   EXPECT_EQ(run_qdxdoc({"exchange", folder.file("none.MJ2")}, sink), 2);
 }
 
+// A quay-wall block file of the older edition (version 1000): a rectangle
+// in slot 0, the other slots empty, each a polygon record of that product.
+std::string quay_polygon_record(int type, const std::string& name, int x) {
+  std::string s = std::to_string(type) + "\r\n0,0\r\n" + name + "\r\n" + std::to_string(x) +
+                  ",-3,0\r\n22.6,12.5,22.6,0,0,0\r\n1,2\r\n3,4\r\n0,0\r\n";
+  for (int list = 0; list < 2; ++list)
+    for (int i = 0; i < 118; ++i) s += std::string(i == 0 ? "4" : "0") + (i % 10 == 9 || i == 117 ? "\r\n" : ",");
+  return s + "0,0,0\r\n";
+}
+
+TEST(Qdxdoc, ImportWritesANewDocumentWithTheQuayWallBlocks) {
+  TempFolder folder;
+  RecordingSink sink;
+  std::string file = "0\r\n1\r\n" + quay_polygon_record(1, "wall", 6);
+  for (int slot = 1; slot < 20; ++slot) file += quay_polygon_record(-1, "", 0);
+  folder.write("quay.rbk", file);
+  EXPECT_EQ(run_qdxdoc({"import", folder.file("quay.rbk"), folder.file("doc")}, sink), 1);  // no ".RJK" yet
+  EXPECT_FALSE(folder.exists("doc.MJ2"));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  folder.write("quay.RJK", "");
+  ASSERT_EQ(run_qdxdoc({"import", folder.file("quay.rbk"), folder.file("doc")}, sink), 0);
+  EXPECT_EQ(sink.messages.size(), 1u);
+  for (const char* ext : kExtensions) EXPECT_TRUE(folder.exists(std::string("doc") + ext)) << ext;
+  // Slot 0 of the document: the type, the layout's copy, 0, the weight class
+  // (-1: never set by the import), the name and the reference point.
+  std::string blocks = folder.read("doc.MB2");
+  EXPECT_EQ(blocks.substr(0, 32), "0\r\n1\r\n1\r\n1\r\n0\r\n-1\r\nwall\r\n6\r\n-3\r\n");
+  ASSERT_EQ(run_qdxdoc({"roundtrip", folder.file("doc.MJ2"), folder.file("copy")}, sink), 0);
+  EXPECT_EQ(folder.read("copy.MB2"), blocks);
+}
+
 }  // namespace
 }  // namespace qdx::tools
