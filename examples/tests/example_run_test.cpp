@@ -1,0 +1,245 @@
+// The bundled example end to end: the data store writes the exchange set,
+// the engine runs in a fresh folder, and its result files hold what the
+// independent calculation beside this test (hand_check.py) gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/run/end_calc.h"
+#include "engine/run/messages.h"
+#include "engine/run/run.h"
+#include "engine/run/run_control.h"
+#include "examples/example_document.h"
+#include "main/datastore/data_set_files.h"
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
+
+namespace qdx::examples::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using qdx::testing::TempFolder;
+
+struct Sink : data::MessageSink {
+  std::string all;
+  void show(data::MessageIcon, const std::string& title, const std::string& text) override {
+    all += title + ": " + text + "\n";
+  }
+};
+
+// The installed data files, as the build copies them beside the programs.
+void install_data(const std::string& folder) {
+  const char* env = std::getenv("QDX_DATA_DIR");
+  fs::path data = env ? fs::path(env) : fs::path(QDX_SOURCE_DATA_DIR);
+  for (const auto& e : fs::directory_iterator(data)) {
+    std::string ext = e.path().extension().string();
+    if (e.is_regular_file() && (ext == ".DAT" || ext == ".dat")) fs::copy_file(e.path(), fs::path(folder) / e.path().filename());
+  }
+}
+
+struct EngineRun {
+  engine::Run* run;
+};
+
+void run_body(void* context) { engine::calc_main(*static_cast<EngineRun*>(context)->run); }
+
+// One run of the engine on the example, shared by the tests of this file.
+struct ExampleRun {
+  TempFolder dir;
+  std::unique_ptr<engine::Run> run = std::make_unique<engine::Run>();
+  int exit_code = -99;
+  std::string messages;
+
+  ExampleRun() {
+    install_data(dir.path());
+    auto design = std::make_unique<data::DesignData>();
+    make_caisson_breakwater(*design);
+    Sink sink;
+    EXPECT_TRUE(data::subWriteDataFiles(*design, "CAL", 1, dir.path(), sink)) << sink.all;
+    run->folder = dir.path();
+    engine::set_message_sink([this](const std::string& kind, const std::string& title, const std::string& text) {
+      if (kind == "MSG") messages += title + "|" + text + "\n";
+    });
+    EngineRun context{run.get()};
+    exit_code = engine::run_to_end(dir.path(), &run_body, &context);
+    engine::set_message_sink({});
+  }
+};
+
+ExampleRun& example_run() {
+  static ExampleRun r;
+  return r;
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
+    lines.push_back(bytes.substr(start, p - start));
+    start = p + 2;
+  }
+  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
+  return lines;
+}
+
+std::vector<std::string> split(const std::string& line, char sep = ',') {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, sep);) fields.push_back(f);
+  return fields;
+}
+
+// The values of one studied case of "QBTRES.DAT".
+struct ResultCase {
+  std::vector<double> fs, fo;  // ValueColumn 0, per check point
+  double base_level = 0, p1 = 0, p2 = 0, allowed = 0, width = 0;
+};
+
+// Reads "QBTRES.DAT", checking every line against its printf layout.
+std::map<std::pair<int, int>, ResultCase> read_res(const std::string& bytes, int points) {
+  const std::string r = R"( *-?\d+\.\d{3})";  // %8.3f
+  const std::string i4 = R"( *-?\d+)";         // %4d
+  const std::regex header("   2,   1,   0,\"[^\"]*\"");
+  const std::regex case_line(i4 + "," + i4 + "," + i4 + "," + r);
+  const std::regex point_line(r + "," + r);
+  const std::regex factor_line(r + "," + r + "," + i4 + "," + r + "," + r + "," + i4);
+  const std::regex flag_line("   0");
+  const std::regex anchor_line(r + "," + r + "," + r + "," + r + R"(,\d)");
+  const std::regex base_line(r + "," + r + "," + r + "," + r + "," + r);
+  std::string sand = "0";
+  for (int k = 0; k < 5; ++k) sand += "," + r;
+  for (int k = 0; k < 10; ++k) sand += ",   0\\.000";
+  const std::regex ground_line(sand + ",       [01]");
+
+  std::vector<std::string> lines = lines_of(bytes);
+  std::map<std::pair<int, int>, ResultCase> cases;
+  size_t at = 0;
+  auto next = [&](const std::regex& layout, const char* what) {
+    EXPECT_LT(at, lines.size()) << what;
+    if (at >= lines.size()) return std::vector<std::string>{};
+    EXPECT_TRUE(std::regex_match(lines[at], layout)) << what << " line " << at + 1 << ": \"" << lines[at] << "\"";
+    return split(lines[at++]);
+  };
+  next(header, "header");
+  while (at < lines.size() && !::testing::Test::HasFailure()) {
+    auto c = next(case_line, "case");
+    ResultCase& rc = cases[{std::stoi(c[0]), std::stoi(c[1])}];
+    for (int p = 0; p < points; ++p) next(point_line, "point");
+    for (int p = 0; p < points; ++p) {
+      auto f = next(factor_line, "factors, characteristic");
+      rc.fs.push_back(std::stod(f[0]));
+      rc.fo.push_back(std::stod(f[3]));
+      next(factor_line, "factors, design");
+    }
+    next(flag_line, "backfill flag");
+    next(flag_line, "cellular flag");
+    for (int p = 0; p < points; ++p) next(anchor_line, "anchor");
+    auto b = next(base_line, "wall base");
+    if (b.size() == 5) rc.base_level = std::stod(b[0]), rc.p1 = std::stod(b[1]), rc.p2 = std::stod(b[2]),
+                       rc.allowed = std::stod(b[3]), rc.width = std::stod(b[4]);
+    next(ground_line, "ground section A");
+  }
+  return cases;
+}
+
+struct HandRow {
+  int slot, pattern, point;
+  std::map<std::string, double> v;
+};
+
+std::vector<HandRow> hand_check_rows() {
+  std::ifstream in(std::string(QDX_TEST_DIR) + "/tests/hand_check_expected.csv");
+  std::string line;
+  std::getline(in, line);
+  std::vector<std::string> names = split(line);
+  std::vector<HandRow> rows;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f = split(line);
+    HandRow row{std::stoi(f[0]), std::stoi(f[1]), std::stoi(f[2]), {}};
+    for (size_t k = 3; k < f.size(); ++k) row.v[names[k]] = std::stod(f[k]);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Agreement "to the rounding of the fields": the files carry three decimals
+// (factors rounded down), and the engine rounds every intermediate pressure,
+// arm and moment to 0.001, which moves a result by far less than 0.1 %.
+void expect_agrees(double file, double hand, const std::string& what) {
+  EXPECT_NEAR(file, hand, 0.002 + 0.001 * std::fabs(hand)) << what;
+}
+
+TEST(ExampleRun, EndsNormally) {
+  ExampleRun& x = example_run();
+  EXPECT_EQ(x.exit_code, 0) << x.messages;
+  EXPECT_EQ(x.messages, "END|正常終了しました。\n");
+  EXPECT_EQ(x.dir.read("mode.flg"), "0\r\n");
+}
+
+TEST(ExampleRun, ResultFileHasItsLayoutAndEveryStudiedCase) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("QBTRES.DAT"));
+  auto cases = read_res(x.dir.read("QBTRES.DAT"), 2);
+  ASSERT_EQ(cases.size(), 4u);
+  for (auto key : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
+    ASSERT_TRUE(cases.count(key)) << key.first << "," << key.second;
+    EXPECT_DOUBLE_EQ(cases[key].base_level, -10.0);
+    EXPECT_DOUBLE_EQ(cases[key].allowed, 500.0);
+  }
+}
+
+TEST(ExampleRun, EccentricLoadFileHasItsLayout) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("QBTHSK.DAT"));
+  std::vector<std::string> lines = lines_of(x.dir.read("QBTHSK.DAT"));
+  ASSERT_EQ(lines.size(), 2u + 4u);
+  EXPECT_EQ(lines[0], text::to_cp932("潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'"));
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(   0,   4,   1,( *\d+,){6}"[^"]*")"))) << lines[1];
+  const std::string f3 = R"(-?\d+\.\d{3})";
+  std::string record = R"(\d,\d,0,)" + f3;
+  for (int k = 1; k <= 20; ++k) record += "," + (k == 5 ? std::string(R"(-?\d+\.\d{4})") : k == 18 ? std::string("[01]") : f3);
+  const char* keys[] = {"0,0,", "0,1,", "1,0,", "1,1,"};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_TRUE(std::regex_match(lines[2 + c], std::regex(record))) << lines[2 + c];
+    EXPECT_EQ(lines[2 + c].substr(0, 4), keys[c]);
+  }
+}
+
+// The numbers of the example against hand_check.py: sliding and overturning
+// at both check points, the wall base's V and H, and the toe pressures.
+TEST(ExampleRun, AgreesWithTheIndependentHandCheck) {
+  ExampleRun& x = example_run();
+  auto cases = read_res(x.dir.read("QBTRES.DAT"), 2);
+  std::vector<std::string> hsk = lines_of(x.dir.read("QBTHSK.DAT"));
+  std::vector<HandRow> rows = hand_check_rows();
+  ASSERT_EQ(rows.size(), 8u);
+  for (const HandRow& h : rows) {
+    std::string what = "slot " + std::to_string(h.slot) + " pattern " + std::to_string(h.pattern) + " point " +
+                       std::to_string(h.point);
+    ASSERT_TRUE(cases.count({h.slot, h.pattern})) << what;
+    const ResultCase& rc = cases[{h.slot, h.pattern}];
+    ASSERT_EQ(rc.fs.size(), 2u);
+    expect_agrees(rc.fs[h.point], h.v.at("Fs"), what + " Fs");
+    expect_agrees(rc.fo[h.point], h.v.at("Fo"), what + " Fo");
+    if (h.point != 1) continue;
+    expect_agrees(rc.p1, h.v.at("p1"), what + " p1");
+    expect_agrees(rc.p2, h.v.at("p2"), what + " p2");
+    std::vector<std::string> f = split(hsk.at(2 + 2 * h.slot + h.pattern));
+    expect_agrees(std::stod(f[4]), h.v.at("V"), what + " V");
+    expect_agrees(std::stod(f[5]), h.v.at("P"), what + " H");
+    expect_agrees(std::stod(f[10]), h.v.at("p1"), what + " p1 (QBTHSK)");
+    expect_agrees(std::stod(f[11]), h.v.at("p2"), what + " p2 (QBTHSK)");
+  }
+}
+
+}  // namespace
+}  // namespace qdx::examples::testing
