@@ -1,8 +1,12 @@
-// The document commands the main window needs from its start on: the new
-// untitled document, opening (from the dialog or the recent-file list) and
-// the save check that guards both.
+// The document commands: the new untitled document, opening (from the
+// dialog or the recent-file list), saving, the quay-wall import and the
+// save check that guards every command that would drop unsaved data.
 #include <unistd.h>
 
+#include <memory>
+
+#include "main/app/block_points.h"
+#include "main/app/companion_files.h"
 #include "main/app/dialog_message_sink.h"
 #include "main/app/form1.h"
 #include "main/app/program_state.h"
@@ -10,6 +14,7 @@
 #include "main/app/screen_services.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
+#include "main/datastore/quay_wall_import.h"
 #include "platform/fs/names.h"
 #include "platform/fs/program_folder.h"
 #include "platform/text/cp932.h"
@@ -54,6 +59,18 @@ void delete_results() {
   subKekkaKill(folder);
 }
 
+// Writes the document's own files; "ORG" follows only a complete write, so
+// that a failed save keeps the document counted as changed.
+bool save_document() {
+  ProgramState& st = program_state();
+  DialogMessageSink sink;
+  data::design_data().conditions.saved_title = st.title_at_last_save;
+  if (!data::subWriteDataFiles(data::design_data(), st.document.base_path, 0, st.document.program_folder, sink))
+    return false;
+  write_set("ORG");
+  return true;
+}
+
 }  // namespace
 
 void Form1::subFileNew(int mode) {
@@ -70,8 +87,12 @@ void Form1::subFileNew(int mode) {
   if (templates) {
     st.document.base_path = fs::join(folder, "初期値");
     DialogMessageSink sink;
-    data::subReadDataFiles(data, fs::resolve(folder, "初期値.MJ2"), st.document.base_path, sink);
-    st.title_at_last_save = data.conditions.saved_title;
+    // Templates that cannot be read leave the defaults, not half of them.
+    if (data::subReadDataFiles(data, fs::resolve(folder, "初期値.MJ2"), st.document.base_path, sink)) {
+      st.title_at_last_save = data.conditions.saved_title;
+    } else {
+      data::subInitData(data);
+    }
   }
   write_set("ORG");
   set_caption_title(kUntitled);
@@ -101,13 +122,13 @@ void Form1::subFileOpen(const std::string& given, bool from_list) {
   }
   data::DesignData& data = data::design_data();
   // A document that cannot be read leaves the open one as it was.
-  data::DesignData before = data;
+  auto before = std::make_unique<data::DesignData>(data);
   ProgramState saved = st;
   data::subInitData(data);
   set_document_path(path);
   DialogMessageSink sink;
   if (!data::subReadDataFiles(data, path, st.document.base_path, sink)) {
-    data = before;
+    data = std::move(*before);
     st = saved;
     return;
   }
@@ -119,6 +140,13 @@ void Form1::subFileOpen(const std::string& given, bool from_list) {
   hsb_gm.set_value(0);
   vsb_gm.set_value(0);
   bs_mode = 0;
+  // Files before these two levels were stored take them from the wall;
+  // after "ORG", so that the save check sees the change.
+  if (data.memory.levels_from_walls == 1) {
+    WallExtents w = wall_extents(data.blocks);
+    data.conditions.dynamic_ground_level_sea = w.base_level;
+    data.conditions.wave_top_level = w.crest_level;
+  }
   show_all_screens();
   opt_menu(3).set_value(true);
   recent().UpdateFileMenu(path);
@@ -142,11 +170,60 @@ int Form1::funSaveKakunin() {
     st.title_at_last_save = st.document.title;
     set_caption_title(st.document.title);
   }
+  // A save that failed must not let the calling command drop the data.
+  return save_document() ? 1 : 2;
+}
+
+void Form1::subFileSave(int mode) {
+  ProgramState& st = program_state();
+  subGetGamen(-1);
+  std::string old_base = mode == -1 && st.document.title != kUntitled ? st.document.base_path : std::string();
+  std::string path;
+  if (mode == -1 || st.document.title == kUntitled) {
+    path = funSaveAsDlg();
+    if (path.empty()) return;
+    set_document_path(path);
+    st.title_at_last_save = st.document.title;
+  }
+  bool saved = save_document();
+  if (saved && !old_base.empty() && old_base != st.document.base_path)
+    copy_companion_files(old_base, st.document.base_path);
+  set_caption_title(st.document.title);
+  if (mode == -1 && saved) recent().UpdateFileMenu(path);
+}
+
+void Form1::mnuFileOpenMHMBLK_Click() {
+  if (ui::msg_box("重力式係船岸の壁体構成データを読み込みます\r\nこの操作を行うと現在のデータは初期化されます。よろしいですか？",
+                  ui::Buttons::YesNo, ui::Icon::Exclamation, "確認") != ui::Answer::Yes)
+    return;
+  if (funSaveKakunin() == 2) return;
+  ProgramState& st = program_state();
+  ui::FileRequest r;
+  r.filter = "Dalvorn or Quorbel (*.rb2)|*.rb2|Kestrove (*.rbk)|*.rbk";
+  r.file_must_exist = true;
+  r.initial_folder = st.document.data_folder;
+  auto chosen = ui::dialogs().open_file(r);
+  if (!chosen) return;
+  // Read into a fresh data set first: a failed import leaves the open
+  // document, its screens and its snapshot as they were.
+  auto imported = std::make_unique<data::DesignData>();
+  data::subInitData(*imported);
+  const auto& import = screen_services().subImportQuayBlk;
   DialogMessageSink sink;
-  data::design_data().conditions.saved_title = st.title_at_last_save;
-  data::subWriteDataFiles(data::design_data(), st.document.base_path, 0, st.document.program_folder, sink);
+  bool read = import ? import(*imported, *chosen) : data::subImportQuayBlk(*imported, *chosen, sink);
+  if (!read) {
+    ui::msg_box("壁体構成データが読み込めませんでした。\r\n現在のデータはそのままです。", ui::Buttons::OK,
+                ui::Icon::Exclamation, "重力式係船岸の壁体構成インポート");
+    return;
+  }
+  data::design_data() = std::move(*imported);
+  set_untitled();
+  st.title_at_last_save.clear();
   write_set("ORG");
-  return 1;
+  set_caption_title(kUntitled);
+  show_all_screens();
+  opt_menu(0).set_value(true);
+  delete_results();
 }
 
 std::string Form1::funSaveAsDlg() {

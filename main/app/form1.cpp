@@ -61,6 +61,7 @@ Form1::Form1(const std::string& program_folder, ui::SettingsStore& settings)
       settings_(settings) {
   name = "Form1";
   end_program = [](int code) { ::_exit(code); };
+  install_commands();
   build_menus();
   build_toolbar();
   build_screens();
@@ -82,6 +83,23 @@ Form1::Form1(const std::string& program_folder, ui::SettingsStore& settings)
 }
 
 Form1::~Form1() = default;
+
+void Form1::install_commands() {
+  commands.save_Click = [this] { subFileSave(0); };
+  commands.add_save_Click = [this] { subFileSave(-1); };
+  commands.mnuFileOpenMHMBLK_Click = [this] { mnuFileOpenMHMBLK_Click(); };
+  commands.mnuFileBlkXY_Click = [this] { mnuFileBlkXY_Click(); };
+  commands.printout_Click = [this] { printout_Click(); };
+  commands.sakusei_Click = [this] { sakusei_Click(); };
+  commands.kekka_Click = [this] { kekka_Click(); };
+  commands.mnuDataMov_Click = [this] { mnuDataMov_Click(); };
+  commands.MnuFuyuji_Click = [this] { MnuFuyuji_Click(); };
+  commands.henshin_Click = [this] { henshin_Click(); };
+  commands.henshin_OLD_Click = [this] { henshin_OLD_Click(); };
+  commands.mnuSuberi_Click = [this] { mnuSuberi_Click(); };
+  commands.matome_Click = [this] { matome_Click(); };
+  commands.mnuCalL_Click = [this] { mnuCalL_Click(); };
+}
 
 ui::MenuItem& Form1::menu(const std::string& n, int index) {
   ui::MenuItem* m = menu_bar().find(n, index);

@@ -63,10 +63,35 @@ class Form1 : public ui::Form {
   void subFileNew(int mode);
   // Opens a document; from_list: the path comes from the recent-file list.
   void subFileOpen(const std::string& path, bool from_list);
-  // The save check: 1 go on, 2 cancelled.
+  // Save (mode 0) and Save As (mode -1).
+  void subFileSave(int mode);
+  // The quay-wall import of the File menu.
+  void mnuFileOpenMHMBLK_Click();
+  // The save check: 1 go on, 2 cancelled (also when the save failed).
   int funSaveKakunin();
   // The Save As dialog with the path limit; empty when cancelled.
   std::string funSaveAsDlg();
+
+  // ---- calculation run, results, printing and studies ----
+  void sakusei_Click();
+  void kekka_Click();
+  void printout_Click();
+  void MnuFuyuji_Click();
+  void henshin_Click();
+  void henshin_OLD_Click();
+  void mnuSuberi_Click();
+  void matome_Click();
+  void mnuCalL_Click();
+  void mnuDataMov_Click();
+  void mnuFileBlkXY_Click();
+  // The input checks before a run: 1 do not start, 0 start.
+  int funInpDtChk();
+  // Limits of the waits for the engine and the report viewer (a person may
+  // keep the viewer open for a long time).
+  int engine_timeout_ms = 60 * 60 * 1000;
+  int viewer_timeout_ms = 8 * 60 * 60 * 1000;
+  // Tests: called after each progress line of the engine.
+  std::function<void(class ProgressWindow&)> on_engine_progress;
 
   // ---- recent files and help ----
   RecentFiles& recent() { return *recent_; }
@@ -124,6 +149,9 @@ class Form1 : public ui::Form {
   void disable_all_pages();
   void enable_open_page(int screen);
   void place_soil_page(int sub);
+  void install_commands();
+  void enter_program_folder();
+  bool eccentric_results_present();
 
   std::string program_folder_;
   ui::SettingsStore& settings_;

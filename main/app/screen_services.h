@@ -6,6 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+namespace qdx::data {
+struct DesignData;
+}
 
 namespace qdx::app {
 
@@ -33,6 +38,15 @@ struct ScreenServices {
   std::function<void()> subReadShdtPath, subWriteShdtPath;
   // Windows of other subsystems opened from the menus.
   std::function<void()> close_form2;
+  // Modal windows of the results and studies; each loads, shows itself
+  // modally and is unloaded when it returns. frmHarbors gets its TRL_Mode.
+  std::function<void()> frmDispResult, FrmFU, frmFishingPort, frmSuberi, frmSettle, FrmCalL, FrmMovXY;
+  std::function<void(int trl_mode)> frmHarbors;
+  // The block outline as a drawing through the DXF converter.
+  std::function<void()> subExportBlkDxf;
+  // The quay-wall import: reads the block table of `path` into `data`
+  // (already reset); false when it failed (its own message was shown).
+  std::function<bool(data::DesignData& data, const std::string& path)> subImportQuayBlk;
 
   // Runs `f` when installed.
   static void call(const std::function<void()>& f) {

@@ -26,7 +26,25 @@ bool is_executable_file(const std::string& path) {
 
 }  // namespace
 
-ChildProcess::~ChildProcess() = default;
+ChildProcess::~ChildProcess() {
+  if (stderr_fd_ >= 0) ::close(stderr_fd_);
+}
+
+std::string ChildProcess::read_stderr() {
+  std::string out;
+  if (stderr_fd_ < 0) return out;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(stderr_fd_, buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    break;  // nothing more now (EAGAIN) or the end (0)
+  }
+  return out;
+}
 
 bool ChildProcess::start(const std::string& program, const std::vector<std::string>& args,
                          const std::string& working_folder) {
@@ -48,8 +66,19 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
+  if (stderr_fd_ >= 0) {
+    ::close(stderr_fd_);
+    stderr_fd_ = -1;
+  }
+  int pipe_fds[2] = {-1, -1};
+  if (capture_ && ::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+    error_ = std::string("cannot make a pipe: ") + std::strerror(errno);
+    return false;
+  }
+
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (capture_) posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
   if (!working_folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_folder.c_str());
   // The child gets default signal handling whatever the parent set up.
   posix_spawnattr_t attr;
@@ -70,6 +99,15 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
   int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
+  if (capture_) {
+    ::close(pipe_fds[1]);
+    if (rc == 0) {
+      ::fcntl(pipe_fds[0], F_SETFL, ::fcntl(pipe_fds[0], F_GETFL) | O_NONBLOCK);
+      stderr_fd_ = pipe_fds[0];
+    } else {
+      ::close(pipe_fds[0]);
+    }
+  }
   if (rc != 0) {
     error_ = std::string("cannot start ") + program + ": " + std::strerror(rc);
     return false;

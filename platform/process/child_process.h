@@ -27,6 +27,13 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
+  // Before start(): the child's standard error goes to a pipe that
+  // read_stderr() drains (the engine reports its messages there).
+  void capture_stderr(bool on) { capture_ = on; }
+  // What the child wrote to its standard error since the last call; never
+  // blocks. Empty without capture.
+  std::string read_stderr();
+
   // Starts `program` (an absolute path) with `args` (argv[1..]) in the
   // folder `working_folder` (empty: the current folder). False when the
   // program could not be started; error() then says why.
@@ -58,6 +65,8 @@ class ChildProcess {
   int exit_code_ = -1;
   int signal_ = 0;
   std::string error_;
+  bool capture_ = false;
+  int stderr_fd_ = -1;  // read end of the pipe
 };
 
 }  // namespace qdx::process

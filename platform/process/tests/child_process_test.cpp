@@ -66,6 +66,21 @@ TEST(ChildProcess, ArgumentsReachTheChildUnchangedInItsFolder) {
   EXPECT_EQ(ss.str(), std::filesystem::canonical(dir.path()).string() + "\na b\n$(rm -rf x); *\n設計\n");
 }
 
+TEST(ChildProcess, CapturedStandardErrorIsReadWithoutBlocking) {
+  ChildProcess child;
+  child.capture_stderr(true);
+  ASSERT_TRUE(child.start(kFake, {"stderr", "MSG\terror\tline 1\\nline 2\n"}));
+  std::string text;
+  while (child.poll() == ChildState::Running) text += child.read_stderr();
+  text += child.read_stderr();
+  EXPECT_EQ(text, "MSG\terror\tline 1\\nline 2\n");
+  EXPECT_EQ(child.read_stderr(), "");
+  ChildProcess quiet;  // without capture nothing is read
+  ASSERT_TRUE(quiet.start(kFake, {"exit", "0"}));
+  quiet.wait(10000);
+  EXPECT_EQ(quiet.read_stderr(), "");
+}
+
 TEST(ChildProcess, RefusesRelativeNamesAndMissingPrograms) {
   ChildProcess child;
   EXPECT_FALSE(child.start("true", {}));  // never looked up on the search path

@@ -3,9 +3,11 @@
 //   fake_child crash       ends by SIGSEGV
 //   fake_child sleep MS    sleeps, then ends with 0
 //   fake_child write FILE  writes its arguments and its folder into FILE
+//   fake_child stderr TEXT writes TEXT to its standard error, then ends with 0
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     char cwd[4096];
     out << (::getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
     for (int i = 3; i < argc; ++i) out << argv[i] << "\n";
+    return 0;
+  }
+  if (what == "stderr" && argc > 2) {
+    std::fputs(argv[2], stderr);
     return 0;
   }
   return 99;

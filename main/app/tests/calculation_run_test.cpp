@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "main/app/engine_run.h"
+#include "main/app/dialog_message_sink.h"
+#include "main/app/tests/app_fixture.h"
+#include "main/app/tests/sound_document.h"
+#include "main/datastore/data_set_files.h"
+#include "platform/fs/names.h"
+
+namespace qdx::app {
+namespace {
+
+class CalculationRunTest : public testing::AppTest {
+ protected:
+  // The main window with a document that passes the input checks, saved as
+  // it stands (no save question before a run).
+  void load() {
+    AppTest::load();
+    data::design_data() = *sound_document();
+    DialogMessageSink sink;
+    ASSERT_TRUE(data::subWriteDataFiles(data::design_data(), "ORG", 1, folder.path(), sink));
+  }
+  // A stand-in engine: a shell script run in the program folder.
+  void install_engine(const std::string& body) {
+    folder.write("qdxcal", "#!/bin/sh\n" + body + "\n");
+    ::chmod(folder.file("qdxcal").c_str(), 0755);
+  }
+  std::vector<std::string> titles() {
+    std::vector<std::string> out;
+    for (auto& m : dialogs.messages) out.push_back(m.title);
+    return out;
+  }
+};
+
+TEST_F(CalculationRunTest, ARunWritesItsFilesShowsTheEnginesMessagesAndThenTheResult) {
+  load();
+  folder.write("01HAATSU.PDT", "old result");
+  install_engine(R"(
+[ -e 01HAATSU.PDT ] && echo stale >> seen.txt
+[ -e QBTJKN.CAL ] && echo cal >> seen.txt
+cat DT_PATH > dt_path.txt
+printf 'PROGRESS\tケース 1\n' >&2
+printf 'MSG\t計算\t終了しました。\\n  [C:\\\\x]\n' >&2
+printf 'RESULT' > QBTRES.DAT
+exit 0)");
+  bool disabled_while_running = false;
+  form->on_engine_progress = [&](ProgressWindow& p) {
+    disabled_while_running = !form->enabled();
+    EXPECT_EQ(p.lblProgress.caption(), "ケース 1");
+    EXPECT_FALSE(p.trial_stop_button.visible());
+  };
+  form->menu("sakusei").click();
+  EXPECT_EQ(folder.read("seen.txt"), "cal\n");
+  EXPECT_EQ(folder.read("dt_path.txt"), folder.path() + "/untitled\r\n");
+  EXPECT_TRUE(disabled_while_running);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "計算");
+  EXPECT_EQ(dialogs.messages[0].text, "終了しました。\n  [C:\\x]");
+  EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmDispResult"}));
+  EXPECT_TRUE(form->enabled());
+}
+
+TEST_F(CalculationRunTest, ExitCodeOneShowsNothingAndTheOldResultsAreGone) {
+  load();
+  folder.write("01HAATSU.PDT", "old result");
+  folder.write("QBTRES.DAT", "old");
+  install_engine("exit 1");
+  form->menu("sakusei").click();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.modal_forms.empty());
+  EXPECT_FALSE(folder.exists("01HAATSU.PDT"));
+  EXPECT_FALSE(folder.exists("QBTRES.DAT"));
+  EXPECT_TRUE(folder.exists("DT_PATH"));
+  EXPECT_TRUE(fs::exists_in(folder.path(), "QBTJKN.CAL"));
+  EXPECT_TRUE(form->enabled());
+}
+
+TEST_F(CalculationRunTest, ACrashAKillAnOddExitCodeOrATimeOutEndTheWaitWithAMessage) {
+  const struct {
+    const char* script;
+    const char* text_start;
+  } cases[] = {
+      {"printf R > QBTRES.DAT; kill -SEGV $$", "計算プログラムが異常終了しました。"},
+      {"printf R > QBTRES.DAT; kill -KILL $$", "計算プログラムが異常終了しました。"},
+      {"printf R > QBTRES.DAT; exit 3", "計算プログラムが予期しない終了コード（3）で終了しました。"},
+      {"printf R > QBTRES.DAT; exec sleep 30", "計算プログラムが制限時間内に終了しませんでした。"},
+  };
+  for (auto& c : cases) {
+    load();
+    dialogs.messages.clear();
+    form->engine_timeout_ms = 300;
+    install_engine(c.script);
+    auto t0 = std::chrono::steady_clock::now();
+    form->menu("sakusei").click();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10)) << c.script;
+    ASSERT_EQ(dialogs.messages.size(), 1u) << c.script;
+    EXPECT_EQ(dialogs.messages[0].title, "計算・帳票作成");
+    EXPECT_EQ(dialogs.messages[0].text.rfind(c.text_start, 0), 0u) << dialogs.messages[0].text;
+    EXPECT_TRUE(dialogs.modal_forms.empty()) << c.script;
+    EXPECT_TRUE(form->enabled()) << c.script;
+  }
+}
+
+TEST_F(CalculationRunTest, AnExchangeSetThatCannotBeWrittenStopsTheRunBeforeTheEngine) {
+  load();
+  folder.write("01HAATSU.PDT", "old result");
+  std::filesystem::create_directory(folder.file("QBTJKN.CAL"));  // cannot be replaced by a file
+  install_engine("echo ran > ran.txt");
+  form->menu("sakusei").click();
+  EXPECT_FALSE(folder.exists("ran.txt"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("QBTJKN"), std::string::npos) << dialogs.messages[0].text;
+  EXPECT_TRUE(folder.exists("01HAATSU.PDT"));
+  EXPECT_TRUE(form->enabled());
+}
+
+TEST_F(CalculationRunTest, AMissingEngineTouchesNothing) {
+  load();
+  folder.write("01HAATSU.PDT", "old result");
+  form->menu("sakusei").click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "計算プログラム（qdxcal）が見つかりません。\n計算を中止します。");
+  EXPECT_FALSE(folder.exists("DT_PATH"));
+  EXPECT_FALSE(fs::exists_in(folder.path(), "QBTJKN.CAL"));
+  EXPECT_TRUE(folder.exists("01HAATSU.PDT"));
+}
+
+TEST_F(CalculationRunTest, CancelInTheSaveCheckDoesNotStartTheRun) {
+  load();
+  screen_services().subGetSekkei = [] { data::design_data().conditions.project_name = "変更"; };
+  install_engine("echo ran > ran.txt");
+  dialogs.answers.push_back(ui::Answer::Cancel);
+  form->menu("sakusei").click();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"保存確認"}));
+  EXPECT_FALSE(folder.exists("ran.txt"));
+  EXPECT_FALSE(folder.exists("DT_PATH"));
+}
+
+TEST_F(CalculationRunTest, TheTrialsStopButtonAsksThenInterruptsTheEngine) {
+  load();
+  install_engine("printf 'PROGRESS\\tt=1\\n' >&2\nexec sleep 30");
+  dialogs.answers.push_back(ui::Answer::Yes);
+  EngineRunRequest r;
+  r.program_folder = folder.path();
+  r.args = {"TRIAL"};
+  r.trial = true;
+  r.owner = form.get();
+  r.timeout_ms = 20000;
+  r.on_progress = [](ProgressWindow& p) {
+    EXPECT_TRUE(p.trial_stop_button.visible());
+    p.trial_stop_button.click();
+  };
+  auto t0 = std::chrono::steady_clock::now();
+  EngineRunResult out = run_engine(r);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "水位トライアル　計算を中止しますか？");
+  EXPECT_EQ(dialogs.messages[0].title, "津波検討");
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(out.signal, SIGINT);
+  EXPECT_EQ(engine_failure_text(out), "");
+  EXPECT_TRUE(form->enabled());
+}
+
+TEST_F(CalculationRunTest, AFailedInputCheckLeavesTheRunFilesAndResults) {
+  load();
+  data::design_data().conditions.check_point_count = 0;
+  folder.write("01HAATSU.PDT", "old result");
+  install_engine("echo ran > ran.txt");
+  form->menu("sakusei").click();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"検討点"}));
+  EXPECT_FALSE(folder.exists("ran.txt"));
+  EXPECT_FALSE(folder.exists("DT_PATH"));
+  EXPECT_FALSE(fs::exists_in(folder.path(), "QBTJKN.CAL"));
+  EXPECT_TRUE(folder.exists("01HAATSU.PDT"));
+}
+
+TEST_F(CalculationRunTest, TheResultDisplayNeedsResultsAndWarnsAboutLaterEdits) {
+  load();
+  form->menu("kekka").click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "計算結果データがありません。\r\n計算を実行してください。");
+  EXPECT_EQ(dialogs.messages[0].title, "計算結果表示");
+  install_engine("printf R > QBTRES.DAT");
+  form->menu("sakusei").click();
+  dialogs.messages.clear();
+  dialogs.modal_forms.clear();
+  form->menu("kekka").click();  // unchanged since the run
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmDispResult"}));
+  screen_services().subGetSekkei = [] { data::design_data().conditions.project_name = "変更"; };
+  form->menu("kekka").click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "前回の計算よりデータが更新されています。\r\n前回の計算結果を表示します。");
+  EXPECT_EQ(dialogs.modal_forms.size(), 2u);
+}
+
+TEST_F(CalculationRunTest, PrintingNeedsAReportAndTheViewer) {
+  load();
+  form->menu("printout").click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "未計算の為、印刷する帳票はありません。");
+  // A trial report alone lets printing go on; nothing was calculated, so
+  // the notice comes first.
+  folder.write("14TRIAL.PDT", "trial");
+  dialogs.messages.clear();
+  form->menu("printout").click();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"帳票印刷", "帳票印刷"}));
+  EXPECT_EQ(dialogs.messages[1].text, "Lumadoc.EXE が見つかりません。");
+  EXPECT_TRUE(runner.requests.empty());
+
+  folder.write("lumadoc", "#!/bin/sh\n");
+  ::chmod(folder.file("lumadoc").c_str(), 0755);
+  dialogs.messages.clear();
+  runner.results.push_back({process::ChildState::Crashed, -1, {}});
+  form->menu("printout").click();
+  ASSERT_EQ(runner.requests.size(), 1u);
+  EXPECT_EQ(runner.requests[0].program, folder.file("lumadoc"));
+  EXPECT_EQ(runner.requests[0].args, (std::vector<std::string>{"/PDTOPEN"}));
+  EXPECT_EQ(runner.requests[0].folder, folder.path());
+  EXPECT_EQ(runner.requests[0].disable, form.get());
+  EXPECT_GT(runner.requests[0].timeout_ms, 0);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, "Lumadoc.EXE が異常終了しました。");
+  EXPECT_TRUE(form->enabled());
+}
+
+TEST_F(CalculationRunTest, StudyEntriesCheckTheirPreconditions) {
+  load();
+  record_screen_calls();
+  int harbors = -1, floating = 0;
+  screen_services().frmHarbors = [&](int mode) { harbors = mode; };
+  screen_services().FrmFU = [&] { ++floating; };
+  form->menu("MnuFuyuji").click();
+  EXPECT_EQ(dialogs.messages.back().text, "ケーソンは登録されていません。キャンセルします。");
+  EXPECT_EQ(calls.front(), "subGetSekkei");  // the screens are still collected
+  data::design_data().blocks.block_table[3].block_type = 2;
+  form->menu("MnuFuyuji").click();
+  EXPECT_EQ(floating, 1);
+
+  form->menu("henshin").click();
+  EXPECT_EQ(dialogs.messages.back().text, "計算結果ファイル QBTHSK.DAT が開けません!");
+  EXPECT_EQ(dialogs.messages.back().title, "偏心傾斜荷重");
+  EXPECT_EQ(harbors, -1);
+  folder.write("QBTHSK.DAT", "x");
+  form->menu("henshin").click();
+  EXPECT_EQ(harbors, 0);
+}
+
+}  // namespace
+}  // namespace qdx::app
