@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/weights/absorber_pieces.h"
+#include "engine/weights/absorber_split.h"
 #include "engine/weights/buoyancy_rules.h"
 #include "engine/weights/buoyancy_waterline.h"
-#include "engine/weights/caisson_buoyancy_pieces.h"
-#include "engine/weights/cellular_pieces.h"
-#include "engine/weights/piece_weight.h"
-#include "engine/weights/polygon_pieces.h"
+#include "engine/weights/caisson_buoyancy_split.h"
+#include "engine/weights/cellular_split.h"
+#include "engine/weights/split_weight.h"
+#include "engine/weights/polygon_split.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/weight_sums.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/weights/absorber_pieces.h"
-#include "engine/weights/caisson_pieces.h"
-#include "engine/weights/cellular_pieces.h"
-#include "engine/weights/piece_weight.h"
-#include "engine/weights/polygon_pieces.h"
+#include "engine/weights/absorber_split.h"
+#include "engine/weights/caisson_split.h"
+#include "engine/weights/cellular_split.h"
+#include "engine/weights/split_weight.h"
+#include "engine/weights/polygon_split.h"
 #include "engine/weights/weight_sums.h"
 
 namespace qdx::engine {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 
 namespace qdx::engine {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/weights/absorber_pieces.h"
-#include "engine/weights/cellular_pieces.h"
-#include "engine/weights/piece_weight.h"
+#include "engine/weights/absorber_split.h"
+#include "engine/weights/cellular_split.h"
+#include "engine/weights/split_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
 
 namespace qdx::engine {

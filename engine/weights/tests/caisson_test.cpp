@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "engine/weights/caisson_buoyancy_pieces.h"
+#include "engine/weights/caisson_buoyancy_split.h"
 #include "engine/weights/caisson_members.h"
-#include "engine/weights/caisson_pieces.h"
-#include "engine/weights/piece_weight.h"
+#include "engine/weights/caisson_split.h"
+#include "engine/weights/split_weight.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
 

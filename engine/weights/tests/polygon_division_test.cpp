@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "engine/weights/piece_weight.h"
+#include "engine/weights/split_weight.h"
 #include "engine/weights/plane_geometry.h"
 #include "engine/weights/polygon_division.h"
-#include "engine/weights/polygon_pieces.h"
+#include "engine/weights/polygon_split.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
 

@@ -2,7 +2,7 @@
 // check points and its CSV, the two summations, and the table limits.
 #include <gtest/gtest.h>
 
-#include "engine/weights/caisson_pieces.h"
+#include "engine/weights/caisson_split.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
 #include "engine/weights/weight_sums.h"

@@ -1,4 +1,4 @@
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"

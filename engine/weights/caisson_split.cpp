@@ -1,4 +1,4 @@
-#include "engine/weights/caisson_pieces.h"
+#include "engine/weights/caisson_split.h"
 
 #include <cmath>
 #include <new>
@@ -7,7 +7,7 @@
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 #include "engine/weights/caisson_members.h"
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

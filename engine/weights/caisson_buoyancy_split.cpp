@@ -1,9 +1,9 @@
-#include "engine/weights/caisson_buoyancy_pieces.h"
+#include "engine/weights/caisson_buoyancy_split.h"
 
 #include <cmath>
 
 #include "engine/weights/footing_shape.h"
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

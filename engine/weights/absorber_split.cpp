@@ -1,8 +1,8 @@
-#include "engine/weights/absorber_pieces.h"
+#include "engine/weights/absorber_split.h"
 
 #include <cmath>
 
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 
 namespace qdx::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/weights/cellular_pieces.h"
+#include "engine/weights/cellular_split.h"
 
 #include <cmath>
 #include <new>
@@ -8,7 +8,7 @@
 #include "engine/run/messages.h"
 #include "engine/weights/caisson_members.h"
 #include "engine/weights/footing_shape.h"
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 #include "engine/weights/plane_geometry.h"
 #include "platform/text/c_text.h"
 #include "platform/text/cp932.h"

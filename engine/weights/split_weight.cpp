@@ -1,4 +1,4 @@
-#include "engine/weights/piece_weight.h"
+#include "engine/weights/split_weight.h"
 
 #include <cmath>
 

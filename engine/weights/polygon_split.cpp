@@ -1,9 +1,9 @@
-#include "engine/weights/polygon_pieces.h"
+#include "engine/weights/polygon_split.h"
 
 #include <cmath>
 
 #include "engine/run/block_reader.h"
-#include "engine/weights/piece_storage.h"
+#include "engine/weights/split_storage.h"
 #include "engine/weights/plane_geometry.h"
 #include "engine/weights/polygon_division.h"
 
