@@ -13,10 +13,12 @@ struct VertexRange {
   int end = 0;  // one past the last vertex
 };
 
+// Without any set vertex the levels are those of the section view's empty
+// picture: base 0, crest 10.
 struct WallExtents {
-  double base_level = 0;   // lowest block point
-  double crest_level = 0;  // highest block point
-  bool any = false;        // false: no present block has a set vertex
+  double base_level = 0;    // lowest block point
+  double crest_level = 10;  // highest block point
+  bool any = false;         // false: no present block has a set vertex
 };
 
 VertexRange subGetBlkPtRange(const data::BlocksData& blocks, int slot);

@@ -208,9 +208,11 @@ void Form1::mnuFileOpenMHMBLK_Click() {
   // document, its screens and its snapshot as they were.
   auto imported = std::make_unique<data::DesignData>();
   data::subInitData(*imported);
+  // Its notice (blocks of a kind this program lacks, left empty) reaches
+  // the user as a message box.
   const auto& import = screen_services().subImportQuayBlk;
   DialogMessageSink sink;
-  bool read = import ? import(*imported, *chosen) : data::subImportQuayBlk(*imported, *chosen, sink);
+  bool read = import ? import(*imported, *chosen, sink) : data::subImportQuayBlk(*imported, *chosen, sink);
   if (!read) {
     ui::msg_box("壁体構成データが読み込めませんでした。\r\n現在のデータはそのままです。", ui::Buttons::OK,
                 ui::Icon::Exclamation, "重力式係船岸の壁体構成インポート");

@@ -10,6 +10,7 @@
 
 namespace qdx::data {
 struct DesignData;
+class MessageSink;
 }
 
 namespace qdx::app {
@@ -45,8 +46,9 @@ struct ScreenServices {
   // The block outline as a drawing through the DXF converter.
   std::function<void()> subExportBlkDxf;
   // The quay-wall import: reads the block table of `path` into `data`
-  // (already reset); false when it failed (its own message was shown).
-  std::function<bool(data::DesignData& data, const std::string& path)> subImportQuayBlk;
+  // (already reset); false when it failed. Its notices go to `messages`.
+  std::function<bool(data::DesignData& data, const std::string& path, data::MessageSink& messages)>
+      subImportQuayBlk;
 
   // Runs `f` when installed.
   static void call(const std::function<void()>& f) {

@@ -6,8 +6,12 @@
 #include "main/app/dialog_message_sink.h"
 #include "main/app/result_files.h"
 #include "main/app/tests/app_fixture.h"
+#include "main/datastore/block_file.h"
+#include "main/datastore/conditions_records.h"
 #include "main/datastore/data_set_files.h"
 #include "platform/fs/names.h"
+#include "platform/text/cp932.h"
+#include "platform/text/fields.h"
 
 namespace qdx::app {
 namespace {
@@ -159,7 +163,7 @@ TEST_F(DocumentCommandsTest, TheImportAsksFirstAndAFailedImportKeepsTheDocument)
   screens_hold("案1");
   int imports = 0;
   bool succeed = false;
-  screen_services().subImportQuayBlk = [&](data::DesignData& d, const std::string&) {
+  screen_services().subImportQuayBlk = [&](data::DesignData& d, const std::string&, data::MessageSink&) {
     ++imports;
     d.conditions.project_name = "取込";
     return succeed;
@@ -191,6 +195,130 @@ TEST_F(DocumentCommandsTest, TheImportAsksFirstAndAFailedImportKeepsTheDocument)
   EXPECT_EQ(program_state().document.base_path, folder.file("岸壁"));  // the paths stay
   EXPECT_EQ(form->tab_no, 0);
   EXPECT_FALSE(folder.exists("01HAATSU.PDT"));
+}
+
+// Files from before the sea-side ground level and the crown height were
+// stored take both from the wall: its lowest and its highest block point.
+struct LevelCase {
+  const char* what;  // also the test's name
+  int version;
+  bool block;
+  double ground_sea;
+  double crown;
+  friend void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class OpenOfOlderFiles : public DocumentCommandsTest, public ::testing::WithParamInterface<LevelCase> {
+ protected:
+  // A document whose conditions and block files are those of `version`.
+  std::string write_as(const std::string& name, int version, data::DesignData& doc) {
+    DialogMessageSink sink;
+    EXPECT_TRUE(data::subWriteDataFiles(doc, folder.file(name), 0, folder.path(), sink));
+    text::FieldWriter conditions, blocks;
+    data::write_conditions_as(conditions, doc, version);
+    data::write_blocks_as(blocks, doc, version);
+    EXPECT_TRUE(conditions.save(folder.file(name + ".MJ2")));
+    EXPECT_TRUE(blocks.save(folder.file(name + ".MB2")));
+    return folder.file(name + ".MJ2");
+  }
+};
+
+TEST_P(OpenOfOlderFiles, TakeTheSeaSideGroundAndTheCrownFromTheWall) {
+  const LevelCase& c = GetParam();
+  auto doc = std::make_unique<data::DesignData>();
+  data::subInitData(*doc);
+  doc->conditions.dynamic_ground_level_sea = -7;
+  doc->conditions.wave_top_level = 4.5;
+  if (c.block) {
+    // A polygon keeps its vertices relative to its reference point (3, -12.5):
+    // lowest point -12.5, highest 13.25 - 12.5 = 0.75. The fifth vertex lies
+    // beyond the vertex count and is no part of the wall.
+    data::BlockRecord& b = doc->blocks.block_table[0];
+    b.block_type = 0;
+    b.polygon.name = "本体";
+    b.polygon.ref_x = 3;
+    b.polygon.ref_y = -12.5;
+    b.polygon.vertex_count = 4;
+    const double xs[] = {0, 6, 6, 1, 2}, ys[] = {0, 0, 10, 13.25, 40};
+    for (int i = 0; i < 5; ++i) b.polygon.vertex_x[i] = xs[i], b.polygon.vertex_y[i] = ys[i];
+    doc->blocks.block_count = 1;
+  }
+  load();
+  form->subFileOpen(write_as("古い岸壁", c.version, *doc), true);
+  const data::ConditionsData& read = data::design_data().conditions;
+  EXPECT_EQ(read.dynamic_ground_level_sea, c.ground_sea) << c.what;
+  EXPECT_EQ(read.wave_top_level, c.crown) << c.what;
+  EXPECT_EQ(form->caption(), "Molvane Ver.1.0.0 - 古い岸壁");
+  // "ORG" holds the levels as read: a change made by the Open is one the
+  // user is asked to save.
+  EXPECT_EQ(form->funSaveKakunin(), 1);
+  EXPECT_EQ(questions(), c.version < 2200 ? 1 : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OpenOfOlderFiles,
+                         ::testing::Values(LevelCase{"v2199_with_a_block", 2199, true, -12.5, 0.75},
+                                           LevelCase{"v2199_without_blocks", 2199, false, 0, 10},
+                                           LevelCase{"v2200_keeps_the_stored_levels", 2200, true, -7, 4.5}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// One slot of the quay-wall product's block file in the polygon layout:
+// type, two spare integers, name, reference point and a real, six unit
+// weights, label anchor, centre of gravity, vertex count and a spare, 118
+// x and 118 y values, three spare integers.
+std::string quay_polygon(int type, const std::string& name, int ref_x) {
+  std::string zeros;
+  for (int i = 0; i < 118; ++i) zeros += i ? ",0" : "0";
+  return std::to_string(type) + "\r\n0,0\r\n" + name + "\r\n" + std::to_string(ref_x) +
+         ",-3,0\r\n24,14,0,0,0,0\r\n1,2\r\n3,4\r\n0,0\r\n" + zeros + "\r\n" + zeros + "\r\n0,0,0\r\n";
+}
+
+// The product's block of type 5, which this program does not have: type,
+// two integers, name, 13 reals, 2 integers, 32 reals, an integer, 8 layer
+// names, 32 reals, an integer, 148 outline values and a point count.
+std::string quay_type5() {
+  auto nines = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += i ? ",9" : "9";
+    return s + "\r\n";
+  };
+  std::string s = "5\r\n0,0\r\nX\r\n" + nines(13) + nines(2) + nines(32) + nines(1);
+  for (int j = 0; j < 8; ++j) s += "L" + std::to_string(j) + "\r\n";
+  return s + nines(32) + nines(1) + nines(148) + nines(1);
+}
+
+TEST_F(DocumentCommandsTest, TheImportTellsWhichBlocksItLeftEmpty) {
+  load();
+  // Version 2100 (from the ".RJ2"): 20 slots, labels in slot order, nothing after.
+  std::string file = "0\r\n2\r\n" + quay_type5() + quay_polygon(1, "後壁", 7);
+  for (int s = 2; s < 20; ++s) file += quay_polygon(-1, "", 0);
+  folder.write("quay.rb2", text::to_cp932(file));
+  folder.write("quay.RJ2", "2100\r\n");
+  dialogs.answers.push_back(ui::Answer::Yes);
+  dialogs.files.push_back(folder.file("quay.rb2"));
+  form->menu("mnuFileOpenMHMBLK").click();
+  ASSERT_EQ(dialogs.messages.size(), 2u);  // the question, then the notice
+  const ui::MessageRequest& notice = dialogs.messages[1];
+  EXPECT_EQ(notice.title, "Molvane");
+  EXPECT_EQ(notice.icon, ui::Icon::Information);
+  EXPECT_EQ(notice.text, "このプログラムにない種別のブロックは読み込まず、空きとしました。\n   1番目のブロック（種別 5）");
+  const data::BlocksData& b = data::design_data().blocks;
+  EXPECT_EQ(b.block_table[0].block_type, -1);
+  EXPECT_EQ(b.block_table[0].polygon, data::PolygonBlockData{});
+  EXPECT_EQ(b.block_table[1].block_type, 1);
+  EXPECT_EQ(b.block_table[1].polygon.name, "後壁");
+  EXPECT_EQ(b.block_table[1].polygon.ref_x, 7);
+  EXPECT_EQ(b.block_count, 1);
+  EXPECT_EQ(form->caption(), "Molvane Ver.1.0.0 - 無題");
+
+  // Without its companion the same file cannot be read: the open document
+  // stays, with no notice but the command's own message.
+  std::filesystem::remove(folder.file("quay.RJ2"));
+  dialogs.answers.push_back(ui::Answer::Yes);
+  dialogs.files.push_back(folder.file("quay.rb2"));
+  form->menu("mnuFileOpenMHMBLK").click();
+  ASSERT_EQ(dialogs.messages.size(), 4u);
+  EXPECT_EQ(dialogs.messages[3].title, "重力式係船岸の壁体構成インポート");
+  EXPECT_EQ(data::design_data().blocks.block_table[1].polygon.name, "後壁");
 }
 
 TEST(ResultFiles, DeletionStaysInsideTheProgramFolderWhateverTheCurrentFolder) {
