@@ -38,17 +38,9 @@ int is_sjis_lead(unsigned char b) { return text::is_cp932_lead(b) ? 1 : 0; }
 void sjis_cut(char* buffer, int n, int limit) {
   if (n <= 0) return;
   buffer[n - 1] = '\0';
-  int len = static_cast<int>(std::strlen(buffer));
-  if (len < limit) return;
-  int count = 0;
-  int i = 0;
-  while (i < len) {
-    int step = (is_sjis_lead(static_cast<unsigned char>(buffer[i])) && i + 1 < len) ? 2 : 1;
-    if (count + step > limit) break;
-    count += step;
-    i += step;
-  }
-  buffer[i] = '\0';
+  size_t len = std::strlen(buffer);
+  if (static_cast<int>(len) < limit) return;
+  buffer[text::cut_cp932(std::string_view(buffer, len), limit).size()] = '\0';
 }
 
 }  // namespace qdx::engine
