@@ -142,7 +142,31 @@ class Form1 : public ui::Form {
   int ground_tab = 0;  // open sub-tab of screen 1 (0 list, 1..5 sections A..E)
   int ed_mode = 0, kt_mode = 0, kt_mode2 = 0, sn_mode = 0, bs_mode = 0;
 
+  // Keeps an object of a subsystem (its controls, its window state) for the
+  // life of the window. Kept objects go before any control of the window, the
+  // last kept first, so that nothing outlives the pages it sits on.
+  template <class T>
+  T& own(std::unique_ptr<T> object) {
+    T& kept = *object;
+    owned_.keep(std::shared_ptr<void>(std::move(object)));
+    return kept;
+  }
+
  private:
+  class OwnedObjects {
+   public:
+    OwnedObjects() = default;
+    OwnedObjects(const OwnedObjects&) = delete;
+    OwnedObjects& operator=(const OwnedObjects&) = delete;
+    ~OwnedObjects() {
+      while (!items_.empty()) items_.pop_back();
+    }
+    void keep(std::shared_ptr<void> item) { items_.push_back(std::move(item)); }
+
+   private:
+    std::vector<std::shared_ptr<void>> items_;
+  };
+
   void build_menus();
   void build_toolbar();
   void build_screens();
@@ -157,6 +181,8 @@ class Form1 : public ui::Form {
   ui::SettingsStore& settings_;
   std::vector<std::vector<std::unique_ptr<ui::Frame>>> pages_;
   std::unique_ptr<RecentFiles> recent_;
+  // Last member: destroyed first.
+  OwnedObjects owned_;
 };
 
 }  // namespace qdx::app

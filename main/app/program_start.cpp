@@ -47,7 +47,12 @@ bool main_prelude(const std::string& program_folder, ui::SettingsStore& settings
   return !ui::runner().run(r).exited_with(3);
 }
 
-int qdx_main(int argc, char** argv) {
+void start_main_window(Form1& form, const InstallSubsystems& install) {
+  if (install) install(form);
+  form.Form_Load();
+}
+
+int qdx_main(int argc, char** argv, const InstallSubsystems& install) {
   ui::Application app(argc, argv);
   ui::set_application_title(kApplicationTitle);
   std::string folder = fs::program_folder();
@@ -58,7 +63,7 @@ int qdx_main(int argc, char** argv) {
   // The updater's exit code 3 ends the program at once, without the
   // closing steps of the window.
   form.end_program = [](int code) { std::_Exit(code); };
-  form.Form_Load();
+  start_main_window(form, install);
   form.show();
   return app.run();
 }

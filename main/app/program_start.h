@@ -2,11 +2,18 @@
 // guard and the optional update check through the outside updater.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/settings.h"
 
 namespace qdx::app {
+
+class Form1;
+
+// Fills the main window with the GUI subsystems: their pages, their
+// ScreenServices hooks and their commands.
+using InstallSubsystems = std::function<void(Form1&)>;
 
 // VB's CBool of a stored text: "True" (any case) or a non-zero number is
 // true; anything else false.
@@ -17,7 +24,11 @@ bool setting_is_true(const std::string& text);
 // code 3). Sets VerCheckFlag in the program state.
 bool main_prelude(const std::string& program_folder, ui::SettingsStore& settings, bool another_instance);
 
+// Installs the subsystems into the main window, then runs its load steps,
+// so that the first document is shown by every installed screen.
+void start_main_window(Form1& form, const InstallSubsystems& install);
+
 // The whole program: guard, updater, main window, event loop.
-int qdx_main(int argc, char** argv);
+int qdx_main(int argc, char** argv, const InstallSubsystems& install);
 
 }  // namespace qdx::app

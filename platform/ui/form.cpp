@@ -197,6 +197,11 @@ void Form::layout_client() {
 
 QWidget* Form::inner() const { return f_->client; }
 
+bool Form::save_image(const std::string& png_path) const {
+  f_->dlg->ensurePolished();
+  return f_->dlg->grab().save(qs(png_path), "PNG");
+}
+
 void Form::resize(double width, double height) {
   Control::resize(width, height);
   if (is_shown()) return;  // the resize event follows

@@ -99,6 +99,11 @@ class Form : public Container {
 
   QWidget* inner() const override;
 
+  // The window's client area with its menu bar, rendered into a PNG file
+  // (also while it is hidden), so that a person can look at it; false when
+  // the file cannot be written.
+  bool save_image(const std::string& png_path) const;
+
   std::function<void()> on_resize;
   std::function<void()> on_activate;
   std::function<void(bool& cancel)> on_query_unload;

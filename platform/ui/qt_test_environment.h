@@ -1,6 +1,7 @@
 // For GUI tests: include in the test files of a test executable to get one
-// QApplication on the offscreen platform (no display needed) for all tests,
-// with the Japanese font mapping installed.
+// QApplication for all tests, with the Japanese font mapping installed. The
+// platform is offscreen (no display needed) unless the caller set
+// QT_QPA_PLATFORM, for example to xcb under Xvfb to look at the windows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace qdx::ui::testing {
 class QtTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
     install_font_mapping();
   }

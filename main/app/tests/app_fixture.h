@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "main/app/form1.h"
+#include "main/app/program_start.h"
 #include "main/app/program_state.h"
 #include "main/app/screen_services.h"
 #include "main/datastore/design_data.h"
@@ -30,12 +34,22 @@ class AppTest : public ::testing::Test {
     folder.write("SYSVER.DAT", "\"1.0.0\"\r\n");
   }
 
-  // The main window after its load steps.
-  Form1& load() {
+  // The main window after its load steps, with the subsystems `install`
+  // puts in before them (as the program's start does).
+  Form1& load(const std::function<void(Form1&)>& install = {}) {
     form = std::make_unique<Form1>(folder.path(), settings);
     form->end_program = [this](int code) { ended.push_back(code); };
-    form->Form_Load();
+    start_main_window(*form, install);
     return *form;
+  }
+
+  // Writes <name>.png of the window into $QDX_SCREENSHOT_DIR when that is
+  // set, for a person to look at; nothing otherwise.
+  static void screenshot(ui::Form& window, const std::string& name) {
+    const char* dir = std::getenv("QDX_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(window.save_image(std::string(dir) + "/" + name + ".png")) << name;
   }
 
   // Records the show and collect calls of the screens in order.

@@ -74,5 +74,38 @@ TEST_F(ProgramStartTest, AMissingUpdaterDoesNotStopTheStart) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(ProgramStartTest, TheSubsystemsAreInstalledBeforeTheLoadSteps) {
+  load([this](Form1&) {
+    calls.push_back("install");
+    screen_services().subReadShdtPath = [this] { calls.push_back("subReadShdtPath"); };
+  });
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "install");
+  EXPECT_EQ(calls[1], "subReadShdtPath");
+  screenshot(*form, "main_window");
+}
+
+// A subsystem's object with a control on one of the window's pages; it
+// reads the control as it goes, which fails under the address sanitizer
+// when the page has already gone.
+struct KeptScreen {
+  KeptScreen(ui::Frame& page, std::vector<std::string>& log, const char* name)
+      : box(page), log(log), name(name) {}
+  ~KeptScreen() { log.push_back(name + box.text()); }
+  ui::TextBox box;
+  std::vector<std::string>& log;
+  std::string name;
+};
+
+TEST_F(ProgramStartTest, KeptObjectsGoBeforeThePagesTheyUseTheLastKeptFirst) {
+  load([this](Form1& f) {
+    KeptScreen& first = f.own(std::make_unique<KeptScreen>(f.page(0, 0), calls, "first:"));
+    first.box.set_text("a");
+    f.own(std::make_unique<KeptScreen>(f.page(6, 1), calls, "second:")).box.set_text("b");
+  });
+  form.reset();
+  EXPECT_EQ(calls, (std::vector<std::string>{"second:b", "first:a"}));
+}
+
 }  // namespace
 }  // namespace qdx::app

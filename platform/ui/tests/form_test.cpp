@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 
+#include "platform/fs/tests/temp_folder.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -111,6 +113,22 @@ TEST(Form, QueryUnloadMayCancelTheClose) {
   EXPECT_TRUE(f.close());
   EXPECT_FALSE(f.is_shown());
   EXPECT_EQ(unloads, 1);
+}
+
+TEST(FormImage, AHiddenWindowIsRenderedWithItsControls) {
+  qdx::testing::TempFolder dir;
+  Form f;
+  f.resize(3000, 2250);  // 200 x 150 pixels
+  Label red(f);
+  red.move(300, 300, 1500, 750);  // pixels 20..119 across, 20..69 down
+  red.set_back_color(kRed);
+  ASSERT_TRUE(f.save_image(dir.file("form.png")));
+  QImage image(QString::fromStdString(dir.file("form.png")));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), 200);
+  EXPECT_EQ(image.pixelColor(60, 40), QColor(255, 0, 0));
+  EXPECT_NE(image.pixelColor(150, 120), QColor(255, 0, 0));
+  EXPECT_FALSE(f.save_image(dir.file("no such folder/form.png")));
 }
 
 TEST(MessageBox, TestsAnswerAndSeeEveryRequest) {
