@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,29 +103,87 @@ struct ResultCase {
   double base_level = 0, p1 = 0, p2 = 0, allowed = 0, width = 0;
 };
 
+// One field of a printf layout: "%d" an integer right-aligned with blanks,
+// "%u" the same without sign, "%.3f" / "%.4f" a real with that many decimals
+// and no padding, "%8.3f" a real with three decimals right-aligned with
+// blanks, "%q" a quoted text without quotes inside; anything else stands for
+// itself, and "a|b" allows either.
+bool field_matches(const std::string& f, const std::string& kind) {
+  auto digits = [](const std::string& s, size_t from, size_t to) {
+    if (from >= to) return false;
+    for (size_t k = from; k < to; ++k)
+      if (s[k] < '0' || s[k] > '9') return false;
+    return true;
+  };
+  auto number = [&](bool blanks, bool sign, int decimals) {
+    size_t at = 0;
+    if (blanks) at = f.find_first_not_of(' ');
+    if (at == std::string::npos) return false;
+    if (sign && f[at] == '-') ++at;
+    if (decimals == 0) return digits(f, at, f.size());
+    const size_t dot = f.find('.', at);
+    return dot != std::string::npos && f.size() - dot - 1 == size_t(decimals) && digits(f, at, dot) &&
+           digits(f, dot + 1, f.size());
+  };
+  if (kind == "%d") return number(true, true, 0);
+  if (kind == "%u") return number(true, false, 0);
+  if (kind == "%.3f") return number(false, true, 3);
+  if (kind == "%.4f") return number(false, true, 4);
+  if (kind == "%8.3f") return number(true, true, 3);
+  if (kind == "%q") return f.size() >= 2 && f.front() == '"' && f.back() == '"' && f.find('"', 1) == f.size() - 1;
+  for (size_t start = 0;;) {
+    const size_t bar = kind.find('|', start);
+    if (kind.compare(start, bar == std::string::npos ? std::string::npos : bar - start, f) == 0) return true;
+    if (bar == std::string::npos) return false;
+    start = bar + 1;
+  }
+}
+
+// A line matches a layout when it has the layout's fields in order, split at
+// commas (a quoted text comes last and keeps its commas).
+bool line_matches(const std::string& line, const std::vector<std::string>& layout) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t k = 0; k < layout.size(); ++k) {
+    const bool last = k + 1 == layout.size();
+    const size_t comma = last ? std::string::npos : line.find(',', start);
+    if (!last && comma == std::string::npos) return false;
+    fields.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    start = comma + 1;
+  }
+  for (size_t k = 0; k < layout.size(); ++k)
+    if (!field_matches(fields[k], layout[k])) return false;
+  return true;
+}
+
+using Layout = std::vector<std::string>;
+
+Layout repeated(const std::string& kind, int n) { return Layout(size_t(n), kind); }
+
+Layout operator+(Layout a, const Layout& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // Reads "QBTRES.DAT", checking every line against its printf layout.
 std::map<std::pair<int, int>, ResultCase> read_res(const std::string& bytes, int points) {
-  const std::string r = R"( *-?\d+\.\d{3})";  // %8.3f
-  const std::string i4 = R"( *-?\d+)";         // %4d
-  const std::regex header("   2,   1,   0,\"[^\"]*\"");
-  const std::regex case_line(i4 + "," + i4 + "," + i4 + "," + r);
-  const std::regex point_line(r + "," + r);
-  const std::regex factor_line(r + "," + r + "," + i4 + "," + r + "," + r + "," + i4);
-  const std::regex flag_line("   0");
-  const std::regex anchor_line(r + "," + r + "," + r + "," + r + R"(,\d)");
-  const std::regex base_line(r + "," + r + "," + r + "," + r + "," + r);
-  std::string sand = "0";
-  for (int k = 0; k < 5; ++k) sand += "," + r;
-  for (int k = 0; k < 10; ++k) sand += ",   0\\.000";
-  const std::regex ground_line(sand + ",       [01]");
+  const std::string r = "%8.3f";
+  const Layout header{"   2", "   1", "   0", "%q"};
+  const Layout case_line{"%d", "%d", "%d", r};
+  const Layout point_line{r, r};
+  const Layout factor_line{r, r, "%d", r, r, "%d"};
+  const Layout flag_line{"   0"};
+  const Layout anchor_line{r, r, r, r, "0|1|2|3|4|5|6|7|8|9"};
+  const Layout base_line = repeated(r, 5);
+  const Layout ground_line = Layout{"0"} + repeated(r, 5) + repeated("   0.000", 10) + Layout{"       0|       1"};
 
   std::vector<std::string> lines = lines_of(bytes);
   std::map<std::pair<int, int>, ResultCase> cases;
   size_t at = 0;
-  auto next = [&](const std::regex& layout, const char* what) {
+  auto next = [&](const Layout& layout, const char* what) {
     EXPECT_LT(at, lines.size()) << what;
     if (at >= lines.size()) return std::vector<std::string>{};
-    EXPECT_TRUE(std::regex_match(lines[at], layout)) << what << " line " << at + 1 << ": \"" << lines[at] << "\"";
+    EXPECT_TRUE(line_matches(lines[at], layout)) << what << " line " << at + 1 << ": \"" << lines[at] << "\"";
     return split(lines[at++]);
   };
   next(header, "header");
@@ -203,13 +260,13 @@ TEST(ExampleRun, EccentricLoadFileHasItsLayout) {
   std::vector<std::string> lines = lines_of(x.dir.read("QBTHSK.DAT"));
   ASSERT_EQ(lines.size(), 2u + 4u);
   EXPECT_EQ(lines[0], text::to_cp932("潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'"));
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(   0,   4,   1,( *\d+,){6}"[^"]*")"))) << lines[1];
-  const std::string f3 = R"(-?\d+\.\d{3})";
-  std::string record = R"(\d,\d,0,)" + f3;
-  for (int k = 1; k <= 20; ++k) record += "," + (k == 5 ? std::string(R"(-?\d+\.\d{4})") : k == 18 ? std::string("[01]") : f3);
+  EXPECT_TRUE(line_matches(lines[1], Layout{"   0", "   4", "   1"} + repeated("%u", 6) + Layout{"%q"})) << lines[1];
+  const std::string digit = "0|1|2|3|4|5|6|7|8|9";
+  Layout record{digit, digit, "0", "%.3f"};
+  for (int k = 1; k <= 20; ++k) record.push_back(k == 5 ? "%.4f" : k == 18 ? "0|1" : "%.3f");
   const char* keys[] = {"0,0,", "0,1,", "1,0,", "1,1,"};
   for (int c = 0; c < 4; ++c) {
-    EXPECT_TRUE(std::regex_match(lines[2 + c], std::regex(record))) << lines[2 + c];
+    EXPECT_TRUE(line_matches(lines[2 + c], record)) << lines[2 + c];
     EXPECT_EQ(lines[2 + c].substr(0, 4), keys[c]);
   }
 }

@@ -11,7 +11,7 @@
 namespace qdx::app {
 
 std::string time_query(const std::tm& t) {
-  char buf[32];
+  char buf[96];  // room for any int in every field
   std::snprintf(buf, sizeof buf, "?%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
                 t.tm_min, t.tm_sec);
   return buf;

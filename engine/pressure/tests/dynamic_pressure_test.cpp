@@ -93,7 +93,9 @@ TEST(DynamicPressure, WaterAtTheWallBottomHasNoPressure) {
     s.d.tide_level[0] = c.level;
     calc_dousui(*s.run, *s.out);
     EXPECT_EQ(s.tide().tide_status, c.status) << c.level;
-    if (c.status == 2) EXPECT_EQ(s.tide().column_status[0], 0);
+    if (c.status == 2) {
+      EXPECT_EQ(s.tide().column_status[0], 0);
+    }
   }
 }
 

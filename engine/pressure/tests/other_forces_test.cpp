@@ -119,7 +119,9 @@ TEST(OtherForces, HorizontalByLevelAndPassiveByName) {
     EXPECT_DOUBLE_EQ(l.arm[0], k.arm);
     EXPECT_DOUBLE_EQ(l.moment[0], k.moment);
     EXPECT_EQ(l.moment_input[0], k.mode);
-    if (k.passive) EXPECT_EQ(l.name[0], "PAS");
+    if (k.passive) {
+      EXPECT_EQ(l.name[0], "PAS");
+    }
   }
 }
 
