@@ -153,6 +153,47 @@ TEST(BlockDrawing, ThreeInfillLayersGiveTwoLines) {
   }
 }
 
+// The same wall as a cellular block: faces at 2.5, 6.8, 7.2 and 11.5; an
+// opening 2 m wide, 2 m below the crown and 3 m high in room 0's partition,
+// none in room 1; the harbour-side wall open 1 m below the crown, 2 m high.
+TEST(BlockDrawing, CellularOpeningsDottedAndNoneOfWidthZero) {
+  for (int side_walls : {0, 2}) {
+    Surface s;
+    data::BlockRecord& r = s.d->blocks.block_table[0];
+    r.block_type = 3;
+    data::CaissonBlockData& c = r.caisson;
+    c.footing_type = 5;
+    c.ref_x = 2, c.ref_y = 2;
+    c.heights = {12, 1, 0, 0, 0};
+    c.widths = {10, 0, 0.5, 0.4, 0};
+    c.rooms_across = 2;
+    c.room_widths = {4.3, 4.3};
+    c.slits[3].has_openings = 1;
+    c.slits[3].depth_from_crown = 2, c.slits[3].opening_height = 3;
+    c.slits[3].opening_widths = {2, 0};
+    c.slits[1].has_openings = 1;
+    c.slits[1].depth_from_crown = 1, c.slits[1].opening_height = 2;
+    c.layer_count = 2;
+    c.layer_thickness[0] = {3, 3};
+    data::subSetBlkPts(s.d->blocks, 0);
+    // Room faces come from the stored points, so the wall layout does not
+    // move the drawn slits: draw with the faces of "both walls" each time.
+    c.side_walls = static_cast<int16_t>(side_walls);
+    subDrawBlkSel(s.d->blocks, 0, 0, 150, 0, 0, 0, 3000, s.pic);
+    EXPECT_EQ(s.at(25, 150), kOutline) << side_walls;  // room 0's sea-side face
+    EXPECT_EQ(s.at(68, 150), kOutline) << side_walls;  // its harbour-side face
+    int top = 0;
+    for (int x = 38; x <= 55; ++x) top += s.at(x, 80) == kOutline;  // opening top at 12
+    EXPECT_GT(top, 2) << side_walls;
+    EXPECT_LT(top, 18) << side_walls;  // dotted
+    EXPECT_FALSE(s.any_in(80, 78, 110, 82, kOutline)) << side_walls;  // room 1: width 0
+    EXPECT_TRUE(s.any_in(115, 69, 120, 71, kOutline)) << side_walls;  // harbour wall at 13
+    EXPECT_TRUE(s.any_in(115, 89, 120, 91, kOutline)) << side_walls;  // and at 11
+    EXPECT_FALSE(s.any_in(21, 66, 24, 94, kOutline)) << side_walls;   // sea wall closed
+    EXPECT_EQ(s.at(45, 90), kOutline) << side_walls;  // infill boundary at 11
+  }
+}
+
 TEST(BlockDrawing, AnchorAtNinetyDegreesRunsStraightDown) {
   Surface s;
   s.rectangle(0);  // wall base 2: the anchor ends at 1.5
