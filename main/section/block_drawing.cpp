@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "main/datastore/block_outline.h"
 #include "main/datastore/conditions.h"

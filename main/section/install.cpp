@@ -7,11 +7,6 @@
 
 namespace qdx::section {
 
-SectionHooks& section_hooks() {
-  static SectionHooks hooks;
-  return hooks;
-}
-
 void install(app::Form1& form) {
   section_hooks() = SectionHooks{};
   app::Form1* f = &form;

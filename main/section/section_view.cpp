@@ -35,12 +35,14 @@ SectionView& section_view() {
   return view;
 }
 
-int label_margin(const data::ConditionsData& c) {
-  int g = 8;
+int level_name_width(const data::ConditionsData& c) {
+  int w = 8;
   for (int t = 0; t < kUsedTides; ++t)
-    if (c.tide_used[t] == 1) g = std::max<int>(g, data::funLenB(c.tide_name[t]));
-  return 1050 + 90 * g;
+    if (c.tide_used[t] == 1) w = std::max<int>(w, data::funLenB(c.tide_name[t]));
+  return w;
 }
+
+int label_margin(const data::ConditionsData& c) { return 1050 + 90 * level_name_width(c); }
 
 void fit_view(SectionView& view, const data::WallExtents& wall, int margin) {
   view.view_x_min = wall.wall_left;

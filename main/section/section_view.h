@@ -38,8 +38,10 @@ struct SectionView {
 // The one view of the main window's section picture.
 SectionView& section_view();
 
+// Bytes of the longest name of a used water level, at least 8.
+int level_name_width(const data::ConditionsData& conditions);
 // The strip left of the wall kept free for the water-level labels: 1050 twips
-// plus 90 per byte of the longest used level name (at least 8 bytes).
+// plus 90 per byte of that name width.
 int label_margin(const data::ConditionsData& conditions);
 
 // Fits the view to the wall: widens the raw extents (15 % on the far side

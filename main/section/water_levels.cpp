@@ -22,13 +22,6 @@ struct Place {
   std::string text;
 };
 
-int name_width(const data::ConditionsData& c) {
-  int w = 8;
-  for (int t = 0; t < kUsedTides; ++t)
-    if (c.tide_used[t] == 1) w = std::max<int>(w, data::funLenB(c.tide_name[t]));
-  return w;
-}
-
 std::string label(const std::string& name, double level, int w) {
   return data::funStrPad(name, static_cast<int16_t>(w), 1) + data::funStrNum(level, 7, 3, 1, 0);
 }
@@ -56,7 +49,7 @@ Overlay water_level_overlay(const SectionView& view, const data::DesignData& dat
   if (!data::any_block(data.blocks)) return out;
   const data::ConditionsData& c = data.conditions;
   const data::WallExtents wall = data::wall_extents(data.blocks);
-  const int w = name_width(c);
+  const int w = level_name_width(c);
   const double W = w * 90 + 645;
   const double X0 = std::trunc((wall.wall_left - view.view_x_min) * view.view_scale);
   auto Y = [&view](double level) { return std::trunc((view.view_y_max - level) * view.view_scale); };
