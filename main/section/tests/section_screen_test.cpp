@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/data_set_files.h"
@@ -173,6 +174,36 @@ TEST_F(SectionScreenTest, ImportedBlocksSetTheCrownBeforeAnyRepaint) {
   data::testing::RecordingSink sink;
   ASSERT_TRUE(data::read_data_set(*back, folder.path(), "ORG", sink));
   EXPECT_EQ(back->conditions.wave_top_level, 7.25);
+}
+
+TEST_F(SectionScreenTest, AnOpenedDocumentHandsTheEngineTheWallsCrest) {
+  // Stored with a stale crown of 1 while the crown follows the wall, whose
+  // crest is -4 + 11.25 = 7.25.
+  auto doc = std::make_unique<data::DesignData>();
+  data::subInitData(*doc);
+  data::BlocksData& b = doc->blocks;
+  b.block_table[0].block_type = 1;
+  b.block_table[0].polygon.ref_y = -4;
+  b.block_table[0].polygon.vertex_x[0] = 8;
+  b.block_table[0].polygon.vertex_y[0] = 11.25;
+  data::subSetBlkPts(b, 0);
+  b.block_count = 1;
+  doc->conditions.wave_top_input = 0;
+  doc->conditions.wave_top_level = 1;
+  app::DialogMessageSink sink;
+  ASSERT_TRUE(data::subWriteDataFiles(*doc, folder.file("岸壁"), 0, folder.path(), sink));
+  load_section();
+  form->subFileOpen(folder.file("岸壁.MJ2"), true);
+  for (const char* set : {"CAL", "ORG"}) {
+    auto back = std::make_unique<data::DesignData>();
+    data::subInitData(*back);
+    data::testing::RecordingSink messages;
+    ASSERT_TRUE(data::read_data_set(*back, folder.path(), set, messages)) << set;
+    EXPECT_EQ(back->conditions.wave_top_level, 7.25) << set;
+  }
+  // Brought up to date before the snapshot: nothing to ask on closing.
+  EXPECT_EQ(form->funSaveKakunin(), 1);
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace
