@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs everything the project needs on a fresh Debian 12 machine:
-# compiler, CMake, GoogleTest, Qt 6 Widgets, a Japanese font, Xvfb for
-# screenshots of the main program, ccache for repeated builds.
+# compiler, CMake, GoogleTest, Qt 6 Widgets with its Japanese translation
+# (Qt's own dialogs and buttons), a Japanese font, Xvfb for screenshots of the
+# main program, ccache for repeated builds.
 set -euo pipefail
 packages=(build-essential g++ cmake ninja-build ccache libgtest-dev googletest
-          qt6-base-dev libgl1-mesa-dev fonts-noto-cjk xvfb xauth python3)
+          qt6-base-dev qt6-translations-l10n libgl1-mesa-dev fonts-noto-cjk xvfb xauth python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "main/app/block_points.h"
 #include "main/app/companion_files.h"
 #include "main/app/dialog_message_sink.h"
 #include "main/app/form1.h"
 #include "main/app/program_state.h"
 #include "main/app/result_files.h"
 #include "main/app/screen_services.h"
+#include "main/datastore/block_outline.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/quay_wall_import.h"
@@ -94,6 +94,7 @@ void Form1::subFileNew(int mode) {
       data::subInitData(data);
     }
   }
+  data::set_wave_top_from_wall(data.conditions, data.blocks);
   write_set("ORG");
   set_caption_title(kUntitled);
   show_all_screens();
@@ -133,19 +134,25 @@ void Form1::subFileOpen(const std::string& given, bool from_list) {
     return;
   }
   st.title_at_last_save = data.conditions.saved_title;
+  data::set_wave_top_from_wall(data.conditions, data.blocks);
   write_set("ORG");
   write_set("CAL");
   set_caption_title(st.document.title);
-  ScreenServices::call(screen_services().subSetPicRange);
-  hsb_gm.set_value(0);
-  vsb_gm.set_value(0);
-  bs_mode = 0;
+  // The section view resets its scroll memory, the bars and zoom mode with
+  // its fit; without it only the bars and the mode can be reset.
+  if (screen_services().zentai_Click) {
+    screen_services().zentai_Click();
+  } else {
+    hsb_gm.set_value(0);
+    vsb_gm.set_value(0);
+    bs_mode = 0;
+  }
   // Files before these two levels were stored take them from the wall;
   // after "ORG", so that the save check sees the change.
   if (data.memory.levels_from_walls == 1) {
-    WallExtents w = wall_extents(data.blocks);
-    data.conditions.dynamic_ground_level_sea = w.base_level;
-    data.conditions.wave_top_level = w.crest_level;
+    data::WallExtents w = data::wall_extents(data.blocks);
+    data.conditions.dynamic_ground_level_sea = w.wall_base;
+    data.conditions.wave_top_level = w.wall_crest;
   }
   show_all_screens();
   opt_menu(3).set_value(true);
@@ -219,6 +226,7 @@ void Form1::mnuFileOpenMHMBLK_Click() {
     return;
   }
   data::design_data() = std::move(*imported);
+  data::set_wave_top_from_wall(data::design_data().conditions, data::design_data().blocks);
   set_untitled();
   st.title_at_last_save.clear();
   write_set("ORG");

@@ -213,11 +213,15 @@ void Form1::build_toolbar() {
       {"zoomin", "拡大", "拡", ui::rgb(40, 140, 90)},      {"zoomout", "縮小", "縮", ui::rgb(40, 140, 90)},
       {nullptr, nullptr, nullptr, 0},                    {"help", "ヘルプ", "?", ui::rgb(120, 80, 160)},
   };
+  // "全表示", "拡大" and "縮小" (buttons 10 to 12) press one another out.
+  auto style = [](int index) { return index >= 10 && index <= 12 ? ui::Toolbar::Group : ui::Toolbar::Normal; };
+  int index = 0;
   for (const Button& b : buttons) {
+    ++index;
     if (!b.key)
       Toolbar1.add_separator();
     else
-      Toolbar1.add_button(b.key, b.tip, glyph_picture(b.glyph, b.tile));
+      Toolbar1.add_button(b.key, b.tip, glyph_picture(b.glyph, b.tile), style(index));
   }
   Toolbar1.on_button_click = [this](int i) { Toolbar1_ButtonClick(i); };
 }

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "main/app/block_points.h"
 #include "main/app/form1.h"
+#include "main/datastore/block_outline.h"
 #include "main/datastore/fixed_width_text.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
@@ -71,7 +71,7 @@ bool any_studied(const data::DesignData& d, int situation, int side) {
   return false;
 }
 
-double wall_base(const data::DesignData& d) { return wall_extents(d.blocks).base_level; }
+double wall_base(const data::DesignData& d) { return data::wall_extents(d.blocks).wall_base; }
 
 // ---- stage 1: check points ----
 int check_points(data::DesignData& d, CheckDialogs& dlg) {
@@ -219,10 +219,11 @@ bool period_missing(const data::ConditionsData& c, int t) {
 int funBlkPntChk(const data::BlocksData& blocks, double x, double y) {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     if (blocks.block_table[static_cast<size_t>(slot)].block_type < 0) continue;
-    VertexRange r = subGetBlkPtRange(blocks, slot);
-    for (int i = r.first; i < r.end; ++i) {
+    int first = 0, end = 0;
+    data::subGetBlkPtRange(blocks, slot, first, end);
+    for (int i = first; i < end; ++i) {
       double vx = 0, vy = 0;
-      subGetBlkPt(blocks, slot, i, vx, vy);
+      data::subGetBlkPt(blocks, slot, i, vx, vy);
       if (vx == data::kUnsetCoordinate || vy == data::kUnsetCoordinate) continue;
       if (std::fabs(vx - x) < 0.0001 && std::fabs(vy - y) < 0.0001) return 1;
     }

@@ -181,6 +181,14 @@ struct BlocksData {
   AbsorberShape shape_edit_record;
 };
 
+// The label letters a block can carry: 0 "A" .. 19 "T", one per used slot.
+constexpr int kBlockLabels = 20;
+
+// The letter to offer a new block: the lowest label index 0..19 that no
+// occupied slot 0..19 carries, -1 when all twenty are taken. (The number of
+// registered blocks is no such letter once a block has been deleted.)
+int16_t first_free_label(const BlocksData& blocks);
+
 // Resets one slot (0..20) to an empty block; labels and counts stay.
 void subInitBlk(BlocksData& blocks, int slot);
 

@@ -90,6 +90,56 @@ bool read_one(const DataFileKind& kind, const std::string& path, MessageSink& me
   return true;
 }
 
+// Reads the five files in the order a document is read, with the
+// conversions its version asks for. `version` comes in as 2000 for files of
+// the current format (the conditions file's version record replaces it) or
+// 1000 for the predecessor's files.
+bool read_files(DesignData& data, int version, const std::function<std::string(FileIndex)>& file_path,
+                MessageSink& messages) {
+  if (!read_one(kFiles[kConditions], file_path(kConditions), messages,
+                [&](text::FieldReader& f) { read_conditions_file(f, data, version); }))
+    return false;
+  conditions_fixups(data, version);
+
+  if (version >= kFirstVersionWithIntensityFile) {
+    if (!read_one(kFiles[kIntensities], file_path(kIntensities), messages,
+                  [&](text::FieldReader& f) { read_intensity_file(f, data, version); }))
+      return false;
+  }
+
+  if (!read_one(kFiles[kBlocks], file_path(kBlocks), messages,
+                [&](text::FieldReader& f) { read_block_file(f, data, version); }))
+    return false;
+  block_file_fixups(data, version);
+
+  const std::string check_points = file_path(kCheckPoints);
+  if (!read_one(kFiles[kCheckPoints], check_points, messages,
+                [&](text::FieldReader& f) { read_check_point_file(f, data, version); }))
+    return false;
+
+  subConvOldData(data, version);
+  if (version < kVersionedFormat) subConvSiUnits(data);
+  if (data.conditions.intensity_input == 1 && version >= kFirstConvertedIntensityVersion &&
+      version <= kLastConvertedIntensityVersion) {
+    // The uplift of the check points is built here, so data that cannot
+    // give it ends the load as the check-point file would.
+    try {
+      subConvYoatsuVer2(data, messages);
+    } catch (const text::ReadFailure&) {
+      messages.show(MessageIcon::Exclamation, "ReadError",
+                    std::string(kFiles[kCheckPoints].read_message) + "\n[" + check_points + "]");
+      return false;
+    }
+  }
+
+  if (version < kFirstVersionWithTimeHistory) return true;
+  if (!read_one(kFiles[kTimeHistory], file_path(kTimeHistory), messages,
+                [&](text::FieldReader& f) { read_time_history_file(f, data, version); }))
+    return false;
+  subTuWtlStat(data.time_history);
+  return true;
+}
+
 // Lines as Line Input gives them: a line ends at CR LF, LF or CR; a last
 // line without an end counts when it is not empty.
 class LineCursor {
@@ -160,55 +210,19 @@ bool subWriteDataFiles(DesignData& data, const std::string& name, int16_t mode, 
 
 bool subReadDataFiles(DesignData& data, const std::string& path, const std::string& base_path, MessageSink& messages) {
   const bool current = is_current_format(path);
-  int version = current ? kVersionedFormat : kPredecessorVersion;
-  auto companion = [&](FileIndex i) {
+  auto file_path = [&](FileIndex i) {
+    if (i == kConditions) return path;
     const DataFileKind& kind = kFiles[i];
     return document_file(base_path,
                          current || !kind.predecessor_extension ? kind.extension : kind.predecessor_extension);
   };
+  return read_files(data, current ? kVersionedFormat : kPredecessorVersion, file_path, messages);
+}
 
-  if (!read_one(kFiles[kConditions], path, messages,
-                [&](text::FieldReader& f) { read_conditions_file(f, data, version); }))
-    return false;
-  conditions_fixups(data, version);
-
-  if (version >= kFirstVersionWithIntensityFile) {
-    if (!read_one(kFiles[kIntensities], companion(kIntensities), messages,
-                  [&](text::FieldReader& f) { read_intensity_file(f, data, version); }))
-      return false;
-  }
-
-  if (!read_one(kFiles[kBlocks], companion(kBlocks), messages,
-                [&](text::FieldReader& f) { read_block_file(f, data, version); }))
-    return false;
-  block_file_fixups(data, version);
-
-  const std::string check_points = companion(kCheckPoints);
-  if (!read_one(kFiles[kCheckPoints], check_points, messages,
-                [&](text::FieldReader& f) { read_check_point_file(f, data, version); }))
-    return false;
-
-  subConvOldData(data, version);
-  if (version < kVersionedFormat) subConvSiUnits(data);
-  if (data.conditions.intensity_input == 1 && version >= kFirstConvertedIntensityVersion &&
-      version <= kLastConvertedIntensityVersion) {
-    // The uplift of the check points is built here, so data that cannot
-    // give it ends the load as the check-point file would.
-    try {
-      subConvYoatsuVer2(data, messages);
-    } catch (const text::ReadFailure&) {
-      messages.show(MessageIcon::Exclamation, "ReadError",
-                    std::string(kFiles[kCheckPoints].read_message) + "\n[" + check_points + "]");
-      return false;
-    }
-  }
-
-  if (version < kFirstVersionWithTimeHistory) return true;
-  if (!read_one(kFiles[kTimeHistory], companion(kTimeHistory), messages,
-                [&](text::FieldReader& f) { read_time_history_file(f, data, version); }))
-    return false;
-  subTuWtlStat(data.time_history);
-  return true;
+bool read_data_set(DesignData& data, const std::string& program_folder, const std::string& set_name,
+                   MessageSink& messages) {
+  auto file_path = [&](FileIndex i) { return fs::resolve(program_folder, set_file_name(i, set_name)); };
+  return read_files(data, kVersionedFormat, file_path, messages);
 }
 
 bool funQbtFilesDiffer(const std::string& program_folder, const std::string& name1, const std::string& name2) {

@@ -30,6 +30,16 @@ bool subWriteDataFiles(DesignData& data, const std::string& name, int16_t mode, 
 bool subReadDataFiles(DesignData& data, const std::string& path, const std::string& base_path,
                       MessageSink& messages);
 
+// Reads the set `set_name` of the program folder ("QBTJKN." + set_name and
+// so on, names matched without regard to case) into `data`, which the caller
+// has reset with subInitData: the same files, order and conversions as a
+// document, the version taken from the conditions file. Used for the "CAL"
+// set, the settings of the last calculation run. A failure shows the file's
+// message with its path and returns false; the caller then discards `data`.
+// The memory-only values stay as subInitData left them.
+bool read_data_set(DesignData& data, const std::string& program_folder, const std::string& set_name,
+                   MessageSink& messages);
+
 // True when the sets `name1` and `name2` in the program folder differ: a
 // line differs, one file has a line more, or a file of either set is
 // missing. Stops at the first differing pair.

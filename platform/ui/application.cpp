@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 #include "platform/ui/qt_bridge.h"
@@ -15,6 +17,17 @@ void install_font_mapping() {
   for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"})
     QFont::insertSubstitution(QString::fromUtf8(face), font_family(face));
   QApplication::setFont(to_qfont(Font{}));
+}
+
+bool install_qt_translation() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  auto* translator = new QTranslator(app);  // lives as long as the application
+  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
 }
 
 void set_clipboard_text(const std::string& text) {
@@ -34,6 +47,7 @@ void focus_next_control() {
 
 Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
   install_font_mapping();
+  install_qt_translation();
   // Windows close and the program decides when it ends (after the unload
   // steps of the main window).
   app_->setQuitOnLastWindowClosed(true);

@@ -31,6 +31,13 @@ std::string clipboard_text();
 // would (screens that let Enter move on).
 void focus_next_control();
 
+// Loads Qt's Japanese translation ("qtbase_ja" from Qt's translations
+// folder) into the running application, whatever the user's locale, so that
+// Qt's own dialogs and standard buttons speak Japanese like the program.
+// False when it is not installed (the dialogs stay in English then).
+// Application does this.
+bool install_qt_translation();
+
 // Maps "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝" to the
 // installed fonts (Application does this; tests with their own
 // QApplication call it).

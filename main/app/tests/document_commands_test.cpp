@@ -229,6 +229,9 @@ TEST_P(OpenOfOlderFiles, TakeTheSeaSideGroundAndTheCrownFromTheWall) {
   data::subInitData(*doc);
   doc->conditions.dynamic_ground_level_sea = -7;
   doc->conditions.wave_top_level = 4.5;
+  // A typed-in crown: one that follows the wall is brought up to date by
+  // every Open, whatever the version.
+  doc->conditions.wave_top_input = 1;
   if (c.block) {
     // A polygon keeps its vertices relative to its reference point (3, -12.5):
     // lowest point -12.5, highest 13.25 - 12.5 = 0.75. The fifth vertex lies

@@ -209,5 +209,26 @@ TEST(InputChecks, BlockVertexTest) {
   EXPECT_EQ(funBlkPntChk(d->blocks, 9999, 9999), 0);
 }
 
+TEST(InputChecks, MarkersMayStandOnRoomPointsAndCatalogueShapePoints) {
+  auto d = sound_document();
+  data::BlocksData& b = d->blocks;
+  // A caisson room point (not on the outer outline) in slot 5.
+  b.block_table[5].block_type = 2;
+  b.block_table[5].caisson.outline_count = 4;
+  b.block_table[5].caisson.point_count = 5;
+  b.block_table[5].caisson.outline_x[4] = 31.5;
+  b.block_table[5].caisson.outline_y[4] = -2.25;
+  EXPECT_EQ(funBlkPntChk(b, 31.5, -2.25), 1);
+  // The fifth point of a catalogue shape placed at (40, -3): (41, -1).
+  data::AbsorberShape& s = b.catalogue_shapes[1];
+  s.shape_point_count = 5;
+  s.shape_point_x[5] = 1, s.shape_point_y[5] = 2;
+  b.block_table[6].block_type = 8;
+  b.block_table[6].catalogue_block.shape_index = 1;
+  b.block_table[6].catalogue_block.ref_x = 40;
+  b.block_table[6].catalogue_block.ref_y = -3;
+  EXPECT_EQ(funBlkPntChk(b, 41, -1), 1);
+}
+
 }  // namespace
 }  // namespace qdx::app

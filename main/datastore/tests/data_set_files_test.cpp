@@ -299,5 +299,79 @@ TEST(QbtFilesDiffer, WrittenSnapshotsOfOneDocumentAreEqual) {
   EXPECT_TRUE(funQbtFilesDiffer(folder.path(), "EDT", "ORG"));
 }
 
+// A document with something in each of the five files.
+std::unique_ptr<DesignData> filled_document() {
+  auto d = new_document();
+  d->conditions.project_name = "〇〇港防波堤";
+  d->conditions.check_point_count = 2;
+  for (int i = 0; i < 2; ++i) {
+    d->check_points[i].point_number = static_cast<int16_t>(i);
+    d->check_points[i].friction_coefficient = 0.6;
+  }
+  BlockRecord& b = d->blocks.block_table[0];
+  b.block_type = 2;
+  b.caisson.name = "ケーソン";
+  b.caisson.outline_count = 4;
+  b.caisson.outline_x = {0, 10, 10, 0};
+  b.caisson.outline_y = {-8, -8, 2, 2};
+  d->blocks.block_labels[0] = 0;
+  d->blocks.block_count = 1;
+  PressureIntensity& w = d->intensity.wave_intensity_table[1];
+  w.band_count[0] = 2;
+  w.band_level[0][1] = {1.5, -3.0};
+  w.band_intensity[0][1] = {42.125, 30.5};
+  TimeHistory& h = d->time_history;
+  h.history_title = "津波";
+  h.sample_count = 3;
+  h.sample_time = {0, 10, 20, 0};
+  h.front_level = {0.5, 1.25, 0.75, 0};
+  h.back_level = {0.25, 0.5, 1.0, 0};
+  return d;
+}
+
+TEST(ReadDataSet, TheCalculationSetReadsBackAsItWasWritten) {
+  TempFolder folder;
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*filled_document(), "CAL", 1, folder.path(), sink));
+  auto back = new_document();
+  ASSERT_TRUE(read_data_set(*back, folder.path(), "CAL", sink));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(back->conditions.project_name, "〇〇港防波堤");
+  EXPECT_EQ(back->blocks.block_table[0].block_type, 2);
+  EXPECT_EQ(back->blocks.block_table[0].caisson.outline_count, 4);
+  EXPECT_EQ(back->conditions.check_point_count, 2);
+  EXPECT_DOUBLE_EQ(back->intensity.wave_intensity_table[1].band_intensity[0][1][0], 42.125);
+  EXPECT_EQ(back->time_history.sample_count, 3);
+  EXPECT_DOUBLE_EQ(back->time_history.front_level[1], 1.25);
+  // Nothing was lost or changed on the way: written again as another set,
+  // every file is the same.
+  ASSERT_TRUE(subWriteDataFiles(*back, "ORG", 1, folder.path(), sink));
+  EXPECT_FALSE(funQbtFilesDiffer(folder.path(), "CAL", "ORG"));
+}
+
+TEST(ReadDataSet, AMissingFileNamesItsPathAndFails) {
+  TempFolder folder;
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*filled_document(), "CAL", 1, folder.path(), sink));
+  std::filesystem::remove(folder.file("QBTBLK.CAL"));
+  auto back = new_document();
+  EXPECT_FALSE(read_data_set(*back, folder.path(), "CAL", sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(sink.messages[0].text, "データファイル(壁体構成)をオープンできません。ファイルを確認して下さい。\n[" +
+                                       folder.file("QBTBLK.CAL") + "]");
+}
+
+TEST(ReadDataSet, NamesAreFoundWithoutRegardToCase) {
+  TempFolder folder;
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*filled_document(), "CAL", 1, folder.path(), sink));
+  std::filesystem::rename(folder.file("QBTJKN.CAL"), folder.file("qbtjkn.cal"));
+  auto back = new_document();
+  ASSERT_TRUE(read_data_set(*back, folder.path(), "CAL", sink));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(back->conditions.project_name, "〇〇港防波堤");
+}
+
 }  // namespace
 }  // namespace qdx::data

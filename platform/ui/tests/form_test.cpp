@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QImage>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -129,6 +132,13 @@ TEST(FormImage, AHiddenWindowIsRenderedWithItsControls) {
   EXPECT_EQ(image.pixelColor(60, 40), QColor(255, 0, 0));
   EXPECT_NE(image.pixelColor(150, 120), QColor(255, 0, 0));
   EXPECT_FALSE(f.save_image(dir.file("no such folder/form.png")));
+}
+
+TEST(QtTranslation, QtsOwnButtonsSpeakJapanese) {
+  ASSERT_TRUE(install_qt_translation());
+  QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+  EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), "キャンセル");
+  EXPECT_EQ(box.button(QDialogButtonBox::Yes)->text().remove('&').toStdString(), "はい(Y)");
 }
 
 TEST(MessageBox, TestsAnswerAndSeeEveryRequest) {
