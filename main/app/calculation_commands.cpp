@@ -11,6 +11,7 @@
 #include "main/app/result_window.h"
 #include "main/app/run_path_file.h"
 #include "main/app/screen_services.h"
+#include "main/datastore/block_outline.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
 #include "platform/fs/names.h"
@@ -25,7 +26,10 @@ ScreenServices& sv() { return screen_services(); }
 
 bool write_set(const std::string& folder, const char* set) {
   DialogMessageSink sink;
-  return data::subWriteDataFiles(data::design_data(), set, 1, folder, sink);
+  data::DesignData& d = data::design_data();
+  // A crown that follows the wall must be current in what the engine reads.
+  data::set_wave_top_from_wall(d.conditions, d.blocks);
+  return data::subWriteDataFiles(d, set, 1, folder, sink);
 }
 
 bool any_file_matches(const std::string& folder, const char* pattern) {

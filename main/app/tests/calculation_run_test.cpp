@@ -64,6 +64,24 @@ exit 0)");
   EXPECT_TRUE(form->enabled());
 }
 
+// The crown level follows the wall while it is not typed in; a block change
+// that was never painted must still reach the engine with the wall's crest.
+TEST_F(CalculationRunTest, TheEngineGetsTheCrestOfTheWallItIsGiven) {
+  load();
+  data::DesignData& d = data::design_data();
+  ASSERT_EQ(d.conditions.wave_top_input, 0);
+  d.blocks.block_table[0].polygon.vertex_y[0] = 12;  // the wall now rises to +4
+  data::subSetBlkPts(d.blocks, 0);
+  install_engine("exit 0");
+  dialogs.answers.push_back(ui::Answer::No);  // the save check: run without saving
+  form->menu("sakusei").click();
+  data::DesignData cal;
+  data::subInitData(cal);
+  DialogMessageSink sink;
+  ASSERT_TRUE(data::read_data_set(cal, folder.path(), "CAL", sink));
+  EXPECT_DOUBLE_EQ(cal.conditions.wave_top_level, 4.0);
+}
+
 TEST_F(CalculationRunTest, ExitCodeOneShowsNothingAndTheOldResultsAreGone) {
   load();
   folder.write("01HAATSU.PDT", "old result");
