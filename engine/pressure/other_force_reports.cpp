@@ -6,6 +6,7 @@
 #include "engine/run/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
+#include "shared/report_lines.h"
 
 namespace qdx::engine {
 namespace {
@@ -200,8 +201,8 @@ int write_gairyoku_pdt(const Run& run, const OtherForceResults& result) {
   std::FILE* f = out.get();
   text_printf(f, "その他外力の算定\n");
   put_pdt_stamp(f, run.run_stamp, run.design.data_file_name);
-  text_printf(f, "$M0 その他外力の算定\n");
-  text_printf(f, "$1  1行.PFM\n");
+  report::put_report_line(f, report::heading(0, sj("その他外力の算定")));
+  report::put_report_line(f, report::form_line(1, sj("1行.PFM")));
   bool first = true;
   for (int t = 0; t < kTideSlots; ++t) {
     if (run.design.tide_used[t] != 1) continue;
@@ -212,7 +213,7 @@ int write_gairyoku_pdt(const Run& run, const OtherForceResults& result) {
       first = false;
     }
   }
-  text_printf(f, "$E\n");
+  report::put_report_line(f, report::end_line());
   return 0;
 }
 

@@ -1,23 +1,17 @@
 // Report documents (".PDT") and the small text services of the readers.
 // A report is CP932 text: title, stamp line, directive and field lines, "$E".
+// The stamp and the line grammar are shared with the main program.
 #pragma once
 
-#include <cstdio>
-#include <string>
+#include "shared/report_stamp.h"
 
 namespace qdx::engine {
 
-// Local date and time at the start of a run.
-struct RunStamp {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  static RunStamp now();
-};
-
-// Line 2 of every report: "%4d%4d%4d%4d%4d%4d        %s\n" with the
-// two-digit year, month, day, hour, minute, second and the data file name
-// (CP932 bytes).
-void put_pdt_stamp(std::FILE* f, const RunStamp& stamp, const std::string& data_file_name_cp932);
-std::string pdt_stamp_line(const RunStamp& stamp, const std::string& data_file_name_cp932);
+// Local date and time at the start of a run, and line 2 of every report
+// ("%4d%4d%4d%4d%4d%4d        %s\n", the data file name in CP932).
+using report::pdt_stamp_line;
+using report::put_pdt_stamp;
+using report::RunStamp;
 
 // Replaces every newline among the first n bytes by a terminating zero and
 // sets byte n - 1 to zero.

@@ -4,21 +4,10 @@
 
 #include <cstring>
 
-#include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine {
 namespace {
-
-TEST(ReportDocument, StampLineHasSixFieldsOfFourAndTheDataFile) {
-  RunStamp s{2009, 3, 5, 14, 7, 9};
-  EXPECT_EQ(pdt_stamp_line(s, "SAMPLE"), "   9   3   5  14   7   9        SAMPLE\n");
-  testing::TempFolder dir;
-  std::FILE* f = std::fopen(dir.file("X.PDT").c_str(), "wb");
-  put_pdt_stamp(f, RunStamp{2010, 12, 31, 0, 0, 0}, text::to_cp932("防波堤"));
-  std::fclose(f);
-  EXPECT_EQ(dir.read("X.PDT"), "  10  12  31   0   0   0        " + text::to_cp932("防波堤") + "\r\n");
-}
 
 TEST(ReportDocument, CutNewlineEndsTheTextAtTheFirstLineEnd) {
   char buf[16] = "name\nrest";

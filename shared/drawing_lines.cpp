@@ -1,0 +1,30 @@
+#include "shared/drawing_lines.h"
+
+#include <cstdio>
+
+#include "shared/report_lines.h"
+
+namespace qdx::report {
+
+std::string drawing_size_line(int code, int rows) {
+  char head[16];
+  std::snprintf(head, sizeof head, "%02d  ", code);
+  return head + right_aligned(rows, 2);
+}
+
+void put_drawing_head(ReportFile& file, std::string_view name, int code, int rows) {
+  file.line(name);
+  file.line(drawing_size_line(code, rows));
+}
+
+std::string bitmap_record_line(int16_t width, int16_t height) {
+  return "B" + right_aligned(50, 5) + right_aligned(0, 5) + right_aligned(width, 5) + right_aligned(height, 5) +
+         " 1 0";
+}
+
+void put_bitmap_record(ReportFile& file, int16_t width, int16_t height, std::string_view bitmap_file) {
+  file.line(bitmap_record_line(width, height));
+  file.line(bitmap_file);
+}
+
+}  // namespace qdx::report
