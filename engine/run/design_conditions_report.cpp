@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/run/overview_drawing.h"
 #include "engine/run/partial_factor_list.h"
 #include "engine/run/report_document.h"
 #include "engine/run/run_files.h"

@@ -75,16 +75,13 @@ int draw_dim_lines_x(Run& run, std::FILE* f, int group, int x0, int y0, double s
     const std::string text = text::sj_format("%1.3f", x[p] - x[p - 1]);
     const int w = half_width(text);
     int Xt = (previous + X) / 2 - w;
-    int row = upper_row;
-    int* free = &upper_free;
-    if (upper_free + 25 < Xt) {
-    } else if (lower_free + 25 < Xt) {
-      row = lower_row, free = &lower_free;
-    } else {
-      Xt = upper_free + 25;
-    }
-    *free = Xt + 2 * w;
-    put_text(f, Xt, row, kTextSize, kTextSize, text);
+    // The upper row when the text fits there, else the lower one, else the
+    // upper row pushed past its last text.
+    const bool lower = !(upper_free + 25 < Xt) && lower_free + 25 < Xt;
+    int& free = lower ? lower_free : upper_free;
+    if (!lower && !(upper_free + 25 < Xt)) Xt = upper_free + 25;
+    free = Xt + 2 * w;
+    put_text(f, Xt, lower ? lower_row : upper_row, kTextSize, kTextSize, text);
     previous = X, last = p, ++segments;
   }
   if (segments <= 2) return 0;
@@ -126,16 +123,13 @@ int draw_dim_lines_y(Run& run, std::FILE* f, int group, int x0, int y0, double s
     const std::string text = text::sj_format("%1.3f", std::fabs(y[p] - y[p - 1]));
     const int w = half_width(text);
     int Yt = (previous + Y) / 2 + w;
-    int column = left_column;
-    int* free = &left_free;
-    if (left_free - 25 > Yt) {
-    } else if (right_free - 25 > Yt) {
-      column = right_column, free = &right_free;
-    } else {
-      Yt = left_free - 25;
-    }
-    *free = Yt - 2 * w;
-    put_text(f, column, Yt, kTextSize, kTextSize, text, TextForm::Upright);
+    // The left column when the text fits there, else the right one, else
+    // the left column pushed past its last text.
+    const bool right = !(left_free - 25 > Yt) && right_free - 25 > Yt;
+    int& free = right ? right_free : left_free;
+    if (!right && !(left_free - 25 > Yt)) Yt = left_free - 25;
+    free = Yt - 2 * w;
+    put_text(f, right ? right_column : left_column, Yt, kTextSize, kTextSize, text, TextForm::Upright);
     previous = Y;
   }
   return 0;

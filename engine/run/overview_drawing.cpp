@@ -1,8 +1,8 @@
-// The overview drawing "KENTO.PZK" of the design-conditions report.
+#include "engine/run/overview_drawing.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/design_conditions_report.h"
 #include "engine/run/dimension_chains.h"
 #include "engine/run/drawing_records.h"
 #include "engine/run/level_labels.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/run/design_conditions_report.h"
+#include "engine/run/overview_drawing.h"
 #include "engine/run/tests/drawing_capture.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/c_text.h"

@@ -118,6 +118,18 @@ TEST(DrawingExtent, RectangleUsesSlotsTenToThirteenAsTheyStand) {
   EXPECT_DOUBLE_EQ(e.ymax, 2);
 }
 
+TEST(DrawingExtent, CaissonOutlinePointsUnrounded) {
+  engine::Run run = without_levels();
+  CaissonPart& c = run.blocks.block[0].caisson;
+  run.blocks.block[0].block_type = 2;
+  c.outline_count = 3;
+  c.outline_x[1] = 2.0004f, c.outline_y[2] = 3.0004f;
+  c.outline_x[3] = 50;  // past the outline: a room point
+  const DrawingExtent e = calc_draw_extent(run);
+  EXPECT_DOUBLE_EQ(e.xmax, static_cast<double>(2.0004f));
+  EXPECT_DOUBLE_EQ(e.ymax, static_cast<double>(3.0004f));
+}
+
 TEST(DrawingExtent, AWaterLevelInUseWidensOnlyTheOverallLevels) {
   engine::Run run;
   run.blocks.block[0] = polygon(0, -10, {{0, 0}, {20, 0}, {20, 15}});
