@@ -30,8 +30,10 @@ void sort_group(DimensionPointTable& dp, int g, bool by_x) {
 
 // A segment longer than three head lengths gets an arrow, a shorter one a line.
 void put_segment(std::FILE* f, int x1, int y1, int x2, int y2) {
-  if (std::abs(x2 - x1) + std::abs(y2 - y1) > 3 * kHeadLength) put_dimension_arrow(f, x1, y1, x2, y2, kHeadLength, kHeadWidth, 2);
-  else put_line(f, x1, y1, x2, y2, 0, 2);
+  if (std::abs(x2 - x1) + std::abs(y2 - y1) > 3 * kHeadLength)
+    put_dimension_arrow(f, x1, y1, x2, y2, kHeadLength, kHeadWidth, 2);
+  else
+    put_line(f, x1, y1, x2, y2, 0, 2);
 }
 
 int half_width(const std::string& text) { return static_cast<int>(text.size()) * kTextSize / 4; }

@@ -229,7 +229,11 @@ TEST(OverviewDrawing, AnchorWidensTheSectionWhenItReachesPastIt) {
   EXPECT_EQ(count(lines, "A 2161 2170   12 2"), 1u);
   EXPECT_EQ(count(lines, "K 2574 2403   60   60 330  2"), 1u);
   EXPECT_EQ(count(lines, sj("グラウンドアンカー")), 1u);
-  EXPECT_EQ(count(lines, "[F-70]"), 1u);
+  // The name 65 units off the middle (2571, 2406) at φ = 360 − 30 − 90 = 240°:
+  // trunc(65 cos φ) = −32, trunc(65 sin φ) = −56.
+  const auto name = std::find(lines.begin(), lines.end(), "[F-70]");
+  ASSERT_NE(name, lines.end());
+  EXPECT_EQ(*(name - 1), "K 2539 2462   60   60 330  2");
   EXPECT_EQ(count(lines, sj("傾角   30.000(度)")), 1u);
   EXPECT_EQ(count(lines, sj("位置( 20.000,  0.000)")), 1u);
   EXPECT_EQ(count(lines, sj("間隔    2.500(m)")), 1u);
@@ -237,10 +241,15 @@ TEST(OverviewDrawing, AnchorWidensTheSectionWhenItReachesPastIt) {
 
 TEST(OverviewDrawing, AnchorInsideTheSectionKeepsTheScale) {
   ReportRun t;
-  t.choose_anchor(2, 0, 60);  // xa + 1 = 8.77 < 20
+  t.choose_anchor(2, 0, 60.7);  // xa + 1 = 8.6 < 20
   const Lines lines = t.pza();
   EXPECT_EQ(count(lines, "L 1300 2600 2950 2600 0 1"), 1u);
   EXPECT_EQ(count(lines, sj("グラウンドアンカー")), 1u);
+  // The texts turn by 360 − trunc(60.7) = 300 degrees.
+  const Lines turned = starting_with(lines, "K ");
+  EXPECT_EQ(std::count_if(turned.begin(), turned.end(),
+                          [](const std::string& l) { return l.size() >= 7 && l.substr(l.size() - 7) == " 300  2"; }),
+            2);
 }
 
 TEST(OverviewDrawing, HorizontalAnchorHasNoLineAndNoWideningButKeepsItsData) {
