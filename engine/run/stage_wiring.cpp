@@ -10,6 +10,7 @@
 #include "engine/pressure/haatsu_stage.h"
 #include "engine/pressure/other_force_reports.h"
 #include "engine/pressure/other_forces.h"
+#include "engine/run/design_conditions_report.h"
 #include "engine/run/run_control.h"
 #include "engine/run/run_results.h"
 #include "engine/run/stage_sums_from_results.h"
@@ -70,5 +71,23 @@ void reset_antei(Run& run) { reset_antei(run, tables(run).checks); }
 void reset_shiji(Run& run) { reset_shiji(run, tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
+
+// Design-conditions report: the design wave of each slot's first side and the
+// anchor the anchor method chose. The block section sheets have not landed.
+void write_skjkn_pdt(Run& run) {
+  RunResults& t = tables(run);
+  DesignConditionsResults r;
+  for (int slot = 0; slot < kTideSlots; ++slot) {
+    const WaveSetup& w = t.pressure.table[wave_table_index(slot, 0)].setup;
+    r.design_height[slot] = w.design_height;
+    r.design_length[slot] = w.design_length;
+  }
+  const int chosen = t.checks.anchor.chosen;
+  if (chosen >= 0 && chosen < static_cast<int>(run.anchors.entries.size())) {
+    r.anchor_chosen = chosen;
+    r.anchor_name = run.anchors.entries[chosen].anchor_name;
+  }
+  write_skjkn_pdt(run, r);
+}
 
 }  // namespace qdx::engine

@@ -8,7 +8,7 @@
 #include "engine/run/block_reader.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
-#include "engine/weights/plane_geometry.h"
+#include "engine/run/plane_geometry.h"
 #include "platform/text/c_text.h"
 #include "platform/text/number_text.h"
 

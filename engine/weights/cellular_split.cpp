@@ -9,7 +9,7 @@
 #include "engine/weights/caisson_members.h"
 #include "engine/weights/footing_shape.h"
 #include "engine/weights/split_storage.h"
-#include "engine/weights/plane_geometry.h"
+#include "engine/run/plane_geometry.h"
 #include "platform/text/c_text.h"
 #include "platform/text/cp932.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
-#include "engine/weights/plane_geometry.h"
+#include "engine/run/plane_geometry.h"
 
 namespace qdx::engine {
 

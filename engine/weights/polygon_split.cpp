@@ -4,7 +4,7 @@
 
 #include "engine/run/block_reader.h"
 #include "engine/weights/split_storage.h"
-#include "engine/weights/plane_geometry.h"
+#include "engine/run/plane_geometry.h"
 #include "engine/weights/polygon_division.h"
 
 namespace qdx::engine {

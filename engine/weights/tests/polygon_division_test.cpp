@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/weights/split_weight.h"
-#include "engine/weights/plane_geometry.h"
+#include "engine/run/plane_geometry.h"
 #include "engine/weights/polygon_division.h"
 #include "engine/weights/polygon_split.h"
 #include "engine/weights/self_weight.h"

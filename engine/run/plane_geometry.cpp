@@ -1,4 +1,4 @@
-#include "engine/weights/plane_geometry.h"
+#include "engine/run/plane_geometry.h"
 
 #include <cmath>
 
