@@ -148,6 +148,7 @@ struct Form::State {
   QMenuBar* bar = nullptr;
   std::unique_ptr<MenuItem> root;
   std::vector<QPointer<QWidget>> top, bottom;
+  bool fixed = false;
 };
 
 namespace {
@@ -203,6 +204,8 @@ bool Form::save_image(const std::string& png_path) const {
 }
 
 void Form::resize(double width, double height) {
+  // A fixed dialog keeps the size its code gives it, whenever it is given.
+  if (f_->fixed) f_->dlg->setFixedSize(std::max(0, to_pixels(width)), std::max(0, to_pixels(height)));
   Control::resize(width, height);
   if (is_shown()) return;  // the resize event follows
   layout_client();
@@ -221,7 +224,13 @@ void Form::set_fixed_dialog(bool on) {
   if (!on) fl |= Qt::WindowMinMaxButtonsHint;
   if (f_->dlg->parentWidget()) fl = (fl & ~Qt::Window) | Qt::Dialog;
   f_->dlg->setWindowFlags(fl);
-  if (on) f_->dlg->setFixedSize(f_->dlg->size());
+  f_->fixed = on;
+  if (on) {
+    f_->dlg->setFixedSize(f_->dlg->size());
+  } else {
+    f_->dlg->setMinimumSize(0, 0);
+    f_->dlg->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
 }
 void Form::set_borderless(bool on) {
   f_->dlg->setWindowFlags(on ? (Qt::SplashScreen | Qt::FramelessWindowHint) : Qt::Window);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
 #include <chrono>
 #include <filesystem>
 
@@ -267,6 +270,37 @@ TEST_F(CalculationRunTest, StudyEntriesCheckTheirPreconditions) {
   folder.write("QBTHSK.DAT", "x");
   form->menu("henshin").click();
   EXPECT_EQ(harbors, 0);
+}
+
+TEST_F(CalculationRunTest, TheProgressWindowShowsEveryStageTextWhole) {
+  load();
+  // The engine's progress lines: the two header lines (a project name of 64
+  // bytes), the stage texts padded to 26 bytes, the trial's time line.
+  const std::string name64 = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ０１２３４５";
+  const std::vector<std::string> lines = {
+      "処理FILE [untitled]",
+      "業務名称 [" + name64 + "]",
+      "波圧・揚圧力の算定        ",
+      "支持力の検討              ",
+      "帳票作成                  ",
+      "水位トライアル  計算範囲 [0.00]～[3600.00]",
+      "  計算時刻 [3600.00]   前面水位 [+12.345]   背面水位 [-12.345]    ",
+  };
+  std::string script;
+  for (const std::string& l : lines) script += "printf 'PROGRESS\\t" + l + "\\n' >&2\n";
+  install_engine(script + "exit 1");
+  std::vector<std::string> shown;
+  form->on_engine_progress = [&](ProgressWindow& p) {
+    shown.push_back(p.lblProgress.caption());
+    screenshot(p, "progress_" + std::to_string(shown.size()));
+    // The text fits the label on one line, and the label the window.
+    auto* label = static_cast<QLabel*>(p.lblProgress.widget());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << shown.back();
+    EXPECT_TRUE(QRect(QPoint(0, 0), p.inner()->size()).contains(label->geometry())) << shown.back();
+    EXPECT_TRUE(p.widget()->rect().contains(p.inner()->geometry())) << shown.back();
+  };
+  form->menu("sakusei").click();
+  EXPECT_EQ(shown, lines);
 }
 
 }  // namespace

@@ -103,6 +103,16 @@ TEST(Form, ToolbarAndStatusBarStayAlignedWhenResized) {
   f.hide();
 }
 
+TEST(Form, AFixedDialogTakesTheSizeItsCodeGivesLater) {
+  Form f;
+  f.set_fixed_dialog(true);
+  f.resize(6000, 3000);
+  EXPECT_EQ(f.widget()->size(), QSize(400, 200));
+  f.show();
+  EXPECT_EQ(f.widget()->size(), QSize(400, 200));
+  EXPECT_EQ(f.widget()->minimumSize(), f.widget()->maximumSize());  // the user cannot resize it
+}
+
 TEST(Form, QueryUnloadMayCancelTheClose) {
   Form f;
   bool cancel = true;
