@@ -1,5 +1,6 @@
 #include "platform/text/number_text.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,10 @@ double leading_real(std::string_view text) {
     negative = s[0] == '-';
     s.remove_prefix(1);
   }
+  // Only digits start a number: "inf" and "nan" read as text, as in VB.
+  const bool digit_first = !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) ||
+                                          (s[0] == '.' && s.size() > 1 && std::isdigit(static_cast<unsigned char>(s[1]))));
+  if (!digit_first) return 0.0;
   double v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (ec != std::errc()) return 0.0;

@@ -47,6 +47,9 @@ TEST(NumberText, LeadingNumbersAsAtoiTakesThem) {
   EXPECT_EQ(leading_integer("abc"), 0);
   EXPECT_EQ(leading_integer("-12 x"), -12);
   EXPECT_DOUBLE_EQ(leading_real(" 1.5 rest"), 1.5);
+  EXPECT_DOUBLE_EQ(leading_real("-.5"), -0.5);
+  for (const char* not_a_number : {"inf", "-inf", "nan", "infinity", ".", "+"})
+    EXPECT_EQ(leading_real(not_a_number), 0.0) << not_a_number;
   EXPECT_EQ(format_fixed(-0.0001, 2), "0.00");
 }
 
