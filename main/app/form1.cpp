@@ -266,6 +266,9 @@ void Form1::build_screens() {
   fra_uplift->set_visible(false);
   fra_division = std::make_unique<ui::Frame>(page(0, 7), "任意形状ブロック分割方向");
   fra_division->set_visible(false);
+  Fra_TblKnt = std::make_unique<ui::Frame>(page(4, 0), "アンカー張力の考慮");
+  Fra_TblKnt->name = "Fra_TblKnt";
+  Fra_TblKnt->set_visible(false);
 
   edit_mode_frame = std::make_unique<ui::Frame>(page(3, 0), std::string());
   edit_mode_frame->move(60, 60, 4095, 1275);
