@@ -46,7 +46,7 @@ void DesignConditionsScreen::show_uplift_picture(int k) {
   ui::PictureBox& pic = *pic_a;
   start(pic);
   // The wall, the design tide and a check plane above the base.
-  const double left = 110, right = 200, top = 26, base = 130, plane = 84, tide = 48;
+  const double left = 110, right = 200, top = 12, base = 96, plane = 58, tide = 30;
   pic.box(left, top, right, base, kWall);
   pic.line(10, tide, left, tide, kWater);
   text_at(pic, 12, tide - 14, "▽設計潮位", kWater);
@@ -59,30 +59,28 @@ void DesignConditionsScreen::show_uplift_picture(int k) {
   pic.polygon({{left, top + 6}, {left - 52, tide}, {left - 30, base}, {left, base}}, kPressure);
   text_at(pic, left - 50, tide + 6, "p1", kPressure);
   text_at(pic, left - 44, base - 16, "p3", kPressure);
-  const double width = right - left;
   switch (k) {
     case 1:
-      uplift_triangle(pic, left, right, base, 34, "pu");
-      uplift_triangle(pic, left, right, plane, 22, "波圧強度");
+      uplift_triangle(pic, left, right, base, 30, "pu");
+      uplift_triangle(pic, left, right, plane, 20, "波圧強度");
       break;
     case 2:
-      uplift_triangle(pic, left, right, base, 34, "pu");
-      uplift_triangle(pic, left, right, plane, 34, "pu");
+      uplift_triangle(pic, left, right, base, 30, "pu");
+      uplift_triangle(pic, left, right, plane, 30, "pu");
       break;
     case 3:
       uplift_triangle(pic, left, right, base, 24, "波圧強度");
-      uplift_triangle(pic, left, right, plane, 22, "波圧強度");
+      uplift_triangle(pic, left, right, plane, 20, "波圧強度");
       break;
     case 4:
       uplift_triangle(pic, left, right, base, 28, "p1からの比例値");
       break;
     case 5:
-      uplift_triangle(pic, left, right, base, 34, "pb（前面波圧強度）");
+      uplift_triangle(pic, left, right, base, 30, "pb（前面波圧強度）");
       break;
     default: break;
   }
-  text_at(pic, 8, pic.pixel_height() - 22, k <= 3 ? "揚圧力その２" : "重複波－部分砕波帯", ui::kBlack);
-  (void)width;
+  text_at(pic, 8, pic.pixel_height() - 18, k <= 3 ? "揚圧力その２" : "重複波－部分砕波帯", ui::kBlack);
   pic.refresh();
 }
 

@@ -52,7 +52,7 @@ void DesignConditionsScreen::build_basic() {
   place(opt_gm1.add(0, standard, "港湾基準"), 10, 18, 85, 20);
   place(opt_gm1.add(1, standard, "漁港基準"), 100, 18, 85, 20);
 
-  ui::Frame& cases = frame(page, "検討ケース", 0, 48, 484, 172);
+  ui::Frame& cases = frame(page, "検討ケース", 0, 48, 474, 172);
   label(cases, "検討潮位名称半角15文字", 8, 34, 150, 18);
   label(cases, "検討潮位", 162, 34, 70, 18);
   const char* patterns[] = {"波山", "波谷", "港外", "港内", "押波", "引波"};
@@ -76,7 +76,7 @@ void DesignConditionsScreen::build_basic() {
 
   Fra_AGm = std::make_unique<ui::Frame>(page, "部分係数を考慮した検討");
   Fra_AGm->name = "Fra_AGm";
-  place(*Fra_AGm, 0, 256, 484, 76);
+  place(*Fra_AGm, 0, 256, 474, 76);
   place(Opt_AGm.add(0, *Fra_AGm, "検討しない"), 10, 20, 100, 20);
   place(Opt_AGm.add(1, *Fra_AGm, "検討する"), 120, 20, 90, 20);
   Cmd_AGm = std::make_unique<ui::CommandButton>(*Fra_AGm, "部分係数設定");
@@ -86,16 +86,16 @@ void DesignConditionsScreen::build_basic() {
   Chk_AGm->name = "Chk_AGm";
   place(*Chk_AGm, 10, 48, 200, 20);
 
-  ui::Frame& safety = frame(page, "安全率", 492, 48, 282, 284);
+  ui::Frame& safety = frame(page, "安全率", 478, 48, 296, 284);
   const char* rows[] = {"滑       動",           "転       倒",           "支持力（砂質土地盤）",
                         "支持力（粘性土地盤）",  "支持力（SCP地盤：砂）", "支持力（SCP地盤：粘）",
                         "許容端趾圧 (kN/㎡)",    "偏心傾斜荷重",          "滑動（裏込抵抗時）",
                         "転倒（裏込抵抗時）"};
-  for (int s = 0; s < 3; ++s) label(safety, kSituations[s], 146 + s * 44, 18, 42, 18).set_alignment(ui::Align::Center);
+  for (int s = 0; s < 3; ++s) label(safety, kSituations[s], 136 + s * 52, 18, 50, 18).set_alignment(ui::Align::Center);
   for (int r = 0; r < 10; ++r) {
     double y = 38 + r * 24;
-    label(safety, rows[r], 6, y + 3, 140, 18);
-    for (int s = 0; s < 3; ++s) place(txt_gmFa.add(10 * s + r, safety), 146 + s * 44, y, 42, 22);
+    label(safety, rows[r], 6, y + 3, 130, 18);
+    for (int s = 0; s < 3; ++s) place(txt_gmFa.add(10 * s + r, safety), 136 + s * 52, y, 50, 22);
   }
 }
 
@@ -169,7 +169,7 @@ void DesignConditionsScreen::build_uplift() {
 
   Fra_YkTei = form.fra_uplift.get();
   Fra_YkTei->name = "Fra_YkTei";
-  place(*Fra_YkTei, 480, 0, 292, 156);
+  place(*Fra_YkTei, 480, 0, 288, 196);
   place(Opt_YkTei.add(0, *Fra_YkTei, "低減しない"), 10, 18, 125, 20);
   place(Opt_YkTei.add(1, *Fra_YkTei, "低減する ×n"), 10, 40, 125, 20);
   place(Opt_YkTei.add(2, *Fra_YkTei, "低減する ×1/n"), 10, 62, 125, 20);
@@ -181,13 +181,14 @@ void DesignConditionsScreen::build_uplift() {
   place(*Txt_YkTeiRt, 166, 40, 70, 22);
   Frame3 = std::make_unique<ui::Frame>(*Fra_YkTei, "低減対象検討点");
   Frame3->name = "Frame3";
-  place(*Frame3, 6, 86, 280, 64);
+  place(*Frame3, 6, 86, 276, 106);
   const char* points[] = {"全ての検討点", "最下検討点以外で低減", "最上・最下検討点で低減", "最下検討点のみ低減"};
-  for (int k = 0; k < 4; ++k) place(Opt_YkTeiLv.add(k, *Frame3, points[k]), 6 + (k % 2) * 134, 18 + (k / 2) * 22, 134, 20);
+  for (int k = 0; k < 4; ++k) place(Opt_YkTeiLv.add(k, *Frame3, points[k]), 10, 18 + k * 22, 260, 20);
 
   pic_a = std::make_unique<ui::PictureBox>(page);
   pic_a->name = "pic_a";
-  place(*pic_a, 480, 162, 292, 198);
+  place(*pic_a, 480, 202, 288, 158);
+  show_uplift_picture(1);
 }
 
 void DesignConditionsScreen::build_reaction() {
@@ -212,7 +213,7 @@ void DesignConditionsScreen::build_reaction() {
   place(opt_gm1.add(16, bishop, "検討する"), 170, 18, 150, 20);
   pic_b = std::make_unique<ui::PictureBox>(page);
   pic_b->name = "pic_b";
-  place(*pic_b, 390, 0, 382, 326);
+  place(*pic_b, 390, 0, 378, 326);
 }
 
 void DesignConditionsScreen::build_backfill() {
@@ -243,8 +244,9 @@ void DesignConditionsScreen::build_backfill() {
                          "  考慮する場合    x = (Mv + Mr - Mh) / V",
                          "  H : 水平力 (kN/m)      V : 鉛直力 (kN/m)",
                          "  Mv : 抵抗モーメント    Mh : 転倒モーメント (kN・m/m)",
-                         "  R : 裏込め抵抗力 (kN/m)  Mr : 裏込め抵抗力によるモーメント (kN・m/m)"};
-  for (int k = 0; k < 12; ++k) place(Label7.add(k, page, lines[k]), 420, 4 + k * 22, 352, 18);
+                         "  R : 裏込め抵抗力 (kN/m)",
+                         "  Mr : 裏込め抵抗力によるモーメント (kN・m/m)"};
+  for (int k = 0; k < 13; ++k) place(Label7.add(k, page, lines[k]), 420, 4 + k * 22, 352, 18);
 }
 
 void DesignConditionsScreen::build_cellular() {

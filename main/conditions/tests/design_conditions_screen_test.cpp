@@ -496,6 +496,7 @@ TEST_F(ScreenTest, HintsByFocusAndPointer) {
 TEST_F(ScreenTest, OpeningADocumentKeepsTheTwoDigitRounding) {
   folder.write("MARUME.DAT", "2桁\r\n1\r\n");
   open();
+  EXPECT_TRUE(screen->Opt_Marume(3).value());  // the first document shows it already
   auto saved = std::make_unique<data::DesignData>();
   data::subInitData(*saved);
   app::DialogMessageSink sink;
