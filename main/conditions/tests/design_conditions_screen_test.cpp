@@ -100,6 +100,19 @@ TEST_F(ScreenTest, ShowThenCollectWithoutAnEditKeepsEveryDigit) {
   c.tide_used[2] = 1;
   c.project_name = "防波堤 A";
   c.tide_name[3] = " 任意 ";
+  c.design_standard = 2;
+  for (int16_t* code :
+       {&c.intensity_input, &c.wave_top_input, &c.wave_bottom_input, &c.base_width_input, &c.limit_state_forces,
+        &c.point_label_style, &c.safety_factor_report, &c.rear_spread, &c.negative_e_reaction,
+        &c.backfill_in_bearing, &c.uplift1_fishing, &c.cellular_check, &c.overtopping_d_origin,
+        &c.polygon_cut_direction, &c.result_list_table, &c.bishop_low_inclination, &c.pressure_reduction,
+        &c.anchor.anchor_study, &c.anchor.anchor_per_point})
+    *code = 1;
+  for (int16_t* code : {&c.rounding_rule, &c.partial_breaking_uplift, &c.negative_e_spread,
+                        &c.second_layer_reaction, &c.backfill_h1_conversion, &c.result_list_figure})
+    *code = 0;
+  c.uplift2_mode = 2;
+  c.load_case_names.outward_short[2] = "引";
   app::DialogMessageSink sink;
   s.subDispSekkei();
   ASSERT_TRUE(data::subWriteDataFiles(data::design_data(), "ORG", 1, folder.path(), sink));
@@ -108,6 +121,8 @@ TEST_F(ScreenTest, ShowThenCollectWithoutAnEditKeepsEveryDigit) {
   EXPECT_FALSE(data::funQbtFilesDiffer(folder.path(), "ORG", "EDT"));
   EXPECT_EQ(c.d_lower_limit, 1);
   EXPECT_TRUE(s.Opt_ykSw(3).value());  // a stored 1 shows "前趾点"
+  EXPECT_EQ(c.design_standard, 2);
+  EXPECT_EQ(c.anchor.anchor_study, 1);
 }
 
 struct CollectCase {
