@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -519,6 +520,25 @@ TEST_F(ScreenTest, OpeningADocumentKeepsTheTwoDigitRounding) {
   form->subFileOpen(folder.file("doc.MJ2"), true);
   EXPECT_EQ(data::funMarume(data::rounding_settings(data::design_data()), 1.2345, 0.001, 0), 1.23);
   EXPECT_TRUE(screen->Opt_Marume(3).value());
+}
+
+TEST_F(ScreenTest, TheExampleDocumentLeftAloneNeedsNoSaveQuestion) {
+  open();
+  for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
+    std::filesystem::copy_file(std::string(QDX_TEST_DIR) + "/../../examples/caisson_breakwater" + ext,
+                               folder.file(std::string("example") + ext));
+  form->subFileOpen(folder.file("example.MJ2"), true);
+  form->opt_menu(0).click();
+  screenshot(*form, "conditions_example");
+  form->opt_menu(6).click();  // leaving the screen collects it
+  form->opt_menu(0).click();
+  EXPECT_EQ(form->funSaveKakunin(), 1);
+  EXPECT_TRUE(dialogs.messages.empty());
+  // An edit is noticed.
+  type(screen->txt_gm1(1), "10.3");
+  dialogs.answers.push_back(ui::Answer::Cancel);
+  EXPECT_EQ(form->funSaveKakunin(), 2);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 // Writes a picture of each sub-tab when QDX_SCREENSHOT_DIR is set.
