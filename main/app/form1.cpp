@@ -270,6 +270,9 @@ void Form1::build_screens() {
   fra_uplift->set_visible(false);
   fra_division = std::make_unique<ui::Frame>(page(0, 7), "任意形状ブロック分割方向");
   fra_division->set_visible(false);
+  Fra_TblKnt = std::make_unique<ui::Frame>(page(4, 0), "アンカー張力の考慮");
+  Fra_TblKnt->name = "Fra_TblKnt";
+  Fra_TblKnt->set_visible(false);
 
   edit_mode_frame = std::make_unique<ui::Frame>(page(3, 0), std::string());
   edit_mode_frame->move(60, 60, 4095, 1275);
@@ -341,6 +344,8 @@ void Form1::Form_Load() {
   st.title_at_last_save.clear();
   if (::chdir(program_folder_.c_str()) != 0) { /* as above */ }
   delete_leftover_exchange_files(program_folder_);
+  // Before the first document: the screens show the switch, and New keeps it.
+  data::design_data().memory.rounding_digits = static_cast<int16_t>(read_rounding_digits(program_folder_));
   subFileNew(-1);
   st.document.data_folder = recent_->funRecentFileExist()
                                 ? recent_->caption(1).substr(0, recent_->caption(1).find_last_of('/') + 1)
@@ -353,7 +358,6 @@ void Form1::Form_Load() {
   FlagFiles flags = read_flag_files(program_folder_);
   st.cellular_side_wall_choice = flags.cellular_side_wall_choice;
   st.caisson_rim_band_input = flags.caisson_rim_band_input;
-  data::design_data().memory.rounding_digits = static_cast<int16_t>(read_rounding_digits(program_folder_));
   st.report_numbers = read_report_numbers(fs::resolve(program_folder_, "PDT_NO.DAT"), 65, ReportNumberParse::Rounded);
   menu("mnuHelpNewver").set_checked(st.ver_check_flag);
   fra_uplift->set_visible(true);

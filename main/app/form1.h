@@ -129,6 +129,9 @@ class Form1 : public ui::Form {
   std::unique_ptr<ui::CommandButton> Cmd_TuTrlBsp;
   std::unique_ptr<ui::Frame> fra_uplift;    // "揚圧力の低減 （波圧時）"
   std::unique_ptr<ui::Frame> fra_division;  // "任意形状ブロック分割方向"
+  // "アンカー張力の考慮" of the check-point screen: the design-conditions
+  // screen enables it, the check-point screen places, shows and fills it.
+  std::unique_ptr<ui::Frame> Fra_TblKnt;
 
   // Menu entries by their names (mnuRecentFile and the others).
   ui::MenuItem& menu(const std::string& name, int index = -1);

@@ -18,6 +18,9 @@ namespace qdx::app {
 struct ScreenServices {
   // Design conditions (screen 0) and ground conditions (screen 1).
   std::function<void()> subDispSekkei, subGetSekkei;
+  // Shows the crown level (wave_top_level) the wall-composition screen
+  // picked in the design-conditions screen's box.
+  std::function<void()> show_crown_level;
   std::function<void()> subDispDanmen, subGetDanmen;
   std::function<void(int section)> subDispJiban, subGetJiban;
   std::function<void(int sub_tab)> subJibanFrame;
@@ -33,6 +36,13 @@ struct ScreenServices {
   // screen 4 shows its sub-tab "斜面部".
   std::function<void()> subDispNami, subGetNami;
   std::function<int()> upper_slope_formula;
+  // The wave grids, common-items frame and pictures of a design standard
+  // (0 harbour, 1 fishing port); the tsunami sub-screen's case box
+  // Chk_gm2(index) set to `value`; the intensity editor (HtSw 0 waves,
+  // 1 tsunami), shown modally.
+  std::function<void(int standard)> subSetNamiGrid;
+  std::function<void(int index, int value)> set_tsunami_switch_box;
+  std::function<void(int HtSw)> FrmInpHatT;
   // Trial (screen 7).
   std::function<void()> subDispTrial, subGetTrial;
   // Shape catalogue folder ("SHDTPATH").
@@ -57,6 +67,10 @@ struct ScreenServices {
   template <class A>
   static void call(const std::function<void(A)>& f, A a) {
     if (f) f(a);
+  }
+  template <class A, class B>
+  static void call(const std::function<void(A, B)>& f, A a, B b) {
+    if (f) f(a, b);
   }
 };
 

@@ -9,10 +9,14 @@ void subInitData(DesignData& data) {
   // equals the default sections and the shape being edited is an empty
   // shape, as the ordered reset leaves them. Built on the heap: the whole
   // document is a few hundred kilobytes.
+  // The two-digit switch is the program folder's ("MARUME.DAT", read at
+  // start), shared with the engine, not the document's: it survives.
   int16_t levels_from_walls = data.memory.levels_from_walls;
+  int16_t rounding_digits = data.memory.rounding_digits;
   auto fresh = std::make_unique<DesignData>();
   data = std::move(*fresh);
   data.memory.levels_from_walls = levels_from_walls;
+  data.memory.rounding_digits = rounding_digits;
 }
 
 RoundingSettings rounding_settings(const DesignData& data) {

@@ -18,7 +18,9 @@
 namespace qdx::data {
 
 struct MemoryOnlyValues {
-  int16_t rounding_digits = 0;  // 1: a unit of 0.001 rounds to 0.01
+  // 1: a unit of 0.001 rounds to 0.01. Read from "MARUME.DAT" at start;
+  // subInitData leaves it alone.
+  int16_t rounding_digits = 0;
   int16_t floating_study_done = 0;  // -1 once the floating study was calculated
   std::string history_graph_file;   // "TSUWTL.BMP" once the trial screen saved it
   int16_t history_graph_width = 0;
@@ -39,7 +41,8 @@ struct DesignData {
   MemoryOnlyValues memory;
 };
 
-// Puts every variable to its default (New, Open and Import start with it).
+// Puts every variable to its default (New, Open and Import start with it),
+// except the switches of the program folder kept in MemoryOnlyValues.
 void subInitData(DesignData& data);
 
 // The rounding switches of the document, as funMarume takes them.

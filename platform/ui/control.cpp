@@ -26,6 +26,7 @@ class ControlHooks : public QObject {
         if (c_->on_lost_focus) c_->on_lost_focus();
         break;
       case QEvent::KeyPress: return key_press(static_cast<QKeyEvent*>(e));
+      case QEvent::MouseMove: mouse_move(static_cast<QMouseEvent*>(e)); break;
       case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && c_->widget()->rect().contains(m->position().toPoint()))
@@ -38,6 +39,14 @@ class ControlHooks : public QObject {
   }
 
  private:
+  void mouse_move(QMouseEvent* m) {
+    if (!c_->on_mouse_move) return;
+    QPoint p = m->position().toPoint();
+    // A move over a child reaches its container too when the child ignores
+    // it; VB reports it to the child alone.
+    if (c_->widget()->childAt(p)) return;
+    c_->on_mouse_move(button_mask(m->buttons()), shift_mask(m->modifiers()), to_twips(p.x()), to_twips(p.y()));
+  }
   bool key_press(QKeyEvent* k) {
     int shift = shift_mask(k->modifiers());
     if (c_->on_key_down) {
@@ -77,6 +86,7 @@ Control::Control(QWidget* w, Container* parent) : s_(std::make_unique<State>()) 
   }
   s_->hooks = std::make_unique<ControlHooks>(this);
   w->installEventFilter(s_->hooks.get());
+  w->setMouseTracking(true);  // MouseMove also without a pressed button
 }
 
 Control::~Control() {

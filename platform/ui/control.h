@@ -67,6 +67,11 @@ class Control {
   std::function<void()> on_lost_focus;
   std::function<void(int& key_ascii)> on_key_press;
   std::function<void(int& key_code, int shift)> on_key_down;
+  // The pointer moved over the control itself, not over one of its children
+  // (VB MouseMove): buttons and shift keys as VB masks, the position in
+  // twips from the control's top left. A PictureBox has its own event in
+  // its user scale.
+  std::function<void(int button, int shift, double x, double y)> on_mouse_move;
 
   QWidget* widget() const;
   // Name and index as the screens know them (for messages and tests).

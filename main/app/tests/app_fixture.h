@@ -31,6 +31,7 @@ class AppTest : public ::testing::Test {
     program_state() = ProgramState{};
     screen_services() = ScreenServices{};
     data::subInitData(data::design_data());
+    data::design_data().memory.rounding_digits = 0;  // New keeps the program folder's switch
     folder.write("SYSVER.DAT", "\"1.0.0\"\r\n");
   }
 

@@ -59,7 +59,9 @@ TEST(InitData, NewDocumentHasEmptyTablesAndDefaults) {
   for (int16_t c : d->forces.other_forces.entry_counts) EXPECT_EQ(c, 0);
   EXPECT_EQ(d->forces.other_forces.entries[5][1].partial_factors[2], 1.0);
   EXPECT_EQ(d->conditions.rounding_rule, 1);
-  EXPECT_EQ(d->memory.rounding_digits, 0);
+  // The two-digit switch belongs to the program folder ("MARUME.DAT"), so
+  // that the main program and the engine keep rounding alike.
+  EXPECT_EQ(d->memory.rounding_digits, 1);
   EXPECT_EQ(d->memory.floating_study_done, 0);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include <filesystem>
 
@@ -42,6 +44,35 @@ TEST(TextBox, ChangeFiresWhenCodeSetsTheTextEvenUnchanged) {
   m.set_text("行1\n行2");
   EXPECT_EQ(mchanges, 1);
   EXPECT_EQ(m.text(), "行1\n行2");
+}
+
+// Moves the pointer over `w` at pixel (x, y) as the window system reports it.
+void move_pointer(QWidget* w, int x, int y) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
+                   Qt::ShiftModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+TEST(Control, MouseMoveReachesTheControlUnderThePointerOnly) {
+  Form f;
+  Frame frame(f, "枠");
+  frame.move(0, 0, 3000, 1500);
+  CheckBox box(frame, "中");
+  box.move(1500, 600, 1200, 300);  // pixels 100..180 x 40..60
+  std::vector<std::string> seen;
+  frame.on_mouse_move = [&](int button, int shift, double x, double y) {
+    seen.push_back("frame " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                   std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+  };
+  box.on_mouse_move = [&](int, int, double x, double y) {
+    seen.push_back("box " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+  };
+  move_pointer(frame.widget(), 10, 30);
+  move_pointer(box.widget(), 2, 3);
+  // The same move passed on to the frame, over its child, is not the frame's.
+  move_pointer(frame.widget(), 102, 43);
+  EXPECT_EQ(seen, (std::vector<std::string>{"frame 0 1 150,450", "box 30,45"}));
+  EXPECT_TRUE(box.widget()->hasMouseTracking());
 }
 
 TEST(CheckBox, ClickFiresOnEveryChangeOfValueOnly) {
