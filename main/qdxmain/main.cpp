@@ -14,10 +14,13 @@
 // library to target_link_libraries(qdxmain ...).
 #include "main/app/form1.h"
 #include "main/app/program_start.h"
+#include "main/results/install.h"
 
 namespace {
 
-void install_subsystems(qdx::app::Form1& form) {}
+void install_subsystems(qdx::app::Form1& form) {
+  qdx::results::install(form);
+}
 
 }  // namespace
 
