@@ -7,7 +7,6 @@
 namespace qdx::results {
 namespace {
 
-constexpr int kFormulaCodes = 15;  // WaveFormulaCode 0..14
 constexpr int kGroundKinds = 5;    // ground type minus 1: 0..4
 
 // A count or index that decides where the following fields go: one that the

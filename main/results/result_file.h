@@ -17,6 +17,7 @@ class FieldReader;
 namespace qdx::results {
 
 inline constexpr const char* kResultFileName = "QBTRES.DAT";
+constexpr int kFormulaCodes = 15;  // WaveFormulaCode 0..14
 
 // Paired results are indexed by the result set: 0 from characteristic values
 // (safety-factor check), 1 from design values (partial-factor check).

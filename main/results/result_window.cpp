@@ -10,7 +10,7 @@ namespace {
 
 // Pressure formula of a case by WaveFormulaCode; codes 9 (intensities typed
 // in) and 14 have no name.
-constexpr std::array<const char*, 15> kFormulaNames = {
+constexpr std::array<const char*, kFormulaCodes> kFormulaNames = {
     "（合田式）",       "（谷本・小島式）", "（重複波）",         "（砕  波）",       "（沿い波）",
     "（消波工被覆）",   "（直立消波ブロック）", "（遊水部付き）", "（潜堤を有する）", "",
     "（谷本式）",       "（修正谷本式）",   "（静水圧差式）",     "（水工研提案式）", ""};

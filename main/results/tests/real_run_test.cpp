@@ -84,6 +84,11 @@ TEST_F(ResultWindowTest, TheExampleRunShowsTheHandCheckedValues) {
   form->menu("sakusei").click();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(dialogs.messages.back().text, "正常終了しました。");
+  // The result command shows the same results again, without a notice.
+  const size_t messages = dialogs.messages.size();
+  form->menu("kekka").click();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(dialogs.messages.size(), messages);
 }
 
 }  // namespace
