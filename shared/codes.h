@@ -59,6 +59,12 @@ constexpr int factor_column(LoadSituation s, FactorKind k) {
   return 1 + 4 * static_cast<int>(s) + static_cast<int>(k);
 }
 
+// The composite flag that closes a ground line of "QBTRES.DAT" when the
+// bearing check of the case was not made (its base reaction is negative):
+// the values of the line are then zeros and no result. The result window
+// shows such a section as not checked.
+constexpr int kBearingNotMade = -1;
+
 // Engine end state, written to "mode.flg".
 enum class RunStatus : int { Normal = 0, Stopped = 1, Error = -1 };
 

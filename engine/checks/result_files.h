@@ -5,13 +5,9 @@
 
 #include "engine/checks/check_tables.h"
 #include "engine/run/run.h"
+#include "shared/codes.h"
 
 namespace qdx::engine {
-
-// The composite flag that closes a ground line of "QBTRES.DAT" when the
-// bearing check of the case was not made (its base reaction is negative):
-// the values of the line are then zeros and no result.
-constexpr int kBearingNotMade = -1;
 
 // The formula field of a case line: the wave or tsunami formula code, 9 for
 // user-set pressure intensities, 0 for an earthquake case.

@@ -8,7 +8,6 @@
 #include "main/app/form1.h"
 #include "main/app/program_state.h"
 #include "main/app/result_files.h"
-#include "main/app/result_window.h"
 #include "main/app/run_path_file.h"
 #include "main/app/screen_services.h"
 #include "main/datastore/block_outline.h"
@@ -92,10 +91,7 @@ void Form1::sakusei_Click() {
     ui::msg_box(engine_failure_text(out), ui::Buttons::OK, ui::Icon::Critical, title);
     return;
   }
-  if (sv().frmDispResult)
-    sv().frmDispResult();
-  else
-    show_result_window(this, program_folder_);
+  ScreenServices::call(sv().frmDispResult);
 }
 
 void Form1::kekka_Click() {
@@ -109,10 +105,7 @@ void Form1::kekka_Click() {
   write_set(program_folder_, "EDT");
   if (data::funQbtFilesDiffer(program_folder_, "EDT", "CAL"))
     information("前回の計算よりデータが更新されています。\r\n前回の計算結果を表示します。", title);
-  if (sv().frmDispResult)
-    sv().frmDispResult();
-  else
-    show_result_window(this, program_folder_);
+  ScreenServices::call(sv().frmDispResult);
 }
 
 void Form1::printout_Click() {

@@ -14,12 +14,14 @@
 // library to target_link_libraries(qdxmain ...).
 #include "main/app/form1.h"
 #include "main/app/program_start.h"
+#include "main/results/install.h"
 #include "main/section/install.h"
 #include "main/conditions/install.h"
 
 namespace {
 
 void install_subsystems(qdx::app::Form1& form) {
+  qdx::results::install(form);
   qdx::section::install(form);
   qdx::conditions::install(form);
 }

@@ -289,6 +289,11 @@ int GridBase::top_row() const { return std::max(0, g_->table->rowAt(0)); }
 void GridBase::set_cell_fore_color(int row, int col, Color c) {
   if (row < rows() && col < cols()) g_->item(row, col)->setForeground(to_qcolor(c));
 }
+Color GridBase::cell_fore_color(int row, int col) const {
+  QTableWidgetItem* it = g_->table->item(row, col);
+  if (!it || it->foreground().style() == Qt::NoBrush) return kBlack;
+  return from_qcolor(it->foreground().color());
+}
 void GridBase::set_cell_back_color(int row, int col, Color c) {
   if (row < rows() && col < cols()) g_->item(row, col)->setBackground(to_qcolor(c));
 }

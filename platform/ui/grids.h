@@ -47,6 +47,8 @@ class GridBase : public Control {
   void set_top_row(int row);
   int top_row() const;
   void set_cell_fore_color(int row, int col, Color c);
+  // The text colour of a cell: black until one is set.
+  Color cell_fore_color(int row, int col) const;
   void set_cell_back_color(int row, int col, Color c);
   void set_row_back_color(int row, Color c);
   void set_cell_bold(int row, int col, bool on);

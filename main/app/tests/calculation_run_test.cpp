@@ -23,6 +23,7 @@ class CalculationRunTest : public testing::AppTest {
   // it stands (no save question before a run).
   void load() {
     AppTest::load();
+    screen_services().frmDispResult = [this] { ++result_windows; };
     data::design_data() = *sound_document();
     DialogMessageSink sink;
     ASSERT_TRUE(data::subWriteDataFiles(data::design_data(), "ORG", 1, folder.path(), sink));
@@ -32,6 +33,7 @@ class CalculationRunTest : public testing::AppTest {
     folder.write("qdxcal", "#!/bin/sh\n" + body + "\n");
     ::chmod(folder.file("qdxcal").c_str(), 0755);
   }
+  int result_windows = 0;  // openings of the result window
   std::vector<std::string> titles() {
     std::vector<std::string> out;
     for (auto& m : dialogs.messages) out.push_back(m.title);
@@ -63,7 +65,7 @@ exit 0)");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, "計算");
   EXPECT_EQ(dialogs.messages[0].text, "終了しました。\n  [C:\\x]");
-  EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmDispResult"}));
+  EXPECT_EQ(result_windows, 1);
   EXPECT_TRUE(form->enabled());
 }
 
@@ -92,7 +94,7 @@ TEST_F(CalculationRunTest, ExitCodeOneShowsNothingAndTheOldResultsAreGone) {
   install_engine("exit 1");
   form->menu("sakusei").click();
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(dialogs.modal_forms.empty());
+  EXPECT_EQ(result_windows, 0);
   EXPECT_FALSE(folder.exists("01HAATSU.PDT"));
   EXPECT_FALSE(folder.exists("QBTRES.DAT"));
   EXPECT_TRUE(folder.exists("DT_PATH"));
@@ -121,7 +123,7 @@ TEST_F(CalculationRunTest, ACrashAKillAnOddExitCodeOrATimeOutEndTheWaitWithAMess
     ASSERT_EQ(dialogs.messages.size(), 1u) << c.script;
     EXPECT_EQ(dialogs.messages[0].title, "計算・帳票作成");
     EXPECT_EQ(dialogs.messages[0].text.rfind(c.text_start, 0), 0u) << dialogs.messages[0].text;
-    EXPECT_TRUE(dialogs.modal_forms.empty()) << c.script;
+    EXPECT_EQ(result_windows, 0) << c.script;
     EXPECT_TRUE(form->enabled()) << c.script;
   }
 }
@@ -209,15 +211,15 @@ TEST_F(CalculationRunTest, TheResultDisplayNeedsResultsAndWarnsAboutLaterEdits) 
   install_engine("printf R > QBTRES.DAT");
   form->menu("sakusei").click();
   dialogs.messages.clear();
-  dialogs.modal_forms.clear();
+  result_windows = 0;
   form->menu("kekka").click();  // unchanged since the run
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmDispResult"}));
+  EXPECT_EQ(result_windows, 1);
   screen_services().subGetSekkei = [] { data::design_data().conditions.project_name = "変更"; };
   form->menu("kekka").click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "前回の計算よりデータが更新されています。\r\n前回の計算結果を表示します。");
-  EXPECT_EQ(dialogs.modal_forms.size(), 2u);
+  EXPECT_EQ(result_windows, 2);
 }
 
 TEST_F(CalculationRunTest, PrintingNeedsAReportAndTheViewer) {

@@ -93,6 +93,8 @@ TEST(RealEngine, OpenAndRunTheDocument) {
 
   data::subInitData(data::design_data());
   Form1 form(folder.path(), settings);
+  int result_windows = 0;
+  screen_services().frmDispResult = [&] { ++result_windows; };
   form.Form_Load();
   form.subFileOpen(docs.file("試験.MJ2"), true);
   ASSERT_EQ(form.caption(), "Molvane Ver." + program_state().version + " - 試験");
@@ -110,7 +112,7 @@ TEST(RealEngine, OpenAndRunTheDocument) {
   EXPECT_EQ(dialogs.messages.back().title, "END");
   EXPECT_EQ(dialogs.messages.back().text, "正常終了しました。");
   EXPECT_TRUE(fs::exists_in(folder.path(), "QBTRES.DAT"));
-  EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmDispResult"}));
+  EXPECT_EQ(result_windows, 1);
 }
 
 }  // namespace

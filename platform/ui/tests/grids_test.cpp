@@ -101,6 +101,10 @@ TEST(DisplayGrid, EqualNeighboursOfMergedRowsShowAsOneCell) {
   EXPECT_EQ(d.merged_span(1, 1), 1);
   d.set_cell_bold(2, 1, true);
   d.set_cell_fore_color(2, 1, kRed);
+  EXPECT_EQ(d.cell_fore_color(2, 1), kRed);
+  EXPECT_EQ(d.cell_fore_color(2, 2), kBlack);
+  d.set_cell_fore_color(2, 1, qb_color(9));
+  EXPECT_EQ(d.cell_fore_color(2, 1), rgb(0, 0, 255));
   EXPECT_TRUE(d.cell_bold(2, 1));
   EXPECT_FALSE(d.cell_bold(2, 2));
 }

@@ -1,0 +1,95 @@
+// The bundled example through the real engine and into the result window:
+// the page "H.W.L." with the wave crest shows the values of the independent
+// hand check beside the example.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "main/results/tests/result_window_fixture.h"
+
+namespace qdx::results {
+namespace {
+
+namespace sfs = std::filesystem;
+using testing::ResultWindowTest;
+
+const sfs::path kSource = sfs::path(QDX_TEST_DIR) / "../..";
+
+// Fs, Fo and p1 of the hand check by point, for slot 0 and pattern 0.
+std::map<int, std::map<std::string, double>> hand_check_wave_crest() {
+  std::ifstream in(kSource / "examples/tests/hand_check_expected.csv");
+  std::string line;
+  std::getline(in, line);
+  std::vector<std::string> names;
+  auto split = [](const std::string& l) {
+    std::vector<std::string> f;
+    std::stringstream s(l);
+    for (std::string x; std::getline(s, x, ',');) f.push_back(x);
+    return f;
+  };
+  names = split(line);
+  std::map<int, std::map<std::string, double>> rows;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f = split(line);
+    if (f.size() != names.size() || f[0] != "0" || f[1] != "0") continue;
+    for (size_t k = 3; k < f.size(); ++k) rows[std::stoi(f[2])][names[k]] = std::stod(f[k]);
+  }
+  return rows;
+}
+
+// The agreement the example's own end-to-end test allows: the file's three
+// decimals and the engine's rounding of intermediate values.
+void expect_agrees(const std::string& shown, double hand, const std::string& what) {
+  EXPECT_NEAR(std::stod(shown), hand, 0.002 + 0.001 * std::fabs(hand)) << what << ": " << shown;
+}
+
+TEST_F(ResultWindowTest, TheExampleRunShowsTheHandCheckedValues) {
+  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
+  for (const auto& e : sfs::directory_iterator(kSource / "data"))
+    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
+      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  qdx::testing::TempFolder docs;
+  for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
+    sfs::copy_file(kSource / ("examples/caisson_breakwater" + std::string(ext)),
+                   docs.file("caisson_breakwater" + std::string(ext)));
+  form->subFileOpen(docs.file("caisson_breakwater.MJ2"), true);
+  for (int i = 0; i < 4; ++i) dialogs.answers.push_back(ui::Answer::Yes);
+  form->engine_timeout_ms = 120 * 1000;
+
+  auto hand = hand_check_wave_crest();
+  ASSERT_EQ(hand.size(), 2u);
+  int shown = 0;
+  dialogs.on_modal = [&](ui::Form& f) {
+    ++shown;
+    auto& w = dynamic_cast<ResultWindow&>(f);
+    ASSERT_EQ(w.tabs.tab_caption(0), "H.W.L.");
+    EXPECT_EQ(w.tabs.tab(), 0);
+    EXPECT_EQ(w.current_pattern(0), 0);
+    const ui::DisplayGrid& g = w.grd1(0);
+    ASSERT_EQ(g.cols(), 9);  // the example uses the safety-factor method
+    for (int p = 0; p < 2; ++p) {
+      const std::string point = p == 0 ? "a" : "b";
+      EXPECT_EQ(g.text(2 + p, 0), point);
+      expect_agrees(g.text(2 + p, 3), hand[p]["Fs"], point + " Fs");
+      expect_agrees(g.text(2 + p, 6), hand[p]["Fo"], point + " Fo");
+    }
+    expect_agrees(w.Grd3(0).text(2, 1), hand[1]["p1"], "p1");
+    expect_agrees(w.Grd3(0).text(2, 2), hand[1]["p2"], "p2");
+    app::testing::AppTest::screenshot(w, "result_window_example");
+  };
+  form->menu("sakusei").click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(dialogs.messages.back().text, "正常終了しました。");
+  // The result command shows the same results again, without a notice.
+  const size_t messages = dialogs.messages.size();
+  form->menu("kekka").click();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(dialogs.messages.size(), messages);
+}
+
+}  // namespace
+}  // namespace qdx::results
