@@ -33,6 +33,8 @@ struct ScreenServices {
   // screen 4 shows its sub-tab "斜面部".
   std::function<void()> subDispNami, subGetNami;
   std::function<int()> upper_slope_formula;
+  // The wave screen's part of the design-standard switch (0 harbour, 1 fishing port).
+  std::function<void(int standard)> subSetNamiGrid;
   // Trial (screen 7).
   std::function<void()> subDispTrial, subGetTrial;
   // Shape catalogue folder ("SHDTPATH").

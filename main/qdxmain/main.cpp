@@ -15,11 +15,13 @@
 #include "main/app/form1.h"
 #include "main/app/program_start.h"
 #include "main/section/install.h"
+#include "main/waves/install.h"
 
 namespace {
 
 void install_subsystems(qdx::app::Form1& form) {
   qdx::section::install(form);
+  qdx::waves::install(form);
 }
 
 }  // namespace
