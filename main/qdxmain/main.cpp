@@ -17,6 +17,7 @@
 #include "main/results/install.h"
 #include "main/section/install.h"
 #include "main/conditions/install.h"
+#include "main/waves/install.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void install_subsystems(qdx::app::Form1& form) {
   qdx::results::install(form);
   qdx::section::install(form);
   qdx::conditions::install(form);
+  qdx::waves::install(form);
 }
 
 }  // namespace
