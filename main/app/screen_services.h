@@ -33,6 +33,7 @@ struct ScreenServices {
   // screen 4 shows its sub-tab "斜面部".
   std::function<void()> subDispNami, subGetNami;
   std::function<int()> upper_slope_formula;
+  std::function<void(int gai_mode)> FrmGenGai;  // other forces of the limit states (0) or the trial
   // Trial (screen 7).
   std::function<void()> subDispTrial, subGetTrial;
   // Shape catalogue folder ("SHDTPATH").

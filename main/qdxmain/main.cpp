@@ -14,12 +14,14 @@
 // library to target_link_libraries(qdxmain ...).
 #include "main/app/form1.h"
 #include "main/app/program_start.h"
+#include "main/loads/install.h"
 #include "main/section/install.h"
 
 namespace {
 
 void install_subsystems(qdx::app::Form1& form) {
   qdx::section::install(form);
+  qdx::loads::install(form);
 }
 
 }  // namespace
