@@ -85,6 +85,11 @@ TEST_F(OtherForcesScreenTest, EnteringTheScreenBuildsEveryGridFromTheTable) {
   g.select(1, 14);
   EXPECT_EQ(form->stv_gm.panel_text(1), "登録済の各検討点で、1:考慮する or 0:考慮しない を設定して下さい。");
 
+  EXPECT_DOUBLE_EQ(form->fra_gm9(3).left(), 60);
+  EXPECT_DOUBLE_EQ(form->fra_gm9(3).top(), 3180);
+  EXPECT_DOUBLE_EQ(form->fra_gm9(2).top(), 60);
+  EXPECT_DOUBLE_EQ(form->fra_gm9(3).width(), 11355);
+  form->tab_gm(2).set_tab(1);
   screenshot(*form, "other_forces_screen");
   // Collected as shown: the values pass through the decimals of the cells.
   form->opt_menu_Click(0);
@@ -128,14 +133,19 @@ TEST_F(OtherForcesScreenTest, TypedRowsArePackedAndShowNumberedFromOne) {
   ASSERT_TRUE(grid(0).edit_cell(5, 1, long_name));
   ASSERT_TRUE(grid(0).edit_cell(5, 2, "25"));
   ASSERT_TRUE(grid(0).edit_cell(2, 1, "name only"));
+  EXPECT_FALSE(grid(0).edit_cell(3, 6, "other"));  // the moment switch offers its two texts only
+  ASSERT_TRUE(grid(0).edit_cell(3, 6, "入力値"));
+  ASSERT_TRUE(grid(0).edit_cell(3, 8, "2.5"));
   form->opt_menu_Click(0);
-  ASSERT_EQ(forces().other_forces.entry_counts[0], 1);
-  EXPECT_EQ(forces().other_forces.entries[0][0].force_name, long_name);
-  EXPECT_EQ(forces().other_forces.entries[0][0].moment_mode, 1);  // the untouched switch is empty
+  ASSERT_EQ(forces().other_forces.entry_counts[0], 2);
+  EXPECT_DOUBLE_EQ(forces().other_forces.entries[0][0].horizontal_moment, 2.5);
+  EXPECT_EQ(forces().other_forces.entries[0][1].force_name, long_name);
+  EXPECT_EQ(forces().other_forces.entries[0][1].moment_mode, 1);  // the untouched switch is empty
   form->opt_menu_Click(2);
-  EXPECT_EQ(grid(0).text(1, 0), "1");
-  EXPECT_EQ(grid(0).text(1, 1), long_name);
-  EXPECT_EQ(grid(0).text(1, 2), "25.000");
+  EXPECT_EQ(grid(0).text(2, 0), "2");
+  EXPECT_EQ(grid(0).text(2, 1), long_name);
+  EXPECT_EQ(grid(0).text(2, 2), "25.000");
+  EXPECT_EQ(grid(0).text(2, 6), "入力値");
   EXPECT_EQ(grid(0).text(5, 1), "");
 }
 
