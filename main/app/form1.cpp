@@ -264,7 +264,7 @@ void Form1::build_screens() {
   }
   for (int k = 0; k < 24; ++k) {
     auto& f = fra_gm9.add(k, page(2, k / 2));
-    f.move(180, 60 + (k % 2) * 3200, 11115, 3100);
+    f.move(60, 60 + (k % 2) * 3120, 11355, 3015);
   }
   fra_uplift = std::make_unique<ui::Frame>(page(0, 2), "揚圧力の低減 （波圧時）");
   fra_uplift->set_visible(false);

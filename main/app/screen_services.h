@@ -43,6 +43,7 @@ struct ScreenServices {
   std::function<void(int standard)> subSetNamiGrid;
   std::function<void(int index, int value)> set_tsunami_switch_box;
   std::function<void(int HtSw)> FrmInpHatT;
+  std::function<void(int gai_mode)> FrmGenGai;  // other forces of the limit states (0) or the trial
   // Trial (screen 7).
   std::function<void()> subDispTrial, subGetTrial;
   // Shape catalogue folder ("SHDTPATH").
