@@ -62,7 +62,10 @@ void build_force_grid(ui::XqvGrid& grid, const ForceGridSpec& spec, int point_co
 
 void fill_force_grid(ui::XqvGrid& grid, const ForceGridSpec& spec, std::span<const data::OtherForce> entries,
                      int count, int point_count) {
-  const int rows = std::min({count, spec.data_rows, static_cast<int>(entries.size())});
+  const int rows = std::min(count, static_cast<int>(entries.size()));
+  // A table may hold more forces than the grid has rows (an eleventh from a
+  // file): the grid grows so that a store gives every one of them back.
+  if (rows > grid.rows() - 1) grid.set_rows(rows + 1);
   for (int j = 0; j < rows; ++j)
     grid.set_row_text(j + 1, force_row_text(j, entries[static_cast<size_t>(j)], spec, point_count));
 }

@@ -61,7 +61,7 @@ PackedGrid pack_force_rows(const GridText& grid, const ForceGridSpec& spec, int 
                            std::span<data::OtherForce> entries) {
   PackedGrid packed;
   const int points = points_in_use(point_count);
-  for (int r = 1; r <= spec.data_rows && packed.count < static_cast<int>(entries.size()); ++r) {
+  for (int r = 1; r < grid.rows() && packed.count < static_cast<int>(entries.size()); ++r) {
     double v = cell_number(grid.cell(r, kColV));
     double h = cell_number(grid.cell(r, kColH));
     int16_t mode = grid.cell(r, kColMomentMode) == kMomentComputed ? 0 : 1;

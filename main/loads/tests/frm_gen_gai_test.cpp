@@ -108,6 +108,32 @@ TEST_F(FrmGenGaiTest, LimitStateEndWithoutAChangeStoresTheEntriesAsShownWithFact
   EXPECT_EQ(forces().trial_force_table, trial_before);
 }
 
+// The tables hold eleven forces per case while the grids show ten rows: an
+// eleventh force read from a file must survive the editor's "終了".
+TEST_F(FrmGenGaiTest, AnEleventhStoredForceIsShownAndKept) {
+  for (int mode : {0, 1}) {
+    auto& limit = forces().limit_state_force_table;
+    auto& trial = forces().trial_force_table;
+    auto& entries = mode == 0 ? limit.entries[3] : trial.entries[1];
+    int16_t& count = mode == 0 ? limit.entry_counts[3] : trial.entry_counts[1];
+    ASSERT_GE(entries.size(), 11u);
+    for (int j = 0; j < 11; ++j) {
+      entries[static_cast<size_t>(j)] = sample();
+      entries[static_cast<size_t>(j)].force_name = "f" + std::to_string(j);
+    }
+    count = 11;
+    open(mode, [mode](FrmGenGai& w) {
+      auto& grid = w.A_Grid(mode == 0 ? 3 : 1);
+      ASSERT_EQ(grid.rows(), 12);
+      EXPECT_EQ(grid.text(11, 1), "f10");
+      w.Cmd_End(0).click();
+    });
+    dialogs.modal_forms.clear();
+    EXPECT_EQ(count, 11) << mode;
+    EXPECT_EQ(entries[10].force_name, "f10") << mode;
+  }
+}
+
 TEST_F(FrmGenGaiTest, TrialShowsOneTabWithPushAbovePullAndTheFactorColumns) {
   data::design_data().conditions.point_label_style = 1;
   forces().trial_force_table.entries[1][0] = sample();
