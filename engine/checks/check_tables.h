@@ -2,10 +2,11 @@
 // the sliding and overturning results of every check point, the eccentric
 // inclined load and the base values, and the bearing record with the
 // reaction under the wall base. Every later stage, report and result file
-// reads them. They are large: keep CheckResults on the heap.
+// reads them.
 #pragma once
 
 #include "engine/run/design_conditions.h"
+#include "engine/run/prefix_table.h"
 #include "shared/codes.h"
 
 namespace qdx::engine {
@@ -130,9 +131,11 @@ struct BaseValues {
   double tan_theta = 0, q = 0, width_2b = 0, h_net = 0;
 };
 
+// totals and stability hold the check points the force totals computed for
+// the case; the others read as cleared.
 struct CaseResult {
-  ForceTotals totals[kCheckPoints];
-  StabilityResult stability[kCheckPoints];
+  PrefixTable<ForceTotals, kCheckPoints> totals;
+  PrefixTable<StabilityResult, kCheckPoints> stability;
   int backfill_flag = 0;
   BackfillResult backfill[kCheckPoints];
   EccentricLoad eccentric;

@@ -20,8 +20,8 @@ constexpr int kEarthquakeSituation = 1;
 
 void clear_stability_tables(CheckResults& results) {
   for (CaseResult& r : results.cases) {
-    for (ForceTotals& t : r.totals) t = ForceTotals{};
-    for (StabilityResult& s : r.stability) s = StabilityResult{};
+    r.totals.clear();
+    r.stability.clear();
     r.eccentric = EccentricLoad{};
     r.base = BaseValues{};
   }

@@ -51,7 +51,7 @@ void set_tsunami_input_intensity(const IntensityCase& c, const IntensityClip& cl
 }
 
 void set_tsunami_input_uplift(const IntensityCase& c, const PressureCheckPoints& points, double crest,
-                              UpliftRecord (&uplift)[kCheckPoints]) {
+                              UpliftRecords& uplift) {
   for (int j = 0; j < points.active(); ++j) {
     UpliftRecord& u = uplift[j];
     const PressureCheckPoint& p = points.point[j];

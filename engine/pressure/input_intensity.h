@@ -35,6 +35,6 @@ void set_tsunami_input_intensity(const IntensityCase& c, const IntensityClip& cl
 // The four uplift intensities of every check point and the bottom and crown
 // lines (the crown at `crest`).
 void set_tsunami_input_uplift(const IntensityCase& c, const PressureCheckPoints& points, double crest,
-                              UpliftRecord (&uplift)[kCheckPoints]);
+                              UpliftRecords& uplift);
 
 }  // namespace qdx::engine

@@ -2,17 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qdx::engine {
 namespace {
 
 constexpr double kTolerance = 0.0001;
 
-void clear_list(OtherForceList& list) { list = OtherForceList(); }
+// Empties a list and keeps the storage of its entries.
+void clear_list(OtherForceList& list) {
+  OtherForceList cleared;
+  auto keep = [](auto& from, auto& to) {
+    from.clear();
+    to.swap(from);
+  };
+  keep(list.name, cleared.name);
+  keep(list.value, cleared.value);
+  keep(list.arm, cleared.arm);
+  keep(list.moment, cleared.moment);
+  keep(list.moment_input, cleared.moment_input);
+  keep(list.factor, cleared.factor);
+  keep(list.design_value, cleared.design_value);
+  keep(list.design_moment, cleared.design_moment);
+  list = std::move(cleared);
+}
+
+void grow_list(OtherForceList& list) {
+  const int n = ++list.count;
+  list.name.resize(n);
+  list.value.resize(n);
+  list.arm.resize(n);
+  list.moment.resize(n);
+  list.moment_input.resize(n);
+  list.factor.resize(n);
+  list.design_value.resize(n);
+  list.design_moment.resize(n);
+}
 
 void add_entry(const Run& run, OtherForceList& list, const OtherForce& f, const std::string& name, double value,
                double arm, double input_moment) {
-  const int n = list.count++;
+  const int n = list.count;
+  grow_list(list);
   list.name[n] = name;
   list.value[n] = value;
   list.arm[n] = arm;
@@ -54,19 +84,16 @@ void add_point_entries(const Run& run, const OtherForce& f, const CheckPoint& p,
 
 }  // namespace
 
-OtherForceList::OtherForceList() {
-  for (auto& row : factor)
-    for (double& v : row) v = 1.0;
+void clear_other_force_point(OtherForcePoint& point) {
+  clear_list(point.vertical);
+  clear_list(point.horizontal);
+  clear_list(point.passive);
 }
 
 void clear_gairyoku_results(Run& /*run*/, OtherForceResults& out) {
   for (OtherForceCase& c : out.cases) {
     c.any = c.any_vertical = c.any_horizontal = c.any_passive = 0;
-    for (OtherForcePoint& p : c.points) {
-      clear_list(p.vertical);
-      clear_list(p.horizontal);
-      clear_list(p.passive);
-    }
+    c.points.clear();
   }
 }
 
@@ -77,9 +104,7 @@ void calc_gairyoku_case(const Run& run, int load_case, int side, OtherForceCase&
   const int entries = std::clamp(d.other_force_count[load_case], 0, kOtherForcesPerCase);
   for (int i = 0; i < points; ++i) {
     OtherForcePoint& p = out.points[i];
-    clear_list(p.vertical);
-    clear_list(p.horizontal);
-    clear_list(p.passive);
+    clear_other_force_point(p);
     for (int m = 0; m < entries; ++m) {
       const OtherForce& f = d.other_force[load_case][m];
       if (f.point_switch[i] == 0) continue;

@@ -4,8 +4,11 @@
 // ValueColumns, and their sums.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/run/prefix_table.h"
 #include "engine/run/run.h"
 #include "shared/codes.h"
 
@@ -13,29 +16,36 @@ namespace qdx::engine {
 
 constexpr int kOtherForceColumns = 5;  // the ValueColumns
 
+// The entries of one kind at one check point: the per-entry fields hold
+// `count` values, at most kOtherForcesPerCase.
 struct OtherForceList {
+  using Columns = std::array<double, kOtherForceColumns>;
   int count = 0;
-  std::string name[kOtherForcesPerCase];  // CP932; passive entries without the "@"
-  double value[kOtherForcesPerCase] = {};
-  double arm[kOtherForcesPerCase] = {};
-  double moment[kOtherForcesPerCase] = {};
-  int moment_input[kOtherForcesPerCase] = {};
-  double factor[kOtherForcesPerCase][kOtherForceColumns];
-  double design_value[kOtherForcesPerCase][kOtherForceColumns] = {};
-  double design_moment[kOtherForcesPerCase][kOtherForceColumns] = {};
+  std::vector<std::string> name;  // CP932; passive entries without the "@"
+  std::vector<double> value;
+  std::vector<double> arm;
+  std::vector<double> moment;
+  std::vector<int> moment_input;
+  std::vector<Columns> factor;
+  std::vector<Columns> design_value;
+  std::vector<Columns> design_moment;
   double sum_value[kOtherForceColumns] = {};
   double sum_moment[kOtherForceColumns] = {};
-
-  OtherForceList();
 };
 
 struct OtherForcePoint {
   OtherForceList vertical, horizontal, passive;
 };
+void clear_other_force_point(OtherForcePoint& point);
+struct ClearOtherForcePoint {
+  void operator()(OtherForcePoint& point) const { clear_other_force_point(point); }
+};
 
+// `points` holds the check points the case was computed for; the others
+// read as empty.
 struct OtherForceCase {
   int any = 0, any_vertical = 0, any_horizontal = 0, any_passive = 0;
-  OtherForcePoint points[kCheckPoints];
+  PrefixTable<OtherForcePoint, kCheckPoints, ClearOtherForcePoint> points;
 };
 
 // One record per LoadCase.

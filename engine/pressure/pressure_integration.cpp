@@ -35,7 +35,7 @@ void add_piece(PointResultant& pr, int& number, const Piece& p) {
 }
 
 void integrate_face(int side, const PressureDistribution& d, const PressureCheckPoints& points,
-                    PointResultant (&point)[kCheckPoints], int& number, const EngineRounding& r) {
+                    PointResultants& point, int& number, const EngineRounding& r) {
   for (int k = 0; k < d.count; ++k) {
     const int j = d.owner[k];
     if (j < 0 || j >= points.active()) continue;
@@ -70,7 +70,7 @@ void assign_check_points(PressureDistribution& front, PressureDistribution& back
 }
 
 void integrate_pressure(int side, const PressureDistribution& front, const PressureDistribution& back,
-                        const PressureCheckPoints& points, PointResultant (&point)[kCheckPoints],
+                        const PressureCheckPoints& points, PointResultants& point,
                         const EngineRounding& r) {
   int number = 1;
   integrate_face(side, front, points, point, number, r);

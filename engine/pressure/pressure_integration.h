@@ -16,7 +16,7 @@ void assign_check_points(PressureDistribution& front, PressureDistribution& back
 // back face. side 0 takes moments about the check level, side 1 about the
 // negative-pressure check level. A full piece list is a fault.
 void integrate_pressure(int side, const PressureDistribution& front, const PressureDistribution& back,
-                        const PressureCheckPoints& points, PointResultant (&point)[kCheckPoints],
+                        const PressureCheckPoints& points, PointResultants& point,
                         const EngineRounding& r);
 
 }  // namespace qdx::engine

@@ -29,7 +29,15 @@ int kind_by_pressures(double p_top, double p_bottom) {
   return std::fabs(p_top - p_bottom) >= 1e-05 ? kLinearSegment : kUniformSegment;
 }
 
-void clear_pressure_table(PressureTable& t) { t = PressureTable{}; }
+void clear_pressure_table(PressureTable& t) {
+  t.setup = WaveSetup{};
+  t.tsunami = TsunamiSetup{};
+  t.front.clear();
+  t.back.clear();
+  t.point.clear();
+  t.uplift.clear();
+  t.slope.clear();
+}
 
 int wave_formula_code(LoadSituation situation, int intensity_input, int design_standard,
                       const PressureTable& table) {

@@ -5,6 +5,7 @@
 // record; the reports, the buoyancy rules and the force totals read it.
 #pragma once
 
+#include "engine/run/prefix_table.h"
 #include "shared/codes.h"
 
 namespace qdx::engine {
@@ -171,17 +172,24 @@ struct SlopeResult {
   double total_horizontal = 0, total_h_moment = 0, total_vertical = 0, total_v_moment = 0;
 };
 
+// Per check point; the check points a case was not computed for read as
+// cleared records.
+using PointResultants = PrefixTable<PointResultant, kCheckPoints>;
+using UpliftRecords = PrefixTable<UpliftRecord, kCheckPoints>;
+using SlopeResults = PrefixTable<SlopeResult, kCheckPoints>;
+
 struct PressureTable {
   WaveSetup setup;
   TsunamiSetup tsunami;
   PressureDistribution front;
   PressureDistribution back;
-  PointResultant point[kCheckPoints];
-  UpliftRecord uplift[kCheckPoints];
-  SlopeResult slope[kCheckPoints];
+  PointResultants point;
+  UpliftRecords uplift;
+  SlopeResults slope;
 };
 
-// Every number 0, every owner -1.
+// Every number 0, every owner -1 (a field added to PressureTable is cleared
+// here too).
 void clear_pressure_table(PressureTable& t);
 
 // The formula code of a LoadCase as the result files report it.

@@ -38,7 +38,7 @@ void add_triangle(UpliftRecord& u, int side, const PressureCheckPoints& points, 
 }  // namespace
 
 void calc_uplift_distribution(int side, WaveSetup& setup, const PressureCheckPoints& points,
-                              const UpliftReduction& reduction, UpliftRecord (&uplift)[kCheckPoints],
+                              const UpliftReduction& reduction, UpliftRecords& uplift,
                               const EngineRounding& r) {
   const int count = points.active();
   for (int j = 0; j < count; ++j) {
@@ -81,7 +81,7 @@ void calc_uplift_distribution(int side, WaveSetup& setup, const PressureCheckPoi
 }
 
 void calc_tsunami_uplift_distribution(int side, const PressureCheckPoints& points,
-                                      UpliftRecord (&uplift)[kCheckPoints], const EngineRounding& r) {
+                                      UpliftRecords& uplift, const EngineRounding& r) {
   for (int j = 0; j < points.active(); ++j) {
     UpliftRecord& u = uplift[j];
     const PressureCheckPoint& p = points.point[j];

@@ -18,11 +18,11 @@ struct UpliftReduction {
 // Harbour and fishing port: uplift[j].pu is the intensity the standard left.
 // A Tanimoto–Kojima table (formula_code 1) limits the width to tk_length.
 void calc_uplift_distribution(int side, WaveSetup& setup, const PressureCheckPoints& points,
-                              const UpliftReduction& reduction, UpliftRecord (&uplift)[kCheckPoints],
+                              const UpliftReduction& reduction, UpliftRecords& uplift,
                               const EngineRounding& r);
 
 // Tsunami: bottom uplift pu (front) and pu_back, crown_front and crown_back.
 void calc_tsunami_uplift_distribution(int side, const PressureCheckPoints& points,
-                                      UpliftRecord (&uplift)[kCheckPoints], const EngineRounding& r);
+                                      UpliftRecords& uplift, const EngineRounding& r);
 
 }  // namespace qdx::engine

@@ -92,7 +92,7 @@ struct BuoyancyResults {
   std::vector<KentotenWeightSet>& all_sums() { return sums_; }
 
  private:
-  // Layout of the sum tables in one heap block (about 30 MB).
+  // Layout of the sum tables in one vector.
   static constexpr int kWhole = kTideSlots * kFactorColumns * kWeightSets;
   static constexpr int kRockWave = kWhole + kWeightSets;
   static constexpr int kRockTsunami = kRockWave + kTideSlots * kWeightSets;

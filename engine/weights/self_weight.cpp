@@ -58,7 +58,6 @@ int calc_jijyu(Run& run, WeightResults& out) {
     if (out.weight_level_independent == 1 && s > 0) break;
     PieceList& list = out.jijyu_piece_lists[s];
     list.count = 0;
-    list.piece.clear();
     if (out.weight_level_independent == 0 && run.design.tide_used[s] == 2) continue;
     split_blocks_by_type(run, out, s);
     for (int p = 0; p < list.count; ++p) calc_piece_weight(run, list.piece[p]);

@@ -1,6 +1,6 @@
-// Appending to the fixed tables of the pieces. Every append checks the
-// table's capacity first: a table that would overflow stops the run with a
-// message instead of writing past its end.
+// Appending to the tables of the pieces. Every append checks the table's
+// capacity first: a table that would grow past it stops the run with a
+// message.
 #pragma once
 
 #include <string>

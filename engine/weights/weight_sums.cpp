@@ -28,6 +28,7 @@ void sum_entries(const Run& run, const PieceList& list, KentotenWeightSet& sums,
     r.kh = run.design.seismic_coefficient[0];
     r.kh_factor = factor(run, 12, column);
     r.kh_design = R(r.kh * r.kh_factor);
+    resize_entries(r, 0);
     int j = 0;
     for (int label = 0; label < kBlockSlots; ++label) {
       for (int k = 0; k < list.count; ++k) {
@@ -38,6 +39,7 @@ void sum_entries(const Run& run, const PieceList& list, KentotenWeightSet& sums,
         if (std::fabs(p.sum_weight) < 0.0001) continue;
         if (set == 1 && p.piece_kind > 0) continue;
         if (j >= kMaxPieces) stop_on_capacity("検討点の自重の項目数", kMaxPieces);
+        resize_entries(r, j + 1);
         r.char_weight[j] = r.entry_weight_base[j] = p.weight_per_metre;
         r.entry_ratio[j] = 1.0;
         r.entry_flag[j] = 0;

@@ -3,17 +3,20 @@
 // column the sums of weight, seismic inertia and their moments. The buoyancy
 // stage fills further piece lists of the same layout.
 //
-// Capacities hold what a valid document can produce where that is cheap: a
-// polygon cut at the water level is divided twice into at most 100 elements
-// and 300 lines each, and one infill layer of a cellular block can collect
-// 2 x 8 x 8 = 128 entries. A list of more than 40 pieces, or a caisson layer
-// of more entries than a piece holds, stops the run with a message.
+// The tables hold what the document fills: pieces, elements, lines, check
+// points and entries grow as they are added. The capacities below are limits
+// that hold what a valid document can produce: a polygon cut at the water
+// level is divided twice into at most 100 elements and 300 lines each, and
+// one infill layer of a cellular block can collect 2 x 8 x 8 = 128 entries.
+// A list of more than 40 pieces, or a caisson layer of more entries than a
+// piece holds, stops the run with a message.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/run/prefix_table.h"
 #include "shared/codes.h"
 
 namespace qdx::engine {
@@ -29,6 +32,9 @@ constexpr int kWeightSets = 2;          // 0 all pieces, 1 without pulled-out in
 
 // One piece of one block: its elements and their weights, its centroid and
 // the division lines that the weight drawing shows. Names are CP932 bytes.
+// The per-element fields hold `element_count` values and the per-line fields
+// `line_count` values: add_element and add_division_line (split_storage.h)
+// grow them together, within kPieceElements and kPieceLines.
 struct BlockPiece {
   int block = -1;
   int weight_class = -1;
@@ -36,11 +42,11 @@ struct BlockPiece {
   std::string name;
   int fill_flag = 0;
   int element_count = 0;
-  std::array<std::string, kPieceElements> elem_name, elem_sub_name;
-  std::array<int, kPieceElements> divisor{};
-  std::array<double, kPieceElements> base{}, height{}, extension{};
-  std::array<int, kPieceElements> multiplier{};
-  std::array<double, kPieceElements> volume{}, gamma{}, weight{}, gx{}, gy{}, moment_x{}, moment_y{};
+  std::vector<std::string> elem_name, elem_sub_name;
+  std::vector<int> divisor;
+  std::vector<double> base, height, extension;
+  std::vector<int> multiplier;
+  std::vector<double> volume, gamma, weight, gx, gy, moment_x, moment_y;
   double sum_volume = 0, sum_weight = 0, sum_moment_x = 0, sum_moment_y = 0;
   double piece_gx = 0, piece_gy = 0;
   int calc_mode = 0;
@@ -48,12 +54,14 @@ struct BlockPiece {
   double metre_length = 1.0;
   double weight_per_metre = 0;
   int line_count = 0;
-  std::array<double, kPieceLines> line_x1{}, line_y1{}, line_x2{}, line_y2{};
-  std::array<int, kPieceElements> member_code{};
+  std::vector<double> line_x1, line_y1, line_x2, line_y2;
+  std::vector<int> member_code;
 };
 
-// The pieces of one water level. `piece` holds the first `count` pieces
-// (storage for the rest is not kept; append_piece adds one).
+// The pieces of one water level: the first `count` of `piece`. Pieces past
+// `count` are storage kept from an earlier fill, so that a list filled again
+// (every step of the water-level trial) reuses it; append_piece clears one
+// before handing it out.
 struct PieceList {
   int count = 0;
   std::vector<BlockPiece> piece;
@@ -62,34 +70,39 @@ struct PieceList {
   double waterline_x1 = 0, waterline_y1 = 0, waterline_x2 = 0, waterline_y2 = 0;
 };
 
-// The self-weight sums of one check point for one FactorColumn.
+// The self-weight sums of one check point for one FactorColumn. The entry
+// fields hold `entry_count` values (add_kentoten_entry grows them together,
+// within kMaxPieces).
 struct KentotenWeight {
-  KentotenWeight() {
-    for (int j = 0; j < kMaxPieces; ++j) entry_block[j] = entry_class[j] = -1;
-  }
   int entry_count = 0;
-  int entry_block[kMaxPieces] = {}, entry_class[kMaxPieces] = {}, entry_kind[kMaxPieces] = {};
-  std::string entry_letter[kMaxPieces];  // at most 15 bytes
-  std::string entry_name[kMaxPieces];    // at most 63 bytes
-  int entry_flag[kMaxPieces] = {};
-  double char_weight[kMaxPieces] = {}, entry_ratio[kMaxPieces] = {}, entry_weight_base[kMaxPieces] = {};
-  double weight_factor[kMaxPieces] = {}, design_weight[kMaxPieces] = {};
+  std::vector<int> entry_block, entry_class, entry_kind;
+  std::vector<std::string> entry_letter;  // at most 15 bytes
+  std::vector<std::string> entry_name;    // at most 63 bytes
+  std::vector<int> entry_flag;
+  std::vector<double> char_weight, entry_ratio, entry_weight_base;
+  std::vector<double> weight_factor, design_weight;
   double kh = 0, kh_factor = 1.0, kh_design = 0;
-  double inertia[kMaxPieces] = {};
+  std::vector<double> inertia;
   double sum_weight = 0, sum_inertia = 0;
-  double arm_point[kMaxPieces] = {}, arm_negative[kMaxPieces] = {};
-  double moment_point[kMaxPieces] = {}, moment_negative[kMaxPieces] = {};
+  std::vector<double> arm_point, arm_negative;
+  std::vector<double> moment_point, moment_negative;
   double sum_moment_point = 0, sum_moment_negative = 0;
   double shift_x_point = 0, shift_x_negative = 0, shift_moment_point = 0, shift_moment_negative = 0;
-  double lever_point[kMaxPieces] = {}, lever_negative[kMaxPieces] = {};
-  double inertia_moment_point[kMaxPieces] = {}, inertia_moment_negative[kMaxPieces] = {};
+  std::vector<double> lever_point, lever_negative;
+  std::vector<double> inertia_moment_point, inertia_moment_negative;
   double sum_inertia_moment_point = 0, sum_inertia_moment_negative = 0;
   double shift_y_point = 0, shift_y_negative = 0;
   double shift_inertia_moment_point = 0, shift_inertia_moment_negative = 0;
 };
 
-// The records of all check points for one slot, set and column.
-using KentotenWeightSet = std::array<KentotenWeight, kCheckPoints>;
+void clear_kentoten_weight(KentotenWeight& record);
+struct ClearKentotenWeight {
+  void operator()(KentotenWeight& record) const { clear_kentoten_weight(record); }
+};
+
+// The records of the check points for one slot, set and column; a record
+// keeps the storage of its entries from one fill to the next.
+using KentotenWeightSet = PrefixTable<KentotenWeight, kCheckPoints, ClearKentotenWeight>;
 
 // Member table of a caisson or cellular frame; `tanju` is used by the
 // cellular frame only.
@@ -140,10 +153,18 @@ struct WeightResults {
   }
 
  private:
-  std::vector<KentotenWeightSet> sums_;  // kept on the heap: about 14 MB
+  std::vector<KentotenWeightSet> sums_;
 };
 
-// Clears of the tables.
+// Sets element_count, line_count or entry_count and sizes the fields they
+// count to match; new elements and lines are zero, new entries zero with
+// block and class -1, names empty. The callers check the capacities.
+void resize_elements(BlockPiece& piece, int count);
+void resize_lines(BlockPiece& piece, int count);
+void resize_entries(KentotenWeight& record, int count);
+
+// Clears of the tables. A clear keeps the storage of what it empties.
+void clear_block_piece(BlockPiece& piece);
 void clear_piece_list(PieceList& list);
 void clear_kentoten_weight_set(KentotenWeightSet& set);
 void clear_kentoten_weights(WeightResults& out);

@@ -65,7 +65,7 @@ TEST(Resultants, AccumulateDownwardsWithTheTransferMoment) {
   const int owners[] = {0, 1, 3};
   ASSERT_EQ(front.count, 3);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(front.owner[k], owners[k]);
-  PointResultant r[kCheckPoints];
+  PointResultants r;
   integrate_pressure(0, front, back, points, r, kRuleB);
   // Triangle 40 × 4 / 2 = 80 at 4/3 above 0; rectangles 160 and 240.
   EXPECT_EQ(r[0].piece_count, 1);
@@ -92,7 +92,7 @@ TEST(Resultants, TrapezoidWithZeroEndYieldsOneTriangle) {
   append_band(front, {3.0, 30.0}, {0.0, 0.0}, kLinearSegment);
   const PressureCheckPoints points = points_at({0.0});
   assign_check_points(front, back, points);
-  PointResultant r[kCheckPoints];
+  PointResultants r;
   integrate_pressure(0, front, back, points, r, kRuleB);
   ASSERT_EQ(r[0].piece_count, 1);
   EXPECT_DOUBLE_EQ(r[0].piece_force[0], 45.0);
@@ -105,7 +105,7 @@ TEST(Resultants, NegativeSideTakesMomentsAboutTheNegativeLevel) {
   PressureCheckPoints points = points_at({-2.0});
   points.point[0].negative_level = -3.0;
   assign_check_points(front, back, points);
-  PointResultant r[kCheckPoints];
+  PointResultants r;
   integrate_pressure(1, front, back, points, r, kRuleB);
   EXPECT_DOUBLE_EQ(r[0].sum_force, -20.0);
   EXPECT_DOUBLE_EQ(r[0].sum_moment, -40.0);  // arm 1 + 1
@@ -141,7 +141,7 @@ TEST(Capacity, HoldsTheLargestCaseTheInputsCanProduce) {
   // Every piece above one check point: two triangles would be as many.
   for (int j = 0; j < kCheckPoints; ++j) points.point[j].front_toe_y = points.point[j].check_level = -8.0;
   assign_check_points(d, back, points);
-  PointResultant r[kCheckPoints];
+  PointResultants r;
   integrate_pressure(0, d, back, points, r, kRuleB);
   EXPECT_EQ(r[0].piece_count, kSegmentCapacity);
 

@@ -59,7 +59,7 @@ TEST(TsunamiPressure, TanimotoPushBelowTheCrest) {
   points.point[0].front_toe_y = points.point[0].check_level = -9.0;
   insert_check_levels(front, points, kRuleA);
   assign_check_points(front, back, points);
-  PointResultant resultant[kCheckPoints];
+  PointResultants resultant;
   integrate_pressure(0, front, back, points, resultant, kRuleA);
   EXPECT_EQ(resultant[0].piece_count, 2);
   EXPECT_NEAR(resultant[0].sum_force, 133.377 + 444.59, 1e-9);

@@ -21,7 +21,7 @@ PressureCheckPoints base_points(int count) {
 
 TEST(Uplift, TriangleFromTheFrontToeWithReductionAtChosenPoints) {
   PressureCheckPoints points = base_points(3);
-  UpliftRecord u[kCheckPoints];
+  UpliftRecords u;
   for (int j = 0; j < 3; ++j) u[j].pu = 30.0;
   WaveSetup s;
   calc_uplift_distribution(0, s, points, {2, 2, 2.0}, u, kRuleB);  // ÷ 2 at the first and the last
@@ -38,7 +38,7 @@ TEST(Uplift, TriangleFromTheFrontToeWithReductionAtChosenPoints) {
 TEST(Uplift, NoIntensityOrNoWidth) {
   PressureCheckPoints points = base_points(2);
   points.point[1].rear_toe_x = 0.00005;
-  UpliftRecord u[kCheckPoints];
+  UpliftRecords u;
   u[0].pu = 0.00001;
   u[1].pu = 10.0;
   WaveSetup s;
@@ -51,7 +51,7 @@ TEST(Uplift, NoIntensityOrNoWidth) {
 
 TEST(Uplift, TanimotoKojimaLengthLimitsTheWidth) {
   PressureCheckPoints points = base_points(1);
-  UpliftRecord u[kCheckPoints];
+  UpliftRecords u;
   u[0].pu = 30.0;
   WaveSetup s;
   s.formula_code = kTanimotoKojimaFormula;
@@ -67,7 +67,7 @@ TEST(Uplift, TanimotoKojimaLengthLimitsTheWidth) {
 TEST(Uplift, TsunamiUpliftOfOppositeSignsSplitsIntoTwoTriangles) {
   PressureCheckPoints points = base_points(1);
   points.point[0].rear_toe_x = points.point[0].check_x = 10.0;
-  UpliftRecord u[kCheckPoints];
+  UpliftRecords u;
   u[0].pu = 5.0;
   u[0].pu_back = -5.0;
   calc_tsunami_uplift_distribution(0, points, u, kRuleB);
