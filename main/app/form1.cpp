@@ -278,7 +278,8 @@ void Form1::build_screens() {
   edit_mode_frame->move(60, 60, 4095, 1275);
   for (int k = 0; k < 7; ++k) {
     auto& o = opt_mgm12.add(k, *edit_mode_frame, kBlockModes[k]);
-    o.move(120 + (k % 4) * 990, 240 + (k / 4) * 480, 975, 300);
+    // Three to a row, so that every caption keeps its room.
+    o.move(120 + (k % 3) * 1320, 180 + (k / 3) * 360, 1260, 300);
   }
   block_type_frame = std::make_unique<ui::Frame>(page(3, 0), "ブロックタイプ");
   block_type_frame->name = "fra_gm12";

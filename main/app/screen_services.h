@@ -24,6 +24,8 @@ struct ScreenServices {
   std::function<void()> subDispDanmen, subGetDanmen;
   std::function<void(int section)> subDispJiban, subGetJiban;
   std::function<void(int sub_tab)> subJibanFrame;
+  // Screen 0 shows the crown level (a crown picked on the section).
+  std::function<void()> show_crown_level;
   // Other external forces (screen 2).
   std::function<void()> subDispGairyoku, subGetGairyoku;
   // Check points (screen 4) and the section view (screens 3 to 5).
@@ -32,6 +34,10 @@ struct ScreenServices {
   std::function<void()> subSetPicRange, pic_gm_Paint, subBlkModeChk;
   std::function<void(int index)> opt_SP_GotFocus;
   std::function<void()> zentai_Click, kakudai1_Click, syukusyou1_Click;
+  // The block editor of a BlockType, shown modally on the section view's
+  // current block: it registers a new block while "登録" is the chosen edit
+  // option and edits the block in that slot otherwise.
+  std::function<void(int block_type)> show_block_editor;
   // Waves (screen 6): also the upper-slope formula that decides whether
   // screen 4 shows its sub-tab "斜面部".
   std::function<void()> subDispNami, subGetNami;

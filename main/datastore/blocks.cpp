@@ -1,5 +1,7 @@
 #include "main/datastore/blocks.h"
 
+#include <algorithm>
+
 namespace qdx::data {
 
 void subInitBlk(BlocksData& blocks, int slot) {
@@ -20,5 +22,29 @@ int16_t first_free_label(const BlocksData& blocks) {
 }
 
 void subClearShbShape(AbsorberShape& shape) { shape = AbsorberShape{}; }
+
+namespace {
+
+bool shape_in_use(const BlocksData& blocks, int index) {
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    const BlockRecord& b = blocks.block_table[slot];
+    if (b.type() == BlockType::CatalogueAbsorber && b.catalogue_block.shape_index == index) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void subDelShbCatalog(BlocksData& blocks, int index) {
+  const int count = std::min<int>(blocks.catalogue_count, kCatalogueSlots);
+  if (index < 0 || index >= count || shape_in_use(blocks, index)) return;
+  for (int k = index; k + 1 < count; ++k) blocks.catalogue_shapes[k] = blocks.catalogue_shapes[k + 1];
+  subClearShbShape(blocks.catalogue_shapes[count - 1]);
+  blocks.catalogue_count = static_cast<int16_t>(count - 1);
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    BlockRecord& b = blocks.block_table[slot];
+    if (b.type() == BlockType::CatalogueAbsorber && b.catalogue_block.shape_index > index) --b.catalogue_block.shape_index;
+  }
+}
 
 }  // namespace qdx::data

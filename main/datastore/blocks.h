@@ -195,4 +195,9 @@ void subInitBlk(BlocksData& blocks, int slot);
 // Empties a shape: texts empty, every value and count 0.
 void subClearShbShape(AbsorberShape& shape);
 
+// Removes shape `index` from the catalogue unless a catalogue block in slots
+// 0..19 still uses it: the later shapes move down by one and the blocks that
+// refer to them follow. An index outside the catalogue changes nothing.
+void subDelShbCatalog(BlocksData& blocks, int index);
+
 }  // namespace qdx::data

@@ -22,4 +22,18 @@ Point label_anchor(const data::BlockRecord& b) {
   }
 }
 
+std::array<PointField, 3> placement_points(data::BlockRecord& b) {
+  auto of = [](auto& part) {
+    return std::array<PointField, 3>{PointField{part.ref_x, part.ref_y}, PointField{part.label_x, part.label_y},
+                                     PointField{part.centroid_x, part.centroid_y}};
+  };
+  switch (b.type()) {
+    case BlockType::Polygon:
+    case BlockType::Rectangle: return of(b.polygon);
+    case BlockType::Absorber: return of(b.absorber);
+    case BlockType::CatalogueAbsorber: return of(b.catalogue_block);
+    default: return of(b.caisson);
+  }
+}
+
 }  // namespace qdx::section

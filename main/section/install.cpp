@@ -2,6 +2,7 @@
 
 #include "main/app/form1.h"
 #include "main/app/screen_services.h"
+#include "main/section/block_editing.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_screen.h"
 
@@ -28,6 +29,7 @@ void install(app::Form1& form) {
   s.zentai_Click = [f] { zentai_Click(*f); };
   s.kakudai1_Click = [f] { kakudai1_Click(*f); };
   s.syukusyou1_Click = [f] { syukusyou1_Click(*f); };
+  install_block_editing(form);
 }
 
 }  // namespace qdx::section
