@@ -24,8 +24,6 @@ struct ScreenServices {
   std::function<void()> subDispDanmen, subGetDanmen;
   std::function<void(int section)> subDispJiban, subGetJiban;
   std::function<void(int sub_tab)> subJibanFrame;
-  // Screen 0 shows the crown level (a crown picked on the section).
-  std::function<void()> show_crown_level;
   // Other external forces (screen 2).
   std::function<void()> subDispGairyoku, subGetGairyoku;
   // Check points (screen 4) and the section view (screens 3 to 5).
