@@ -10,6 +10,7 @@
 #include "engine/pressure/haatsu_stage.h"
 #include "engine/pressure/other_force_reports.h"
 #include "engine/pressure/other_forces.h"
+#include "engine/run/check_list.h"
 #include "engine/run/design_conditions_report.h"
 #include "engine/run/run_control.h"
 #include "engine/run/run_results.h"
@@ -71,6 +72,9 @@ void reset_antei(Run& run) { reset_antei(run, tables(run).checks); }
 void reset_shiji(Run& run) { reset_shiji(run, tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
+
+// Input check list: it reads only the input tables.
+void make_chklist(Run& run) { make_chklist(static_cast<const Run&>(run)); }
 
 // Design-conditions report: the design wave of each slot's first side and the
 // anchor the anchor method chose. The block section sheets have not landed.

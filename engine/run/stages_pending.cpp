@@ -10,7 +10,6 @@ void calc_uragome(Run& /*run*/) {}
 void calc_nakazume_doatsu(Run& /*run*/) {}
 void reset_uragome(Run& /*run*/) {}
 void reset_nakazume(Run& /*run*/) {}
-void make_chklist(Run& /*run*/) {}
 void write_nukedashi_txt(Run& /*run*/) {}
 void write_snaka_pdt(Run& /*run*/) {}
 void write_haatsu_outputs(Run& /*run*/) {}

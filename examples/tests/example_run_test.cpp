@@ -298,5 +298,26 @@ TEST(ExampleRun, AgreesWithTheIndependentHandCheck) {
   }
 }
 
+// The input check list: one form per counted section, each carrying its own
+// count, listed in the report before the wall composition.
+TEST(ExampleRun, WritesTheInputCheckList) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("00CHKLST.PDT"));
+  const std::vector<std::string> counts = lines_of(x.dir.read("CHKCNT.TMP"));
+  const std::vector<std::string> report = lines_of(x.dir.read("00CHKLST.PDT"));
+  ASSERT_EQ(counts.size(), 12u);  // eight design-condition sections, one ground section, three of the check points
+  for (size_t n = 0; n < counts.size(); ++n) {
+    const std::string form = "CHKLST" + std::to_string(n) + ".PFM";
+    EXPECT_EQ(report.at(3 + n), "$0  " + form);
+    const std::vector<std::string> lines = lines_of(x.dir.read(form));
+    ASSERT_GE(lines.size(), 2u) << form;
+    EXPECT_EQ(lines[0], form);
+    EXPECT_EQ(lines[1], counts[n]);
+    EXPECT_EQ(lines.size(), 2 + std::stoul(counts[n])) << form;
+  }
+  EXPECT_EQ(report.at(3 + counts.size()).substr(0, 4), "$R  ");
+  EXPECT_EQ(report.back(), "$E");
+}
+
 }  // namespace
 }  // namespace qdx::examples::testing
