@@ -79,7 +79,7 @@ void GroundConditionsScreen::show_ground_picture(int picture) {
   pic.line(wall_r + 40, bed, w, bed, kInk);
   const char* names[] = {"", "砂質土", "砂質土", "粘性土", "砂質土", "ＳＣＰ"};
   // The names stand right of the mound, clear of its slope.
-  const double name_x = wall_r + 44;
+  const double name_x = w - 42;
   if (type >= 1) text_at(pic, name_x, (type == 1 || type == 3 || type == 5 ? mound_base : bed) + 4, names[type], kInk);
   if (type == 2) text_at(pic, name_x, mid + 4, "粘性土", kInk);
   if (type == 4) text_at(pic, name_x, mid + 4, "ＳＣＰ", kInk);

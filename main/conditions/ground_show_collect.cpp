@@ -119,6 +119,9 @@ void GroundConditionsScreen::subDispJiban(int k) {
   if (s.fishing_bearing_method == 0 || s.fishing_bearing_method == 1) Opt_gm4(s.fishing_bearing_method).set_value(true);
   if (s.nq_unit_weight_rule == 0 || s.nq_unit_weight_rule == 1) Opt_gm4(s.nq_unit_weight_rule + 2).set_value(true);
   jb_disp = 0;
+  // The derived values belong to the section shown: a mean N of 0 leaves
+  // the φ label as it is, which must not be the one of another section.
+  for (int label : {17, 18, 19, 26, 27}) lbl_gm4(label).set_caption("0.00");
   txt_gm4_Change(11);
   txt_gm4_Change(12);
   txt_gm4_Change(19);

@@ -78,6 +78,7 @@ std::string fixed_half_away(double v, int decimals) {
   std::from_chars(buf, end, shown);
   double scale = std::pow(10.0, decimals);
   double scaled = std::fabs(shown) * scale;
+  if (!std::isfinite(scaled)) return text::format_fixed(v, decimals);
   // The 15-digit value times the scale may land a hair below a half.
   double whole = std::floor(scaled + 0.5 + scaled * 1e-15);
   return text::format_fixed(std::copysign(whole / scale, v), decimals);

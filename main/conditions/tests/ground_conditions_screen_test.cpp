@@ -231,6 +231,17 @@ TEST_F(SandPageTest, ANegativePhiTakesTheDerivedValue) {
   EXPECT_EQ(s.txt_gm4(13).text(), "31.940");
 }
 
+TEST_F(SandPageTest, TheDerivedAngleOfAnotherSectionIsNeverCopied) {
+  GroundConditionsScreen& s = sand_page();
+  s.cbo_gm3->set_list_index(2);
+  s.opt_gm3(1).click();
+  s.opt_gm3(5).click();
+  on_section(1);  // mean N 0: no angle derived
+  EXPECT_EQ(s.lbl_gm4(17).caption(), "0.00");
+  s.txt_gm4(12).set_text("-1");
+  EXPECT_EQ(s.txt_gm4(12).text(), "-1");
+}
+
 TEST_F(SandPageTest, MeyerhofForTheSandTheTableForThePiles) {
   GroundConditionsScreen& s = sand_page();
   s.Opt_Jb_NrNq(1).click();
@@ -368,6 +379,28 @@ TEST_F(GroundScreenTest, ANewDocumentNeverReceivesThePageOfTheOldOne) {
   form->subFileOpen(folder.file("doc.MJ2"), true);
   EXPECT_EQ(ground().sections[1].shape_factor, 0.25);
   EXPECT_EQ(ground().ground_edit_copy[1].shape_factor, 0.25);
+}
+
+TEST_F(GroundScreenTest, TheExampleDocumentShownAndCollectedAsksNoSaveQuestion) {
+  open();
+  for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
+    std::filesystem::copy_file(std::string(QDX_TEST_DIR) + "/../../examples/caisson_breakwater" + ext,
+                               folder.file(std::string("example") + ext));
+  form->subFileOpen(folder.file("example.MJ2"), true);
+  data::GroundData before = ground();
+  form->opt_menu(1).click();
+  int shown = 0;
+  for (int k = 0; k < 5; ++k) {
+    if (!form->tab_gm(1).tab_enabled(k + 1)) continue;
+    on_section(k);
+    if (shown++ == 0) screenshot(*form, "ground_example");
+  }
+  EXPECT_GT(shown, 0);
+  form->tab_gm(1).set_tab(0);
+  form->opt_menu(0).click();
+  EXPECT_EQ(ground().sections, before.sections);
+  EXPECT_EQ(form->funSaveKakunin(), 1);
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 // Writes pictures of the section list and of a page of each type when
