@@ -176,7 +176,9 @@ void Form1::tab_gm_Click(int index, int previous) {
     case 2:
     case 6: enable_open_page(index); break;
     case 1: {
-      if (previous >= 1) ScreenServices::call(sv().subGetJiban, previous - 1);
+      // The page holds the section last shown (ground_tab), which the show of
+      // a new document has already forgotten.
+      if (ground_tab >= 1) ScreenServices::call(sv().subGetJiban, ground_tab - 1);
       int s = tab_gm(1).tab();
       ground_tab = s;
       if (s >= 1) {

@@ -10,6 +10,18 @@ DesignConditionsScreen& install(app::Form1& form) {
   sv.subDispSekkei = [&screen] { screen.subDispSekkei(); };
   sv.subGetSekkei = [&screen] { screen.subGetSekkei(); };
   sv.show_crown_level = [&screen] { screen.show_crown_level(); };
+  install_ground(form);
+  return screen;
+}
+
+GroundConditionsScreen& install_ground(app::Form1& form) {
+  auto& screen = form.own(std::make_unique<GroundConditionsScreen>(form));
+  app::ScreenServices& sv = app::screen_services();
+  sv.subDispDanmen = [&screen] { screen.subDispDanmen(); };
+  sv.subGetDanmen = [&screen] { screen.subGetDanmen(); };
+  sv.subDispJiban = [&screen](int k) { screen.subDispJiban(k); };
+  sv.subGetJiban = [&screen](int k) { screen.subGetJiban(k); };
+  sv.subJibanFrame = [&screen](int t) { screen.subJibanFrame(t); };
   return screen;
 }
 
