@@ -81,7 +81,9 @@ TEST(DelShbCatalog, RemovesAShapeNoCatalogueBlockUsesAndRenumbersTheLaterOnes) {
     std::vector<std::string> shapes;
     for (int k = 0; k < blocks->catalogue_count; ++k) shapes.push_back(blocks->catalogue_shapes[k].shape_name);
     EXPECT_EQ(shapes, c.shapes_after) << c.what;
-    if (blocks->catalogue_count < 3) EXPECT_EQ(blocks->catalogue_shapes[2], AbsorberShape{}) << c.what;
+    if (blocks->catalogue_count < 3) {
+      EXPECT_EQ(blocks->catalogue_shapes[2], AbsorberShape{}) << c.what;
+    }
     std::vector<int16_t> indices;
     for (const Catalogued& b : c.blocks) indices.push_back(blocks->block_table[b.slot].catalogue_block.shape_index);
     EXPECT_EQ(indices, c.indices_after) << c.what;
