@@ -1,6 +1,4 @@
 // subKekka_in: the pages of the results summary from "QBTRES.DAT".
-#include <cmath>
-
 #include "main/results/result_file.h"
 #include "main/summary/summary_load.h"
 #include "platform/text/number_text.h"

@@ -15,7 +15,8 @@ std::string n8(double v) { return data::funStrNum(v, 8, 3, 0, 0); }
 std::string l7(double v) { return data::funStrNum(v, 7, 3, 1, 0); }
 
 // A quoted text field; a quote inside is doubled so that the fields of the
-// line stay apart.
+// line stay apart. A caption that begins with "=", "+", "-" or "@" is the
+// engineer's own text and is written as typed, inside its quotes.
 std::string quoted(const std::string& s) {
   std::string q = "\"";
   for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);

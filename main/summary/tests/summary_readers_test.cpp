@@ -1,6 +1,9 @@
 // The eccentric-load and straight-slip rows of the summary.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "main/summary/summary_save_file.h"
 #include "main/summary/tests/summary_fixture.h"
 
 namespace qdx::summary {
@@ -167,6 +170,32 @@ TEST_F(ReadersTest, NoStraightSlipFileIsNoFailure) {
   ASSERT_TRUE(load());
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(summary->StraightSlipLoaded, 0);
+}
+
+TEST_F(ReadersTest, TypedValuesComeBackAtTheNextLoadBesideTheStudysStraightSlip) {
+  write_three_cases();
+  write("QBTSBL.DAT", "0,1,1.45,1.2,1.08\r\n");
+  ASSERT_TRUE(load());
+  SummaryPage& typed = summary->page(1, 1);
+  typed.SlipF[0] = {2.5, 1.3, 0};
+  typed.SlipFa[0] = {2.0, 1.2, 0};
+  typed.SlipCaption[1] = "円弧すべりA";
+  summary->page(0, 0).SlipF[1][0] = 9.9;  // typed over the study's value
+  ASSERT_TRUE(subMatome_out(*summary, folder.path()));
+
+  ASSERT_TRUE(load());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(page(1, 1).SlipF[0][1], 1.3);
+  EXPECT_EQ(page(1, 1).SlipFa[0][1], 1.2);
+  EXPECT_EQ(page(1, 1).SlipF[0][0], 0.0);  // the study's rows stand while its file is read
+  EXPECT_EQ(page(1, 1).SlipCaption[1], "円弧すべりA");
+  EXPECT_EQ(page(0, 0).SlipF[1][0], 1.45);
+  EXPECT_EQ(page(0, 1).BearingCaption[1], "粘 性 土 面");
+
+  std::remove(folder.file("QBTSBL.DAT").c_str());
+  ASSERT_TRUE(load());
+  EXPECT_EQ(page(1, 1).SlipF[0][0], 2.5);
+  EXPECT_EQ(page(0, 0).SlipF[1][0], 9.9);
 }
 
 }  // namespace
