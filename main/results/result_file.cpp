@@ -75,7 +75,7 @@ void ResultFile::read(text::FieldReader& file) {
   point_count = within(file.int16(), 0, kCheckPoints, "check-point count");
   section_count = within(file.int16(), 0, kGroundSections, "ground-section count");
   partial_factor_flag = within(file.int16(), 0, 1, "method flag");
-  file.text();  // the data-file name plays no part
+  data_file_name = file.text();
   while (!file.at_end()) {
     if (case_count() >= kLoadCases) throw text::ReadFailure("more case blocks than load cases");
     read_block(file);

@@ -93,6 +93,7 @@ class ResultFile {
   int16_t point_count = 0;
   int16_t section_count = 0;
   int16_t partial_factor_flag = 0;  // 1 partial-factor method, 0 safety-factor method
+  std::string data_file_name;       // the document the run computed
   int16_t case_count() const { return static_cast<int16_t>(cases.size()); }
 
   // By block number b in file order; points and grounds per block.
