@@ -40,6 +40,8 @@ TEST(BoxCaisson, FloatsStableWithTheHandWorkedValues) {
   subSumZentai(r, calc.BodyList, calc.BallastList, calc.Stabilizer1List, totals, calc.MatList,
                calc.Stabilizer2List, calc.LoadList);
   const FootingBuoyancy fb = footing_buoyancy(box, calc.BodyList, calc.MatList, w);
+  // The symmetric calculation rounds the draught before it builds the
+  // displaced volume.
   const double d = rounded(r, funCalKissui(totals.TotalWeight, fb.Fo, fb.Fm, B, L, w, 0));
   SolidList displaced;
   subSetFuryokuBuzai(box, displaced, d, calc.MatList, 0, w);
@@ -52,7 +54,7 @@ TEST(BoxCaisson, FloatsStableWithTheHandWorkedValues) {
   EXPECT_NEAR(calc.BodyList.TotalVolume, 456.704, 1e-9);
   EXPECT_NEAR(totals.TotalWeight, V_closed * gamma, 1e-6);
   EXPECT_NEAR(totals.TotalWeight, 10960.896, 1e-6);
-  EXPECT_DOUBLE_EQ(totals.GravityX, 8.000);  // B / 2: the box is symmetric
+  EXPECT_DOUBLE_EQ(totals.GravityX, B / 2);  // 8.000: the box is symmetric
   // KG = Σ W·y / W: slab at F/2, walls at F + Hw/2.
   const double KG_closed = (B * L * F * F / 2 + (V_closed - B * L * F) * (F + Hw / 2)) / V_closed;
   EXPECT_NEAR(totals.GravityY, KG_closed, 0.0005);
@@ -61,14 +63,18 @@ TEST(BoxCaisson, FloatsStableWithTheHandWorkedValues) {
   EXPECT_DOUBLE_EQ(d, 3.391);
   EXPECT_NEAR(displaced.TotalVolume, B * L * d, 1e-9);
   EXPECT_NEAR(displaced.TotalVolume, 1085.120, 1e-9);
-  EXPECT_DOUBLE_EQ(displaced.TotalCentreY, 1.696);  // d / 2
-  EXPECT_DOUBLE_EQ(displaced.TotalCentreX, 8.000);
-  EXPECT_DOUBLE_EQ(I, 6826.667);  // L·B³/12, the smaller principal moment
+  EXPECT_NEAR(displaced.TotalCentreY, d / 2, 0.0005);
+  EXPECT_DOUBLE_EQ(displaced.TotalCentreY, 1.696);
+  EXPECT_DOUBLE_EQ(displaced.TotalCentreX, B / 2);
+  EXPECT_NEAR(I, L * B * B * B / 12, 0.0005);  // the smaller principal moment
+  EXPECT_DOUBLE_EQ(I, 6826.667);
   ASSERT_TRUE(gm.has_value());
-  EXPECT_NEAR(I / displaced.TotalVolume, 6.291, 0.0005);  // BM
+  EXPECT_NEAR(I / displaced.TotalVolume, (L * B * B * B / 12) / (B * L * d), 1e-6);  // BM = B²/(12·d)
+  EXPECT_NEAR(I / displaced.TotalVolume, 6.291, 0.0005);
   EXPECT_NEAR(*gm, I / (B * L * d) - (KG_closed - d / 2), 0.002);
   EXPECT_NEAR(rounded(r, *gm), 4.789, 1e-9);
   const double required = rounded(r, required_metacentric_height(d));
+  EXPECT_NEAR(required, 0.05 * d, 0.0005);
   EXPECT_DOUBLE_EQ(required, 0.170);
   EXPECT_TRUE(floats_stable(rounded(r, *gm), required));
 }
