@@ -18,7 +18,7 @@ using testing::three_digits;
 
 // One chamber 9.2 × 11.2 inside walls of 0.4, both footings 1.0 long with a
 // horizontal top and haunch 0.4; chamber centre x = 1.0 + 0.4 + 4.6 = 6.0.
-testing::CaissonSpec one_chamber() {
+testing::CaissonShape one_chamber() {
   return {.footing_type = 1, .B = 10, .L = 12, .H = 8, .F = 0.5, .tf = 0.8, .f = 1.0, .hf = 0.4, .h = 0.3,
           .widths = {9.2}};
 }
@@ -141,10 +141,10 @@ TEST(CaissonBody, FootingRowsByFootingType) {
       {7, 5.0, 10.5, 1.0, 10 + 1.0 / 3, 1, 5.0},
   };
   for (const FootingCase& c : cases) {
-    testing::CaissonSpec spec = one_chamber();
-    spec.footing_type = c.type;
+    testing::CaissonShape shape = one_chamber();
+    shape.footing_type = c.type;
     SolidList l;
-    ChamberCentres centres = subSetKesonBuzai(caisson(spec), l);
+    ChamberCentres centres = subSetKesonBuzai(caisson(shape), l);
     ASSERT_EQ(l.Count, 11) << "type " << c.type;
     EXPECT_NEAR(l.CentreX[0], c.slab_x, 1e-12) << "type " << c.type;
     EXPECT_NEAR(l.CentreX[9], c.footing_x, 1e-12) << "type " << c.type;
@@ -199,9 +199,9 @@ TEST(CaissonBody, ChambersFilledByHaunchesAreCentredOnTheChambers) {
 TEST(CaissonBody, RebuildingAUsedListGivesTheSameParts) {
   data::CaissonBlockData banded = caisson(one_chamber());
   add_band(banded, 0.6, 0.5, 0.3, 0.3, 0);
-  testing::CaissonSpec plain_spec = one_chamber();
-  plain_spec.footing_type = 5;
-  const data::CaissonBlockData plain = caisson(plain_spec);
+  testing::CaissonShape plain_shape = one_chamber();
+  plain_shape.footing_type = 5;
+  const data::CaissonBlockData plain = caisson(plain_shape);
   SolidList fresh, used;
   subSetKesonBuzai(plain, fresh);
   subSetKesonBuzai(banded, used);

@@ -12,7 +12,7 @@ namespace qdx::floating::testing {
 // Rule B (half up), three decimals: the document defaults.
 inline data::RoundingSettings three_digits() { return data::RoundingSettings{}; }
 
-struct CaissonSpec {
+struct CaissonShape {
   int footing_type = 5;
   double B = 10, L = 12, H = 8, F = 0.5;   // width, length, height, bottom slab
   double tf = 0, f = 0, hf = 0;            // footing height, length, haunch
@@ -23,7 +23,7 @@ struct CaissonSpec {
   double gamma = 24.0;
 };
 
-inline data::CaissonBlockData caisson(const CaissonSpec& c) {
+inline data::CaissonBlockData caisson(const CaissonShape& c) {
   data::CaissonBlockData k;
   k.footing_type = static_cast<int16_t>(c.footing_type);
   k.heights[0] = c.H;
