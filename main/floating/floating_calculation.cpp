@@ -1,0 +1,14 @@
+#include "main/floating/floating_calculation.h"
+
+namespace qdx::floating {
+
+void start_calculation(FloatingCalculation& c) {
+  subClearBuzai(c.BodyList);
+  subClearBuzai(c.Stabilizer1List);
+  subClearBuzai(c.Stabilizer2List);
+  subClearBuzai(c.BallastList);
+  subClearBuzai(c.MatList);
+  subInitFuyuCtl(c.Control);
+}
+
+}  // namespace qdx::floating
