@@ -10,12 +10,14 @@ namespace qdx::waves {
 
 namespace {
 
+// Column 0 and the Hmax column are a little wider than in the original
+// layout: the installed fonts cut "終局限界／H.W.L." at 1500 and "Hmax(m)" at 800.
 const GridColumn kNamiC[kNamiCCols] = {
-    {"", 1500, true, nullptr, nullptr},
+    {"", 1600, true, nullptr, nullptr},
     {"潮位(m)", 800, false, nullptr, nullptr},
     {"砕波影響の有無", 1000, true, kBreakingList, kBreakingTip},
     {"波高H1/3(m)", 800, false, nullptr, "HD = 1.8･H1/3"},
-    {"波高Hmax(m)", 800, false, nullptr, "HD = Hmax"},
+    {"波高Hmax(m)", 900, false, nullptr, "HD = Hmax"},
     {"波長SW", 1100, true, kWavelengthList, nullptr},
     {"  周期     Ｔ(s)", 800, false, nullptr, nullptr},
     {"  波長     Ｌ(m)", 800, false, nullptr, nullptr},
@@ -57,7 +59,7 @@ const GridColumn kNamiE[kNamiECols] = {
     {"No.", 400, true, nullptr, nullptr},
     {"砕波影響の有無", 1000, true, kBreakingList, kBreakingTip},
     {"波高H1/3(m)", 800, false, nullptr, nullptr},
-    {"波高Hmax(m)", 800, false, nullptr, nullptr},
+    {"波高Hmax(m)", 900, false, nullptr, nullptr},  // as in "NAMI_C"
     {"波長SW", 1100, true, kWavelengthList, nullptr},
     {"  周期     Ｔ(s)", 800, false, nullptr, nullptr},
     {"  波長     Ｌ(m)", 800, false, nullptr, nullptr},

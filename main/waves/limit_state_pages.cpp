@@ -3,6 +3,7 @@
 // study tide level box.
 #include "main/app/form1.h"
 #include "main/waves/basic_wave_cells.h"
+#include "main/waves/wave_grid_layout.h"
 #include "main/waves/wave_screen.h"
 
 namespace qdx::waves {
@@ -25,26 +26,28 @@ void WaveScreen::build_limit_state_page() {
   for (int k : {kHarbour, kFishingPort}) {
     ui::XqvGrid& g = Aflg_namiS.add(k, page);
     if (k == kHarbour)
-      g.move(300, 300, 10965, 2205);
+      g.move(300, 300, 10965, 2205 + kExtraHeaderHeight);
     else
-      g.move(720, 480, 9195, 1965);
+      g.move(720, 480, 9195, 1965 + kExtraHeaderHeight);
     g.set_visible(false);
   }
   img_gm20 = std::make_unique<ui::PictureBox>(page);
-  img_gm20->move(300, 2640, 3840, 3000);
-  Command1 = std::make_unique<ui::CommandButton>(page, "基本設計 HWL/LWL の波浪条件を終局限界の波浪条件へコピーする");
-  Command1->move(kLimitRight, 2640, kLimitRightWidth, 390);
-  Command1->on_click = [this] { Command1_Click(); };
+  img_gm20->move(300, 2880, 3840, 3000);
+  // Beside the sketch: the level button above the note (harbour only), the
+  // copy and other-force buttons below it.
   Lbl_GenA = std::make_unique<ui::Label>(page, kAPositionCaption);
-  Lbl_GenA->move(kLimitRight, 3255, 3600, 240);
+  Lbl_GenA->move(kLimitRight, 2955, 3600, 240);
   Cmd_GenA = std::make_unique<ui::CommandButton>(page, "計 算");
-  Cmd_GenA->move(kLimitRight + 3720, 3180, 1095, 360);
+  Cmd_GenA->move(kLimitRight + 3720, 2880, 1095, 360);
   Cmd_GenA->on_click = [this] { Cmd_GenA_Click(); };
   ui::Label& note = Lbl_Nami.add(0, page);
   note.move(kLimitRight, kHarbourNoteTops[0], kLimitRightWidth, 480);
   note.set_word_wrap(true);
+  Command1 = std::make_unique<ui::CommandButton>(page, "基本設計 HWL/LWL の波浪条件を終局限界の波浪条件へコピーする");
+  Command1->move(kLimitRight, 4380, kLimitRightWidth, 390);
+  Command1->on_click = [this] { Command1_Click(); };
   Cmd_GenGai = std::make_unique<ui::CommandButton>(page, "限界状態時他外力の設定");
-  Cmd_GenGai->move(kLimitRight, 4440, 3300, 420);
+  Cmd_GenGai->move(kLimitRight, 4920, 3300, 420);
   Cmd_GenGai->on_click = [this] { Cmd_GenGai_Click(); };
 }
 
@@ -52,12 +55,12 @@ void WaveScreen::build_fatigue_page() {
   ui::Frame& page = form_.page(6, 3);
   for (int k : {kHarbour, kFishingPort}) {
     ui::XqvGrid& g = Aflg_namiH.add(k, page);
-    // Taller than the layout of fifteen ranks: the sixteenth rank row shows
-    // without scrolling.
+    // Taller than the layout of fifteen ranks: the sixteenth rank row and
+    // the header of three lines show without scrolling.
     if (k == kHarbour)
-      g.move(kFatigueLeft, 480, kFatigueWidth, 5160);
+      g.move(kFatigueLeft, 480, kFatigueWidth, 5400);
     else
-      g.move(kFatigueLeft, 480, kFatigueWidth, 4860);
+      g.move(kFatigueLeft, 480, kFatigueWidth, 5010);
     g.set_visible(false);
   }
   Lbl_Nami.add(2, page, "※ 最大波高ランクから入力して下さい。").move(kFatigueLeft, 180, kFatigueWidth, 240);

@@ -2,6 +2,15 @@
 
 namespace qdx::waves {
 
+namespace {
+
+// Three lines of header: the 750 twips of the original layout show only two
+// lines of the installed fonts, and headers such as "衝撃砕波 水深ｈ 波長Ｌ"
+// and " 補正 係数 λ1" take three in their narrow columns.
+constexpr double kHeaderRowHeight = 900;
+
+}  // namespace
+
 void lay_out_columns(ui::XqvGrid& grid, const GridColumn* columns, int count, double default_row_height) {
   for (int col = 0; col < count; ++col) {
     const GridColumn& k = columns[col];
@@ -10,7 +19,7 @@ void lay_out_columns(ui::XqvGrid& grid, const GridColumn* columns, int count, do
     grid.set_fixed_alignment(col, ui::Align::Center);
   }
   grid.set_default_row_height(default_row_height);
-  grid.set_row_height(0, 750);
+  grid.set_row_height(0, kHeaderRowHeight);
   for (int col = 0; col < count; ++col) grid.set_col_visible(col, true);
   for (int col = 0; col < count; ++col)
     grid.set_col_width(col, columns[col].width > 0 ? columns[col].width : kDefaultColumnWidth);

@@ -43,6 +43,10 @@ struct GridLock {
   const char* text;
 };
 
+// The grids are taller than in the original layout by this much: their
+// header row takes three lines of text.
+constexpr double kExtraHeaderHeight = 150;
+
 // Headers, alignments, row heights, widths and drop-down lists of columns
 // 0 to count - 1. Every column is shown again, so that widths read back
 // later count a column the grid hides.

@@ -12,6 +12,7 @@
 #include "main/waves/limit_state_cells.h"
 #include "main/waves/limit_state_flags.h"
 #include "main/waves/limit_state_grids.h"
+#include "main/waves/wave_grid_layout.h"
 #include "main/waves/wave_sketch.h"
 
 namespace qdx::waves {
@@ -74,9 +75,9 @@ WaveScreen::WaveScreen(app::Form1& form) : form_(form) {
   for (int k : {kHarbour, kFishingPort}) {
     ui::XqvGrid& g = Aflg_namiK.add(k, page);
     if (k == kHarbour)
-      g.move(300, 420, 10935, 2145);
+      g.move(300, 420, 10935, 2145 + kExtraHeaderHeight);
     else
-      g.move(720, 420, 9495, 1905);
+      g.move(720, 420, 9495, 1905 + kExtraHeaderHeight);
     g.set_visible(false);
   }
   img_gm2 = std::make_unique<ui::PictureBox>(page);
