@@ -64,6 +64,10 @@ void conditions(DesignData& d) {
   c.ground_h_prime = kCaissonBottom;
   c.ground_d = kArmourTop;
   c.berm_width = 10.0;
+  // The limit-state sets carry their own copies of these levels.
+  c.ls_ground_h_prime = c.fatigue_ground_h_prime = kCaissonBottom;
+  c.ls_ground_d = c.fatigue_ground_d = kArmourTop;
+  c.ls_berm_width = c.fatigue_berm_width = c.berm_width;
   // Waves act up to the top of the crown concrete.
   c.wave_top_level = kCrownTop;
   c.check_point_count = 2;

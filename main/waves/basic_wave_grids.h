@@ -10,9 +10,6 @@
 
 namespace qdx::waves {
 
-// Width of the columns the grid tables give no width of their own.
-constexpr double kDefaultColumnWidth = 900;
-
 // `standard` 0 builds "NAMI_A", 1 "NAMI_B"; tips go to `tip_target`. Leaves
 // the grid drawn and visible.
 void build_basic_grid(ui::XqvGrid& grid, int standard, const data::ConditionsData& c,

@@ -1,5 +1,6 @@
 #include "main/waves/wave_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "main/app/form1.h"
@@ -8,6 +9,10 @@
 #include "main/datastore/fixed_width_text.h"
 #include "main/waves/basic_wave_cells.h"
 #include "main/waves/basic_wave_grids.h"
+#include "main/waves/limit_state_cells.h"
+#include "main/waves/limit_state_flags.h"
+#include "main/waves/limit_state_grids.h"
+#include "main/waves/wave_grid_layout.h"
 #include "main/waves/wave_sketch.h"
 
 namespace qdx::waves {
@@ -70,9 +75,9 @@ WaveScreen::WaveScreen(app::Form1& form) : form_(form) {
   for (int k : {kHarbour, kFishingPort}) {
     ui::XqvGrid& g = Aflg_namiK.add(k, page);
     if (k == kHarbour)
-      g.move(300, 420, 10935, 2145);
+      g.move(300, 420, 10935, 2145 + kExtraHeaderHeight);
     else
-      g.move(720, 420, 9495, 1905);
+      g.move(720, 420, 9495, 1905 + kExtraHeaderHeight);
     g.set_visible(false);
   }
   img_gm2 = std::make_unique<ui::PictureBox>(page);
@@ -83,7 +88,9 @@ WaveScreen::WaveScreen(app::Form1& form) : form_(form) {
   ui::Label& levels = lbl_gm2.add(22, page);
   levels.move(7200, 180, 4200, kLevelsLineHeight);
   levels.bring_to_front();
-  draw_wave_sketch(*img_gm2, kHarbour);
+  build_limit_state_page();
+  build_fatigue_page();
+  for (ui::PictureBox* p : {img_gm2.get(), img_gm20.get(), img_gm21.get()}) draw_wave_sketch(*p, kHarbour);
 
   txt_gm2.on(&ui::TextBox::on_got_focus, [this](int i) { txt_gm2_GotFocus(i); });
   txt_gm2.on(&ui::TextBox::on_lost_focus, [this](int i) { txt_gm2_LostFocus(i); });
@@ -145,6 +152,9 @@ void WaveScreen::build_harbour_items() {
   slope.move(x - 60, top, kItemsWidth - 240, 720);
   add_label(11, slope, "海底面勾配 1/X    X=", 120, 300, lw - 120);
   txt_gm2.add(11, slope).move(lw, 300, kBoxWidth, 300);
+  Cmd_gm2 = std::make_unique<ui::CommandButton>(slope, "計 算");
+  Cmd_gm2->move(lw + kBoxWidth + 240, 270, 1095, 360);
+  Cmd_gm2->on_click = [this] { Cmd_gm2_Click(); };
 }
 
 void WaveScreen::build_fishing_items() {
@@ -196,6 +206,8 @@ void WaveScreen::subDispNami() {
     show_harbour_items();
   else
     show_fishing_items();
+  show_notes(harbour);
+  txt_gm21->show_value(conditions().fatigue_tide_level[0], 3);
   subSetNamiGrid(conditions().design_standard - 1);
   show_levels_label(harbour);
 }
@@ -242,12 +254,20 @@ void WaveScreen::show_levels_label(bool harbour) {
 
 void WaveScreen::subSetNamiGrid(int standard) {
   const int k = standard != 0 ? kFishingPort : kHarbour;
-  for (int i : {kHarbour, kFishingPort}) {
-    Aflg_namiK(i).set_visible(false);
-    Aflg_namiK(i).set_redraw(false);
-  }
+  for (auto* grids : {&Aflg_namiK, &Aflg_namiS, &Aflg_namiH})
+    for (int i : {kHarbour, kFishingPort}) (*grids)(i).set_visible(false);
+  for (auto* grids : {&Aflg_namiK, &Aflg_namiS, &Aflg_namiH})
+    for (int i : {kHarbour, kFishingPort}) (*grids)(i).set_redraw(false);
+  build_basic_grid(Aflg_namiK(k), k, conditions(), status_tip());
+  build_limit_state_grid(Aflg_namiS(k), k, conditions(), status_tip());
+  build_fatigue_grid(Aflg_namiH(k), k, conditions(), status_tip());
+  Aflg_namiH(k).set_redraw(true);
+  Aflg_namiH(k).set_visible(true);
+}
+
+std::function<void(const std::string&)> WaveScreen::status_tip() {
   app::Form1* f = &form_;
-  build_basic_grid(Aflg_namiK(k), k, conditions(), [f](const std::string& tip) { f->stv_gm.set_panel_text(1, tip); });
+  return [f](const std::string& tip) { f->stv_gm.set_panel_text(1, tip); };
 }
 
 void WaveScreen::switch_standard(int standard) {
@@ -256,7 +276,7 @@ void WaveScreen::switch_standard(int standard) {
   fra_gm2(shown).move(kItemsLeft, kItemsTop);
   fra_gm2(shown).set_visible(true);
   fra_gm2(1 - shown).set_visible(false);
-  draw_wave_sketch(*img_gm2, shown);
+  for (ui::PictureBox* p : {img_gm2.get(), img_gm20.get(), img_gm21.get()}) draw_wave_sketch(*p, shown);
 }
 
 void WaveScreen::subGetNami() {
@@ -270,6 +290,31 @@ void WaveScreen::subGetNami() {
     collect_harbour_items();
   else
     collect_fishing_items();
+  collect_limit_state_waves();
+}
+
+void WaveScreen::collect_limit_state_waves() {
+  data::ConditionsData& c = conditions();
+  const int standard = c.design_standard == 1 ? kHarbour : kFishingPort;
+  ui::XqvGrid& s = Aflg_namiS(standard);
+  s.end_edit();
+  for (int r = 0; r < kLimitStateCaseRows; ++r) {
+    collect_limit_state_row(c, standard, r, [&s, r](int col) { return s.text(r + 1, col); });
+    if (standard == kFishingPort) c.ls_ground_h[static_cast<size_t>(r)] = c.ground_h[0];
+  }
+  c.fatigue_tide_level[0] = txt_gm21->value();
+  ui::XqvGrid& h = Aflg_namiH(standard);
+  h.end_edit();
+  // The grid has one row per band the document holds: it cannot report more.
+  const int bands = std::min(h.data_row_count(), kFatigueRankRows);
+  c.fatigue_wave_count = static_cast<int16_t>(bands);
+  for (int b = 0; b < bands; ++b) {
+    collect_fatigue_row(c, standard, b, [&h, b](int col) { return h.text(b + 1, col); });
+    if (standard == kFishingPort) c.fatigue_ground_h[static_cast<size_t>(b)] = c.ground_h[0];
+  }
+  copy_common_items(c);
+  mark_limit_state_cases(c);
+  mark_fatigue_bands(c, bands);
 }
 
 void WaveScreen::collect_harbour_items() {

@@ -1,11 +1,16 @@
-// Screen 6 "波条件", sub-tab 0 "基本設計波浪条件": the basic design-wave
+// Screen 6 "波条件": on sub-tab 0 "基本設計波浪条件" the basic design-wave
 // grid of each standard, the common items of each standard, the crest and
-// base label and the sketch; the show, the grid rebuild, the standard switch
-// and the collect of these controls.
+// base label and the sketch; on sub-tab 2 "終局/使用限界時波浪条件" the
+// ultimate and serviceability grids with their level, copy and other-force
+// buttons; on sub-tab 3 "疲労限界時波浪条件" the fatigue rank grids, the
+// study tide level and their level button. The show, the grid rebuild, the
+// standard switch and the collect of these controls.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -42,6 +47,15 @@ class WaveScreen {
   void cbo_gm2_GotFocus(int index);
   void txt_gm2_GotFocus(int index);
   void txt_gm2_LostFocus(int index);
+  void txt_gm21_GotFocus();
+  void txt_gm21_LostFocus();
+  // The A-position levels of the basic, limit-state and fatigue grids.
+  void Cmd_gm2_Click();
+  void Cmd_GenA_Click();
+  void Cmd_GenB_Click();
+  // Copies the basic H.W.L. and L.W.L. rows to the two ultimate cases.
+  void Command1_Click();
+  void Cmd_GenGai_Click();
 
   ui::ControlArray<ui::XqvGrid> Aflg_namiK{"Aflg_namiK"};
   ui::ControlArray<ui::Frame> fra_gm2{"fra_gm2"};
@@ -52,10 +66,30 @@ class WaveScreen {
   ui::ControlArray<ui::ComboBox> cbo_gm2{"cbo_gm2"};
   ui::ControlArray<ui::OptionButton> Opt_gm2{"Opt_gm2"};
   std::unique_ptr<ui::PictureBox> img_gm2;
+  std::unique_ptr<ui::CommandButton> Cmd_gm2;
+
+  // Sub-tabs 2 and 3.
+  ui::ControlArray<ui::XqvGrid> Aflg_namiS{"Aflg_namiS"};
+  ui::ControlArray<ui::XqvGrid> Aflg_namiH{"Aflg_namiH"};
+  ui::ControlArray<ui::Label> Lbl_Nami{"Lbl_Nami"};
+  std::unique_ptr<ui::Label> Lbl_GenA, Lbl_GenB;
+  std::unique_ptr<ui::CommandButton> Cmd_GenA, Cmd_GenB, Command1, Cmd_GenGai;
+  std::unique_ptr<ui::Frame> fra_gm21;
+  std::unique_ptr<ui::Label> Label1;
+  std::unique_ptr<ui::NumberBox> txt_gm21;
+  std::unique_ptr<ui::PictureBox> img_gm20, img_gm21;
 
  private:
   void build_harbour_items();
   void build_fishing_items();
+  void build_limit_state_page();
+  void build_fatigue_page();
+  void show_notes(bool harbour);
+  void collect_limit_state_waves();
+  // One A-position command on `grid`: rows, cells and list lines as given.
+  struct APositionRows;
+  void rewrite_a_positions(ui::XqvGrid& grid, const APositionRows& rows);
+  std::function<void(const std::string&)> status_tip();
   void show_harbour_items();
   void show_fishing_items();
   void show_levels_label(bool harbour);
