@@ -25,9 +25,10 @@ namespace {
 void install_subsystems(qdx::app::Form1& form) {
   qdx::results::install(form);
   qdx::section::install(form);
-  qdx::conditions::install(form);
+  qdx::conditions::DesignConditionsScreen& design = qdx::conditions::install(form);
   qdx::waves::install(form);
   qdx::loads::install(form);
+  qdx::loads::use_design_screen(form, design);
 }
 
 }  // namespace
