@@ -131,7 +131,7 @@ TEST_P(ExchangeContract, EngineReadsEveryItemTheDataStoreWrites) {
 // the block reader stops the run at that slot with its message and status
 // -1. The slots before it are read in step; nothing after it is read.
 TEST(ExchangeContractTypeFive, EndsTheRunWithItsMessage) {
-  Exchange x(std::string(QDX_DATASTORE_FIXTURES) + "/full4004");
+  Exchange x(std::string(qdx_source_dir) + "/main/datastore/tests/fixtures/full4004");
   int five = -1;
   for (int slot = 0; slot < kBlockSlots && five < 0; ++slot)
     if (x.design->blocks.block_table[slot].block_type == 5) five = slot;
@@ -157,8 +157,8 @@ TEST(ExchangeContractTypeFive, EndsTheRunWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, ExchangeContract,
-                         ::testing::Values(std::string(QDX_EXAMPLES_DIR) + "/caisson_breakwater",
-                                           std::string(QDX_DATASTORE_FIXTURES) + "/full4004"),
+                         ::testing::Values(std::string(QDX_TEST_DIR) + "/caisson_breakwater",
+                                           std::string(qdx_source_dir) + "/main/datastore/tests/fixtures/full4004"),
                          [](const auto& info) { return info.index == 0 ? "Example" : "Full4004"; });
 
 }  // namespace

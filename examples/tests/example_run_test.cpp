@@ -38,7 +38,7 @@ struct Sink : data::MessageSink {
 // The installed data files, as the build copies them beside the programs.
 void install_data(const std::string& folder) {
   const char* env = std::getenv("QDX_DATA_DIR");
-  fs::path data = env ? fs::path(env) : fs::path(QDX_SOURCE_DATA_DIR);
+  fs::path data = env ? fs::path(env) : fs::path(qdx_source_dir) / "data";
   for (const auto& e : fs::directory_iterator(data)) {
     std::string ext = e.path().extension().string();
     if (e.is_regular_file() && (ext == ".DAT" || ext == ".dat")) fs::copy_file(e.path(), fs::path(folder) / e.path().filename());

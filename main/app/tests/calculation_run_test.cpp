@@ -106,16 +106,17 @@ TEST_F(CalculationRunTest, ACrashAKillAnOddExitCodeOrATimeOutEndTheWaitWithAMess
   const struct {
     const char* script;
     const char* text_start;
+    int timeout_ms;  // generous where the script must end by itself, even on a loaded machine
   } cases[] = {
-      {"printf R > QBTRES.DAT; kill -SEGV $$", "計算プログラムが異常終了しました。"},
-      {"printf R > QBTRES.DAT; kill -KILL $$", "計算プログラムが異常終了しました。"},
-      {"printf R > QBTRES.DAT; exit 3", "計算プログラムが予期しない終了コード（3）で終了しました。"},
-      {"printf R > QBTRES.DAT; exec sleep 30", "計算プログラムが制限時間内に終了しませんでした。"},
+      {"printf R > QBTRES.DAT; kill -SEGV $$", "計算プログラムが異常終了しました。", 8000},
+      {"printf R > QBTRES.DAT; kill -KILL $$", "計算プログラムが異常終了しました。", 8000},
+      {"printf R > QBTRES.DAT; exit 3", "計算プログラムが予期しない終了コード（3）で終了しました。", 8000},
+      {"printf R > QBTRES.DAT; exec sleep 30", "計算プログラムが制限時間内に終了しませんでした。", 300},
   };
   for (auto& c : cases) {
     load();
     dialogs.messages.clear();
-    form->engine_timeout_ms = 300;
+    form->engine_timeout_ms = c.timeout_ms;
     install_engine(c.script);
     auto t0 = std::chrono::steady_clock::now();
     form->menu("sakusei").click();
