@@ -32,15 +32,11 @@ struct CaseBlock {
   const CaseResult& result;
 };
 
-void put_form(std::FILE* f, int layout, const char* form_utf8) {
-  report::put_report_line(f, report::form_line(layout, sj(form_utf8)));
-}
-
 // The form alone in the seismic situation, with its drawing otherwise.
 void put_hk_form(std::FILE* f, const CaseBlock& b, const std::string& name) {
   const std::string form = name + ".PFM";
-  if (b.key.situation == kSeismicSituation) report::put_report_line(f, report::form_line(0, form));
-  else report::put_report_line(f, report::form_line_with_drawing(0, form, name + ".PZK"));
+  if (b.key.situation == kSeismicSituation) put_form(f, 0, form);
+  else put_form_with_drawing(f, form, name + ".PZK");
 }
 
 // The marker the main program finds by its first 12 characters, the case

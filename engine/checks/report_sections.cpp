@@ -4,6 +4,8 @@
 
 #include "engine/checks/case_scope.h"
 #include "platform/text/c_text.h"
+#include "platform/text/cp932.h"
+#include "shared/report_lines.h"
 
 namespace qdx::engine {
 namespace {
@@ -33,7 +35,10 @@ void put_horizontal(std::FILE* f, bool present, double value, double moment) {
   text_printf(f, "03  %10.3f\n05  %12.3f\n", value, moment);
 }
 
-void put_row_name(std::FILE* f, const char* name_utf8) { text_printf(f, "$0  MHM_AN01.PFM\n01  %s\n", sj(name_utf8)); }
+void put_row_name(std::FILE* f, const char* name_utf8) {
+  put_form(f, 0, "MHM_AN01.PFM");
+  text_printf(f, "01  %s\n", sj(name_utf8));
+}
 
 void put_vertical_row(std::FILE* f, const char* name_utf8, double value, double moment) {
   put_row_name(f, name_utf8);
@@ -60,7 +65,8 @@ const char* const kBuoyancyNotes[] = {
 
 void put_other_horizontal(std::FILE* f, const OtherForceList& list, int fc, int mc) {
   for (int h = 0; h < list.count; ++h) {
-    text_printf(f, "$0  MHM_AN01.PFM\n01  %s\n", list.name[h].c_str());
+    put_form(f, 0, "MHM_AN01.PFM");
+    text_printf(f, "01  %s\n", list.name[h].c_str());
     put_horizontal(f, true, list.design_value[h][fc], list.design_moment[h][mc]);
     put_vertical(f, false, 0, 0);
   }
@@ -68,13 +74,22 @@ void put_other_horizontal(std::FILE* f, const OtherForceList& list, int fc, int 
 
 void put_other_vertical(std::FILE* f, const OtherForceList& list, int fc, int mc) {
   for (int h = 0; h < list.count; ++h) {
-    text_printf(f, "$0  MHM_AN01.PFM\n01  %s\n", list.name[h].c_str());
+    put_form(f, 0, "MHM_AN01.PFM");
+    text_printf(f, "01  %s\n", list.name[h].c_str());
     put_vertical(f, true, list.design_value[h][fc], list.design_moment[h][mc]);
     put_horizontal(f, false, 0, 0);
   }
 }
 
 }  // namespace
+
+void put_form(std::FILE* f, int layout, const std::string& form_utf8) {
+  report::put_report_line(f, report::form_line(layout, text::to_cp932(form_utf8)));
+}
+
+void put_form_with_drawing(std::FILE* f, const std::string& form_utf8, const std::string& drawing) {
+  report::put_report_line(f, report::form_line_with_drawing(0, text::to_cp932(form_utf8), drawing));
+}
 
 bool situation_present(const Run& run, int situation) {
   for (int slot = 0; slot < kTideSlots; ++slot)
@@ -104,7 +119,7 @@ void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call
                         const BackfillResult& backfill, const OtherForcePoint& others) {
   const int fc = call.force_column, mc = call.moment_column;
   const bool seismic = call.situation == kSeismicSituation;
-  text_printf(f, fc == mc ? "$0  MHM_AN00.PFM\n" : "$0  MHM_AN10.PFM\n");
+  put_form(f, 0, fc == mc ? "MHM_AN00.PFM" : "MHM_AN10.PFM");
   if (!seismic) {
     put_row_name(f, "波    力");
     put_horizontal(f, true, t.ph[fc], t.ph_moment[mc]);
@@ -120,7 +135,7 @@ void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call
   put_other_vertical(f, others.vertical, fc, mc);
 
   // The totals hold neither the passive resistance nor the anchors.
-  text_printf(f, "$0  MHM_AN02.PFM\n");
+  put_form(f, 0, "MHM_AN02.PFM");
   text_printf(f, "01  %10.3f\n02  %10.3f\n", t.sum_v[fc], t.sum_h[fc]);
   text_printf(f, "03  %12.3f\n04  %12.3f\n", t.sum_mv[mc], t.sum_mh[mc]);
   if (std::fabs(t.passive[fc]) > kZero || std::fabs(t.passive_moment[mc]) > kZero)
@@ -135,30 +150,32 @@ void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call
     put_horizontal(f, true, backfill.r, backfill.mh);
     put_vertical(f, call.side == 1 && backfill.vertical_flag == 1, backfill.pv, backfill.mv);
   }
-  if (call.buoyancy_rule >= 2 && call.buoyancy_rule <= 8)
-    text_printf(f, "$0  2行.PFM\n%s\n", sj(kBuoyancyNotes[call.buoyancy_rule - 2]));
+  if (call.buoyancy_rule >= 2 && call.buoyancy_rule <= 8) {
+    put_form(f, 0, "2行.PFM");
+    text_printf(f, "%s\n", sj(kBuoyancyNotes[call.buoyancy_rule - 2]));
+  }
 }
 
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   if (heading == 1) text_printf(f, "$M3 壁体底面における地盤反力\n");
-  text_printf(f, b.passive_flag == 0 ? "$0  MBM_SJ00.PFM\n" : "$0  MBM_SJ80.PFM\n");
+  put_form(f, 0, b.passive_flag == 0 ? "MBM_SJ00.PFM" : "MBM_SJ80.PFM");
   text_printf(f, "00  %10.3f\n01  %10.3f\n02  %8.3f\n", b.mv, b.mh, b.v);
   text_printf(f, "03  %6.3f\n04  %6.3f\n05  %6.3f\n06  %10.3f\n", b.x, b.base_width, b.e, b.mpr);
   const double sixth = b.base_width / 6;
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
   if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
-    text_printf(f, "$0  MBM_SJ01.PFM    MBM_SJ01.PZK\n");
+    put_form_with_drawing(f, "MBM_SJ01.PFM", "MBM_SJ01.PZK");
     text_printf(f, "00  %6.3f\n01  %6.3f\n02  %8.3f\n", std::fabs(b.e), b.base_width, b.v);
     text_printf(f, "03  %8.3f\n04  %8.3f\n10  %6.3f\n", b.p1, b.p2, sixth);
   } else if (triangle && b.e < 0) {
-    text_printf(f, "$0  MBM_SJ04.PFM\n");
+    put_form(f, 0, "MBM_SJ04.PFM");
     text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n03  %6.3f\n", b.v, b.x, b.p1, b.b);
     text_printf(f, "04  %6.3f\n05  %6.3f\n10  %6.3f\n", b.base_width, b.x_dash, sixth);
   } else if (triangle && b.e > 0) {
-    text_printf(f, "$0  MBM_SJ02.PFM\n");
+    put_form(f, 0, "MBM_SJ02.PFM");
     text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n03  %6.3f\n10  %6.3f\n", b.v, b.x, b.p1, b.b, sixth);
   } else {
-    text_printf(f, "$0  MBM_SJ03.PFM\n");
+    put_form(f, 0, "MBM_SJ03.PFM");
     text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n", b.v, b.base_width, b.p1);
   }
 }

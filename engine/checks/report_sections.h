@@ -12,6 +12,11 @@
 
 namespace qdx::engine {
 
+// "$<layout>  <form>": places a form (the name in UTF-8).
+void put_form(std::FILE* f, int layout, const std::string& form_utf8);
+// The form with its drawing, which starts at byte 21 of the line.
+void put_form_with_drawing(std::FILE* f, const std::string& form_utf8, const std::string& drawing);
+
 // A situation is present when at least one of its cases is studied.
 bool situation_present(const Run& run, int situation);
 

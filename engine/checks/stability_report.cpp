@@ -1,6 +1,7 @@
 #include "engine/checks/stability_report.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/checks/case_scope.h"
 #include "engine/checks/report_sections.h"
@@ -69,7 +70,8 @@ void put_bubun_sliding(std::FILE* f, const PointBlock& b) {
   const StabilityResult& s = b.stability;
   const bool seismic = b.key.situation == kSeismicSituation;
   const bool passive = !near_zero(t.passive[k]);
-  text_printf(f, "$0  6行.PFM\n00   [滑 動] \n");
+  put_form(f, 0, "6行.PFM");
+  text_printf(f, "00   [滑 動] \n");
   if (seismic) {
     text_printf(f, "01     摩擦係数 μ$Sd$Z = %1.2f\n", s.mu_d[k]);
     if (passive)
@@ -103,7 +105,8 @@ void put_bubun_overturning(std::FILE* f, const PointBlock& b) {
   const StabilityResult& s = b.stability;
   const bool seismic = b.key.situation == kSeismicSituation;
   const bool passive = !near_zero(t.passive[k]);
-  text_printf(f, "$0  6行.PFM\n00   [転 倒] \n");
+  put_form(f, 0, "6行.PFM");
+  text_printf(f, "00   [転 倒] \n");
   if (passive)
     text_printf(f, "01     耐力 M$SV$Z + Rm = %1.3f + %1.3f = %1.3f (kN・m/m)\n", t.sum_mv[k], t.passive_moment[k],
                 t.resist_mr[k]);
@@ -140,14 +143,15 @@ void put_bubun_point(std::FILE* f, const Run& run, const PointBlock& b, BubunMar
   }
   if (marks.new_case) {
     put_case_heading(f, run, b.key, true);
-    text_printf(f, "$0  1行.PFM\n");
+    put_form(f, 0, "1行.PFM");
     marks.new_case = false;
   }
-  text_printf(f, "$0  1行.PFM\n");
+  put_form(f, 0, "1行.PFM");
   put_point_heading(f, run, b.point, b.key.side, "00    ", "(%+7.3fm)\n");
   put_table(f, run, b, kSlidingColumn, kOverturningColumn);
   if (no_horizontal) {
-    text_printf(f, "$0  4行.PFM\n01     水平力が作用しないので検討を省略する\n");
+    put_form(f, 0, "4行.PFM");
+    text_printf(f, "01     水平力が作用しないので検討を省略する\n");
     return;
   }
   put_bubun_sliding(f, b);
@@ -171,8 +175,10 @@ void put_shousa_bubun(std::FILE* f, const Run& run, const CheckReportInputs& in)
 
 // The MHM_AN form of a safety-factor check: by passive resistance, anchors
 // and whether the anchor component is below 0.0001.
-int anchor_form(bool passive, bool anchored, double anchor_component, int overturning) {
-  static const int kForms[2][3][2] = {{{3, 4}, {30, 31}, {26, 27}}, {{24, 25}, {32, 33}, {28, 29}}};
+std::string anchor_form(bool passive, bool anchored, double anchor_component, int overturning) {
+  static const char* const kForms[2][3][2] = {
+      {{"MHM_AN03.PFM", "MHM_AN04.PFM"}, {"MHM_AN30.PFM", "MHM_AN31.PFM"}, {"MHM_AN26.PFM", "MHM_AN27.PFM"}},
+      {{"MHM_AN24.PFM", "MHM_AN25.PFM"}, {"MHM_AN32.PFM", "MHM_AN33.PFM"}, {"MHM_AN28.PFM", "MHM_AN29.PFM"}}};
   const int anchor_row = !anchored ? 0 : (std::fabs(anchor_component) < kZero ? 1 : 2);
   return kForms[passive ? 1 : 0][anchor_row][overturning];
 }
@@ -198,7 +204,7 @@ void put_anzen_checks(std::FILE* f, const PointBlock& b) {
   const bool passive = std::fabs(t.passive[k]) > kZero || std::fabs(t.passive_moment[k]) > kZero;
   const bool anchored = t.anchor_used[k] == 1;
 
-  text_printf(f, "$0  MHM_AN%02d.PFM\n", anchor_form(passive, anchored, t.anchor_th[k], 0));
+  put_form(f, 0, anchor_form(passive, anchored, t.anchor_th[k], 0));
   text_printf(f, "00  %10.3f\n01  %10.3f\n02  %5.3f\n", t.sum_v[k], t.sum_h[k], s.mu_d[k]);
   text_printf(f, "03  %7.3f\n04  %4.2f\n", s.fs[k], s.fs_required[k]);
   text_printf(f, "05  %s\n06  %s\n", sj(judgement_field(s.fs_judge[k], 0)), sj(judgement_field(s.fs_judge[k], 1)));
@@ -207,7 +213,7 @@ void put_anzen_checks(std::FILE* f, const PointBlock& b) {
   text_printf(f, "25  %10.3f\n", t.passive[k]);
   if (s.fs_before_judge[k] < kJudgeNotComputed) text_printf(f, "27  (%7.3f)\n", s.fs_before[k]);
 
-  text_printf(f, "$0  MHM_AN%02d.PFM\n", anchor_form(passive, anchored, t.anchor_th_moment[k], 1));
+  put_form(f, 0, anchor_form(passive, anchored, t.anchor_th_moment[k], 1));
   text_printf(f, "07  %12.3f\n08  %12.3f\n09  %7.3f\n", t.sum_mv[k], t.sum_mh[k], s.fo[k]);
   text_printf(f, "10  %4.2f\n", s.fo_required[k]);
   text_printf(f, "11  %s\n12  %s\n", sj(judgement_field(s.fo_judge[k], 0)), sj(judgement_field(s.fo_judge[k], 1)));
@@ -215,7 +221,7 @@ void put_anzen_checks(std::FILE* f, const PointBlock& b) {
   put_anchor_component(f, 24, b.key.side, t.anchor_th_moment[k], 12);
   text_printf(f, "26  %12.3f\n", t.passive_moment[k]);
   if (s.fo_before_judge[k] < kJudgeNotComputed) text_printf(f, "28  (%7.3f)\n", s.fo_before[k]);
-  text_printf(f, "$0  2行.PFM\n");
+  put_form(f, 0, "2行.PFM");
 }
 
 // One check-point block of the safety-factor version; 1 when the point is
@@ -231,11 +237,12 @@ int put_shousa_anzen(std::FILE* f, const Run& run, const PointBlock& b, bool fir
     put_case_heading(f, run, b.key, false);
     text_printf(f, point_count(run) > 1 && !first ? "$1  1行.PFM\n" : "$0  1行.PFM\n");
   }
-  text_printf(f, "$0  1行.PFM\n");
+  put_form(f, 0, "1行.PFM");
   put_point_heading(f, run, b.point, b.key.side, "00   ", " < %+7.3fm 面 >\n");
   put_table(f, run, b, k, k);
   if (no_horizontal) {
-    text_printf(f, "$0  3行.PFM\n01     水平力が作用しないので検討を省略する\n");
+    put_form(f, 0, "3行.PFM");
+    text_printf(f, "01     水平力が作用しないので検討を省略する\n");
     return 1;
   }
   put_anzen_checks(f, b);
@@ -246,7 +253,7 @@ void put_header(std::FILE* f, const Run& run, const char* title_utf8) {
   text_printf(f, "%s\n", sj(title_utf8));
   put_pdt_stamp(f, run.run_stamp, run.design.data_file_name);
   report::put_report_line(f, report::heading(0, sj(title_utf8)));
-  report::put_report_line(f, report::form_line(1, sj("1行.PFM")));
+  put_form(f, 1, "1行.PFM");
 }
 
 }  // namespace
