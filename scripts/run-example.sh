@@ -26,6 +26,11 @@ echo "qdxcal exit code: $rc (mode.flg: $(tr -d '\r\n' < mode.flg))"
 echo "program folder: $work"
 ls -l "$work"
 [ -f QBTRES.DAT ] || { echo "no QBTRES.DAT"; exit 1; }
+# The stability and eccentric-load reports under the installed numbering.
+for report in 08SHOUSA.PDT 09HENSIN.PDT 09HENSIN.PPP; do
+  [ -f "$report" ] || { echo "no $report"; exit 1; }
+done
+cmp -s 09HENSIN.PDT 09HENSIN.PPP || { echo "09HENSIN.PPP differs from 09HENSIN.PDT"; exit 1; }
 
 echo
 echo "Sliding (Fs) and overturning (Fo) safety factors, from QBTRES.DAT:"

@@ -3,9 +3,11 @@
 // here and deletes its placeholders in stages_pending.cpp.
 #include "engine/checks/bearing_stage.h"
 #include "engine/checks/eccentric_load.h"
+#include "engine/checks/eccentric_report.h"
 #include "engine/checks/force_totals.h"
 #include "engine/checks/result_files.h"
 #include "engine/checks/stability.h"
+#include "engine/checks/stability_report.h"
 #include "engine/pressure/dynamic_pressure.h"
 #include "engine/pressure/haatsu_stage.h"
 #include "engine/pressure/other_force_reports.h"
@@ -72,6 +74,18 @@ void reset_antei(Run& run) { reset_antei(run, tables(run).checks); }
 void reset_shiji(Run& run) { reset_shiji(run, tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
+
+// Stability and eccentric-load reports: the check results with the other
+// forces and buoyancy rules of each case.
+namespace {
+CheckReportInputs check_report_inputs(Run& run) {
+  RunResults& t = tables(run);
+  return {t.checks, t.other_forces, t.buoyancy};
+}
+}  // namespace
+void write_shousa_bubun(Run& run) { write_shousa_bubun(run, check_report_inputs(run)); }
+void write_shousa_anzen(Run& run) { write_shousa_anzen(run, check_report_inputs(run)); }
+void write_hensin_pdt(Run& run) { write_hensin_pdt(run, check_report_inputs(run)); }
 
 // Input check list: it reads only the input tables.
 void make_chklist(Run& run) { make_chklist(static_cast<const Run&>(run)); }

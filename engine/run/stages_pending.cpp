@@ -25,9 +25,6 @@ void write_dousui_csv(Run& /*run*/) {}
 void write_case_gairyoku_csv(Run& /*run*/) {}
 void write_anchor_pdt(Run& /*run*/) {}
 void write_anchor_csv(Run& /*run*/) {}
-void write_shousa_bubun(Run& /*run*/) {}
-void write_shousa_anzen(Run& /*run*/) {}
-void write_hensin_pdt(Run& /*run*/) {}
 void write_shiji_csv(Run& /*run*/) {}
 void write_shiji_pdt(Run& /*run*/) {}
 void write_uragome_pdt(Run& /*run*/) {}

@@ -17,13 +17,46 @@ const std::vector<std::string>& stale_output_names() {
 }
 
 const std::vector<std::string>& stale_output_patterns() {
+  // The copies of the eccentric-load report that the Bishop studies rebuild
+  // from, and the check-list forms, whose number varies.
   static const std::vector<std::string> patterns = {"地盤反力図構成点*.CSV", "合成地盤反力図構成点*.CSV",
-                                                    "裏込抵抗計算結果*.CSV"};
+                                                    "裏込抵抗計算結果*.CSV", "*.PPP", "CHKLST*.PFM"};
   return patterns;
+}
+
+const std::vector<NumberedOutputs>& numbered_outputs() {
+  static const std::vector<NumberedOutputs> outputs = {
+      {0, {"CHKLST.PDT"}},
+      {1, {"SKJKN.PDT", "SKJKN.PZA", "SKJKNS.PZA"}},
+      {6, {"HAATSU.PDT", "HAATSU.PZA"}},
+      {7, {"YOUATSU.PDT"}},
+      {8, {"JIJYU.PDT", "JIJYU.PZA"}},
+      {9,
+       {"FURYOKU.PDT", "FURYOKUA.PDT", "FURYOKUB.PDT", "FURYOKUC.PDT", "FURYOKUA.PZA", "FURYOKUB.PZA",
+        "FURYOKUC.PZA", "FURYOKUD.PZA"}},
+      {10, {"DOSUI.PDT", "DOSUI.PZA"}},
+      {12, {"GAIRYOKU.PDT"}},
+      {13, {"SHOUSA.PDT", "ANCHOR.PDT"}},
+      {14, {"SHOUSA.PDT"}},
+      {15, {"HENSIN.PDT", "HENSIN.PPP"}},
+      {16, {"URAGOME.PDT", "URAGOME.PZA"}},
+      {17, {"SNAKA.PDT", "SNAKA.PZA"}},
+      {18, {"SHIJI.PDT", "SHIJI.PZA"}},
+      {21, {"GENKAI.PDT", "GENKAI.PZA"}},
+      {23, {"KTWAKU.PDT"}},
+      {25, {"KEKA.PDT", "KEKB.PDT", "KEKA.PZA", "KEKB.PZA"}},
+      {26, {"KEKA.PDT", "KEKB.PDT"}},
+  };
+  return outputs;
 }
 
 void delete_stale_outputs(const Run& run) {
   for (const auto& name : stale_output_names()) fs::delete_file(run.folder, name);
+  // The names the reports are written under with this run's report numbers,
+  // so that another numbering leaves no earlier report behind.
+  for (const NumberedOutputs& outputs : numbered_outputs())
+    for (const auto& name : outputs.names)
+      fs::delete_file(run.folder, run.report_numbers.file_name(outputs.entry, name));
   for (const auto& pattern : stale_output_patterns()) fs::delete_matching(run.folder, pattern);
 }
 

@@ -12,7 +12,15 @@ namespace qdx::engine {
 const std::vector<std::string>& stale_output_names();
 const std::vector<std::string>& stale_output_patterns();
 
-// Deletes them from the run's folder; a file that does not exist is no error.
+// The files of report-number entry `entry`, each named after the entry's
+// two-digit number.
+struct NumberedOutputs {
+  int entry;
+  std::vector<std::string> names;
+};
+const std::vector<NumberedOutputs>& numbered_outputs();
+
+// Deletes them and the numbered outputs from the run's folder; a file that does not exist is no error.
 void delete_stale_outputs(const Run& run);
 
 }  // namespace qdx::engine

@@ -230,10 +230,21 @@ TEST_F(RunControl, StartUpWritesKentohAndDeletesStaleOutputs) {
                                "地盤反力図構成点3.CSV", "合成地盤反力図構成点.CSV"};
   for (const auto& name : stale) r.dir.write(name, "old");
   r.dir.write("21KEEP.PDT", "kept");
+  // Another numbering: entry 0 is 31 and entry 15 is 42.
+  std::string numbers;
+  for (int k = 0; k < 64; ++k) numbers += std::to_string(k == 0 ? 31 : (k == 15 ? 42 : k)) + "\r\n";
+  r.dir.write("PDT_NO.DAT", numbers);
+  const std::string numbered[] = {"42HENSIN.PDT", "42HENSIN.PPP", "31CHKLST.PDT", "CHKLST3.PFM", "09HENSIN.PPP"};
+  for (const auto& name : numbered) r.dir.write(name, "old");
+  r.dir.write("42KEEP.PDT", "kept");
+  r.dir.write("notes.txt", "kept");
   r.dir.write("KENTOH", "stale content that is longer than the new one\r\n");
   start_up(run);
   for (const auto& name : stale) EXPECT_FALSE(r.dir.exists(name)) << name;
+  for (const auto& name : numbered) EXPECT_FALSE(r.dir.exists(name)) << name;
   EXPECT_TRUE(r.dir.exists("21KEEP.PDT"));
+  EXPECT_TRUE(r.dir.exists("42KEEP.PDT"));
+  EXPECT_TRUE(r.dir.exists("notes.txt"));
   EXPECT_EQ(r.dir.read("KENTOH"), "1       \r\nSec.    \r\n");
   EXPECT_DOUBLE_EQ(run.wall_bottom_level, -10.0);
   EXPECT_EQ(run.caisson_related, 1);

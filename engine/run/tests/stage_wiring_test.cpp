@@ -213,6 +213,21 @@ TEST_F(DesignRun, ResultFileCarriesTheWaveForceOfThePressureStage) {
   EXPECT_TRUE(r.dir.exists("検討点毎の他外力.CSV"));
 }
 
+// The partial-factor stability report under entry 13, the safety-factor one
+// under 14 when asked for beside it, the eccentric-load report and its copy
+// under 15.
+TEST_F(DesignRun, StabilityAndEccentricLoadReportsUnderTheirNumbers) {
+  set("B14", 0, "1");
+  write_conditions();
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(run.design.partial_factor_method, 1);
+  const ReportNumberTable& n = run.report_numbers;
+  EXPECT_TRUE(r.dir.exists(n.file_name(13, "SHOUSA.PDT")));
+  EXPECT_EQ(r.dir.exists(n.file_name(14, "SHOUSA.PDT")), run.design.safety_factor_report == 1);
+  ASSERT_TRUE(r.dir.exists(n.file_name(15, "HENSIN.PDT")));
+  EXPECT_EQ(r.dir.read(n.file_name(15, "HENSIN.PPP")), r.dir.read(n.file_name(15, "HENSIN.PDT")));
+}
+
 // The same wall under a wave-crest pressure given by hand ("QBTHAP.CAL"), so
 // that every force is a figure of simple geometry and nothing but the wall
 // lifts it (no uplift is given):

@@ -1,0 +1,48 @@
+// Pieces that several check reports print in the same form: the case title,
+// the check-point label, the table of the external forces of one case at one
+// check point and the section on the ground reaction under the wall base.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/checks/check_tables.h"
+#include "engine/pressure/other_forces.h"
+#include "engine/run/run.h"
+
+namespace qdx::engine {
+
+// "$<layout>  <form>": places a form (the name in UTF-8).
+void put_form(std::FILE* f, int layout, const std::string& form_utf8);
+// The form with its drawing, which starts at byte 21 of the line.
+void put_form_with_drawing(std::FILE* f, const std::string& form_utf8, const std::string& drawing);
+
+// A situation is present when at least one of its cases is studied.
+bool situation_present(const Run& run, int situation);
+
+// "<situation>－<direction>": the long situation name under the
+// partial-factor method, the action text under the safety-factor method.
+std::string case_title(const Run& run, int situation, int side, bool partial);
+
+// The check point between `lead` and `tail`: the letter ("%c点") or the prefix
+// and number ("%s%d"); `tail` holds the format of the check-plane level of
+// the side.
+void put_point_heading(std::FILE* f, const Run& run, int point, int side, const char* lead, const char* tail);
+
+// Which case and check point the force table shows, and how.
+struct ForceTableCall {
+  int force_column = 0;   // ValueColumn of the forces
+  int moment_column = 0;  // ValueColumn of the moments
+  int slot = 0, situation = 0, side = 0, point = 0;
+  int backfill_row = 0;   // 1: the provisional backfill row may be printed
+  int buoyancy_rule = 0;  // 2..8 add their note
+};
+
+void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call, const ForceTotals& totals,
+                        const BackfillResult& backfill, const OtherForcePoint& others);
+
+// The ground reaction under the wall base; heading 1 writes its "$M3"
+// heading first.
+void put_teimen_hanryoku(std::FILE* f, const BaseReaction& base, int heading);
+
+}  // namespace qdx::engine

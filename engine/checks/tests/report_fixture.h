@@ -1,0 +1,71 @@
+// The caisson of check_fixture.h with what the check reports read besides
+// the check results: the other forces and the buoyancy rules of each case.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/checks/stability_report.h"
+#include "engine/checks/tests/check_fixture.h"
+#include "platform/text/cp932.h"
+
+namespace qdx::engine::testing {
+
+struct ReportCase : CaissonCase {
+  std::unique_ptr<OtherForceResults> others = std::make_unique<OtherForceResults>();
+  std::unique_ptr<BuoyancyResults> buoyancy = std::make_unique<BuoyancyResults>();
+
+  ReportCase() {
+    DesignConditions& d = run->design;
+    const char* names[kSituations][4] = {
+        {"波浪に関する変動状態", "波圧作用時", "波の山が作用する場合", "波の谷が作用する場合"},
+        {"レベル1地震動に関する変動状態", "地震時", "港外側へ作用する場合", "港内側へ作用する場合"},
+        {"津波に関する変動状態", "津波時", "押し波が作用する場合", "引き波が作用する場合"}};
+    const int kinds[4] = {kStateNamePartial, kStateNameSafety, kInwardName, kOutwardName};
+    for (int s = 0; s < kSituations; ++s)
+      for (int k = 0; k < 4; ++k) d.load_case_names[s][kinds[k]] = text::to_cp932(names[s][k]);
+    run->tide_report_name[0] = "H.W.L.";
+    run->run_stamp = {2026, 12, 13, 9, 5, 7};
+    d.tide_used[0] = 1;
+    for (auto& per_situation : buoyancy->buoyancy_rule)
+      for (auto& per_side : per_situation)
+        for (int& r : per_side) r = 1;
+  }
+
+  CheckReportInputs inputs() const { return {*results, *others, *buoyancy}; }
+  CaseResult& crest() { return results->cases[kCrest]; }
+  CaseResult& quake(int side) { return results->cases[kSeaQuake + side]; }
+
+  // The report's lines in UTF-8, without their line ends.
+  std::vector<std::string> lines(const char* name) {
+    std::vector<std::string> out;
+    for (const std::string& l : crlf_lines(file(name))) out.push_back(text::from_cp932(l));
+    return out;
+  }
+};
+
+inline int index_of(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
+  for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+    if (lines[i] == line) return i;
+  return -1;
+}
+
+inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return index_of(lines, line) >= 0;
+}
+
+inline int count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+// The lines that start with `prefix`.
+inline std::vector<std::string> starting_with(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+
+}  // namespace qdx::engine::testing
