@@ -19,6 +19,7 @@
 #include "main/conditions/install.h"
 #include "main/waves/install.h"
 #include "main/loads/install.h"
+#include "main/blocks/install.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void install_subsystems(qdx::app::Form1& form) {
   qdx::conditions::install(form);
   qdx::waves::install(form);
   qdx::loads::install(form);
+  qdx::blocks::install(form);
 }
 
 }  // namespace
