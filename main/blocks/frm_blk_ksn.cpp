@@ -126,88 +126,88 @@ void FrmBlkKsn::build_page1() {
   pic_KS2 = &part<ui::PictureBox>(page);
   pic_KS2->move(0, 0, 5760, 5460);
   pic_KS2->set_back_color(ui::kBlack);
+  // Each size box with its caption above it, so that no caption is cut.
   ui::Frame& sizes = size_frames.add(0, page, "各部寸法 (m)");
-  sizes.move(6520, 0, 4440, 2200);
+  sizes.move(6520, 0, 4320, 2900);
   int caption_no = 0;
   for (int r = 0; r < 5; ++r) {
     const SizeRow& row = kSizeRows[r];
-    const double y = 240 + r * 380;
+    const double y = 240 + r * 520;
     ui::Label& head = lbl_KS2.add(caption_no++, sizes);
     head.set_caption(row.caption);
-    head.move(100, y + 30, 900, 255);
+    head.move(100, y + 250, 1000, 255);
     for (int c = 0; c < 3; ++c) {
       if (row.boxes[c] < 0) continue;
-      const double bx = 1000 + c * 1140;
+      const double bx = 1120 + c * 1060;
       ui::Label& l = lbl_KS2.add(100 + row.boxes[c], sizes);
       l.set_caption(row.labels[c]);
-      l.move(bx, y + 30, 560, 255);
-      l.set_alignment(ui::Align::Right);
+      l.move(bx, y, 1000, 240);
       ui::NumberBox& b = txt_KS2.add(row.boxes[c], sizes);
-      b.move(bx + 580, y, 560, 300);
+      b.move(bx, y + 220, 960, 285);
       number_behaviour(b);
     }
   }
   for (int dir = 0; dir < 2; ++dir) {
     const bool across = dir == 0;
     ui::Frame& f = size_frames.add(1 + dir, page, across ? "横断方向の各室寸法 (m)" : "縦断方向の各室寸法 (m)");
-    f.move(6520, 2260 + dir * 1600, 4440, 1540);
+    f.move(6520, 2960 + dir * 1260, 4320, 1220);
     auto& labels = across ? lbl_KS2A : lbl_KS2B;
     const int first = across ? kOudanFirst : kJudanFirst;
     for (int i = 0; i < kMaxRooms; ++i) {
-      const double bx = 100 + (i % 4) * 1080, by = 260 + (i / 4) * 380;
+      const double bx = 80 + (i % 4) * 1050, by = 240 + (i / 4) * 320;
       ui::Label& n = labels.add(i, f);
       n.set_caption(std::to_string(i + 1));
       n.move(bx, by + 30, 200, 255);
       ui::NumberBox& b = txt_KS2.add(first + i, f);
-      b.move(bx + 220, by, 760, 300);
+      b.move(bx + 200, by, 800, 285);
       number_behaviour(b);
       b.on_change = [this, across] { refresh_sum(across); };
     }
     ui::Label& c1 = part<ui::Label>(f);
     c1.set_caption(across ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚");
-    c1.move(100, 1090, 1300, 255);
+    c1.move(80, 910, 1300, 255);
     ui::Label& clear = labels.add(8, f);
-    clear.move(1400, 1080, 800, 270);
+    clear.move(1380, 880, 900, 300);
     clear.set_border(true);
     clear.set_alignment(ui::Align::Right);
     ui::Label& c2 = part<ui::Label>(f);
     c2.set_caption("入力値合計");
-    c2.move(2350, 1090, 1000, 255);
+    c2.move(2340, 910, 1000, 255);
     ui::Label& sum = labels.add(9, f);
-    sum.move(3400, 1080, 900, 270);
+    sum.move(3320, 880, 900, 300);
     sum.set_border(true);
     sum.set_alignment(ui::Align::Right);
   }
   Frame7 = &part<ui::Frame>(page, "鉢巻き部(m)");
-  Frame7->move(10320, 0, 1560, 2900);
+  Frame7->move(10160, 0, 1680, 3260);
   const char* rim[] = {"高さ", "ﾊﾝﾁ高さ", "側壁部厚さ", "隔壁部厚さ", "天端から"};
   for (int i = 0; i < 5; ++i) {
     ui::Label& l = part<ui::Label>(*Frame7);
     l.set_caption(rim[i]);
-    l.move(80, 270 + i * 380, 800, 255);
+    l.move(100, 240 + i * 480, 1480, 240);
     ui::NumberBox& b = txt_KSH.add(i, *Frame7);
-    b.move(880, 240 + i * 380, 620, 300);
+    b.move(700, 450 + i * 480, 880, 285);
     number_behaviour(b);
   }
-  Option3.add(0, *Frame7, "隔壁下げない").move(80, 2180, 1440, 270);
-  Option3.add(1, *Frame7, "隔壁下げる").move(80, 2480, 1440, 270);
+  Option3.add(0, *Frame7, "隔壁下げない").move(80, 2680, 1560, 270);
+  Option3.add(1, *Frame7, "隔壁下げる").move(80, 2950, 1560, 270);
   Frame8 = &part<ui::Frame>(page, "施工ピッチ(m)");
-  Frame8->move(10320, 2960, 1560, 2440);
+  Frame8->move(10160, 3320, 1680, 2140);
   for (int i = 0; i < 8; ++i) {
-    const double bx = 80 + (i % 2) * 740, by = 240 + (i / 2) * 380;
+    const double bx = 60 + (i % 2) * 810, by = 240 + (i / 2) * 340;
     ui::Label& l = part<ui::Label>(*Frame8);
     l.set_caption(std::to_string(i + 1));
-    l.move(bx, by + 30, 160, 255);
+    l.move(bx, by + 30, 150, 255);
     ui::NumberBox& b = txt_KSRot.add(i, *Frame8);
-    b.move(bx + 170, by, 540, 300);
+    b.move(bx + 150, by, 640, 285);
     number_behaviour(b);
     b.on_change = [this] { refresh_pitch_sum(); };
   }
   ui::Label& sigma = part<ui::Label>(*Frame8);
   sigma.set_caption("Σ");
-  sigma.move(80, 1830, 200, 255);
+  sigma.move(100, 1670, 200, 255);
   lbl_KSRotA = &part<ui::Label>(*Frame8);
-  lbl_KSRotA->move(400, 1800, 1000, 270);
+  lbl_KSRotA->move(400, 1640, 1180, 300);
   lbl_KSRotA->set_border(true);
   lbl_KSRotA->set_alignment(ui::Align::Right);
 }
