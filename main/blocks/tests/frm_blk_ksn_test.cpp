@@ -278,5 +278,39 @@ TEST_F(FrmBlkKsnTest, ExampleBlockAEditedAndEndedLeavesTheDocumentUnchanged) {
   EXPECT_EQ(form->funSaveKakunin(), 1);
 }
 
+TEST_F(FrmBlkKsnTest, CloseBoxWritesNothing) {
+  put_example_caisson(0);
+  const data::BlocksData before = blocks();
+  open(0, false, 2, [](FrmBlkKsn& w) {
+    w.name_box->set_text("changed");
+    w.txt_KS2(kWidth).set_text("20");
+    w.close();
+  });
+  EXPECT_TRUE(blocks().block_table == before.block_table);
+}
+
+TEST_F(FrmBlkKsnTest, FootingAndThicknessColumnsFollowTheirChoices) {
+  put_example_caisson(0);
+  open(0, false, 2, [](FrmBlkKsn& w) {
+    w.cbo_KS1(0).set_list_index(4);  // "5.なし"
+    for (int b = kFootingHeight; b <= kFootingHaunch; ++b) EXPECT_FALSE(w.txt_KS2(b).visible()) << b;
+    w.cbo_KS1(0).set_list_index(1);
+    EXPECT_TRUE(w.txt_KS2(kFootingLength).visible());
+    EXPECT_EQ(w.txt_KS2(kFootingLength).text(), "1.000");
+    w.cmd_fm2(0).click();  // page 2
+    w.Option1(1).click();  // per room: four columns A..D
+    EXPECT_EQ(w.infill->layers.text(0, 2), "  層厚   A室");
+    EXPECT_NEAR(w.infill->sums.col_width(5), 800, 15);  // whole pixels
+    EXPECT_EQ(w.infill->sums.col_width(6), 0);
+    w.cbo_KS1(1).set_list_index(1);  // two rooms: C and D go, their values stay
+    EXPECT_EQ(w.infill->sums.col_width(4), 0);
+    EXPECT_EQ(w.infill->layers.text(1, 4), "0.500");
+    EXPECT_EQ(w.txt_KS2(12).text(), "4.125");  // a room count divides nothing
+    EXPECT_EQ(w.lbl_KS2A(8).caption(), "16.900");
+    EXPECT_EQ(w.lbl_KS2A(9).caption(), "8.250");
+    w.cmd_fm2(3).click();
+  });
+}
+
 }  // namespace
 }  // namespace qdx::blocks
