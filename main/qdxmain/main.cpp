@@ -18,6 +18,7 @@
 #include "main/section/install.h"
 #include "main/conditions/install.h"
 #include "main/waves/install.h"
+#include "main/blocks/install.h"
 #include "main/loads/install.h"
 
 namespace {
@@ -27,6 +28,7 @@ void install_subsystems(qdx::app::Form1& form) {
   qdx::section::install(form);
   qdx::conditions::DesignConditionsScreen& design = qdx::conditions::install(form);
   qdx::waves::install(form);
+  qdx::blocks::install(form);
   qdx::loads::install(form);
   qdx::loads::use_design_screen(form, design);
 }

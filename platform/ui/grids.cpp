@@ -286,6 +286,19 @@ void GridBase::set_top_row(int row) {
   if (row >= 0 && row < rows()) g_->table->scrollToItem(g_->item(row, 0), QAbstractItemView::PositionAtTop);
 }
 int GridBase::top_row() const { return std::max(0, g_->table->rowAt(0)); }
+void GridBase::set_left_col(int col) {
+  if (col < 0 || col >= cols()) return;
+  QTableWidget* t = g_->table;
+  QHeaderView* header = t->horizontalHeader();
+  int value = header->sectionPosition(col);
+  if (t->horizontalScrollMode() == QAbstractItemView::ScrollPerItem) {
+    value = 0;  // the scroll bar counts the shown columns before it
+    for (int v = 0; v < header->visualIndex(col); ++v)
+      if (!header->isSectionHidden(header->logicalIndex(v))) ++value;
+  }
+  t->horizontalScrollBar()->setValue(value);
+}
+int GridBase::left_col() const { return std::max(0, g_->table->columnAt(0)); }
 void GridBase::set_cell_fore_color(int row, int col, Color c) {
   if (row < rows() && col < cols()) g_->item(row, col)->setForeground(to_qcolor(c));
 }

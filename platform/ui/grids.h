@@ -46,6 +46,10 @@ class GridBase : public Control {
   void set_col_visible(int col, bool on);
   void set_top_row(int row);
   int top_row() const;
+  // The first column shown at the left edge; setting it scrolls the grid
+  // sideways (and reports the scroll through on_scrolled).
+  void set_left_col(int col);
+  int left_col() const;
   void set_cell_fore_color(int row, int col, Color c);
   // The text colour of a cell: black until one is set.
   Color cell_fore_color(int row, int col) const;

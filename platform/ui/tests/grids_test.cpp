@@ -109,5 +109,27 @@ TEST(DisplayGrid, EqualNeighboursOfMergedRowsShowAsOneCell) {
   EXPECT_FALSE(d.cell_bold(2, 2));
 }
 
+TEST(GridBase, LeftColumnScrollsSidewaysAndReportsTheScroll) {
+  Form form;
+  form.resize(6000, 3000);
+  DisplayGrid d(form);
+  d.move(0, 0, 2400, 1500);
+  d.set_rows(2);
+  d.set_cols(15);
+  for (int c = 0; c < 15; ++c) d.set_col_width(c, 800);
+  form.show();
+  EXPECT_EQ(d.left_col(), 0);
+  int reported = -1;
+  d.on_scrolled = [&reported](int, int left) { reported = left; };
+  d.set_left_col(6);
+  EXPECT_EQ(d.left_col(), 6);
+  EXPECT_EQ(reported, 6);
+  d.set_left_col(2);
+  EXPECT_EQ(d.left_col(), 2);
+  d.set_left_col(99);  // outside the grid: stays
+  EXPECT_EQ(d.left_col(), 2);
+  form.hide();
+}
+
 }  // namespace
 }  // namespace qdx::ui

@@ -1,0 +1,114 @@
+#include "main/blocks/block_pictures.h"
+
+#include <string>
+
+namespace qdx::blocks {
+
+namespace {
+
+const ui::Color kLine = ui::kWhite;
+const ui::Color kMark = ui::kGreen;
+
+void text_at(ui::PictureBox& pic, double x, double y, const std::string& s, ui::Color c = kMark) {
+  pic.set_fore_color(c);
+  pic.current_x = x;
+  pic.current_y = y;
+  pic.print(s);
+}
+
+// A vertical dimension from y1 to y2 at x, with arrow heads and a caption.
+void v_arrow(ui::PictureBox& pic, double x, double y1, double y2, const std::string& caption) {
+  pic.line(x, y1, x, y2, kMark);
+  pic.line(x - 60, y1 + 120, x, y1, kMark);
+  pic.line(x + 60, y1 + 120, x, y1, kMark);
+  pic.line(x - 60, y2 - 120, x, y2, kMark);
+  pic.line(x + 60, y2 - 120, x, y2, kMark);
+  text_at(pic, x + 80, (y1 + y2) / 2 - 100, caption);
+}
+
+void h_arrow(ui::PictureBox& pic, double x1, double x2, double y, const std::string& caption) {
+  pic.line(x1, y, x2, y, kMark);
+  pic.line(x1 + 120, y - 60, x1, y, kMark);
+  pic.line(x1 + 120, y + 60, x1, y, kMark);
+  pic.line(x2 - 120, y - 60, x2, y, kMark);
+  pic.line(x2 - 120, y + 60, x2, y, kMark);
+  text_at(pic, (x1 + x2) / 2 - 60, y - 260, caption);
+}
+
+void prepare(ui::PictureBox& pic) {
+  pic.set_scale_twips();
+  pic.set_back_color(ui::kBlack);
+  pic.cls();
+  pic.set_line_style(ui::PictureBox::LineStyle::Solid);
+}
+
+}  // namespace
+
+void draw_block_picture(ui::PictureBox& pic, bool cellular) {
+  prepare(pic);
+  const double left = 1000, right = 4760, top = 1200, base = 4300, wall = 200, slab = cellular ? 0 : 400;
+  text_at(pic, 300, 300, cellular ? "セルラー" : "ケーソン", kLine);
+  // Body with its footings on both sides.
+  pic.box(left, top, right, base, kLine);
+  pic.box(left - 500, base - 300, left, base, kLine);
+  pic.box(right, base - 300, right + 500, base, kLine);
+  // Side walls, partitions and the bottom slab.
+  pic.line(left + wall, top, left + wall, base - slab, kLine);
+  pic.line(right - wall, top, right - wall, base - slab, kLine);
+  for (int k = 1; k < 3; ++k) {
+    const double x = left + (right - left) * k / 3;
+    pic.line(x - 60, top, x - 60, base - slab, kLine);
+    pic.line(x + 60, top, x + 60, base - slab, kLine);
+  }
+  if (!cellular) pic.line(left + wall, base - slab, right - wall, base - slab, kLine);
+  h_arrow(pic, left, right, top - 250, "B");
+  v_arrow(pic, right + 700, top, base, "H");
+  pic.set_fore_color(kMark);
+  pic.pset(left - 500, base, kMark);
+  text_at(pic, left - 700, base + 120, "(X,Y)");
+}
+
+void draw_infill_picture(ui::PictureBox& pic, bool cellular) {
+  prepare(pic);
+  const double left = 900, right = 2700, top = 1000, base = 4600, wall = 200, slab = cellular ? 0 : 400;
+  pic.box(left, top, right, base, kLine);
+  pic.line(left + wall, top, left + wall, base - slab, kLine);
+  pic.line(right - wall, top, right - wall, base - slab, kLine);
+  if (!cellular) pic.line(left + wall, base - slab, right - wall, base - slab, kLine);
+  const double split = top + 900;
+  pic.line(left + wall, split, right - wall, split, kMark);
+  text_at(pic, (left + right) / 2 - 60, (top + split) / 2 - 100, "1");
+  text_at(pic, (left + right) / 2 - 60, (split + base - slab) / 2 - 100, "2");
+  v_arrow(pic, right + 300, top, split, "層厚1");
+  v_arrow(pic, right + 300, split, base - slab, "層厚2");
+}
+
+void draw_slit_picture(ui::PictureBox& pic) {
+  prepare(pic);
+  // Left: a transverse partition in cross-section, its opening d below the
+  // crown, e high and f1 wide.
+  const double l = 300, r = 2000, t = 700, b = 3700;
+  pic.box(l, t, r, b, kLine);
+  pic.box(l + 450, t + 700, r - 450, t + 1500, kMark);
+  v_arrow(pic, l + 200, t, t + 700, "d");
+  v_arrow(pic, r - 300, t + 700, t + 1500, "e");
+  h_arrow(pic, l + 450, r - 450, t + 1800, "f1");
+  text_at(pic, l, 150, "隔壁", kLine);
+  // Right: the harbour-side wall from the front, two chambers with openings
+  // a below the crown, b high, c1 and c2 wide; the partitions dashed.
+  const double l2 = 2400, r2 = 4500;
+  pic.box(l2, t, r2, b, kLine);
+  const double mid = (l2 + r2) / 2;
+  pic.set_line_style(ui::PictureBox::LineStyle::Dash);
+  pic.line(mid, t, mid, b, kLine);
+  pic.set_line_style(ui::PictureBox::LineStyle::Solid);
+  pic.box(l2 + 250, t + 700, mid - 250, t + 1500, kMark);
+  pic.box(mid + 250, t + 700, r2 - 250, t + 1500, kMark);
+  v_arrow(pic, l2 + 120, t, t + 700, "a");
+  v_arrow(pic, r2 - 200, t + 700, t + 1500, "b");
+  h_arrow(pic, l2 + 250, mid - 250, t + 1800, "c1");
+  h_arrow(pic, mid + 250, r2 - 250, t + 1800, "c2");
+  text_at(pic, l2, 150, "側壁", kLine);
+}
+
+}  // namespace qdx::blocks

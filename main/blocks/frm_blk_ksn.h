@@ -1,0 +1,113 @@
+// FrmBlkKsn: the modal editor of one caisson or cellular block, on three
+// pages (names and sizes, dimensions, infill) with the side-wall frame and
+// four buttons below them. It works on the current block slot of the
+// section view and writes the record only when "終了" passes every check.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "main/blocks/caisson_rules.h"
+#include "main/blocks/infill_grid.h"
+#include "main/datastore/blocks.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/number_box.h"
+#include "platform/ui/picture_box.h"
+
+namespace qdx::blocks {
+
+class FrmBlkKsn : public ui::Form {
+ public:
+  // `cellular` and `is_new` as the main window's options settle them.
+  FrmBlkKsn(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new, bool cellular);
+
+  // False when the stored block cannot be shown (the message was given).
+  bool Form_Load();
+  void cmd_fm2_Click(int index);
+  void cbo_KS1_Click(int index);
+  void Option1_Click();
+  void Option2_Click(int index);
+  void Command1_Click();
+  void subSitsuHaibunOudan();
+  void subSitsuHaibunJudan();
+
+  // Working values.
+  int fra_no = 0;
+  int blk_no = 0;  // 0 caisson, 1 cellular block
+  int blk_sw = 0;  // 0 new, 1 edit
+  int shown_rooms_transverse = 0;
+  int shown_rooms_longitudinal = 0;
+  bool label_follows = true;
+  int side_walls = 0;
+  std::array<data::SlitGroup, data::kSlitGroups> slit_work{};
+  bool registered = false;
+
+  ui::ControlArray<ui::Frame> fra_fm2{"fra_fm2"};
+  ui::PictureBox* pic_KS1 = nullptr;
+  ui::PictureBox* pic_KS2 = nullptr;
+  ui::PictureBox* pic_KS3 = nullptr;
+  ui::TextBox* name_box = nullptr;  // txt_KS1(0)
+  ui::ControlArray<ui::NumberBox> txt_KS1{"txt_KS1"};  // 1..5
+  ui::ControlArray<ui::ComboBox> cbo_KS1{"cbo_KS1"};
+  ui::ControlArray<ui::NumberBox> txt_KS2{"txt_KS2"};
+  ui::ControlArray<ui::Label> lbl_KS2{"lbl_KS2"};  // captions of the size boxes
+  ui::ControlArray<ui::Label> lbl_KS2A{"lbl_KS2A"};
+  ui::ControlArray<ui::Label> lbl_KS2B{"lbl_KS2B"};
+  ui::ControlArray<ui::Frame> size_frames{"size_frames"};  // the three size frames of page 1
+  ui::Frame* Frame7 = nullptr;
+  ui::Frame* Frame8 = nullptr;
+  ui::ControlArray<ui::NumberBox> txt_KSH{"txt_KSH"};
+  ui::ControlArray<ui::OptionButton> Option3{"Option3"};
+  ui::ControlArray<ui::NumberBox> txt_KSRot{"txt_KSRot"};
+  ui::Label* lbl_KSRotA = nullptr;
+  ui::Frame* Frame1 = nullptr;
+  ui::ControlArray<ui::OptionButton> Option2{"Option2"};
+  ui::CommandButton* Command1 = nullptr;
+  ui::ControlArray<ui::CommandButton> cmd_fm2{"cmd_fm2"};
+  ui::Label* Lbl_KS3 = nullptr;  // the fill depth
+  ui::ControlArray<ui::OptionButton> Option1{"Option1"};
+  ui::Frame* Frame2 = nullptr;
+  ui::ControlArray<ui::Label> Lbl_SubSw{"Lbl_SubSw"};
+  std::unique_ptr<InfillGrid> infill;
+  // infill_table: this dialog's own, so that no use inherits another's rows.
+  InfillTable table_;
+
+  // What the controls hold, read as registration reads them.
+  CaissonInputs inputs() const;
+
+ private:
+  void build_page0();
+  void build_page1();
+  void build_page2();
+  void build_bottom();
+  void lay_out_kind();
+  void show_new();
+  bool show_stored();
+  void show_room_boxes(bool across, int p);
+  void refresh_sum(bool across);
+  void refresh_clear(bool across);
+  void divide(bool across);
+  void refresh_pitch_sum();
+  void take_fill_depth();
+  bool register_block();
+  double box(int i) const { return txt_KS2(i).value(); }
+
+  data::BlocksData& blocks_;
+  int slot_;
+  std::vector<std::unique_ptr<ui::Control>> parts_;
+  template <class T, class... A>
+  T& part(A&&... args) {
+    auto p = std::make_unique<T>(std::forward<A>(args)...);
+    T& r = *p;
+    parts_.push_back(std::move(p));
+    return r;
+  }
+};
+
+// Opens the editor over `owner` for the block slot; returns when closed.
+void show_FrmBlkKsn(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new, bool cellular);
+
+}  // namespace qdx::blocks
