@@ -66,9 +66,9 @@ void build_check_point_page(CheckPointControls& c, app::Form1& form) {
   ui::Label& order = label(
       c.lbl_gm5, 4, page,
       "検討点は必ず上のレベルから指定し、最後の検討点が壁体底面のレベルとなるように指定して下さい。（最後の検討点の外力より、支持力計算を行うため）",
-      60, 4770, 4110, 750);
+      60, 4770, 4110, 1000);
   order.set_word_wrap(true);
-  label(c.lbl_gm5, 5, page, "揚圧力を作用させない場合、前趾点/後趾点に同一点を指定して下さい。", 60, 5580, 4110, 510)
+  label(c.lbl_gm5, 5, page, "揚圧力を作用させない場合、前趾点/後趾点に同一点を指定して下さい。", 60, 5820, 4110, 510)
       .set_word_wrap(true);
 }
 
@@ -97,9 +97,14 @@ void build_backfill_page(CheckPointControls& c, app::Form1& form) {
   fill.move(2760, 720, 1300, 270);
   fill.set_visible(false);
   c.Pic_Zan = std::make_unique<ui::PictureBox>(page);
-  c.Pic_Zan->move(60, 3480, 265 * 15, 173 * 15);
+  c.Pic_Zan->move(60, 3120, 265 * 15, 173 * 15);
   c.Pic_Zan->set_back_color(ui::kWhite);
-  label(c.lbl_KT, 24, page, "", 60, 6120, 4110, 480).set_word_wrap(true);
+  // The note under the diagram takes two lines at most in a slightly smaller type.
+  ui::Label& note = label(c.lbl_KT, 24, page, "", 60, 5760, 4140, 660);
+  note.set_word_wrap(true);
+  ui::Font small;
+  small.size = 8;
+  note.set_font(small);
 }
 
 void build_slope_page(CheckPointControls& c, app::Form1& form) {

@@ -2,7 +2,10 @@
 // sub-tabs, and the check-point overlays on the section picture.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "main/section/tests/check_point_fixture.h"
@@ -244,6 +247,37 @@ TEST_F(CheckPointOverlayTest, SlopePointsAreDrawnOnlyWithAnUpperSlopeFormula) {
   type(kt().txt_KT3(3), "0");
   EXPECT_EQ(at(4, 3, 40, 0), ui::qb_color(10));
   EXPECT_EQ(at(8, 0, 60, 0), ui::qb_color(10));  // B's diamond, drawn at once
+}
+
+TEST_F(CheckPointTest, LookAtTheThreeSubTabsOfTheExample) {
+  form->resize(15000, 10500);
+  const std::filesystem::path from = std::filesystem::path(QDX_TEST_DIR) / "../../examples";
+  for (const char* ext : {".MJ2", ".MB2", ".MH2", ".MK2", ".MV2"})
+    std::filesystem::copy_file(from / (std::string("caisson_breakwater") + ext),
+                               folder.file(std::string("caisson_breakwater") + ext));
+  form->subFileOpen(folder.file("caisson_breakwater.MJ2"), true);
+  doc().conditions.upper_slope_formula = 1;
+  app::screen_services().upper_slope_formula = [] { return 1; };
+  form->opt_menu(4).click();
+  ASSERT_GT(count(), 0);
+  EXPECT_EQ(kt().lbl_kno(0).caption(), "<1/" + std::to_string(count()) + ">");
+  screenshot(*form, "check_points_example");
+  kt().cbo_KT1(1).click();
+  screenshot(*form, "check_points_example_second");
+  form->tab_gm(4).set_tab(1);
+  for (int kind = 2; kind <= 5; ++kind) {
+    kt().cbo_KT2(0).set_list_index(kind - 1);
+    screenshot(*form, "check_points_backfill_kind" + std::to_string(kind));
+  }
+  form->tab_gm(4).set_tab(2);
+  type(kt().txt_KT3(0), "5");
+  screenshot(*form, "check_points_slope");
+  const char* dir = std::getenv("QDX_SCREENSHOT_DIR");
+  if (!dir || !*dir) return;
+  QMenu* menu = form->PopKnt->action()->menu();
+  ASSERT_NE(menu, nullptr);
+  menu->adjustSize();
+  EXPECT_TRUE(menu->grab().save(QString::fromStdString(std::string(dir) + "/check_points_popup.png")));
 }
 
 }  // namespace
