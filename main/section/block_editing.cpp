@@ -9,6 +9,7 @@
 #include "main/datastore/design_data.h"
 #include "main/section/block_picking.h"
 #include "main/section/block_placement.h"
+#include "main/section/check_point_screen.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_screen.h"
 #include "main/section/section_view.h"
@@ -315,6 +316,8 @@ void subPopMenu(Form1& form, int menu, int index) {
   if (menu == 1 && index >= 0 && index < kOptions) {
     form.opt_mgm12(index).set_value(true);
     hint(form, kOptionHints[index]);
+  } else if (menu == 2) {
+    choose_check_point_option(form, index);
   } else if (menu == 4 && index >= 0 && index < 6) {
     form.opt_gm12(index).set_value(true);
     cmd_gm12_Click(form);

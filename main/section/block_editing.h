@@ -21,7 +21,8 @@ void subBlkModeChk(app::Form1& form);
 // "詳細設定": registers a block of the chosen type in the lowest free slot.
 void cmd_gm12_Click(app::Form1& form);
 void opt_mgm12_Click(app::Form1& form);
-// menu 1 chooses edit option `index`, 4 block type `index` and registers.
+// menu 1 chooses edit option `index`, 2 check-point option `index`, 4 block
+// type `index` and registers.
 void subPopMenu(app::Form1& form, int menu, int index);
 // The pending point of a move or copy: light blue for mode 1, else black.
 void subDrawDestMark(app::Form1& form, int mode);

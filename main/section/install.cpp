@@ -3,6 +3,7 @@
 #include "main/app/form1.h"
 #include "main/app/screen_services.h"
 #include "main/section/block_editing.h"
+#include "main/section/check_point_screen.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_screen.h"
 
@@ -30,6 +31,7 @@ void install(app::Form1& form) {
   s.kakudai1_Click = [f] { kakudai1_Click(*f); };
   s.syukusyou1_Click = [f] { syukusyou1_Click(*f); };
   install_block_editing(form);
+  install_check_points(form);
 }
 
 }  // namespace qdx::section

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace qdx::text {
 
@@ -98,6 +99,13 @@ double leading_real(std::string_view text) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (ec != std::errc()) return 0.0;
   return negative ? -v : v;
+}
+
+double vb_val(std::string_view text) {
+  std::string packed;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') packed += c;
+  return leading_real(packed);
 }
 
 }  // namespace qdx::text

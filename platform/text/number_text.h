@@ -29,6 +29,9 @@ std::optional<long long> parse_integer(std::string_view field);
 // blanks skipped, then sign and digits; 0 when there is none.
 long long leading_integer(std::string_view text);
 double leading_real(std::string_view text);
+// A typed number as the input boxes read it: blanks anywhere are skipped
+// ("2 5" reads 25), then the leading numeric part; 0 when there is none.
+double vb_val(std::string_view text);
 
 std::string_view trim_blanks(std::string_view s);
 

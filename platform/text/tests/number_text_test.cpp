@@ -55,3 +55,21 @@ TEST(NumberText, LeadingNumbersAsAtoiTakesThem) {
 
 }  // namespace
 }  // namespace qdx::text
+
+namespace qdx::text {
+namespace {
+
+TEST(VbVal, SkipsBlanksInsideTheNumberAndStopsAtTheFirstOtherCharacter) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"2 5", 25},     {" 1.23456", 1.23456}, {"- 0. 5", -0.5}, {"0.65abc", 0.65},
+      {"abc", 0},      {"", 0},               {"1 2e1", 120},   {"3,5", 3},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(vb_val(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace qdx::text
