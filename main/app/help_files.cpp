@@ -7,6 +7,7 @@
 #include "main/app/startup_files.h"
 #include "platform/fs/names.h"
 #include "platform/text/fields.h"
+#include "platform/text/number_text.h"
 
 namespace qdx::app {
 
@@ -27,7 +28,7 @@ int subReadZumenDat(const std::string& program_folder) {
   std::vector<std::string> lines;
   if (!text::read_lines(fs::resolve(program_folder, "ZUMEN.DAT"), lines) || lines.empty()) return 0;
   std::string first4 = lines[0].substr(0, std::min<size_t>(4, lines[0].size()));
-  double v = vb_val(first4);
+  double v = text::vb_val(first4);
   return std::fabs(v) < 32767.5 ? static_cast<int>(std::nearbyint(v)) : 0;
 }
 

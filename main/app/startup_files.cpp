@@ -20,13 +20,6 @@ std::string subGetSysVer(const std::string& program_folder) {
   }
 }
 
-double vb_val(const std::string& text) {
-  std::string packed;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') packed += c;
-  return text::leading_real(packed);
-}
-
 namespace {
 
 // The first `n` characters of a UTF-8 text (a number field is ASCII, but a
@@ -51,7 +44,7 @@ int whole(double v) {
 int read_rounding_digits(const std::string& program_folder) {
   std::vector<std::string> lines;
   if (!text::read_lines(fs::resolve(program_folder, "MARUME.DAT"), lines) || lines.size() < 2) return 0;
-  return whole(vb_val(first_chars(lines[1], 8)));
+  return whole(text::vb_val(first_chars(lines[1], 8)));
 }
 
 FlagFiles read_flag_files(const std::string& program_folder) {

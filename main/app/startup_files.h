@@ -12,10 +12,6 @@ namespace qdx::app {
 // (a quoted field loses its quotes). Empty when the file cannot be read.
 std::string subGetSysVer(const std::string& program_folder);
 
-// VB's Val of a text: blanks are ignored, then the leading number is taken
-// (0 when there is none).
-double vb_val(const std::string& text);
-
 // rounding_digits from "MARUME.DAT": line 2, its first 8 characters read as
 // a number and rounded to a whole number; 0 when the file or the line is
 // missing.
