@@ -55,24 +55,10 @@ const GridLock kNamiBLocks[] = {{5, 4, "L直接入力"}, {6, 4, "Tより計算"}
 void build_basic_grid(ui::XqvGrid& grid, int standard, const data::ConditionsData& c,
                       std::function<void(const std::string&)> tip_target) {
   const bool harbour = standard == kHarbour;
-  const GridColumn* columns = harbour ? kNamiA : kNamiB;
-  const int count = basic_cols(standard);
-  grid.set_redraw(false);
-  grid.set_rows(kBasicRows + 1);
-  grid.set_cols(count);
-  grid.set_fixed_rows(1);
-  grid.set_fixed_cols(2);
-  lay_out_columns(grid, columns, count, 250);
-  if (harbour)
-    set_locks(grid, kNamiALocks);
-  else
-    set_locks(grid, kNamiBLocks);
-  grid.set_row_editing(false);
-  grid.set_name(harbour ? "NAMI_A" : "NAMI_B");
-  grid.set_option_flag(harbour ? 1 : 0);
-  if (!harbour) fit_width_to_columns(grid, 130);
-  set_tips(grid, columns, count, std::move(tip_target));
-  if (!harbour) grid.set_col_visible(3, false);
+  const WaveGridFrame frame =
+      harbour ? WaveGridFrame{kNamiA, basic_cols(standard), kNamiALocks, kBasicRows, 2, 250, false, false, "NAMI_A", 1, -1, -1}
+              : WaveGridFrame{kNamiB, basic_cols(standard), kNamiBLocks, kBasicRows, 2, 250, false, false, "NAMI_B", 0, 130, 3};
+  set_up_wave_grid(grid, frame, std::move(tip_target));
   for (int slot = 0; slot < kBasicRows; ++slot) {
     grid.set_row_text(slot + 1, row_text(basic_row_cells(c, standard, slot)));
     // The name on its own: the row text has its control characters blanked.

@@ -101,24 +101,11 @@ const GridLock kNamiFLocks[] = {{4, 3, "L直接入力"}, {5, 3, "Tより計算"}
 void build_limit_state_grid(ui::XqvGrid& grid, int standard, const data::ConditionsData& c,
                             std::function<void(const std::string&)> tip_target) {
   const bool harbour = standard == kHarbour;
-  const GridColumn* columns = harbour ? kNamiC : kNamiD;
   const int count = limit_state_cols(standard);
-  grid.set_redraw(false);
-  grid.set_rows(kLimitStateCaseRows + 1);
-  grid.set_cols(count);
-  grid.set_fixed_rows(1);
-  grid.set_fixed_cols(1);
-  lay_out_columns(grid, columns, count, 270);
-  if (harbour)
-    set_locks(grid, kNamiCLocks);
-  else
-    set_locks(grid, kNamiDLocks);
-  grid.set_row_editing(false);
-  grid.set_name(harbour ? "NAMI_C" : "NAMI_D");
-  grid.set_option_flag(harbour ? 1 : 0);
-  if (!harbour) fit_width_to_columns(grid, 100);
-  set_tips(grid, columns, count, std::move(tip_target));
-  if (!harbour) grid.set_col_visible(3, false);
+  const WaveGridFrame frame =
+      harbour ? WaveGridFrame{kNamiC, count, kNamiCLocks, kLimitStateCaseRows, 1, 270, false, false, "NAMI_C", 1, -1, -1}
+              : WaveGridFrame{kNamiD, count, kNamiDLocks, kLimitStateCaseRows, 1, 270, false, false, "NAMI_D", 0, 100, 3};
+  set_up_wave_grid(grid, frame, std::move(tip_target));
   for (int slot = 0; slot < kLimitStateCaseRows; ++slot)
     grid.set_row_text(slot + 1, row_text(limit_state_row_cells(c, standard, slot)));
   grid.set_redraw(true);
@@ -128,25 +115,11 @@ void build_limit_state_grid(ui::XqvGrid& grid, int standard, const data::Conditi
 void build_fatigue_grid(ui::XqvGrid& grid, int standard, const data::ConditionsData& c,
                         std::function<void(const std::string&)> tip_target) {
   const bool harbour = standard == kHarbour;
-  const GridColumn* columns = harbour ? kNamiE : kNamiF;
   const int count = fatigue_cols(standard);
-  grid.set_redraw(false);
-  grid.clear();
-  grid.set_rows(kFatigueRankRows + 1);
-  grid.set_cols(count);
-  grid.set_fixed_rows(1);
-  grid.set_fixed_cols(1);
-  lay_out_columns(grid, columns, count, 250);
-  if (harbour)
-    set_locks(grid, kNamiELocks);
-  else
-    set_locks(grid, kNamiFLocks);
-  grid.set_row_editing(true);
-  grid.set_name(harbour ? "NAMI_E" : "NAMI_F");
-  grid.set_option_flag(0);
-  if (!harbour) fit_width_to_columns(grid, 100);
-  set_tips(grid, columns, count, std::move(tip_target));
-  if (!harbour) grid.set_col_visible(2, false);
+  const WaveGridFrame frame =
+      harbour ? WaveGridFrame{kNamiE, count, kNamiELocks, kFatigueRankRows, 1, 250, true, true, "NAMI_E", 0, -1, -1}
+              : WaveGridFrame{kNamiF, count, kNamiFLocks, kFatigueRankRows, 1, 250, true, true, "NAMI_F", 0, 100, 2};
+  set_up_wave_grid(grid, frame, std::move(tip_target));
   const int ranks = std::clamp<int>(c.fatigue_wave_count, 0, kFatigueRankRows);
   for (int band = 0; band < ranks; ++band)
     grid.set_row_text(band + 1, row_text(fatigue_row_cells(c, standard, band)));

@@ -44,4 +44,27 @@ void set_tips(ui::XqvGrid& grid, const GridColumn* columns, int count,
   grid.set_show_tips(true);
 }
 
+void set_locks(ui::XqvGrid& grid, std::span<const GridLock> locks) {
+  grid.clear_locks();
+  for (const GridLock& l : locks) grid.add_lock(l.locked, l.key, l.text);
+}
+
+void set_up_wave_grid(ui::XqvGrid& grid, const WaveGridFrame& frame,
+                      std::function<void(const std::string&)> tip_target) {
+  grid.set_redraw(false);
+  if (frame.clear_first) grid.clear();
+  grid.set_rows(frame.data_rows + 1);
+  grid.set_cols(frame.count);
+  grid.set_fixed_rows(1);
+  grid.set_fixed_cols(frame.fixed_cols);
+  lay_out_columns(grid, frame.columns, frame.count, frame.row_height);
+  set_locks(grid, frame.locks);
+  grid.set_row_editing(frame.row_editing);
+  grid.set_name(frame.name);
+  grid.set_option_flag(frame.option_flag);
+  if (frame.fit_margin >= 0) fit_width_to_columns(grid, frame.fit_margin);
+  set_tips(grid, frame.columns, frame.count, std::move(tip_target));
+  if (frame.hidden_col >= 0) grid.set_col_visible(frame.hidden_col, false);
+}
+
 }  // namespace qdx::waves

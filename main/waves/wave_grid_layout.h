@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/ui/grids.h"
@@ -52,16 +53,34 @@ constexpr double kExtraHeaderHeight = 150;
 // later count a column the grid hides.
 void lay_out_columns(ui::XqvGrid& grid, const GridColumn* columns, int count, double default_row_height);
 // Replaces the grid's locks by `locks`.
-template <size_t N>
-void set_locks(ui::XqvGrid& grid, const GridLock (&locks)[N]) {
-  grid.clear_locks();
-  for (const GridLock& l : locks) grid.add_lock(l.locked, l.key, l.text);
-}
+void set_locks(ui::XqvGrid& grid, std::span<const GridLock> locks);
 // The grid's Width: the sum of its column widths as it reports them, plus
 // `margin`.
 void fit_width_to_columns(ui::XqvGrid& grid, double margin);
 // The column tips of the table, shown in `tip_target`.
 void set_tips(ui::XqvGrid& grid, const GridColumn* columns, int count,
               std::function<void(const std::string&)> tip_target);
+
+// What tells the six wave grids apart when they are set up: their column
+// table and locks, their size and their settings.
+struct WaveGridFrame {
+  const GridColumn* columns;
+  int count;
+  std::span<const GridLock> locks;
+  int data_rows;
+  int fixed_cols;
+  double row_height;
+  bool clear_first;
+  bool row_editing;
+  const char* name;
+  int option_flag;
+  double fit_margin;  // below 0: the width stays as the columns laid it out
+  int hidden_col;     // -1: every column shown
+};
+
+// Sets a wave grid up from its frame with drawing suspended; the caller
+// fills its rows and turns drawing back on.
+void set_up_wave_grid(ui::XqvGrid& grid, const WaveGridFrame& frame,
+                      std::function<void(const std::string&)> tip_target);
 
 }  // namespace qdx::waves
