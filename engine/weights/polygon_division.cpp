@@ -273,7 +273,7 @@ void check_line_count(int n) {
 
 int blk_dv(std::vector<double> x, std::vector<double> y, int n, PolygonDivision& out, int direction) {
   clear_division(out);
-  Divider div{out, direction == 1};
+  Divider div{out, direction == 1, {}};
   Points p(n);
   for (int i = 0; i < n; ++i) {
     if (div.horizontal)
