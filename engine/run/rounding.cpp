@@ -17,6 +17,35 @@ double by_first_extra_digit(double q, bool half_up_when_more_digits) {
   return f;
 }
 
+// A relative guard of about 1e-14 of q lifts a quotient that binary
+// arithmetic left just below a half (1.005 / 0.01) over it.
+double guard(double q) { return q == 0.0 ? 0.0 : std::pow(10.0, std::trunc(std::log10(q)) - 14.0); }
+
+double nearest_with_guard(int rounding_rule, double q, double e) {
+  if (rounding_rule != 0) return std::floor(q + 0.5 + e);
+  double f = std::floor(q + e);
+  double frac = q - f;
+  if (frac > 0.4999 && frac < 0.5001) return is_odd(f) ? f + 1.0 : f;
+  return std::floor(q + 0.5 + e);
+}
+
+// Mode 0 of a magnitude q. The guard costs a logarithm and a power, and it
+// changes the result only when q (or q + 0.5) lies within it below an
+// integer. It lies in [0, 2e-14 (q + 1)], and q + e and q + 0.5 + e only
+// grow with e, so when both ends of that range give the same result, so does
+// the guard itself; only the rare values near an integer compute it.
+double nearest(const EngineRounding& rule, double q) {
+  if (!std::isfinite(q)) return nearest_with_guard(rule.rounding_rule, q, guard(q));
+  const double bound = q * 2e-14 + 2e-14;
+  const double low = nearest_with_guard(rule.rounding_rule, q, 0.0);
+  const double high = nearest_with_guard(rule.rounding_rule, q, bound);
+  // Under rule A the integer part q + e must not move either: it picks the
+  // branch.
+  const bool branch_fixed = rule.rounding_rule != 0 || std::floor(q) == std::floor(q + bound);
+  if (low == high && branch_fixed) return low;
+  return nearest_with_guard(rule.rounding_rule, q, guard(q));
+}
+
 double round_magnitude(const EngineRounding& rule, double value, double unit, int mode) {
   if (mode == 9) return value;
   double q = value / unit;
@@ -27,20 +56,7 @@ double round_magnitude(const EngineRounding& rule, double value, double unit, in
   }
   double r;
   switch (mode) {
-    case 0: {
-      // A relative guard of about 1e-14 of q lifts a quotient that binary
-      // arithmetic left just below a half (1.005 / 0.01) over it.
-      double e = q == 0.0 ? 0.0 : std::pow(10.0, std::trunc(std::log10(q)) - 14.0);
-      if (rule.rounding_rule == 0) {
-        double f = std::floor(q + e);
-        double frac = q - f;
-        if (frac > 0.4999 && frac < 0.5001) r = is_odd(f) ? f + 1.0 : f;
-        else r = std::floor(q + 0.5 + e);
-      } else {
-        r = std::floor(q + 0.5 + e);
-      }
-      break;
-    }
+    case 0: r = nearest(rule, q); break;
     case 1: r = std::floor(q + 0.001); break;
     case 2: r = std::floor(q - 0.001) + 1.0; break;
     case 3: r = by_first_extra_digit(q, true); break;

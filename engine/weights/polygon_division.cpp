@@ -24,25 +24,25 @@ using Points = std::vector<WorkPoint>;
 struct Divider {
   PolygonDivision& out;
   bool horizontal;
-  double key[kDivisionElements] = {};
+  std::vector<double> key;
 
   void element(double gx, double gy, double base, double height, int vertices, double sort_key) {
     check_division_count(out.el_count + 1);
-    const int k = out.el_count++;
-    out.el_gx[k] = gx / 1000;
-    out.el_gy[k] = gy / 1000;
-    out.el_base[k] = base / 1000;
-    out.el_height[k] = height / 1000;
-    out.el_vertices[k] = vertices;
-    key[k] = sort_key;
+    ++out.el_count;
+    out.el_gx.push_back(gx / 1000);
+    out.el_gy.push_back(gy / 1000);
+    out.el_base.push_back(base / 1000);
+    out.el_height.push_back(height / 1000);
+    out.el_vertices.push_back(vertices);
+    key.push_back(sort_key);
   }
   void line(double x1, double y1, double x2, double y2) {
     check_line_count(out.ln_count + 1);
-    const int k = out.ln_count++;
-    out.ln_x1[k] = x1 / 1000;
-    out.ln_y1[k] = y1 / 1000;
-    out.ln_x2[k] = x2 / 1000;
-    out.ln_y2[k] = y2 / 1000;
+    ++out.ln_count;
+    out.ln_x1.push_back(x1 / 1000);
+    out.ln_y1.push_back(y1 / 1000);
+    out.ln_x2.push_back(x2 / 1000);
+    out.ln_y2.push_back(y2 / 1000);
   }
   // A triangle whose base and height are given for vertical cuts; with
   // horizontal cuts they are exchanged here (and back at the end).
@@ -152,6 +152,13 @@ void Divider::finish() {
       std::swap(out.el_vertices[i], out.el_vertices[j]);
     }
   }
+}
+
+// Empties the division, keeping its storage for the next one.
+void clear_division(PolygonDivision& d) {
+  d.el_count = d.ln_count = 0;
+  for (auto* v : {&d.el_gx, &d.el_gy, &d.el_base, &d.el_height, &d.ln_x1, &d.ln_y1, &d.ln_x2, &d.ln_y2}) v->clear();
+  d.el_vertices.clear();
 }
 
 void compact(Points& p) {
@@ -265,8 +272,8 @@ void check_line_count(int n) {
 }
 
 int blk_dv(std::vector<double> x, std::vector<double> y, int n, PolygonDivision& out, int direction) {
-  out = PolygonDivision{};
-  Divider div{out, direction == 1};
+  clear_division(out);
+  Divider div{out, direction == 1, {}};
   Points p(n);
   for (int i = 0; i < n; ++i) {
     if (div.horizontal)

@@ -9,14 +9,15 @@
 
 namespace qdx::engine {
 
+// The element fields hold `el_count` values and the line fields `ln_count`:
+// a division grows them as it cuts, so that dividing a small outline writes
+// (and clears) only what it uses.
 struct PolygonDivision {
   int el_count = 0;
-  double el_gx[kDivisionElements] = {}, el_gy[kDivisionElements] = {};
-  double el_base[kDivisionElements] = {}, el_height[kDivisionElements] = {};
-  int el_vertices[kDivisionElements] = {};  // 4 rectangle, 3 triangle
+  std::vector<double> el_gx, el_gy, el_base, el_height;
+  std::vector<int> el_vertices;  // 4 rectangle, 3 triangle
   int ln_count = 0;
-  double ln_x1[kDivisionLines] = {}, ln_y1[kDivisionLines] = {};
-  double ln_x2[kDivisionLines] = {}, ln_y2[kDivisionLines] = {};
+  std::vector<double> ln_x1, ln_y1, ln_x2, ln_y2;
 };
 
 // Divides the polygon x, y (n points, metres) into `out`. direction 0 cuts

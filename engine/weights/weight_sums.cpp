@@ -28,8 +28,10 @@ void sum_entries(const Run& run, const PieceList& list, KentotenWeightSet& sums,
     r.kh = run.design.seismic_coefficient[0];
     r.kh_factor = factor(run, 12, column);
     r.kh_design = R(r.kh * r.kh_factor);
-    resize_entries(r, 0);
-    int j = 0;
+    // The pieces of the entries first, so that the entry fields are sized
+    // once per record.
+    int chosen[kMaxPieces];
+    int n = 0;
     for (int label = 0; label < kBlockSlots; ++label) {
       for (int k = 0; k < list.count; ++k) {
         const BlockPiece& p = list.piece[k];
@@ -38,38 +40,41 @@ void sum_entries(const Run& run, const PieceList& list, KentotenWeightSet& sums,
         if (!selected(i, p.block)) continue;
         if (std::fabs(p.sum_weight) < 0.0001) continue;
         if (set == 1 && p.piece_kind > 0) continue;
-        if (j >= kMaxPieces) stop_on_capacity("検討点の自重の項目数", kMaxPieces);
-        resize_entries(r, j + 1);
-        r.char_weight[j] = r.entry_weight_base[j] = p.weight_per_metre;
-        r.entry_ratio[j] = 1.0;
-        r.entry_flag[j] = 0;
-        const int cls = std::min(std::max(p.weight_class, 0), 3);
-        r.weight_factor[j] = factor(run, 8 + cls, column);
-        r.design_weight[j] = R(r.weight_factor[j] * r.char_weight[j]);
-        r.sum_weight += r.design_weight[j];
-        r.arm_point[j] = cp.check_x - p.piece_gx;
-        r.moment_point[j] = R(r.design_weight[j] * r.arm_point[j]);
-        r.sum_moment_point += r.moment_point[j];
-        r.arm_negative[j] = p.piece_gx - cp.negative_x;
-        r.moment_negative[j] = R(r.design_weight[j] * r.arm_negative[j]);
-        r.sum_moment_negative += r.moment_negative[j];
-        r.inertia[j] = R(r.design_weight[j] * r.kh_design);
-        r.sum_inertia += r.inertia[j];
-        r.lever_point[j] = R(p.piece_gy - cp.check_level);
-        r.inertia_moment_point[j] = R(r.inertia[j] * r.lever_point[j]);
-        r.sum_inertia_moment_point += r.inertia_moment_point[j];
-        r.lever_negative[j] = R(p.piece_gy - cp.negative_level);
-        r.inertia_moment_negative[j] = R(r.inertia[j] * r.lever_negative[j]);
-        r.sum_inertia_moment_negative += r.inertia_moment_negative[j];
-        r.entry_name[j] = p.name;
-        r.entry_letter[j] = std::string(1, static_cast<char>('A' + run.blocks.block_label_no[p.block]));
-        r.entry_block[j] = p.block;
-        r.entry_class[j] = p.weight_class;
-        r.entry_kind[j] = p.piece_kind;
-        ++j;
+        if (n >= kMaxPieces) stop_on_capacity("検討点の自重の項目数", kMaxPieces);
+        chosen[n++] = k;
       }
     }
-    r.entry_count = j;
+    // Every field of every entry is written below.
+    resize_entries(r, n);
+    for (int j = 0; j < n; ++j) {
+      const BlockPiece& p = list.piece[chosen[j]];
+      r.char_weight[j] = r.entry_weight_base[j] = p.weight_per_metre;
+      r.entry_ratio[j] = 1.0;
+      r.entry_flag[j] = 0;
+      const int cls = std::min(std::max(p.weight_class, 0), 3);
+      r.weight_factor[j] = factor(run, 8 + cls, column);
+      r.design_weight[j] = R(r.weight_factor[j] * r.char_weight[j]);
+      r.sum_weight += r.design_weight[j];
+      r.arm_point[j] = cp.check_x - p.piece_gx;
+      r.moment_point[j] = R(r.design_weight[j] * r.arm_point[j]);
+      r.sum_moment_point += r.moment_point[j];
+      r.arm_negative[j] = p.piece_gx - cp.negative_x;
+      r.moment_negative[j] = R(r.design_weight[j] * r.arm_negative[j]);
+      r.sum_moment_negative += r.moment_negative[j];
+      r.inertia[j] = R(r.design_weight[j] * r.kh_design);
+      r.sum_inertia += r.inertia[j];
+      r.lever_point[j] = R(p.piece_gy - cp.check_level);
+      r.inertia_moment_point[j] = R(r.inertia[j] * r.lever_point[j]);
+      r.sum_inertia_moment_point += r.inertia_moment_point[j];
+      r.lever_negative[j] = R(p.piece_gy - cp.negative_level);
+      r.inertia_moment_negative[j] = R(r.inertia[j] * r.lever_negative[j]);
+      r.sum_inertia_moment_negative += r.inertia_moment_negative[j];
+      r.entry_name[j] = p.name;
+      r.entry_letter[j] = std::string(1, static_cast<char>('A' + run.blocks.block_label_no[p.block]));
+      r.entry_block[j] = p.block;
+      r.entry_class[j] = p.weight_class;
+      r.entry_kind[j] = p.piece_kind;
+    }
   }
 }
 
