@@ -71,6 +71,15 @@ void marks(Pen& pen, const std::array<double, N>& xs, const std::array<double, N
   for (int m = std::max(from, 0); m < to; ++m) pen.mark(xs[m], ys[m]);
 }
 
+// A closed outline with a corner mark on each of its points.
+template <size_t N>
+void outline_with_marks(Pen& pen, const std::array<double, N>& xs, const std::array<double, N>& ys, int from, int to) {
+  closed(pen, xs, ys, from, to);
+  pen.marks_begin();
+  marks(pen, xs, ys, from, to);
+  pen.marks_end();
+}
+
 // Room i's contour point k of a caisson, or -1 past the storage.
 int room_point(const data::CaissonBlockData& c, int i, int k) {
   const int m = c.outline_count + 14 * i + k;
@@ -135,10 +144,7 @@ void subDrawBlkKuk(const data::BlocksData& blocks, int slot, int mode, double sc
                    double x0, double y0, ui::PictureBox& picture) {
   const data::PolygonBlockData& p = block_at(blocks, slot).polygon;
   Pen pen(mode, scale, x_ref, y_ref, x0, y0, picture);
-  closed(pen, p.vertex_x, p.vertex_y, 10, 14);
-  pen.marks_begin();
-  marks(pen, p.vertex_x, p.vertex_y, 10, 14);
-  pen.marks_end();
+  outline_with_marks(pen, p.vertex_x, p.vertex_y, 10, 14);
 }
 
 void subDrawBlkKsn(const data::BlocksData& blocks, int slot, int mode, double scale, double x_ref, double y_ref,
@@ -236,10 +242,7 @@ void subDrawBlkShb(const data::BlocksData& blocks, int slot, int mode, double sc
                    double x0, double y0, ui::PictureBox& picture) {
   const data::AbsorberBlockData& a = block_at(blocks, slot).absorber;
   Pen pen(mode, scale, x_ref, y_ref, x0, y0, picture);
-  closed(pen, a.corner_x, a.corner_y, 0, 4);
-  pen.marks_begin();
-  marks(pen, a.corner_x, a.corner_y, 0, 4);
-  pen.marks_end();
+  outline_with_marks(pen, a.corner_x, a.corner_y, 0, 4);
 }
 
 void subDrawBlkShbKt(const data::BlocksData& blocks, int slot, int mode, double scale, double x_ref, double y_ref,
