@@ -142,27 +142,100 @@ struct CaseResult {
   BaseValues base;
 };
 
-// Per ground section, what the bearing calculation leaves for the result
-// file; the bearing stage of each ground type fills them.
+// Per ground section, what the bearing calculation leaves for the reports
+// and the result file; the bearing stage of each ground type fills them.
 struct GroundLevels {
   double d = 0, ds2 = 0, d_above = 0;
-  int limit_case = 0;
+  int limit_case = 0;         // 0 not judged, 1 finite (composite), 2 finite (boundary), 3 infinite
   int composite_used = 0;
   double base_level = 0, upper_level = 0, lower_level = 0;
 };
 
-struct LayerBearing {
+// A reaction spread through a layer: the reaction b, p1, p2 carried down
+// through `depth` to the width b1 with the pressures p1s, p2s, and the weight
+// terms (thickness and unit weight) it picked up on the way.
+struct LoadSpread {
+  double b1 = 0, p1s = 0, p2s = 0;
+  double b = 0, p1 = 0, p2 = 0;
+  double depth = 0;
+  double top_level = 0, bottom_level = 0, lower_level = 0;
+  int terms = 0;
+  double t1 = 0, t2 = 0, t3 = 0;
+  double g1 = 0, g2 = 0, g3 = 0;
+};
+
+struct LimitShoulderWidth {
+  int lower_kind = 0;         // 0 sand, 1 clay
+  double ln_ratio = 0, ln = 0;
+  double avail = 0;           // horizontal width of the upper ground l + s/2
+  double l = 0, s = 0;
+  double phi = 0, k_factor = 0;
+};
+
+// The composite reaction at the mound bottom.
+struct MoundBottomReaction {
+  double q_mb = 0, lf1 = 0, lf2 = 0;
+  double q_r = 0, lr1 = 0, lr2 = 0;
+  double t_dry = 0, t_wet = 0, g_dry = 0, g_wet = 0;
+  int split = 0;              // 0 submerged, 1 cut by the tide level, 2 dry
+  double l_toe = 0, s_toe = 0, l_heel = 0, s_heel = 0;
+  double p = 0, m1 = 0, m2 = 0;
+  double q_g = 0, l1g = 0, l2g = 0;
+};
+
+// The section's N-value layers are not copied per case: the reports read
+// them from the ground section, which the run never changes.
+struct SandBearing {
   double qa = 0;
+  double f = 0;               // safety factor, or γR under the partial-factor method
+  double n = 0;
+  int phi_a = 0, phi_b = 0;
+  double phi_calc = 0, phi = 0;
+  int phi_formula = 0, factor_mode = 0;
+  double beta = 0, n_gamma = 0, n_q = 0;
+  double gamma_1 = 0;
+  double g1 = 0, g1_sub = 0, t1_dry = 0, t1_wet = 0;
+  int split1 = 0;
+  double g2 = 0, g2_sub = 0, t2_dry = 0, t2_wet = 0;
+  int split2 = 0;
   double width = 0;           // loaded width B'
   double p1 = 0, p2 = 0;      // acting pressures
+};
+
+struct ClayBearing {
+  double qa = 0, f = 0;
+  double g2 = 0, g2_sub = 0, t2_dry = 0, t2_wet = 0;
+  int split = 0;
+  int formula = 0;            // 3 harbour; fishing port 1 H/B >= 0.4, 2 H/B < 0.4, 0 k = 0
+  double coef_kb = 0, coef_c = 0, k = 0, c0 = 0;
+  double width = 0;
+  double p1 = 0, p2 = 0;
+};
+
+struct ScpBearing {
+  double qa = 0, qas = 0, qac = 0, overburden = 0;
+  double fs = 0, fc = 0;
+  double alpha = 0, beta = 0, n_gamma = 0, n_q = 0, gamma_s = 0, phi_s = 0;
+  double t_a = 0, g_a = 0, t_a_sub = 0, g_a_sub = 0;
+  double t_b = 0, g_b = 0, t_b_sub = 0, g_b_sub = 0;
+  int layer_case = 0;         // 1..7
+  double coef_kb = 0, coef_c = 0, k = 0, c0 = 0;
+  int formula = 0;
+  double ob_dry = 0, ob_g = 0, ob_wet = 0, ob_g_sub = 0;
+  int ob_split = 0;
+  double width = 0;
+  double p1 = 0, p2 = 0;
 };
 
 struct BearingResult {
   BaseReaction base;
   GroundLevels levels[kGroundSections];
-  LayerBearing sand[kGroundSections];
-  LayerBearing clay[kGroundSections];
-  LayerBearing scp[kGroundSections];
+  LoadSpread spread[kGroundSections][2];  // to the mound bottom, to the second layer
+  SandBearing sand[kGroundSections];
+  ClayBearing clay[kGroundSections];
+  ScpBearing scp[kGroundSections];
+  LimitShoulderWidth limit[kGroundSections];
+  MoundBottomReaction mound_bottom[kGroundSections];
 };
 
 // What the cellular pull-out check leaves for the result file.

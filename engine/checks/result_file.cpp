@@ -53,7 +53,8 @@ void write_anchor_lines(const Run& run, std::FILE* f, const CaseResult& cr, int 
 
 // One group of a ground line: five values, or five zeros when the ground
 // type has no such layer.
-void write_group(std::FILE* f, bool used, double level, const LayerBearing& l) {
+template <typename Layer>
+void write_group(std::FILE* f, bool used, double level, const Layer& l) {
   if (!used) {
     text_printf(f, "   0.000,   0.000,   0.000,   0.000,   0.000,");
     return;

@@ -5,6 +5,7 @@
 #include "engine/checks/eccentric_load.h"
 #include "engine/checks/eccentric_report.h"
 #include "engine/checks/force_totals.h"
+#include "engine/checks/ground_bearing.h"
 #include "engine/checks/result_files.h"
 #include "engine/checks/stability.h"
 #include "engine/checks/stability_report.h"
@@ -60,8 +61,7 @@ void clear_gairyoku_results(Run& run) { clear_gairyoku_results(run, tables(run).
 void write_gairyoku_csv(Run& run) { write_gairyoku_csv(run, tables(run).other_forces); }
 void write_gairyoku_pdt(Run& run) { write_gairyoku_pdt(run, tables(run).other_forces); }
 
-// Checks. The anchor method and the bearing capacity of the ground have not
-// landed: the stages run without them.
+// Checks. The anchor method has not landed: the stages run without it.
 void sum_gairyoku(Run& run) {
   RunResults& r = tables(run);
   gather_stage_sums(r);
@@ -69,7 +69,7 @@ void sum_gairyoku(Run& run) {
 }
 void calc_antei(Run& run) { calc_antei(run, tables(run).checks); }
 void calc_shiji_kihon(Run& run) { calc_shiji_kihon(run, tables(run).checks); }
-void calc_shiji(Run& run) { calc_shiji(run, tables(run).checks); }
+void calc_shiji(Run& run) { calc_shiji(run, tables(run).checks, &calc_jiban_shiji); }
 void reset_antei(Run& run) { reset_antei(run, tables(run).checks); }
 void reset_shiji(Run& run) { reset_shiji(run, tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }

@@ -12,9 +12,9 @@ namespace {
 int fake_bearing(engine::Run& run, int, int, int, int, BearingResult& b) {
   for (int i = 0; i < run.design.ground_section_count; ++i) {
     b.levels[i].upper_level = -12, b.levels[i].lower_level = -15, b.levels[i].composite_used = i == 1 ? 1 : 0;
-    b.sand[i] = {300, 25, 200, 100};
-    b.clay[i] = {150, 30, 120, 60};
-    b.scp[i] = {250, 31, 110, 50};
+    b.sand[i].qa = 300, b.sand[i].width = 25, b.sand[i].p1 = 200, b.sand[i].p2 = 100;
+    b.clay[i].qa = 150, b.clay[i].width = 30, b.clay[i].p1 = 120, b.clay[i].p2 = 60;
+    b.scp[i].qa = 250, b.scp[i].width = 31, b.scp[i].p1 = 110, b.scp[i].p2 = 50;
   }
   return 0;
 }
