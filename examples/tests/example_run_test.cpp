@@ -101,6 +101,7 @@ std::vector<std::string> split(const std::string& line, char sep = ',') {
 struct ResultCase {
   std::vector<double> fs, fo;  // ValueColumn 0, per check point
   double base_level = 0, p1 = 0, p2 = 0, allowed = 0, width = 0;
+  double sand_level = 0, qa = 0, sand_p1 = 0, sand_p2 = 0, sand_width = 0;  // ground section A
 };
 
 // One field of a printf layout: "%d" an integer right-aligned with blanks,
@@ -203,7 +204,9 @@ std::map<std::pair<int, int>, ResultCase> read_res(const std::string& bytes, int
     auto b = next(base_line, "wall base");
     if (b.size() == 5) rc.base_level = std::stod(b[0]), rc.p1 = std::stod(b[1]), rc.p2 = std::stod(b[2]),
                        rc.allowed = std::stod(b[3]), rc.width = std::stod(b[4]);
-    next(ground_line, "ground section A");
+    auto g = next(ground_line, "ground section A");
+    if (g.size() > 5) rc.sand_level = std::stod(g[1]), rc.qa = std::stod(g[2]), rc.sand_p1 = std::stod(g[3]),
+                      rc.sand_p2 = std::stod(g[4]), rc.sand_width = std::stod(g[5]);
   }
   return cases;
 }
@@ -272,7 +275,9 @@ TEST(ExampleRun, EccentricLoadFileHasItsLayout) {
 }
 
 // The numbers of the example against hand_check.py: sliding and overturning
-// at both check points, the wall base's V and H, and the toe pressures.
+// at both check points, the wall base's V and H, the toe pressures, and the
+// bearing capacity of ground section A with the pressures and width it
+// carries (the mound has no thickness, so they are the wall base's).
 TEST(ExampleRun, AgreesWithTheIndependentHandCheck) {
   ExampleRun& x = example_run();
   auto cases = read_res(x.dir.read("QBTRES.DAT"), 2);
@@ -290,6 +295,11 @@ TEST(ExampleRun, AgreesWithTheIndependentHandCheck) {
     if (h.point != 1) continue;
     expect_agrees(rc.p1, h.v.at("p1"), what + " p1");
     expect_agrees(rc.p2, h.v.at("p2"), what + " p2");
+    expect_agrees(rc.qa, h.v.at("qa"), what + " qa");
+    expect_agrees(rc.sand_p1, h.v.at("p1"), what + " p1'");
+    expect_agrees(rc.sand_p2, h.v.at("p2"), what + " p2'");
+    expect_agrees(rc.sand_width, h.v.at("b"), what + " B'");
+    EXPECT_DOUBLE_EQ(rc.sand_level, -10.0) << what;
     std::vector<std::string> f = split(hsk.at(2 + 2 * h.slot + h.pattern));
     expect_agrees(std::stod(f[4]), h.v.at("V"), what + " V");
     expect_agrees(std::stod(f[5]), h.v.at("P"), what + " H");

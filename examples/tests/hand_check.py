@@ -9,6 +9,8 @@ check point and
 
     Fs = mu (W - U - B) / P,     Fo = (resisting moment) / (overturning moment),
     p1, p2 = V / B' (1 +- 6 e / B')  (trapezoid),
+    qa = (beta gamma' B' Ngamma + gamma' D (Nq - 1)) / F + cover    (sand under
+         the mound, Meyerhof's factors; the example's mound has no thickness),
 
 for the wave crest and the wave trough at H.W.L. and L.W.L. Nothing here
 comes from the engine: the numbers are worked out from the section alone.
@@ -43,6 +45,9 @@ G_CONCRETE, G_CONCRETE_SUB = 24.0, 13.9
 G_LID, G_SAND = 22.6, 20.0             # saturated unit weights of the infill
 CROWN_AREA, G_CROWN = B * (CREST - 2.0), 22.6
 MU = 0.6
+# Ground section A: sand, Meyerhof's factors at phi 35 deg, no mound
+# thickness or embedment, shape factor 0.5, the document's safety factor 2.5.
+SAND_PHI, SAND_GAMMA_SUB, SAND_BETA, SAND_F = 35.0, 10.0, 0.5, 2.5
 # Check points: (level, related blocks); moments about the harbour-side
 # heel for the wave crest, the sea-side heel for the trough.
 POINTS = [(2.0, "crown"), (UPRIGHT_BOTTOM, "caisson+crown")]
@@ -138,6 +143,19 @@ def base_reaction(v, mv, mh):
     return v / B * (1 + 6 * e / B), v / B * (1 - 6 * e / B), B
 
 
+def meyerhof(phi_deg):
+    """Nq = e^(pi tan phi) tan^2(45 + phi/2), Ngamma = (Nq - 1) tan(1.4 phi), to 0.01."""
+    p = math.radians(phi_deg)
+    nq = math.exp(math.pi * math.tan(p)) * math.tan(math.pi / 4 + p / 2) ** 2
+    return round((nq - 1) * math.tan(1.4 * p), 2), round(nq, 2)
+
+
+def sand_qa(width):
+    """With D = 0 the Nq term and the cover vanish and the load does not spread."""
+    n_gamma, _ = meyerhof(SAND_PHI)
+    return SAND_BETA * SAND_GAMMA_SUB * width * n_gamma / SAND_F
+
+
 def cases():
     w_caisson, w_crown = weights()
     gw = G_CONCRETE - G_CONCRETE_SUB  # the water the caisson's own unit weights imply
@@ -172,15 +190,16 @@ def result(slot, pattern, point, level, y, w, u, buoy, p, mp, v, mv):
     fs = MU * v / p if p > 1e-4 else 0.0
     fo = mv / mp if mp > 1e-4 else 0.0
     p1, p2, b = base_reaction(v, mv, mp) if point == len(POINTS) - 1 else (0.0, 0.0, 0.0)
+    qa = sand_qa(b) if point == len(POINTS) - 1 else 0.0
     r = dict(slot=slot, pattern=pattern, point=point, W=w, U=u, B=buoy, P=p, MP=mp, V=v, MV=mv,
-             Fs=fs, Fo=fo, p1=p1, p2=p2, b=b)
+             Fs=fs, Fo=fo, p1=p1, p2=p2, b=b, qa=qa)
     print(f"  slot {slot} pattern {pattern} point {point}: W {w:9.3f} U {u:8.3f} Buoy {buoy:8.3f}"
           f" P {p:8.3f} M_P {mp:9.3f}  V {v:9.3f} Mv {mv:10.3f}  Fs {fs:6.3f} Fo {fo:6.3f}"
-          + (f"  p1 {p1:7.3f} p2 {p2:7.3f}" if point == len(POINTS) - 1 else ""))
+          + (f"  p1 {p1:7.3f} p2 {p2:7.3f}  qa {qa:8.3f}" if point == len(POINTS) - 1 else ""))
     return r
 
 
-FIELDS = ["slot", "pattern", "point", "W", "U", "B", "P", "MP", "V", "MV", "Fs", "Fo", "p1", "p2", "b"]
+FIELDS = ["slot", "pattern", "point", "W", "U", "B", "P", "MP", "V", "MV", "Fs", "Fo", "p1", "p2", "b", "qa"]
 
 
 def write_expected(rows, path):
@@ -207,7 +226,8 @@ def compare(rows, res_path, hsk_path):
         i += 1  # cellular flag 0
         i += n  # anchor lines
         i += 1  # base line
-        i += 1  # ground line of section A
+        found[(slot, pattern, "qa")] = float(res[i][2])  # ground line of section A
+        i += 1
     for r in rows:
         fs, fo = found[(r["slot"], r["pattern"], r["point"])]
         for name, got, want in (("Fs", fs, r["Fs"]), ("Fo", fo, r["Fo"])):
@@ -215,6 +235,11 @@ def compare(rows, res_path, hsk_path):
             ok &= good
             print(f"{'ok ' if good else 'BAD'} slot {r['slot']} pattern {r['pattern']} point {r['point']} {name}:"
                   f" file {got:.3f} hand {want:.4f}")
+        if r["point"] == len(POINTS) - 1:
+            got, want = found[(r["slot"], r["pattern"], "qa")], r["qa"]
+            good = abs(got - want) <= 0.002 + 0.001 * abs(want)
+            ok &= good
+            print(f"{'ok ' if good else 'BAD'} slot {r['slot']} pattern {r['pattern']} qa: file {got:.3f} hand {want:.4f}")
     return ok
 
 
