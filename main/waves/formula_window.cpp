@@ -21,7 +21,8 @@ FormulaWindow::FormulaWindow(ui::Form& main_window)
   SSTab1.move(60, 120, 5955, 7995);
   for (int k = 0; k < kFormulaTabs; ++k) SSTab1.set_tab_caption(k, formula_tab_caption(k));
   Frame4.resize(5355, 7215);
-  Image1.move(120, 180, 5055, 3375);
+  // The picture box draws a one-pixel frame around its 337 × 225 pixels.
+  Image1.move(120 - 15, 180 - 15, 5055 + 30, 3375 + 30);
   Text1.move(300, 3660, 4875, 3495);
   Text1.set_border(false);
   Text1.set_back_color(ui::kButtonFace);
