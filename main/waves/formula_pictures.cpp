@@ -90,15 +90,16 @@ void draw_tanimoto(Sketch& s) {
   const double eta = 40, ai = 80, lowered = 122, p1 = 56;
   s.scene(ai, lowered, 30);
   s.pressure({{kFront, eta}, {kFront - p1, kSwl}, {kFront - p1, kBase}, {kFront, kBase}});
-  s.pressure({{kFront, kBase}, {kBack, kBase}, {kFront, kBase + 30}});
+  s.pressure({{kFront, kBase}, {kBack, kBase}, {kFront, kBase + 24}});
   s.pressure({{kBack, lowered}, {kBack + 26, lowered}, {kBack + 26, kBase}, {kBack, kBase}}, true);
-  s.measure(40, kSwl, eta, "η*", false);
-  s.measure(20, kSwl, ai, "ai", false);
+  s.pressure({{kBack, kBase}, {kFront, kBase}, {kBack, kBase + 24}}, true);
+  s.measure(72, kSwl, eta, "η*", false);
+  s.measure(42, kSwl, ai, "ai", false);
   s.measure(300, kSwl, lowered, "ηB", false);
   s.text(kFront - p1 - 2, kSwl + 4, "p1", kRedInk);
-  s.text(kFront - 22, kBase + 14, "pu", kRedInk);
+  s.text(kFront - 22, kBase + 12, "pu", kRedInk);
   s.text(kBack + 28, lowered + 26, "p2", kWater);
-  s.text(kBack - 16, kBase + 14, "pL", kWater);
+  s.text(kBack + 4, kBase + 12, "pL", kWater);
 }
 
 // Hydrostatic difference (tabs 2 and 4) and the proposal of the fisheries

@@ -7,6 +7,14 @@
 
 namespace qdx::waves {
 
+namespace {
+
+constexpr double kWindowWidth = 7560, kWindowHeight = 9840;
+constexpr double kFrameWidth = 7000;
+constexpr double kTextTop = 3660, kTextHeight = 5160;
+
+}  // namespace
+
 FormulaWindow::FormulaWindow(ui::Form& main_window)
     : ui::Form(&main_window),
       SSTab1(*this, kFormulaTabs),
@@ -17,13 +25,16 @@ FormulaWindow::FormulaWindow(ui::Form& main_window)
   name = "Form2";
   set_caption("津波式");
   set_fixed_dialog(true);
-  resize(6060, 8205);
-  SSTab1.move(60, 120, 5955, 7995);
+  // Larger than the original 6060 × 8205 twips: the five tab captions need
+  // more room in the installed fonts, and the longest text (19 lines) needs
+  // the taller box of their wider line spacing to show without scrolling.
+  resize(kWindowWidth, kWindowHeight);
+  SSTab1.move(60, 120, kWindowWidth - 105, kWindowHeight - 210);
   for (int k = 0; k < kFormulaTabs; ++k) SSTab1.set_tab_caption(k, formula_tab_caption(k));
-  Frame4.resize(5355, 7215);
+  Frame4.resize(kFrameWidth, kTextTop + kTextHeight + 60);
   // The picture box draws a one-pixel frame around its 337 × 225 pixels.
-  Image1.move(120 - 15, 180 - 15, 5055 + 30, 3375 + 30);
-  Text1.move(300, 3660, 4875, 3495);
+  Image1.move((kFrameWidth - 5055) / 2 - 15, 180 - 15, 5055 + 30, 3375 + 30);
+  Text1.move(300, kTextTop, kFrameWidth - 600, kTextHeight);
   Text1.set_border(false);
   Text1.set_back_color(ui::kButtonFace);
   Text1.set_font(ui::Font{"ＭＳ 明朝", 9});

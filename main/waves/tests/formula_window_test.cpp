@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <set>
 #include <string>
 
@@ -67,6 +69,7 @@ TEST_F(FormulaWindowTest, APressOpensTheWindowBesideTheMainWindowOnTabZero) {
   EXPECT_EQ(w.Image1.pixel_width(), 337);
   EXPECT_EQ(w.Image1.pixel_height(), 225);
   EXPECT_GT(colours(w.Image1), 4u);
+  QApplication::processEvents();  // the text box lays its lines out
   screenshot(w, "form2_tab0");
   for (int k = 1; k < kFormulaTabs; ++k) {
     w.Text1.set_text("typed");
