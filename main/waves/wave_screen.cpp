@@ -90,6 +90,7 @@ WaveScreen::WaveScreen(app::Form1& form) : form_(form) {
   levels.bring_to_front();
   build_limit_state_page();
   build_fatigue_page();
+  tsunami = std::make_unique<TsunamiPage>(form);
   for (ui::PictureBox* p : {img_gm2.get(), img_gm20.get(), img_gm21.get()}) draw_wave_sketch(*p, kHarbour);
 
   txt_gm2.on(&ui::TextBox::on_got_focus, [this](int i) { txt_gm2_GotFocus(i); });
@@ -209,6 +210,7 @@ void WaveScreen::subDispNami() {
   show_notes(harbour);
   txt_gm21->show_value(conditions().fatigue_tide_level[0], 3);
   subSetNamiGrid(conditions().design_standard - 1);
+  tsunami->subSetTsunamiGrid();
   show_levels_label(harbour);
 }
 
@@ -291,6 +293,7 @@ void WaveScreen::subGetNami() {
   else
     collect_fishing_items();
   collect_limit_state_waves();
+  tsunami->subGetTsunami();
 }
 
 void WaveScreen::collect_limit_state_waves() {

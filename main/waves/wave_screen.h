@@ -3,8 +3,9 @@
 // base label and the sketch; on sub-tab 2 "終局/使用限界時波浪条件" the
 // ultimate and serviceability grids with their level, copy and other-force
 // buttons; on sub-tab 3 "疲労限界時波浪条件" the fatigue rank grids, the
-// study tide level and their level button. The show, the grid rebuild, the
-// standard switch and the collect of these controls.
+// study tide level and their level button; on sub-tab 1 "津波諸元" the
+// tsunami page. The show, the grid rebuild, the standard switch and the
+// collect of these controls.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "main/waves/tsunami_page.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grids.h"
@@ -78,6 +80,9 @@ class WaveScreen {
   std::unique_ptr<ui::Label> Label1;
   std::unique_ptr<ui::NumberBox> txt_gm21;
   std::unique_ptr<ui::PictureBox> img_gm20, img_gm21;
+
+  // Sub-tab 1 "津波諸元".
+  std::unique_ptr<TsunamiPage> tsunami;
 
  private:
   void build_harbour_items();

@@ -211,6 +211,9 @@ GridBase::GridBase(Container& parent) : Control(new GridView, parent), g_(std::m
   };
   QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, scrolled);
   QObject::connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, scrolled);
+  QObject::connect(t, &QTableWidget::cellClicked, [this](int, int) {
+    if (on_click) on_click();
+  });
   QObject::connect(t, &QTableWidget::currentCellChanged, [this](int, int c, int, int) {
     if (!g_->show_tips || !g_->tip_target) return;
     auto tip = g_->col_tip.find(c);
@@ -327,6 +330,11 @@ bool GridBase::cell_bold(int row, int col) const {
 int GridBase::row() const { return g_->table->currentRow(); }
 int GridBase::col() const { return g_->table->currentColumn(); }
 void GridBase::select(int row, int col) { g_->table->setCurrentCell(row, col); }
+void GridBase::click(int row, int col) {
+  if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+  select(row, col);
+  if (on_click) on_click();
+}
 
 // ---- XqvGrid ----
 XqvGrid::XqvGrid(Container& parent) : GridBase(parent) {

@@ -61,8 +61,13 @@ class GridBase : public Control {
   int row() const;
   int col() const;
   void select(int row, int col);
+  // Clicks a cell as the person would: it becomes the current cell, then
+  // on_click runs (nothing outside the grid).
+  void click(int row, int col);
 
   std::function<void(int top_row, int left_col)> on_scrolled;
+  // A cell was clicked (VB Click); row() and col() are the clicked cell.
+  std::function<void()> on_click;
 
   struct State;
 

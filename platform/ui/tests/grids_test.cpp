@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/ui/form.h"
 #include "platform/ui/qt_test_environment.h"
 
@@ -107,6 +110,19 @@ TEST(DisplayGrid, EqualNeighboursOfMergedRowsShowAsOneCell) {
   EXPECT_EQ(d.cell_fore_color(2, 1), rgb(0, 0, 255));
   EXPECT_TRUE(d.cell_bold(2, 1));
   EXPECT_FALSE(d.cell_bold(2, 2));
+}
+
+TEST(GridBase, AClickMakesTheCellCurrentBeforeItsEventRuns) {
+  Form form;
+  DisplayGrid d(form);
+  d.set_rows(5);
+  d.set_cols(3);
+  std::vector<std::pair<int, int>> seen;
+  d.on_click = [&] { seen.emplace_back(d.row(), d.col()); };
+  d.click(2, 1);
+  d.click(0, 2);  // a fixed cell is clicked too
+  d.click(5, 0);  // below the last row: nothing
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 1}, {0, 2}}));
 }
 
 TEST(GridBase, LeftColumnScrollsSidewaysAndReportsTheScroll) {
