@@ -87,8 +87,8 @@ int write_furyoku_ganchaku_pza(Run& run, const BuoyancyResults& b, const Pressur
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   for (int t = 0; t < kTideSlots; ++t) {
     if (!tide_in_use(run, t)) continue;
-    const FigureLevel level = pressure.wave_overtop_flag[t] == 0 ? FigureLevel{kWaveActionTop, pressure.wave_action_top[t]}
-                                                                 : FigureLevel{kNoLevel, 0};
+    const bool below_top = pressure.wave_overtop_flag[t] == 0;
+    const FigureLevel level = below_top ? FigureLevel{kWaveActionTop, pressure.wave_action_top[t]} : FigureLevel{};
     draw_piece_figure(run, out.get(), sj_format("FDVB%02d.PZK", t), sc, b.rock_wave_list[t], PieceLineMode::Waterline,
                       level);
   }
@@ -100,8 +100,8 @@ int write_furyoku_ganchaku_tsunami_pza(Run& run, const BuoyancyResults& b, const
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   for (int t = 0; t < kTideSlots; ++t) {
     if (run.design.case_switch[t][static_cast<int>(LoadPattern::Push)] == kCaseSkipped) continue;
-    const FigureLevel level = pressure.tsunami_below_crest[t] == 1 ? FigureLevel{kFrontLevel, pressure.tsunami_top_level[t]}
-                                                                   : FigureLevel{kNoLevel, 0};
+    const bool below_crest = pressure.tsunami_below_crest[t] == 1;
+    const FigureLevel level = below_crest ? FigureLevel{kFrontLevel, pressure.tsunami_top_level[t]} : FigureLevel{};
     draw_piece_figure(run, out.get(), sj_format("FDVC%02d.PZK", t), sc, b.rock_tsunami_list[t],
                       PieceLineMode::Waterline, level);
   }
