@@ -20,6 +20,8 @@
 #include "engine/run/stage_sums_from_results.h"
 #include "engine/run/stages.h"
 #include "engine/weights/buoyancy_stage.h"
+#include "engine/weights/kentoten_tables_csv.h"
+#include "engine/weights/piece_tables_csv.h"
 #include "engine/weights/self_weight.h"
 
 namespace qdx::engine {
@@ -51,6 +53,14 @@ void clear_weight_results(Run& run) {
   RunResults& t = tables(run);
   clear_weight_results(t.weights);
   clear_buoyancy_results(t.buoyancy);
+}
+void write_kentoten_weight_csv(Run& run) {
+  RunResults& t = tables(run);
+  write_kentoten_weight_csv(run, t.weights, t.buoyancy);
+}
+void write_hekitai_weight_csv(Run& run) {
+  RunResults& t = tables(run);
+  write_hekitai_weight_csv(run, t.weights, t.buoyancy);
 }
 
 // Dynamic water pressure, other external forces

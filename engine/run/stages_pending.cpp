@@ -18,8 +18,6 @@ void write_furyoku_pdt(Run& /*run*/) {}
 void write_furyoku_tsunami_pdt(Run& /*run*/) {}
 void write_furyoku_ganchaku_pdt(Run& /*run*/) {}
 void write_furyoku_ganchaku_tsunami_pdt(Run& /*run*/) {}
-void write_kentoten_weight_csv(Run& /*run*/) {}
-void write_hekitai_weight_csv(Run& /*run*/) {}
 void write_dousui_pdt(Run& /*run*/) {}
 void write_dousui_csv(Run& /*run*/) {}
 void write_case_gairyoku_csv(Run& /*run*/) {}

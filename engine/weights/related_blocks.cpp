@@ -6,6 +6,21 @@
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {
+namespace {
+
+// The heading names each of the slot columns by the letter of the block in
+// that slot (its label, not its slot); an empty slot has an empty heading.
+void put_slot_letters(const Run& run, std::FILE* f) {
+  for (int k = 0; k < kBlockSlots; ++k) {
+    if (run.blocks.block[k].block_type < 0)
+      text::text_printf(f, ",");
+    else
+      text::text_printf(f, ",%c", 'A' + run.blocks.block_label_no[k]);
+  }
+  text::text_printf(f, "\n");
+}
+
+}  // namespace
 
 int check_related_blocks(const Run& run, WeightResults& out) {
   auto& T = out.related_block_table;
@@ -24,7 +39,7 @@ int check_related_blocks(const Run& run, WeightResults& out) {
   out.related_block_ok = ok;
 
   text::CFile f = open_output(run, "関連ブロックチェック.csv");
-  text::text_printf(f.get(), ",A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R\n");
+  put_slot_letters(run, f.get());
   for (int j = 0; j < n; ++j) {
     text::text_printf(f.get(), "%c点,", 'a' + j);
     for (int k = 0; k < kBlockSlots; ++k) {

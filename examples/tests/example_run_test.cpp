@@ -329,5 +329,37 @@ TEST(ExampleRun, WritesTheInputCheckList) {
   EXPECT_EQ(report.back(), "$E");
 }
 
+// The ten weight and buoyancy tables: the per-check-point tables by column
+// open with the characteristic values, the piece tables with an empty line.
+TEST(ExampleRun, WritesTheWeightAndBuoyancyTables) {
+  ExampleRun& x = example_run();
+  const struct {
+    const char* name;
+    const char* first_line;
+  } tables[] = {
+      {"検討点毎の自重.CSV", "【特性値】"},
+      {"検討点毎の浮力(通常).CSV", "【特性値】"},
+      {"検討点毎の浮力(岩着).CSV", nullptr},
+      {"検討点毎の自重(中詰め控除).CSV", "【特性値】"},
+      {"検討点毎の浮力(中詰め控除).CSV", "【特性値】"},
+      {"壁体重量.CSV", ""},
+      {"壁体浮力.CSV", ""},
+      {"壁体浮力岩着時.CSV", ""},
+      {"壁体浮力岩着時-津波.CSV", ""},
+      {"壁体浮力全断面.CSV", ""},
+  };
+  for (const auto& t : tables) {
+    ASSERT_TRUE(x.dir.exists(t.name)) << t.name;
+    const std::vector<std::string> lines = lines_of(x.dir.read(t.name));
+    ASSERT_FALSE(lines.empty()) << t.name;
+    if (!t.first_line) continue;
+    const std::string first = text::to_cp932(t.first_line);
+    if (first.empty())
+      EXPECT_EQ(lines[0], "") << t.name;
+    else
+      EXPECT_EQ(lines[0].substr(0, first.size()), first) << t.name;
+  }
+}
+
 }  // namespace
 }  // namespace qdx::examples::testing

@@ -78,7 +78,8 @@ TEST_F(SelfWeight, RelationBrokenBelowGivesOutAndDirectSums) {
   EXPECT_EQ(out.related_block_table[1][0], -99);
   EXPECT_EQ(out.jijyu_sums(0, 0, 0)[1].entry_count, 1);
   EXPECT_NEAR(out.jijyu_sums(0, 0, 0)[1].sum_weight, 345.0, 1e-9);
-  std::string expected = ",A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R\r\n";
+  // Blocks A and B in slots 0 and 1: one heading per slot column.
+  std::string expected = ",A,B" + std::string(18, ',') + "\r\n";
   expected += text::sj("a点,") + std::string("0,") + std::string(19, ',') + "\r\n";
   expected += text::sj("b点,") + std::string("-99,1,") + std::string(18, ',') + "\r\n";
   expected += std::string(text::sj("ブロックチェック  ＯＵＴ")) + "\r\n";
