@@ -6,12 +6,6 @@
 
 namespace qdx::engine {
 
-void put_chk_nami_kowan(const Run& /*run*/, std::FILE* /*f*/) {}
-void put_chk_nami_gyoko(const Run& /*run*/, std::FILE* /*f*/) {}
-void put_chk_tsunami(const Run& /*run*/, std::FILE* /*f*/) {}
-void put_chk_genkai_nami(const Run& /*run*/, std::FILE* /*f*/) {}
-void put_chk_hirou_nami(const Run& /*run*/, std::FILE* /*f*/) {}
-void put_chk_genkai_gairyoku(const Run& /*run*/, std::FILE* /*f*/) {}
 void put_chk_gairyoku(const Run& /*run*/, std::FILE* /*f*/) {}
 void put_chk_sunpou_ten(const Run& /*run*/, std::FILE* /*f*/) {}
 void put_chk_kyodo(const Run& /*run*/, std::FILE* /*f*/) {}

@@ -74,9 +74,10 @@ TEST(CheckList, OneFormPerSectionOfTheRun) {
   struct Case {
     int ground_sections, upper_slope_formula, forms;
   };
-  // Eight design-condition sections, one per ground section, three of the
-  // check points and one more for the upper sloped part.
-  const Case cases[] = {{1, 2, 12}, {1, 0, 12}, {3, 2, 14}, {1, 1, 13}, {5, 1, 17}};
+  // Eight design-condition sections, one of the waves, one per ground
+  // section, three of the check points and one more for the upper sloped
+  // part.
+  const Case cases[] = {{1, 2, 13}, {1, 0, 13}, {3, 2, 15}, {1, 1, 14}, {5, 1, 18}};
   for (const Case& c : cases) {
     RunInFolder r;
     plain_run(*r.run, c.ground_sections, c.upper_slope_formula);
