@@ -315,7 +315,11 @@ TEST(ExampleRun, WritesTheInputCheckList) {
   ASSERT_TRUE(x.dir.exists("00CHKLST.PDT"));
   const std::vector<std::string> counts = lines_of(x.dir.read("CHKCNT.TMP"));
   const std::vector<std::string> report = lines_of(x.dir.read("00CHKLST.PDT"));
-  ASSERT_EQ(counts.size(), 12u);  // eight design-condition sections, one ground section, three of the check points
+  // Eight design-condition sections, the waves, one ground section, three of
+  // the check points, the other forces and the dimension-line points: no
+  // tsunami, limit-state or intensity section in this example.
+  ASSERT_EQ(counts.size(), 15u);
+  EXPECT_FALSE(x.dir.exists("CHKLST15.PFM"));
   for (size_t n = 0; n < counts.size(); ++n) {
     const std::string form = "CHKLST" + std::to_string(n) + ".PFM";
     EXPECT_EQ(report.at(3 + n), "$0  " + form);

@@ -9,6 +9,7 @@
 
 #include "engine/run/check_list.h"
 #include "engine/run/end_calc.h"
+#include "engine/run/run_control.h"
 #include "engine/run/tests/drawing_capture.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/c_text.h"
@@ -74,9 +75,10 @@ TEST(CheckList, OneFormPerSectionOfTheRun) {
   struct Case {
     int ground_sections, upper_slope_formula, forms;
   };
-  // Eight design-condition sections, one per ground section, three of the
-  // check points and one more for the upper sloped part.
-  const Case cases[] = {{1, 2, 12}, {1, 0, 12}, {3, 2, 14}, {1, 1, 13}, {5, 1, 17}};
+  // Eight design-condition sections, one of the waves, one per ground
+  // section, three of the check points, one more for the upper sloped part,
+  // one of the other forces and one of the dimension-line points.
+  const Case cases[] = {{1, 2, 15}, {1, 0, 15}, {3, 2, 17}, {1, 1, 16}, {5, 1, 20}};
   for (const Case& c : cases) {
     RunInFolder r;
     plain_run(*r.run, c.ground_sections, c.upper_slope_formula);
@@ -130,6 +132,51 @@ TEST(CheckList, PartialFactorsAndAnchorsOnlyWhenAskedFor) {
       EXPECT_EQ(report[end - 1], std::string("10  ") + sj("γ$SRC$Z"));  // the rectangle's last field
     }
   }
+}
+
+TEST(CheckList, EverySectionInOrderWithTsunamiLimitStatesAndIntensities) {
+  RunInFolder r;
+  engine::Run& run = *r.run;
+  plain_run(run, 1, 2);
+  run.design.limit_state_forces = 1;
+  run.design.intensity_input = 1;
+  run.design.tide_name[1] = "L.W.L.";
+  for (auto& s : run.design.case_switch) std::fill(s, s + kLoadPatterns, kCaseSkipped);
+  run.design.case_switch[0][0] = run.design.case_switch[0][4] = run.design.case_switch[1][5] = kCaseStudied;
+  set_case_flags(run);
+  make_chklist(run);
+
+  Lines markers;
+  for (const std::string& l : split_lines(r.dir.read("CHKLIST.TMP")))
+    if (!l.empty() && l[0] == '@') markers.push_back(l);
+  Lines expected(8, "@-1");
+  expected.insert(expected.end(), 4, "@-2");  // waves, tsunami, limit-state and fatigue waves
+  expected.insert(expected.end(), 10, "@-1");
+  EXPECT_EQ(markers, expected);
+
+  const Lines report = split_lines(r.dir.read("00CHKLST.PDT"));
+  EXPECT_EQ(testing::starting_with(report, "$0  CHKLST").size(), 22u);
+  const auto form_line = [&](int n, size_t i) {
+    const Lines form = split_lines(r.dir.read("CHKLST" + std::to_string(n) + ".PFM"));
+    return i < form.size() ? form[i] : std::string("<none>");
+  };
+  const struct {
+    int form;
+    const char* heading;
+  } headings[] = {{8, "【波浪条件】"},
+                  {9, "【津波諸元】"},
+                  {10, "【波浪条件：終局／使用限界時】"},
+                  {11, "【波浪条件：疲労限界時】"},
+                  {12, "【限界状態時－他外力】"},
+                  {13, "【地盤条件】"},
+                  {14, "【検討点】"},
+                  {17, "【その他の外力】"},
+                  {18, "【寸法線用構成点】"},
+                  {19, "【強度入力】"},
+                  {20, "【強度入力(津波時)】"}};
+  for (const auto& h : headings) EXPECT_EQ(form_line(h.form, 4), sj(h.heading)) << h.form;
+  // The second tsunami case is a form of its own, opened by its name.
+  EXPECT_EQ(form_line(21, 2), sj("  ◎ L.W.L. 引き波"));
 }
 
 struct ListRun {
