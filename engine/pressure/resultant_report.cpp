@@ -122,7 +122,7 @@ void put_slope_forces(std::FILE* f, const SlopeResult& s, const WaveSetup& w, lo
 
 void put_gouryoku_kentoten(std::FILE* f, const Run& run, int k, const PointResultants& points) {
   const int n_points = point_count(run);
-  int keep = 4 + std::max(n_points - 1, 0);
+  int keep = 4 + (n_points - 1);
   for (int m = 0; m < n_points; ++m) keep += piece_count(points[m]) + 1;
   const bool partial = partial_method(run);
   text_printf(f, "$R  %d\n", keep);

@@ -2,6 +2,7 @@
 // a small hand-made chart file, and the failures of a bad chart file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/pressure/impulse_chart.h"
@@ -140,6 +141,19 @@ TEST(ImpulseChart, BadChartFileEndsTheRunWithItsMessage) {
     EXPECT_EQ(captured.messages, std::vector<std::string>{c.message});
     EXPECT_FALSE(r.dir.exists("B_SH00.PZK"));
   }
+}
+
+// A point that is no number cannot be placed: the two lines that would
+// meet it are left out, the rest of the curve is drawn.
+TEST(ImpulseChart, PointThatIsNoNumberDrawsNoLine) {
+  HaatsuReport r;
+  NamiBytes n;
+  n.count(3).point(std::nan(""), 10).point(40, 20).point(30, 30);
+  for (int c = 1; c < 11; ++c) n.count(0);
+  r.dir.write("NAMI", n.bytes);
+  const std::vector<std::string> lines = chart(r, 0, 0.125, 0.625, 0.9);
+  EXPECT_EQ(lines[2], "L 2860 1580 3040 1760 0 2");
+  EXPECT_EQ(lines[3], "L 2680 2300 2680 2264 0 2");
 }
 
 TEST(ImpulseChart, ChartFileMayHoldMoreThanItsElevenCurves) {
