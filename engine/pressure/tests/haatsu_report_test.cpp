@@ -332,15 +332,15 @@ TEST(HaatsuReport, TsunamiIntensitiesByFormula) {
   }
 }
 
-// Fishing port: slot 0 and 1 breaking waves (crest and trough), slot 2 a
-// standing-wave crest.
+// Fishing port: slots 0 and 1 breaking waves, slot 2 a standing wave, each
+// with crest and trough.
 TEST(HaatsuReport, FishingPortExplainsEachTypeOnceAndShowsWaveLengthOnlyForStandingWaves) {
   HaatsuReport r;
   r.d.design_standard = 2;
   for (int i = 0; i < 3; ++i) {
     r.d.tide_level[i] = 1.0;
     r.study(i, 0);
-    if (i < 2) r.study(i, 1);
+    r.study(i, 1);
     for (int k = 0; k < 2; ++k) {
       WaveSetup& w = r.wave(i, k).setup;
       w.fishing_code = i < 2 ? kBreakingWave : kStandingWave;
@@ -359,9 +359,12 @@ TEST(HaatsuReport, FishingPortExplainsEachTypeOnceAndShowsWaveLengthOnlyForStand
   EXPECT_EQ(count_line(lines, "$0  MBM_HTB25.PFM"), 1);
   EXPECT_EQ(count_line(lines, "$0  MBM_HTB26.PFM"), 2);
   EXPECT_EQ(count_line(lines, "$0  MBM_HTB07.PFM    MBM_HTB07.PZK"), 1);
-  EXPECT_EQ(count_line(lines, "$M2 波  長"), 1);
-  EXPECT_EQ(count_line(lines, "$M2 設計波高"), 5);
-  EXPECT_EQ(count_line(lines, "$0  MBM_HT03.PFM"), 5);
+  EXPECT_EQ(count_line(lines, "$0  MBM_HTB08.PFM    MBM_HTB08.PZK"), 1);
+  EXPECT_EQ(count_line(lines, "$0  MBM_HTB23.PFM    MBM_HTB23.PZK"), 1);
+  EXPECT_EQ(count_line(lines, "$0  MBM_HTB24.PFM    MBM_HTB24.PZK"), 1);
+  EXPECT_EQ(count_line(lines, "$M2 波  長"), 2);
+  EXPECT_EQ(count_line(lines, "$M2 設計波高"), 6);
+  EXPECT_EQ(count_line(lines, "$0  MBM_HT03.PFM"), 6);
   const std::vector<std::string> small_angle = {"$0  MBM_HTB12.PFM", "01  10.100", "03   2.800", "05  β＜45°",
                                                 "07   × cos$U2$Z30.000", "09  1.00", "08   30.000", "10   +2.500",
                                                 "11   +1.000"};
