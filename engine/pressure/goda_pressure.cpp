@@ -55,13 +55,11 @@ void set_impulsive_coefficient(const HarbourPressureInput& in, WaveSetup& s, con
   if (std::fabs(s.impulsive_h) < 0.0001) throw PressureFault(PressureFaultKind::ZeroDepth);
   s.bm_ratio = round_to(r, in.mound_shoulder_width / s.impulsive_l, 0.001);
   s.depth_ratio = round_to(r, (s.impulsive_h - s.depth_d) / s.impulsive_h, 0.001);
-  s.delta11 = round_to(r, 0.36 * (s.depth_ratio - 0.6) + 0.93 * (s.bm_ratio - 0.12), 0.0001);
-  s.delta22 = round_to(r, 0.93 * (s.depth_ratio - 0.6) - 0.36 * (s.bm_ratio - 0.12), 0.0001);
-  s.delta1 = round_to(r, s.delta11 > 0 ? 15.0 * s.delta11 : 20.0 * s.delta11, 0.0001);
-  s.delta2 = round_to(r, s.delta22 > 0 ? 3.0 * s.delta22 : 4.9 * s.delta22, 0.0001);
-  const double i1 = s.delta2 > 0 ? 1.0 / (std::cosh(s.delta1) * std::sqrt(std::cosh(s.delta2)))
-                                 : std::cos(s.delta2) / std::cosh(s.delta1);
-  s.alpha_i1 = round_to(r, i1, 0.0001);
+  s.delta11 = round_to(r, impulse_delta11(s.bm_ratio, s.depth_ratio), 0.0001);
+  s.delta22 = round_to(r, impulse_delta22(s.bm_ratio, s.depth_ratio), 0.0001);
+  s.delta1 = round_to(r, impulse_delta1(s.delta11), 0.0001);
+  s.delta2 = round_to(r, impulse_delta2(s.delta22), 0.0001);
+  s.alpha_i1 = round_to(r, impulse_alpha_i1(s.delta1, s.delta2), 0.0001);
   s.height_ratio = s.design_height / s.depth_d;
   s.alpha_i0 = round_to(r, s.height_ratio > 2.0 ? 2.0 : s.height_ratio, 0.0001);
   double ai = s.alpha_i0 * s.alpha_i1;

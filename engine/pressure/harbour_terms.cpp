@@ -22,4 +22,21 @@ double submerged_alpha3(double h, double h2, double length) {
   return 1.0 - (h2 / h) * (1.0 - 1.0 / std::cosh(2.0 * kPi * h / length));
 }
 
+double impulse_delta11(double bm_ratio, double depth_ratio) {
+  return 0.36 * (depth_ratio - 0.6) + 0.93 * (bm_ratio - 0.12);
+}
+
+double impulse_delta22(double bm_ratio, double depth_ratio) {
+  return 0.93 * (depth_ratio - 0.6) - 0.36 * (bm_ratio - 0.12);
+}
+
+double impulse_delta1(double delta11) { return delta11 > 0 ? 15.0 * delta11 : 20.0 * delta11; }
+
+double impulse_delta2(double delta22) { return delta22 > 0 ? 3.0 * delta22 : 4.9 * delta22; }
+
+double impulse_alpha_i1(double delta1, double delta2) {
+  if (delta2 > 0) return 1.0 / (std::cosh(delta1) * std::sqrt(std::cosh(delta2)));
+  return std::cos(delta2) / std::cosh(delta1);
+}
+
 }  // namespace qdx::engine

@@ -30,6 +30,10 @@ void put_dimension_arrow(std::FILE* f, int x1, int y1, int x2, int y2, int lengt
   text_printf(f, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, length, width, pen);
 }
 
+void put_arc(std::FILE* f, int x1, int y1, int xc, int yc, int x2, int y2, int pen) {
+  text_printf(f, "P %4d %4d %4d %4d %4d %4d %2d\n", x1, y1, xc, yc, x2, y2, pen);
+}
+
 void put_circle(std::FILE* f, int x, int y, int r, int pen) { text_printf(f, "A %4d %4d %4d %1d\n", x, y, r, pen); }
 
 void put_text(std::FILE* f, int x, int y, int w, int h, const std::string& text_cp932, TextForm form) {

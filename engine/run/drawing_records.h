@@ -33,6 +33,8 @@ struct SectionMap {
 void put_line(std::FILE* f, int x1, int y1, int x2, int y2, int type, int pen);
 // "Y x1 y1 x2 y2 length width pen".
 void put_dimension_arrow(std::FILE* f, int x1, int y1, int x2, int y2, int length, int width, int pen);
+// "P x1 y1 xc yc x2 y2 pen": an arc about (xc, yc) from (x1, y1) to (x2, y2).
+void put_arc(std::FILE* f, int x1, int y1, int xc, int yc, int x2, int y2, int pen);
 // "A x y r pen".
 void put_circle(std::FILE* f, int x, int y, int r, int pen);
 

@@ -10,6 +10,7 @@
 #include "engine/checks/stability.h"
 #include "engine/checks/stability_report.h"
 #include "engine/pressure/dynamic_pressure.h"
+#include "engine/pressure/haatsu_outputs.h"
 #include "engine/pressure/haatsu_stage.h"
 #include "engine/pressure/other_force_reports.h"
 #include "engine/pressure/other_forces.h"
@@ -41,6 +42,11 @@ void ensure_results(Run& run) {
 // Wave pressure
 void calc_haatsu(Run& run) { calc_haatsu(run, tables(run).pressure); }
 void clear_haatsu_results(Run& run) { clear_haatsu_results(run, tables(run).pressure); }
+// Its outputs print the design values from the force totals of the checks.
+void write_haatsu_outputs(Run& run) {
+  RunResults& t = tables(run);
+  write_haatsu_outputs(run, t.pressure, t.checks);
+}
 
 // Self weight and buoyancy. The buoyancy stage empties its own tables
 // before it fills them; the reset before a run empties both.

@@ -12,7 +12,6 @@ void reset_uragome(Run& /*run*/) {}
 void reset_nakazume(Run& /*run*/) {}
 void write_nukedashi_txt(Run& /*run*/) {}
 void write_snaka_pdt(Run& /*run*/) {}
-void write_haatsu_outputs(Run& /*run*/) {}
 void write_jijyu_pdt(Run& /*run*/) {}
 void write_furyoku_pdt(Run& /*run*/) {}
 void write_furyoku_tsunami_pdt(Run& /*run*/) {}

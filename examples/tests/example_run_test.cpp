@@ -43,6 +43,8 @@ void install_data(const std::string& folder) {
     std::string ext = e.path().extension().string();
     if (e.is_regular_file() && (ext == ".DAT" || ext == ".dat")) fs::copy_file(e.path(), fs::path(folder) / e.path().filename());
   }
+  // The impulse chart file is made by the build into the program folder.
+  fs::copy_file(fs::path(QDX_PROGRAM_DIR) / "NAMI", fs::path(folder) / "NAMI");
 }
 
 struct EngineRun {
@@ -363,6 +365,25 @@ TEST(ExampleRun, WritesTheWeightAndBuoyancyTables) {
     else
       EXPECT_EQ(lines[0].substr(0, first.size()), first) << t.name;
   }
+}
+
+// The wave-pressure report under the installed numbering: every studied
+// wave and tsunami case with its diagram line, closed by "$E".
+TEST(ExampleRun, WritesTheWavePressureReport) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("01HAATSU.PDT"));
+  const std::vector<std::string> report = lines_of(x.dir.read("01HAATSU.PDT"));
+  ASSERT_GE(report.size(), 5u);
+  EXPECT_EQ(text::from_cp932(report[0]), "波力の算定");
+  EXPECT_EQ(text::from_cp932(report[2]), "$M0 波力の算定");
+  EXPECT_EQ(report.back(), "$E");
+  int cases = 0, diagrams = 0;
+  for (const std::string& l : report) {
+    cases += l.rfind("$M1 ", 0) == 0;
+    diagrams += l.rfind("$0                  HZU", 0) == 0;
+  }
+  EXPECT_GT(cases, 0);
+  EXPECT_EQ(diagrams, cases);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// The wave-pressure outputs that have not landed yet: each writes nothing
+// until its own code replaces it here.
+#include "engine/pressure/haatsu_outputs.h"
+
+namespace qdx::engine {
+
+int write_haatsu_csv(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
+int write_youatsu_pdt(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
+int write_youatsu_csv(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
+int write_haatsu_pza(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
+
+}  // namespace qdx::engine
