@@ -95,7 +95,8 @@ TEST_F(DmxFile, EarthquakeCaseWritesOneDynamicPressureLine) {
   // Base lines run slot by slot over the four wave and earthquake patterns.
   EXPECT_EQ(lines[2 + 4 + 2], "18.0000,-10.0000,17.0000,0.0000,0.0000,0.0000");
   for (int k = 2; k < 18; ++k) {
-    if (k != 8) EXPECT_EQ(lines[k], kZeros) << k;
+    if (k == 8) continue;
+    EXPECT_EQ(lines[k], kZeros) << k;
   }
 }
 
