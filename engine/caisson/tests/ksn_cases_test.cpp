@@ -142,6 +142,23 @@ TEST_F(KsnCases, NormalPassTakesTheWaveForcesAndReactionOfEachCase) {
   EXPECT_EQ(res.tables->normal[4].group, 0);  // nothing beyond the four
 }
 
+// A slot that is not studied keeps its two records: its level and period,
+// and zero results.
+TEST_F(KsnCases, SlotNotStudiedKeepsItsRecords) {
+  set_ksn_cases(run, res.sources(), records_of(*res.tables, KsnCaseTable::Normal), 0, 0);
+  for (int i = 2; i < 4; ++i) {
+    const KsnCase& k = res.tables->normal[i];
+    EXPECT_EQ(k.group, 1);
+    EXPECT_EQ(k.side, i % 2);
+    EXPECT_EQ(k.tide_level, 0.5);
+    EXPECT_EQ(k.period_t, 11.0);
+    EXPECT_EQ(k.wave_hd, 0.0);
+    EXPECT_EQ(k.sum_v, 0.0);
+    EXPECT_EQ(k.point_count, 0);
+    EXPECT_EQ(k.pu_toe, 0.0);
+  }
+}
+
 TEST_F(KsnCases, IdentityOfTheLimitAndFatigueRecords) {
   for (int s = 0; s < kTideSlots; ++s) {
     run.limit_wave_h13[s] = 3.0 + s;

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/caisson/ksn_cases.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"
 
@@ -200,13 +201,20 @@ TEST(KsnLabel, EveryLabelIsEightyBytes) {
   EXPECT_EQ(ksn_case_label(KsnLabels::Normal, k), to_cp932("---- H.H.W.L.／ 地震時 ／ 港内側") + std::string(48, '-'));
 }
 
+// The crest profile from +6 down to -10 split at 15 check points and the
+// still water level: 17 segments that meet, 18 points.
 TEST_F(KsnFile, MoreThanSixteenPointsAreRefusedBeforeTheFileIsMade) {
   run.normal_case_count = 4;
-  tables->normal[3].point_count = 17;
+  PressureDistribution front;
+  const double splits[] = {6.0, 5.0, 4.0, 3.0, 2.0, 1.8, 1.0, 0.0, -1.0, -2.0, -3.0,
+                           -4.0, -5.0, -6.0, -7.0, -8.0, -9.0, -10.0};
+  for (int s = 0; s + 1 < 18; ++s) append_segment(front, {splits[s], 10.0 * s, splits[s + 1], 10.0 * (s + 1)});
+  take_front_points(front, tables->normal[3]);
+  ASSERT_EQ(tables->normal[3].point_count, 18);
   EXPECT_EQ(testing::ending_status([&] { write_ksn_file(run, *tables); }), -1);
   ASSERT_EQ(captured.messages.size(), 1u);
   EXPECT_EQ(captured.messages[0], "error|Cordane用ファイル (" + doc_folder +
-                                      "/防波堤.KSN) を作成できません。\n前面の波圧分布の点が 17 個あり、16 を超えています。");
+                                      "/防波堤.KSN) を作成できません。\n前面の波圧分布の点が 18 個あり、16 を超えています。");
   EXPECT_FALSE(std::filesystem::exists(doc_folder + "/防波堤.KSN"));
   tables->normal[3].point_count = 16;  // exactly 16 fit
   EXPECT_EQ(testing::ending_status([&] { write_ksn_file(run, *tables); }), 99);
