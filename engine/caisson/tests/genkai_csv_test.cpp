@@ -79,8 +79,8 @@ class GenkaiCsv : public ::testing::Test {
     for (int i = 0; i < 2 * f; ++i) tables->fatigue[i].group = 3, tables->fatigue[i].side = i % 2;
     tables->fatigue[2 * f].group = 4;
   }
-  std::vector<Row> limit_file() { return rows_of(r.dir.read(text::to_cp932("限界状態外力-終局使用.CSV"))); }
-  std::vector<Row> fatigue_file() { return rows_of(r.dir.read(text::to_cp932("限界状態外力-疲労.CSV"))); }
+  std::vector<Row> limit_file() { return rows_of(r.dir.read("限界状態外力-終局使用.CSV")); }
+  std::vector<Row> fatigue_file() { return rows_of(r.dir.read("限界状態外力-疲労.CSV")); }
 };
 
 TEST_F(GenkaiCsv, HarbourStandardUltimateAndServiceabilityTable) {
@@ -180,7 +180,7 @@ TEST_F(GenkaiCsv, MessageNamesTheFileThatCannotBeMade) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     captured.messages.clear();
-    std::filesystem::create_directory(r.dir.file(text::to_cp932(c.name)));  // a folder in the file's place
+    std::filesystem::create_directory(r.dir.file(c.name));  // a folder in the file's place
     EXPECT_EQ(testing::ending_status([&] { c.write(run, *tables); }), -1);
     ASSERT_EQ(captured.messages.size(), 1u);
     EXPECT_EQ(captured.messages[0], std::string("error|Cordane用ファイル (") + c.name + ") がオープンできません。");

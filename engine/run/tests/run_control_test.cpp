@@ -166,8 +166,8 @@ TEST_F(RunControl, NormalRunAndLimitStatePassInTheirOrder) {
   const std::string ksn = r.dir.read("doc.KSN");
   EXPECT_EQ(ksn.substr(0, 10), "#1\r\n1\r\n0\r\n");
   EXPECT_TRUE(r.dir.exists("doc.DMX"));
-  EXPECT_TRUE(r.dir.exists(text::to_cp932("限界状態外力-終局使用.CSV")));
-  EXPECT_TRUE(r.dir.exists(text::to_cp932("限界状態外力-疲労.CSV")));
+  EXPECT_TRUE(r.dir.exists("限界状態外力-終局使用.CSV"));
+  EXPECT_TRUE(r.dir.exists("限界状態外力-疲労.CSV"));
   ASSERT_EQ(captured.messages.size(), 2u);
   EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
   EXPECT_EQ(captured.messages[1], "END|《限界状態用外力計算》  \n正常終了しました。");
