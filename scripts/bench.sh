@@ -18,6 +18,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/template"
 find "$root/data" -maxdepth 1 -type f ! -name CMakeLists.txt -exec cp {} "$work/template"/ \;
 "$build/bin/qdxdoc" exchange "$root/examples/caisson_breakwater.MJ2" "$work/template" >/dev/null
+# Every run works in "$work/run"; the exports land beside the document there.
+python3 -c 'import sys; open(sys.argv[1], "wb").write((sys.argv[2] + "\r\n").encode("cp932"))' \
+  "$work/template/DT_PATH" "$work/run/caisson_breakwater"
 
 echo "qdxcal on examples/caisson_breakwater, $runs runs, each in a fresh program folder:"
 python3 - "$build/bin/qdxcal" "$work" "$runs" <<'PY'

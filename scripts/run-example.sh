@@ -18,6 +18,11 @@ find "$root/data" -maxdepth 1 -type f ! -name CMakeLists.txt -exec cp {} "$work"
 cp "$bin/NAMI" "$work"/
 "$bin/qdxdoc" exchange "$root/examples/caisson_breakwater.MJ2" "$work"
 
+# The document's base path, as the main program writes it before a run
+# (CP932, CR LF): the caisson and deep-mixing exports land beside it.
+python3 -c 'import sys; open(sys.argv[1], "wb").write((sys.argv[2] + "\r\n").encode("cp932"))' \
+  "$work/DT_PATH" "$work/caisson_breakwater"
+
 cd "$work"
 set +e
 "$bin/qdxcal"
@@ -33,6 +38,10 @@ for report in 01HAATSU.PDT 08SHOUSA.PDT 09HENSIN.PDT 09HENSIN.PPP; do
   [ -f "$report" ] || { echo "no $report"; exit 1; }
 done
 cmp -s 09HENSIN.PDT 09HENSIN.PPP || { echo "09HENSIN.PPP differs from 09HENSIN.PDT"; exit 1; }
+# The exports named after the document.
+for export in caisson_breakwater.KSN caisson_breakwater.DMX; do
+  [ -f "$export" ] || { echo "no $export"; exit 1; }
+done
 
 echo
 echo "Sliding (Fs) and overturning (Fo) safety factors, from QBTRES.DAT:"

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/run/run_control.h"
 #include "engine/run/stages.h"
 #include "main/datastore/message_sink.h"
+#include "platform/text/cp932.h"
 #include "tools/qdxdoc/qdxdoc_commands.h"
 
 namespace {
@@ -49,6 +51,9 @@ class ExampleFolder {
     PrintedSink sink;
     if (!qdx::tools::write_exchange_set(QDX_EXAMPLE_DOCUMENT, path_, sink))
       throw std::runtime_error("cannot write the example's exchange set");
+    // The document's base path, as the main program writes it before a run.
+    std::ofstream(fs::path(path_) / "DT_PATH", std::ios::binary)
+        << qdx::text::to_cp932(path_ + "/caisson_breakwater") << "\r\n";
   }
   ~ExampleFolder() {
     std::error_code ec;

@@ -4,6 +4,7 @@
 // hand each stage its table. Large: it lives on the heap (Run::results).
 #pragma once
 
+#include "engine/caisson/ksn_case.h"
 #include "engine/checks/check_tables.h"
 #include "engine/checks/stage_sums.h"
 #include "engine/pressure/dynamic_pressure.h"
@@ -24,6 +25,9 @@ struct RunResults {
   // they run.
   StageSums sums;
   CheckResults checks;
+  // The exported caisson load cases. Only clear_ksn_cases clears them: the
+  // limit-state pass resets the other tables between its stages.
+  KsnCaseTables ksn;
 };
 
 }  // namespace qdx::engine

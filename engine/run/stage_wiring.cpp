@@ -1,7 +1,11 @@
 // The driver's entries of the stages that have landed: each hands its stage
 // the result tables it fills or reads. A stage that lands adds its entries
 // here and deletes its placeholders in stages_pending.cpp.
+#include "engine/caisson/genkai_csv.h"
+#include "engine/caisson/ksn_cases.h"
+#include "engine/caisson/ksn_file.h"
 #include "engine/checks/bearing_stage.h"
+#include "engine/checks/dmx_file.h"
 #include "engine/checks/eccentric_load.h"
 #include "engine/checks/eccentric_report.h"
 #include "engine/checks/force_totals.h"
@@ -90,6 +94,7 @@ void reset_antei(Run& run) { reset_antei(run, tables(run).checks); }
 void reset_shiji(Run& run) { reset_shiji(run, tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
+void write_dmx_file(Run& run) { write_dmx_file(run, tables(run).checks); }
 
 // Stability and eccentric-load reports: the check results with the other
 // forces and buoyancy rules of each case.
@@ -123,5 +128,25 @@ void write_skjkn_pdt(Run& run) {
   }
   write_skjkn_pdt(run, r);
 }
+
+// Caisson design outputs: the exported load cases are filled from the wave
+// pressure and the checks of the last calculation.
+namespace {
+KsnSources ksn_sources(Run& run) {
+  RunResults& t = tables(run);
+  return {t.pressure, t.checks};
+}
+}  // namespace
+void clear_ksn_cases(Run& run) { clear_ksn_cases(run, tables(run).ksn); }
+void set_ksn_cases(Run& run, int first, KsnCaseTable table, int mode) {
+  set_ksn_cases(run, ksn_sources(run), records_of(tables(run).ksn, table), first, mode);
+}
+void set_ksn_limit_cases(Run& run, int first, KsnCaseTable table, int mode) {
+  set_ksn_limit_cases(run, ksn_sources(run), records_of(tables(run).ksn, table), first, mode);
+}
+void write_ksn_file(Run& run) { write_ksn_file(run, tables(run).ksn); }
+void write_ksn_limit_file(Run& run) { write_ksn_limit_file(run, tables(run).ksn); }
+void write_genkai_csv(Run& run) { write_genkai_csv(run, tables(run).ksn); }
+void write_genkai_fatigue_csv(Run& run) { write_genkai_fatigue_csv(run, tables(run).ksn); }
 
 }  // namespace qdx::engine

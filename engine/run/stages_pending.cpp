@@ -27,15 +27,7 @@ void write_shiji_pdt(Run& /*run*/) {}
 void write_uragome_pdt(Run& /*run*/) {}
 void write_kekka_text(Run& /*run*/, int) {}
 void write_kekka_table(Run& /*run*/, int) {}
-void write_dmx_file(Run& /*run*/) {}
-void clear_ksn_cases(Run& /*run*/) {}
-void set_ksn_cases(Run& /*run*/, int, KsnCaseTable, int) {}
-void set_ksn_limit_cases(Run& /*run*/, int, KsnCaseTable, int) {}
-void write_ksn_file(Run& /*run*/) {}
-void write_genkai_csv(Run& /*run*/) {}
-void write_genkai_fatigue_csv(Run& /*run*/) {}
 void write_genkai_pdt(Run& /*run*/) {}
-void write_ksn_limit_file(Run& /*run*/) {}
 void write_katawaku(Run& /*run*/) {}
 int suii_trial(Run& /*run*/) { return 0; }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct ExampleRun {
     Sink sink;
     EXPECT_TRUE(data::subWriteDataFiles(*design, "CAL", 1, dir.path(), sink)) << sink.all;
     run->folder = dir.path();
+    // As the main program writes it before a run: the document's base path.
+    dir.write("DT_PATH", text::to_cp932(dir.path() + "/caisson_breakwater") + "\r\n");
     engine::set_message_sink([this](const std::string& kind, const std::string& title, const std::string& text) {
       if (kind == "MSG") messages += title + "|" + text + "\n";
     });
@@ -308,6 +311,60 @@ TEST(ExampleRun, AgreesWithTheIndependentHandCheck) {
     expect_agrees(std::stod(f[10]), h.v.at("p1"), what + " p1 (QBTHSK)");
     expect_agrees(std::stod(f[11]), h.v.at("p2"), what + " p2 (QBTHSK)");
   }
+}
+
+HandRow hand_row(int slot, int pattern, int point) {
+  for (const HandRow& h : hand_check_rows())
+    if (h.slot == slot && h.pattern == pattern && h.point == point) return h;
+  throw std::runtime_error("no such row in hand_check_expected.csv");
+}
+
+// The caisson export beside the document: the H.W.L. wave-crest case carries
+// HD = Hmax = 1.8 × 5.5, the front pressure from the crown (+6.0) down to
+// the wall base split at check point a (+2.0), and the toe pressure of the
+// hand check at the harbour-side toe over its width.
+TEST(ExampleRun, CaissonExportCarriesTheHandCheckedCrestCase) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("caisson_breakwater.KSN"));
+  const std::vector<std::string> lines = lines_of(x.dir.read("caisson_breakwater.KSN"));
+  size_t at = 0;
+  while (at < lines.size() && lines[at].rfind("---- H.W.L.", 0) != 0) ++at;
+  ASSERT_LT(at + 10, lines.size());
+  EXPECT_EQ(lines[at], text::to_cp932("---- H.W.L.  ／ 波圧時 ／ 波の山") + std::string(48, '-'));
+  EXPECT_EQ(lines[at + 1], "0,0,0,1.800,9.900,0.000,0.000");
+  const HandRow h = hand_row(0, 0, 1);
+  const std::vector<std::string> reaction = split(lines[at + 2]);
+  ASSERT_EQ(reaction.size(), 4u);
+  expect_agrees(std::stod(reaction[0]), h.v.at("p2"), "q1");
+  expect_agrees(std::stod(reaction[1]), h.v.at("p1"), "q2");
+  expect_agrees(std::stod(reaction[2]), h.v.at("b"), "action width");
+  ASSERT_EQ(lines[at + 3], "4");
+  const double levels[] = {6.0, 2.0, 1.8, -10.0};
+  double p[4];
+  for (int k = 0; k < 4; ++k) {
+    const std::vector<std::string> point = split(lines[at + 4 + k]);
+    ASSERT_EQ(point.size(), 2u);
+    EXPECT_DOUBLE_EQ(std::stod(point[0]), levels[k]);
+    p[k] = std::stod(point[1]);
+  }
+  // The split point lies on the straight line from the crown down to the still water level.
+  EXPECT_NEAR(p[1], p[0] + (p[2] - p[0]) * (6.0 - 2.0) / (6.0 - 1.8), 0.002);
+}
+
+// The deep-mixing export: the wave force of the H.W.L. crest at the wall
+// base and its lever arm MP / P as the hand check gives them.
+TEST(ExampleRun, DeepMixingExportCarriesTheHandCheckedWaveForce) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("caisson_breakwater.DMX"));
+  const std::vector<std::string> lines = lines_of(x.dir.read("caisson_breakwater.DMX"));
+  ASSERT_EQ(lines.size(), 1u + 12 + 16);  // four studied wave cases, three force lines each
+  EXPECT_EQ(lines[0], "#1");
+  const std::vector<std::string> force = split(lines[1]);
+  ASSERT_EQ(force.size(), 5u);
+  EXPECT_EQ(force[0] + force[1] + force[2], "100");
+  const HandRow h = hand_row(0, 0, 1);
+  expect_agrees(std::stod(force[3]), h.v.at("P"), "P");
+  expect_agrees(std::stod(force[4]), h.v.at("MP") / h.v.at("P"), "arm");
 }
 
 // The input check list: one form per counted section, each carrying its own

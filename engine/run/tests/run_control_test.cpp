@@ -111,6 +111,7 @@ class RunControl : public ::testing::Test {
     r.dir.write("QBTHAP.CAL", intensities());
     r.dir.write("TIBULANK.DAT", installed("TIBULANK.DAT"));
     r.dir.write("PDT_NO.DAT", installed("PDT_NO.DAT"));
+    testing::write_data_path(r.dir);
   }
   int run_main() {
     return testing::ending_status([&] { calc_main(run); });
@@ -156,9 +157,17 @@ TEST_F(RunControl, NormalRunAndLimitStatePassInTheirOrder) {
   add(chain(false));
   add({"set_ksn_limit_cases(10,2,2)", "write_genkai_fatigue_csv", "write_genkai_pdt", "write_ksn_limit_file"});
   EXPECT_EQ(trace, expected);
-  EXPECT_EQ(run.fatigue_case_count, 10);
-  EXPECT_EQ(run.limit_case_count, 8);
-  EXPECT_EQ(run.normal_case_count, 4);
+  // The calm-sea records count too (2 f + 1 and 8 + 2); the limit-state
+  // pass cleared the normal records when it began.
+  EXPECT_EQ(run.fatigue_case_count, 11);
+  EXPECT_EQ(run.limit_case_count, 10);
+  EXPECT_EQ(run.normal_case_count, 0);
+  // The limit-state export replaced the normal one; its tables are in the folder.
+  const std::string ksn = r.dir.read("doc.KSN");
+  EXPECT_EQ(ksn.substr(0, 10), "#1\r\n1\r\n0\r\n");
+  EXPECT_TRUE(r.dir.exists("doc.DMX"));
+  EXPECT_TRUE(r.dir.exists("限界状態外力-終局使用.CSV"));
+  EXPECT_TRUE(r.dir.exists("限界状態外力-疲労.CSV"));
   ASSERT_EQ(captured.messages.size(), 2u);
   EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
   EXPECT_EQ(captured.messages[1], "END|《限界状態用外力計算》  \n正常終了しました。");
@@ -198,7 +207,7 @@ TEST_F(RunControl, FatigueGroupsSwitchOffTheSlotsWithoutAWave) {
     EXPECT_EQ(second.used[t], 2);
     for (int p = 0; p < 6; ++p) EXPECT_EQ(second.switches[t][p], 2);
   }
-  EXPECT_EQ(run.fatigue_case_count, 10);
+  EXPECT_EQ(run.fatigue_case_count, 11);
 }
 
 TEST_F(RunControl, LimitStatePassNeedsARelatedCaisson) {

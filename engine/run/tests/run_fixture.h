@@ -12,6 +12,7 @@
 #include "engine/run/messages.h"
 #include "engine/run/run.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
 
 namespace qdx::engine::testing {
 
@@ -30,6 +31,12 @@ struct RunInFolder {
   std::unique_ptr<Run> run = std::make_unique<Run>();
   RunInFolder() { run->folder = dir.path(); }
 };
+
+// "DT_PATH" as the main program writes it (CP932, CR LF) for a document
+// `name` in the folder: the per-document outputs land beside the run.
+inline void write_data_path(const qdx::testing::TempFolder& dir, const std::string& name = "doc") {
+  dir.write("DT_PATH", text::to_cp932(dir.path() + "/" + name) + "\r\n");
+}
 
 // The status end_calc ends `f` with, or 99 when it returns.
 template <typename F>

@@ -146,6 +146,7 @@ class DesignRun : public ::testing::Test {
     r.dir.write("QBTHAP.CAL", no_intensities());
     r.dir.write("TIBULANK.DAT", installed("TIBULANK.DAT"));
     r.dir.write("PDT_NO.DAT", installed("PDT_NO.DAT"));
+    testing::write_data_path(r.dir);
     write_conditions();
   }
   ~DesignRun() override { set_stage_trace({}); }

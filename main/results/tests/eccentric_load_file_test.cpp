@@ -120,6 +120,7 @@ TEST(EccentricLoadFile, ReadsWhatTheEngineWritesForTheExample) {
   const std::string base = (source / "examples/caisson_breakwater").string();
   ASSERT_TRUE(data::subReadDataFiles(*design, base + ".MJ2", base, sink)) << sink.all;
   ASSERT_TRUE(data::subWriteDataFiles(*design, "CAL", 1, folder.path(), sink)) << sink.all;
+  folder.write("DT_PATH", text::to_cp932(folder.file("caisson_breakwater")) + "\r\n");
   ASSERT_EQ(std::system(("cd '" + folder.path() + "' && ./qdxcal >/dev/null 2>&1").c_str()), 0);
 
   EccentricLoadFile f;
