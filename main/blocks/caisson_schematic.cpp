@@ -105,9 +105,12 @@ ViewFrame longitudinal_frame(const SchematicLayout& s) {
 FootingShape sea_side_footing(int footing) { return footing_side(footing, 0); }
 FootingShape land_side_footing(int footing) { return footing_side(footing, 1); }
 
+SchematicLine separator_line(const SchematicLayout& s) {
+  return {0, s.inner_height / 2, s.inner_width, s.inner_height / 2};
+}
+
 std::vector<SchematicLine> schematic_lines(const SchematicLayout& s) {
   Lines d;
-  d.solid(0, s.inner_height / 2, s.inner_width, s.inner_height / 2);
   const ViewFrame across = transverse_frame(s), along = longitudinal_frame(s);
   auto rooms = s.cellular ? cellular_rooms : caisson_rooms;
   d.box(across);

@@ -50,8 +50,10 @@ struct SchematicLine {
   bool operator==(const SchematicLine&) const = default;
 };
 
-// Every stroke in drawing order: the separator at half height, then each
-// view's outline and rooms, the transverse view with its footings.
+// The white line across the whole picture at half its height.
+SchematicLine separator_line(const SchematicLayout& s);
+// The strokes of the block in drawing order: each view's outline and rooms,
+// the transverse view with its footings.
 std::vector<SchematicLine> schematic_lines(const SchematicLayout& s);
 
 // The captions "横断方向" and "縦断方向", one character per line in light

@@ -50,8 +50,8 @@ TEST(CaissonSchematic, CaissonRoomHasHaunchesSlabAndDottedLimits) {
   s.inner_width = 5730;
   s.inner_height = 5400;
   const auto lines = schematic_lines(s);
-  EXPECT_EQ(lines.front(), (SchematicLine{0, 2700, 5730, 2700}));
-  EXPECT_EQ(lines[1], (SchematicLine{2400, 220, 3840, 2260, Pen::White, false, true}));
+  EXPECT_EQ(separator_line(s), (SchematicLine{0, 2700, 5730, 2700}));
+  EXPECT_EQ(lines[0], (SchematicLine{2400, 220, 3840, 2260, Pen::White, false, true}));
   // The room k = 0 of the transverse view: h = 2400 + 120 = 2520, P 1260.
   const SchematicLine room[] = {
       {2520, 220, 2520, 2080},   {2520, 2080, 2580, 2140},
@@ -59,9 +59,9 @@ TEST(CaissonSchematic, CaissonRoomHasHaunchesSlabAndDottedLimits) {
       {3720, 2080, 3720, 220},   {2580, 220, 2580, 2140, Pen::White, true},
       {3660, 220, 3660, 2140, Pen::White, true}, {2520, 2080, 3720, 2080, Pen::White, true},
   };
-  for (size_t i = 0; i < std::size(room); ++i) EXPECT_EQ(lines[2 + i], room[i]) << i;
-  // Separator, two outlines, 8 strokes per room, two footings of 5 strokes.
-  EXPECT_EQ(lines.size(), 1u + 2u + 2u * 8u + 2u * 5u);
+  for (size_t i = 0; i < std::size(room); ++i) EXPECT_EQ(lines[1 + i], room[i]) << i;
+  // Two outlines, 8 strokes per room, two footings of 5 strokes.
+  EXPECT_EQ(lines.size(), 2u + 2u * 8u + 2u * 5u);
 }
 
 TEST(CaissonSchematic, FootingsOfEightRoomsReachFrom510To5730) {
@@ -89,7 +89,7 @@ TEST(CaissonSchematic, TrapezoidalFootingOnTheLandSideOnly) {
   EXPECT_TRUE(has(lines, {4830, 2110, 4830, 2260}));
   EXPECT_TRUE(has(lines, {4830, 2260, 4470, 2260}));
   EXPECT_TRUE(has(lines, {4470, 2035, 4470, 2245, Pen::Black}));
-  for (size_t i = 1; i < lines.size(); ++i) EXPECT_GE(std::min(lines[i].x1, lines[i].x2), 1770) << "sea side " << i;
+  for (const auto& l : lines) EXPECT_GE(std::min(l.x1, l.x2), 1770) << "nothing on the sea side";
 }
 
 TEST(CaissonSchematic, CellularBlockWithoutFootingHasPlainWallsOverTheFullHeight) {
@@ -102,14 +102,14 @@ TEST(CaissonSchematic, CellularBlockWithoutFootingHasPlainWallsOverTheFullHeight
       {2190, 220, 2190, 2260}, {3090, 220, 3090, 2260},
       {2250, 220, 2250, 2260, Pen::White, true}, {3030, 220, 3030, 2260, Pen::White, true},
   };
-  for (size_t i = 0; i < std::size(room0); ++i) EXPECT_EQ(lines[2 + i], room0[i]) << i;
-  for (size_t i = 2; i < lines.size(); ++i) {
+  for (size_t i = 0; i < std::size(room0); ++i) EXPECT_EQ(lines[1 + i], room0[i]) << i;
+  for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].pen, Pen::White) << i;
     if (!lines[i].box) {
       EXPECT_EQ(lines[i].x1, lines[i].x2) << "only vertical walls " << i;
     }
   }
-  EXPECT_EQ(lines.size(), 1u + 2u + 4u * 2u + 4u * 1u);
+  EXPECT_EQ(lines.size(), 2u + 4u * 2u + 4u * 1u);
 }
 
 TEST(CaissonSchematic, CaptionsStandOneCharacterPerLine) {
