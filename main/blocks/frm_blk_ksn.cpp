@@ -201,13 +201,16 @@ void FrmBlkKsn::build_page1() {
   txt_KS2.on(&ui::TextBox::on_change, [this](int i) { txt_KS2_Change(i); });
   Frame7 = &part<ui::Frame>(page, "鉢巻き部(m)");
   Frame7->move(10160, 0, 1680, 3260);
-  const char* rim[] = {"高さ", "ﾊﾝﾁ高さ", "側壁部厚さ", "隔壁部厚さ", "天端から"};
-  for (int i = 0; i < 5; ++i) {
+  // From the crown down: the depth (box 4) first, then boxes 0 to 3.
+  const int rim_order[] = {4, 0, 1, 2, 3};
+  const char* rim[] = {"高さ", "ハンチ高さ", "側壁部厚さ", "隔壁部厚さ", "天端から"};
+  for (int row = 0; row < 5; ++row) {
+    const int i = rim_order[row];
     ui::Label& l = part<ui::Label>(*Frame7);
     l.set_caption(rim[i]);
-    l.move(100, 240 + i * 480, 1480, 240);
+    l.move(100, 240 + row * 480, 1480, 240);
     ui::NumberBox& b = txt_KSH.add(i, *Frame7);
-    b.move(700, 450 + i * 480, 880, 285);
+    b.move(700, 450 + row * 480, 880, 285);
   }
   txt_KSH.on(&ui::Control::on_got_focus, [this](int i) { txt_KSH_GotFocus(i); });
   txt_KSH.on(&ui::Control::on_lost_focus, [this](int i) { txt_KSH_LostFocus(i); });
@@ -391,12 +394,13 @@ bool FrmBlkKsn::show_stored() {
                                     c.lengths[1], c.lengths[2], c.heights[0],  c.heights[1],
                                     c.haunches[0], c.heights[2], c.widths[1], c.haunches[2]};
   for (int i = 0; i < kSizeBoxes; ++i) txt_KS2(i).show_value(sizes[i], 3);
+  // The clear width first: the room boxes' sums are coloured against it.
+  refresh_clear(true);
+  refresh_clear(false);
   for (int i = 0; i < kMaxRooms; ++i) {
     txt_KS2(kOudanFirst + i).show_value(i < across ? c.room_widths[static_cast<size_t>(i)] : 0, 3);
     txt_KS2(kJudanFirst + i).show_value(i < along ? c.room_lengths[static_cast<size_t>(i)] : 0, 3);
   }
-  refresh_clear(true);
-  refresh_clear(false);
   infill->mode = c.layer_thickness_mode == 1 ? 1 : 0;
   Option1(infill->mode).set_value(true);
   table_ = *layers;
