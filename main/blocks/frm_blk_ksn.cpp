@@ -100,6 +100,7 @@ void FrmBlkKsn::build_page0() {
   name_box = &part<ui::TextBox>(page);
   name_box->move(bx, 270, 2400, 300);
   name_box->set_max_length(16);
+  name_box->on_got_focus = [this] { name_box->select_all(); };
   caption("ﾌｰﾁﾝｸﾞ種類", x, 780);
   for (int i = 0; i < 5; ++i) cbo_KS1.add(i, page);
   cbo_KS1(0).move(bx, 750, 2400, 300);
