@@ -111,4 +111,77 @@ void draw_slit_picture(ui::PictureBox& pic) {
   text_at(pic, l2, 150, "側壁", kLine);
 }
 
+namespace {
+
+const ui::Color kCaption = ui::kCyan;
+
+// A caption centred on x.
+void centred(ui::PictureBox& pic, double x, double y, const std::string& s) {
+  text_at(pic, x - pic.text_width(s) / 2, y, s, kCaption);
+}
+
+// Vertical dimension from y1 down to y2 at x, its caption to the right.
+void v_dimension(ui::PictureBox& pic, double x, double y1, double y2, const std::string& caption) {
+  pic.line(x, y1, x, y2, kMark);
+  pic.line(x - 45, y1 + 90, x, y1, kMark);
+  pic.line(x + 45, y1 + 90, x, y1, kMark);
+  pic.line(x - 45, y2 - 90, x, y2, kMark);
+  pic.line(x + 45, y2 - 90, x, y2, kMark);
+  text_at(pic, x + 90, (y1 + y2) / 2 - pic.text_height(caption) / 2, caption, kCaption);
+}
+
+// Horizontal dimension between two faces that reach down to `from`, the
+// caption centred below it.
+void h_dimension(ui::PictureBox& pic, double x1, double x2, double from, double y, const std::string& caption) {
+  pic.line(x1, from + 60, x1, y + 120, kMark);
+  pic.line(x2, from + 60, x2, y + 120, kMark);
+  pic.line(x1, y, x2, y, kMark);
+  pic.line(x1 + 90, y - 45, x1, y, kMark);
+  pic.line(x1 + 90, y + 45, x1, y, kMark);
+  pic.line(x2 - 90, y - 45, x2, y, kMark);
+  pic.line(x2 - 90, y + 45, x2, y, kMark);
+  centred(pic, (x1 + x2) / 2, y + 120, caption);
+}
+
+// One wall's faces from the crown down, widened by the band: `normal` and
+// `band` are the face's x outside and inside the band.
+void band_face(ui::PictureBox& pic, double normal, double band, double crown, double top, double bottom,
+               double haunch, double base) {
+  pic.line(normal, crown, normal, top, kLine);
+  pic.line(normal, top, band, top, kLine);
+  pic.line(band, top, band, bottom, kLine);
+  pic.line(band, bottom, normal, haunch, kLine);
+  pic.line(normal, haunch, normal, base, kLine);
+}
+
+}  // namespace
+
+void draw_parapet_picture(ui::PictureBox& pic) {
+  prepare(pic);
+  const double crown = 900, top = 1500, bottom = 2500, haunch = 3100, base = 3900;
+  // Crown line over both walls.
+  pic.set_line_style(ui::PictureBox::LineStyle::Dash);
+  pic.line(240, crown, 5520, crown, kMark);
+  pic.set_line_style(ui::PictureBox::LineStyle::Solid);
+  // The side wall at the left: outer face straight, inner face widened.
+  const double outer = 480, inner = 960, side_band = 1680;
+  pic.line(outer, crown, outer, base, kLine);
+  pic.line(outer, crown, inner, crown, kLine);
+  band_face(pic, inner, side_band, crown, top, bottom, haunch, base);
+  // A partition at the right, widened on both faces.
+  const double left = 4080, right = 4380, left_band = 3720, right_band = 4740;
+  pic.line(left, crown, right, crown, kLine);
+  band_face(pic, left, left_band, crown, top, bottom, haunch, base);
+  band_face(pic, right, right_band, crown, top, bottom, haunch, base);
+  // The band's levels carried over to the vertical dimensions.
+  const double x = 2040;
+  for (double y : {top, bottom, haunch}) pic.line(side_band + 60, y, x + 120, y, kMark);
+  pic.line(inner + 60, crown, x + 120, crown, kMark);
+  v_dimension(pic, x, crown, top, "天端から");
+  v_dimension(pic, x, top, bottom, "高さ");
+  v_dimension(pic, x, bottom, haunch, "ハンチ高さ");
+  h_dimension(pic, outer, side_band, bottom, base + 300, "側壁部厚さ");
+  h_dimension(pic, left_band, right_band, bottom, base + 300, "隔壁部厚さ");
+}
+
 }  // namespace qdx::blocks

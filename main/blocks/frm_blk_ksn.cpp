@@ -47,10 +47,23 @@ void warn(const std::string& text) {
 
 // Number boxes select their text on entry and show it again on leaving.
 // They take no length limit: the box would cut a longer stored value.
-void number_behaviour(ui::NumberBox& b) {
+void number_behaviour(ui::NumberBox& b, int decimals = 3) {
   b.on_got_focus = [&b] { b.select_all(); };
-  b.on_lost_focus = [&b] { b.reformat(3, ui::NumberPolicy::LeadingNumber); };
+  b.on_lost_focus = [&b, decimals] { b.reformat(decimals, ui::NumberPolicy::LeadingNumber); };
 }
+
+// Standard colours of the live sums.
+constexpr int kSumMatches = 9;   // light blue
+constexpr int kSumDiffers = 12;  // light red
+constexpr int kSumEmpty = 0;     // black
+
+ui::Color sum_colour(double sum, double target) {
+  return ui::qb_color(std::fabs(sum - target) <= kTolerance ? kSumMatches : kSumDiffers);
+}
+
+// The parapet band picture of the sizes page, 384 x 336 pixels.
+constexpr double kParapetWidth = 5760;
+constexpr double kParapetHeight = 5040;
 
 }  // namespace
 
@@ -87,6 +100,7 @@ void FrmBlkKsn::build_page0() {
   name_box = &part<ui::TextBox>(page);
   name_box->move(bx, 270, 2400, 300);
   name_box->set_max_length(16);
+  name_box->on_got_focus = [this] { name_box->select_all(); };
   caption("ﾌｰﾁﾝｸﾞ種類", x, 780);
   for (int i = 0; i < 5; ++i) cbo_KS1.add(i, page);
   cbo_KS1(0).move(bx, 750, 2400, 300);
@@ -94,7 +108,8 @@ void FrmBlkKsn::build_page0() {
   caption("単位体積重量(kN/m3)", x, 1260, 2000);
   caption("水上", x + 240, 1620, 600);
   caption("水中", x + 2040, 1620, 600);
-  for (int i = 1; i <= 5; ++i) number_behaviour(txt_KS1.add(i, page));
+  // The unit weights are shown with two decimals once left, the rest with three.
+  for (int i = 1; i <= 5; ++i) number_behaviour(txt_KS1.add(i, page), i <= 2 ? 2 : 3);
   txt_KS1(1).move(x + 840, 1590, 1000, 300);
   txt_KS1(2).move(x + 2640, 1590, 1000, 300);
   caption("室数  横断方向", x, 2160);
@@ -126,6 +141,13 @@ void FrmBlkKsn::build_page1() {
   pic_KS2 = &part<ui::PictureBox>(page);
   pic_KS2->move(0, 0, 5760, 5460);
   pic_KS2->set_back_color(ui::kBlack);
+  // The picture keeps no image of its own: each paint starts from the
+  // background (the parapet picture while it is set).
+  pic_KS2->on_paint = [this] {
+    pic_KS2->cls();
+    pic_KS2_Paint();
+  };
+  make_parapet_picture(page);
   // Each size box with its caption above it, so that no caption is cut.
   ui::Frame& sizes = size_frames.add(0, page, "各部寸法 (m)");
   sizes.move(6520, 0, 4320, 2900);
@@ -144,7 +166,6 @@ void FrmBlkKsn::build_page1() {
       l.move(bx, y, 1000, 240);
       ui::NumberBox& b = txt_KS2.add(row.boxes[c], sizes);
       b.move(bx, y + 220, 960, 285);
-      number_behaviour(b);
     }
   }
   for (int dir = 0; dir < 2; ++dir) {
@@ -160,8 +181,6 @@ void FrmBlkKsn::build_page1() {
       n.move(bx, by + 30, 200, 255);
       ui::NumberBox& b = txt_KS2.add(first + i, f);
       b.move(bx + 200, by, 800, 285);
-      number_behaviour(b);
-      b.on_change = [this, across] { refresh_sum(across); };
     }
     ui::Label& c1 = part<ui::Label>(f);
     c1.set_caption(across ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚");
@@ -178,17 +197,24 @@ void FrmBlkKsn::build_page1() {
     sum.set_border(true);
     sum.set_alignment(ui::Align::Right);
   }
+  txt_KS2.on(&ui::Control::on_got_focus, [this](int i) { txt_KS2_GotFocus(i); });
+  txt_KS2.on(&ui::Control::on_lost_focus, [this](int i) { txt_KS2_LostFocus(i); });
+  txt_KS2.on(&ui::TextBox::on_change, [this](int i) { txt_KS2_Change(i); });
   Frame7 = &part<ui::Frame>(page, "鉢巻き部(m)");
   Frame7->move(10160, 0, 1680, 3260);
-  const char* rim[] = {"高さ", "ﾊﾝﾁ高さ", "側壁部厚さ", "隔壁部厚さ", "天端から"};
-  for (int i = 0; i < 5; ++i) {
+  // From the crown down: the depth (box 4) first, then boxes 0 to 3.
+  const int rim_order[] = {4, 0, 1, 2, 3};
+  const char* rim[] = {"高さ", "ハンチ高さ", "側壁部厚さ", "隔壁部厚さ", "天端から"};
+  for (int row = 0; row < 5; ++row) {
+    const int i = rim_order[row];
     ui::Label& l = part<ui::Label>(*Frame7);
     l.set_caption(rim[i]);
-    l.move(100, 240 + i * 480, 1480, 240);
+    l.move(100, 240 + row * 480, 1480, 240);
     ui::NumberBox& b = txt_KSH.add(i, *Frame7);
-    b.move(700, 450 + i * 480, 880, 285);
-    number_behaviour(b);
+    b.move(700, 450 + row * 480, 880, 285);
   }
+  txt_KSH.on(&ui::Control::on_got_focus, [this](int i) { txt_KSH_GotFocus(i); });
+  txt_KSH.on(&ui::Control::on_lost_focus, [this](int i) { txt_KSH_LostFocus(i); });
   Option3.add(0, *Frame7, "隔壁下げない").move(80, 2680, 1560, 270);
   Option3.add(1, *Frame7, "隔壁下げる").move(80, 2950, 1560, 270);
   Frame8 = &part<ui::Frame>(page, "施工ピッチ(m)");
@@ -201,8 +227,8 @@ void FrmBlkKsn::build_page1() {
     ui::NumberBox& b = txt_KSRot.add(i, *Frame8);
     b.move(bx + 150, by, 640, 285);
     number_behaviour(b);
-    b.on_change = [this] { refresh_pitch_sum(); };
   }
+  txt_KSRot.on(&ui::TextBox::on_change, [this](int i) { txt_KSRot_Change(i); });
   ui::Label& sigma = part<ui::Label>(*Frame8);
   sigma.set_caption("Σ");
   sigma.move(100, 1670, 200, 255);
@@ -301,6 +327,10 @@ bool FrmBlkKsn::Form_Load() {
   fra_fm2(0).set_enabled(true);
   fra_fm2(0).set_visible(true);
   fra_no = 0;
+  oudan_first = kOudanFirst;
+  judan_first = kJudanFirst;
+  ks2_no = -1;
+  parapet_pic_on = 0;
   infill->ready = false;
   lay_out_kind();
   table_ = InfillTable{};
@@ -365,12 +395,13 @@ bool FrmBlkKsn::show_stored() {
                                     c.lengths[1], c.lengths[2], c.heights[0],  c.heights[1],
                                     c.haunches[0], c.heights[2], c.widths[1], c.haunches[2]};
   for (int i = 0; i < kSizeBoxes; ++i) txt_KS2(i).show_value(sizes[i], 3);
+  // The clear width first: the room boxes' sums are coloured against it.
+  refresh_clear(true);
+  refresh_clear(false);
   for (int i = 0; i < kMaxRooms; ++i) {
     txt_KS2(kOudanFirst + i).show_value(i < across ? c.room_widths[static_cast<size_t>(i)] : 0, 3);
     txt_KS2(kJudanFirst + i).show_value(i < along ? c.room_lengths[static_cast<size_t>(i)] : 0, 3);
   }
-  refresh_clear(true);
-  refresh_clear(false);
   infill->mode = c.layer_thickness_mode == 1 ? 1 : 0;
   Option1(infill->mode).set_value(true);
   table_ = *layers;
@@ -443,13 +474,20 @@ void FrmBlkKsn::refresh_sum(bool across) {
   const int p = cbo_KS1(across ? 1 : 2).list_index();
   double sum = 0;
   for (int i = 0; i <= p && i < kMaxRooms; ++i) sum += txt_KS2(first + i).value();
-  (across ? lbl_KS2A : lbl_KS2B)(9).set_caption(text::format_fixed(sum, 3));
+  auto& labels = across ? lbl_KS2A : lbl_KS2B;
+  labels(9).set_caption(text::format_fixed(sum, 3));
+  // An empty clear width reads as 0.
+  labels(9).set_fore_color(sum_colour(sum, text::leading_real(labels(8).caption())));
 }
 
 void FrmBlkKsn::refresh_pitch_sum() {
   double sum = 0;
-  for (int i = 0; i < 8; ++i) sum += txt_KSRot(i).value();
+  for (int i = 0; i < 8; ++i) {
+    const double v = txt_KSRot(i).value();
+    if (std::fabs(v) > kTolerance) sum += v;
+  }
   lbl_KSRotA->set_caption(text::format_fixed(sum, 3));
+  lbl_KSRotA->set_fore_color(sum == 0 ? ui::qb_color(kSumEmpty) : sum_colour(sum, box(kHeight)));
 }
 
 void FrmBlkKsn::Option1_Click() {
@@ -510,6 +548,9 @@ void FrmBlkKsn::cmd_fm2_Click(int index) {
   infill->layers.end_edit();
   table_ = infill->get(table_);
   infill->init(table_, infill->depth);
+  ks2_no = -1;
+  // Shown again, the sizes page paints its schematic for page 0's choices.
+  if (fra_no == 1) pic_KS2->paint();
 }
 
 CaissonInputs FrmBlkKsn::inputs() const {
@@ -566,6 +607,141 @@ bool FrmBlkKsn::register_block() {
   registered = true;
   return true;
 }
+
+// ---- the sizes page ----
+
+void FrmBlkKsn::make_parapet_picture(ui::Frame& page) {
+  ui::PictureBox& scratch = part<ui::PictureBox>(page);
+  scratch.set_visible(false);
+  // The inner area is the picture: one pixel of border on each side.
+  scratch.move(0, 0, kParapetWidth + 2 * ui::kTwipsPerPixel, kParapetHeight + 2 * ui::kTwipsPerPixel);
+  draw_parapet_picture(scratch);
+  img_parapet = scratch.image();
+}
+
+SchematicLayout FrmBlkKsn::schematic_layout(bool cellular) const {
+  SchematicLayout s;
+  auto rooms = [this](int list) {
+    return std::clamp(static_cast<int>(text::leading_integer(cbo_KS1(list).text())), 1, kMaxRooms);
+  };
+  s.rooms_across = rooms(1);
+  s.rooms_along = rooms(2);
+  s.footing = cbo_KS1(0).list_index();
+  s.cellular = cellular;
+  s.inner_width = pic_KS2->scale_width();
+  s.inner_height = pic_KS2->scale_height();
+  return s;
+}
+
+void FrmBlkKsn::pic_KS2_Paint() {
+  if (parapet_pic_on == -1) return;
+  const SchematicLayout s = schematic_layout(blk_no != 0);
+  const ViewFrame across = transverse_frame(s), along = longitudinal_frame(s);
+  oudan_x1 = across.x1;
+  oudan_y1 = across.y1;
+  oudan_x2 = across.x2;
+  oudan_y2 = across.y2;
+  oudan_pitch = across.pitch;
+  judan_x1 = along.x1;
+  judan_y1 = along.y1;
+  judan_x2 = along.x2;
+  judan_y2 = along.y2;
+  judan_pitch = along.pitch;
+  const SchematicLine sep = separator_line(s);
+  pic_KS2->set_line_style(ui::PictureBox::LineStyle::Solid);
+  pic_KS2->line(sep.x1, sep.y1, sep.x2, sep.y2, ui::kWhite);
+  if (blk_no == 0)
+    set_blk_kayson2_pic();
+  else
+    set_blk_cellular2_pic();
+  if (ks2_no == -1) return;
+  pic_KS2->set_fore_color(ui::qb_color(14));
+  set_blk_lin();
+}
+
+void FrmBlkKsn::set_blk_kayson2_pic() { draw_schematic(false); }
+void FrmBlkKsn::set_blk_cellular2_pic() { draw_schematic(true); }
+
+void FrmBlkKsn::draw_schematic(bool cellular) {
+  ui::PictureBox& pic = *pic_KS2;
+  const SchematicLayout s = schematic_layout(cellular);
+  pic.set_draw_mode(ui::PictureBox::DrawMode::CopyPen);
+  pic.set_fore_color(ui::qb_color(10));
+  for (const SchematicCaption& c : schematic_captions(s)) {
+    pic.current_x = c.x;
+    pic.current_y = c.y;
+    pic.print(c.text);
+  }
+  for (const SchematicLine& l : schematic_lines(s)) {
+    pic.set_fore_color(l.pen == Pen::White ? ui::kWhite : ui::kBlack);
+    pic.set_line_style(l.dotted ? ui::PictureBox::LineStyle::Dot : ui::PictureBox::LineStyle::Solid);
+    if (l.box)
+      pic.box(l.x1, l.y1, l.x2, l.y2);
+    else
+      pic.line(l.x1, l.y1, l.x2, l.y2);
+  }
+  pic.set_line_style(ui::PictureBox::LineStyle::Solid);
+  pic.set_fore_color(ui::kWhite);
+}
+
+MarkLayout FrmBlkKsn::mark_layout() const {
+  MarkLayout m;
+  m.oudan = {oudan_x1, oudan_y1, oudan_x2, oudan_y2, oudan_pitch};
+  m.judan = {judan_x1, judan_y1, judan_x2, judan_y2, judan_pitch};
+  m.rooms_across_index = cbo_KS1(1).list_index();
+  m.rooms_along_index = cbo_KS1(2).list_index();
+  m.footing = cbo_KS1(0).list_index();
+  m.cellular = blk_no != 0;
+  m.oudan_first = oudan_first;
+  m.judan_first = judan_first;
+  return m;
+}
+
+// In the picture's current colour: yellow to show, black to take away.
+void FrmBlkKsn::set_blk_lin() {
+  pic_KS2->set_draw_mode(ui::PictureBox::DrawMode::CopyPen);
+  pic_KS2->set_line_style(ui::PictureBox::LineStyle::Solid);
+  for (const Segment& s : dimension_marks(ks2_no, mark_layout())) pic_KS2->line(s.x1, s.y1, s.x2, s.y2);
+}
+
+void FrmBlkKsn::txt_KS2_GotFocus(int index) {
+  txt_KS2(index).select_all();
+  ks2_no = index;
+  ks2_start_value = txt_KS2(index).value();
+  pic_KS2_Paint();
+}
+
+void FrmBlkKsn::txt_KS2_LostFocus(int index) {
+  txt_KS2(index).reformat(3, ui::NumberPolicy::LeadingNumber);
+  pic_KS2->set_fore_color(ui::qb_color(0));
+  set_blk_lin();
+  ks2_no = -1;
+  // Only a changed number divides the rooms again: rooms typed by hand stay
+  // while the width is merely visited.
+  if (txt_KS2(index).value() == ks2_start_value) return;
+  if (index >= kWidth && index <= kPartitionAcross) subSitsuHaibunOudan();
+  if (index >= kLength && index <= kPartitionAlong) subSitsuHaibunJudan();
+}
+
+void FrmBlkKsn::txt_KS2_Change(int index) {
+  if (index >= kOudanFirst && index < kOudanFirst + kMaxRooms) refresh_sum(true);
+  if (index >= kJudanFirst && index < kJudanFirst + kMaxRooms) refresh_sum(false);
+}
+
+void FrmBlkKsn::txt_KSH_GotFocus(int index) {
+  parapet_pic_on = -1;
+  pic_KS2->set_picture(img_parapet);
+  txt_KSH(index).select_all();
+}
+
+void FrmBlkKsn::txt_KSH_LostFocus(int index) {
+  parapet_pic_on = 0;
+  pic_KS2->set_picture({});
+  pic_KS2->paint();
+  txt_KSH(index).reformat(3, ui::NumberPolicy::LeadingNumber);
+}
+
+void FrmBlkKsn::txt_KSRot_Change(int) { refresh_pitch_sum(); }
 
 void show_FrmBlkKsn(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new, bool cellular) {
   FrmBlkKsn window(owner, blocks, slot, is_new, cellular);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "main/blocks/caisson_rules.h"
+#include "main/blocks/caisson_schematic.h"
+#include "main/blocks/dimension_marks.h"
 #include "main/blocks/infill_grid.h"
 #include "main/datastore/blocks.h"
 #include "platform/ui/control_array.h"
@@ -33,6 +35,17 @@ class FrmBlkKsn : public ui::Form {
   void Command1_Click();
   void subSitsuHaibunOudan();
   void subSitsuHaibunJudan();
+  // The sizes page: its boxes, the schematic and the dimension indicator.
+  void txt_KS2_GotFocus(int index);
+  void txt_KS2_LostFocus(int index);
+  void txt_KS2_Change(int index);
+  void txt_KSH_GotFocus(int index);
+  void txt_KSH_LostFocus(int index);
+  void txt_KSRot_Change(int index);
+  void pic_KS2_Paint();
+  void set_blk_kayson2_pic();
+  void set_blk_cellular2_pic();
+  void set_blk_lin();
 
   // Working values.
   int fra_no = 0;
@@ -44,6 +57,15 @@ class FrmBlkKsn : public ui::Form {
   int side_walls = 0;
   std::array<data::SlitGroup, data::kSlitGroups> slit_work{};
   bool registered = false;
+  int ks2_no = -1;  // the size box with the focus
+  double ks2_start_value = 0;  // its number when it got the focus
+  int parapet_pic_on = 0;  // -1 while a parapet-band box has the focus
+  int oudan_first = 12;
+  int judan_first = 20;
+  // The views of the schematic as last painted.
+  int oudan_x1 = 0, oudan_y1 = 0, oudan_x2 = 0, oudan_y2 = 0, oudan_pitch = 0;
+  int judan_x1 = 0, judan_y1 = 0, judan_x2 = 0, judan_y2 = 0, judan_pitch = 0;
+  ui::Picture img_parapet;  // the parapet band explained (image 5)
 
   ui::ControlArray<ui::Frame> fra_fm2{"fra_fm2"};
   ui::PictureBox* pic_KS1 = nullptr;
@@ -92,6 +114,10 @@ class FrmBlkKsn : public ui::Form {
   void divide(bool across);
   void refresh_pitch_sum();
   void take_fill_depth();
+  SchematicLayout schematic_layout(bool cellular) const;
+  void draw_schematic(bool cellular);
+  MarkLayout mark_layout() const;
+  void make_parapet_picture(ui::Frame& page);
   bool register_block();
   double box(int i) const { return txt_KS2(i).value(); }
 

@@ -127,6 +127,7 @@ void Control::set_fore_color(Color c) {
   p.setColor(QPalette::ButtonText, to_qcolor(c));
   widget()->setPalette(p);
 }
+Color Control::fore_color() const { return from_qcolor(widget()->palette().color(QPalette::WindowText)); }
 void Control::set_back_color(Color c) {
   QPalette p = widget()->palette();
   p.setColor(QPalette::Window, to_qcolor(c));

@@ -49,6 +49,7 @@ class Control {
   std::string tool_tip() const;
   void set_font(const Font& font);
   void set_fore_color(Color c);
+  Color fore_color() const;  // the text colour set_fore_color gave
   void set_back_color(Color c);
   Color back_color() const;
   void set_mouse_pointer(Pointer p);

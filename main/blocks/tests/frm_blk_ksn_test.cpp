@@ -163,6 +163,8 @@ TEST_F(FrmBlkKsnTest, ExampleCaissonRegistersUnchangedAfterEnd) {
     EXPECT_EQ(w.txt_KS2(16).text(), "0.000");
     EXPECT_EQ(w.lbl_KS2A(8).caption(), "16.500");
     EXPECT_EQ(w.lbl_KS2B(8).caption(), "13.500");
+    EXPECT_EQ(w.lbl_KS2A(9).fore_color(), ui::qb_color(9));  // the rooms add up
+    EXPECT_EQ(w.lbl_KS2B(9).fore_color(), ui::qb_color(9));
     EXPECT_TRUE(w.label_follows);
     screenshot(w, "caisson_edit_page0");
     w.cmd_fm2(1).click();

@@ -29,6 +29,15 @@ TEST(Twips, FifteenTwipsMakeOnePixel) {
   EXPECT_EQ(to_pixels(8), 1);
 }
 
+TEST(Label, ForeColorReadsBackTheColourSet) {
+  Form f;
+  Label l(f, "0.000");
+  l.set_fore_color(qb_color(12));
+  EXPECT_EQ(l.fore_color(), rgb(255, 0, 0));
+  l.set_fore_color(qb_color(9));
+  EXPECT_EQ(l.fore_color(), rgb(0, 0, 255));
+}
+
 TEST(TextBox, ChangeFiresWhenCodeSetsTheTextEvenUnchanged) {
   Form f;
   TextBox t(f);
