@@ -319,7 +319,7 @@ std::string kentoten_heading(const Run& run, int heading) {
   const int s = std::clamp((heading - 6) / 4, 0, kSituations - 1);
   const int k = (heading - 6) % 4;
   const std::string& name = run.design.load_case_names[s][kStateShortPartial];
-  return text::sj_format("$M3 浮力およびモーメント(%s:%s)", kCheckNames[k], name.c_str());
+  return text::sj_format("$M3 浮力およびモーメント(%s:%s)", sj(kCheckNames[k]), name.c_str());
 }
 
 // The labels of the weight (or buoyancy) and its moment.
