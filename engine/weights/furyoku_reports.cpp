@@ -16,7 +16,7 @@ using text::text_printf;
 
 constexpr int kFuryokuEntry = 9;
 constexpr double kZero = 0.0001;
-constexpr int kWave = 0, kSeismic = 1, kTsunami = 2;
+constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
 
 void put_form(std::FILE* f, const char* form) { text_printf(f, "$0  %s\n", sj(form)); }
 void put_drawing(std::FILE* f, const std::string& name) { text_printf(f, "$0                  %s\n", name.c_str()); }
