@@ -25,6 +25,8 @@
 #include "engine/run/stage_sums_from_results.h"
 #include "engine/run/stages.h"
 #include "engine/weights/buoyancy_stage.h"
+#include "engine/weights/furyoku_reports.h"
+#include "engine/weights/jijyu_report.h"
 #include "engine/weights/kentoten_tables_csv.h"
 #include "engine/weights/piece_tables_csv.h"
 #include "engine/weights/self_weight.h"
@@ -63,6 +65,23 @@ void clear_weight_results(Run& run) {
   RunResults& t = tables(run);
   clear_weight_results(t.weights);
   clear_buoyancy_results(t.buoyancy);
+}
+void write_jijyu_pdt(Run& run) { write_jijyu_pdt(run, tables(run).weights); }
+void write_furyoku_pdt(Run& run) {
+  RunResults& t = tables(run);
+  write_furyoku_pdt(run, t.buoyancy, t.weights.related_block_ok);
+}
+void write_furyoku_tsunami_pdt(Run& run) {
+  RunResults& t = tables(run);
+  write_furyoku_tsunami_pdt(run, t.buoyancy, t.weights.related_block_ok);
+}
+void write_furyoku_ganchaku_pdt(Run& run) {
+  RunResults& t = tables(run);
+  write_furyoku_ganchaku_pdt(run, t.buoyancy, t.pressure, t.weights.related_block_ok);
+}
+void write_furyoku_ganchaku_tsunami_pdt(Run& run) {
+  RunResults& t = tables(run);
+  write_furyoku_ganchaku_tsunami_pdt(run, t.buoyancy, t.pressure, t.weights.related_block_ok);
 }
 void write_kentoten_weight_csv(Run& run) {
   RunResults& t = tables(run);

@@ -12,11 +12,6 @@ void reset_uragome(Run& /*run*/) {}
 void reset_nakazume(Run& /*run*/) {}
 void write_nukedashi_txt(Run& /*run*/) {}
 void write_snaka_pdt(Run& /*run*/) {}
-void write_jijyu_pdt(Run& /*run*/) {}
-void write_furyoku_pdt(Run& /*run*/) {}
-void write_furyoku_tsunami_pdt(Run& /*run*/) {}
-void write_furyoku_ganchaku_pdt(Run& /*run*/) {}
-void write_furyoku_ganchaku_tsunami_pdt(Run& /*run*/) {}
 void write_dousui_pdt(Run& /*run*/) {}
 void write_dousui_csv(Run& /*run*/) {}
 void write_case_gairyoku_csv(Run& /*run*/) {}

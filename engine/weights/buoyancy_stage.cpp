@@ -148,6 +148,9 @@ void input_line_lists(Run& run, BuoyancyResults& out) {
       find_wall_faces_at_level(run, front, back, false, "浮力の任意ライン", buoyancy_case_name(run, t, kTsunami, side),
                                x1, y1, x2, y2);
       cut_below_line(run, list, back, x1, y1, x2, y2);
+      // The report heads the line by its back level, where the blocks that
+      // cannot follow a slope are cut.
+      list.base_level = list.cut_level = back;
     }
   }
 }

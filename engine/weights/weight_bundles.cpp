@@ -41,6 +41,22 @@ void draw_raised_figures(Run& run, std::FILE* f, const PieceFigureScale& sc, con
   }
 }
 
+// The figures of the user's line of a tsunami case, per slot and side of
+// the rule: a level line across the section, a sloped one as drawn.
+void draw_line_figures(Run& run, std::FILE* f, const PieceFigureScale& sc, const BuoyancyResults& b) {
+  for (int t = 0; t < kTideSlots; ++t) {
+    for (int side = 0; side < kBuoyancySides; ++side) {
+      if (tsunami_rule(b, t, side) != kBuoyancyInputLine) continue;
+      const PieceList& list = b.line_list[t][side];
+      const bool sloped = list.waterline_x1 != 0 || list.waterline_y1 != 0 || list.waterline_x2 != 0 ||
+                          list.waterline_y2 != 0;
+      const FigureLevel level{side == 0 ? kFrontLevel : kRearLevel, list.cut_level};
+      draw_piece_figure(run, f, sj_format("FDVDL%1d%1d.PZK", t, side), sc, list,
+                        sloped ? PieceLineMode::Waterline : PieceLineMode::DesignTide, level);
+    }
+  }
+}
+
 }  // namespace
 
 int write_jijyu_pza(Run& run, const WeightResults& weights) {
@@ -79,6 +95,7 @@ int write_furyoku_tsunami_pza(Run& run, const BuoyancyResults& b) {
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   draw_raised_figures(run, out.get(), sc, b, 0);
   draw_raised_figures(run, out.get(), sc, b, 1);
+  draw_line_figures(run, out.get(), sc, b);
   return 0;
 }
 

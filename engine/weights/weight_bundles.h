@@ -22,7 +22,8 @@ int write_furyoku_pza(Run& run, const BuoyancyResults& buoyancy);
 
 // "%02dFURYOKUD.PZA" (entry 9): "FDVDA%1d%1d.PZK" for the slots whose push
 // wave raises the level (rule 9), then "FDVDB%1d%1d.PZK" for the pull wave
-// (rule 10), per value column 0 and each factored one.
+// (rule 10), per value column 0 and each factored one; then "FDVDL%1d%1d.PZK"
+// (slot, side) for the user's line of a tsunami case (rule 11).
 int write_furyoku_tsunami_pza(Run& run, const BuoyancyResults& buoyancy);
 
 // "%02dFURYOKUB.PZA" (entry 9): "FDVB%02d.PZK" per slot in use, the

@@ -137,7 +137,9 @@ int set_factor_one_flags(const Run& run, WeightResults& out) {
   auto one = [&](int row, int c) { return std::fabs(run.design.partial_factor[row][c] - 1) < 0.0001; };
   for (int s = 0; s < kTideSlots; ++s) {
     for (int c = 0; c < kFactorColumns; ++c) {
-      out.weight_factor_one[s][c] = (one(8, c) && one(9, c) && one(10, c)) ? 1 : 0;
+      // Pieces of the class "その他" are weighed with row 11: it counts as
+      // much as the three unit-weight rows.
+      out.weight_factor_one[s][c] = (one(8, c) && one(9, c) && one(10, c) && one(11, c)) ? 1 : 0;
       out.seismic_factor_one[s][c] = one(12, c) ? 1 : 0;
     }
   }

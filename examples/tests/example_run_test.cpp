@@ -3,6 +3,7 @@
 // independent calculation beside this test (hand_check.py) gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -441,6 +442,35 @@ TEST(ExampleRun, WritesTheWavePressureReport) {
   }
   EXPECT_GT(cases, 0);
   EXPECT_EQ(diagrams, cases);
+}
+
+// The self-weight and ordinary buoyancy reports beside their bundles: each
+// names drawings that its bundle holds.
+TEST(ExampleRun, WritesTheSelfWeightAndBuoyancyReports) {
+  ExampleRun& x = example_run();
+  const struct {
+    const char* report;
+    const char* bundle;
+    const char* title;
+  } reports[] = {{"03JIJYU.PDT", "03JIJYU.PZA", "自重の算定"}, {"04FURYOKU.PDT", "04FURYOKUA.PZA", "浮力の算定"}};
+  for (const auto& r : reports) {
+    ASSERT_TRUE(x.dir.exists(r.report)) << r.report;
+    ASSERT_TRUE(x.dir.exists(r.bundle)) << r.bundle;
+    const std::vector<std::string> lines = lines_of(x.dir.read(r.report));
+    ASSERT_GE(lines.size(), 4u) << r.report;
+    EXPECT_EQ(lines[0], text::to_cp932(r.title));
+    EXPECT_EQ(lines[2], "$M0 " + text::to_cp932(r.title));
+    EXPECT_EQ(lines.back(), "$E");
+    const std::vector<std::string> bundle = lines_of(x.dir.read(r.bundle));
+    int named = 0;
+    for (const std::string& l : lines) {
+      if (l.rfind("$0" + std::string(18, ' '), 0) != 0) continue;
+      ++named;
+      const std::string name = l.substr(20);
+      EXPECT_NE(std::find(bundle.begin(), bundle.end(), name), bundle.end()) << name;
+    }
+    EXPECT_GT(named, 0) << r.report;
+  }
 }
 
 }  // namespace
