@@ -144,3 +144,13 @@ fs = rnd((0.6 * 2978 + 120) / 1500, how="down")
 res = rnd(0.6 * 2978 + rnd(0.9 * 120))
 act = rnd(1.2 * 1500)
 print("chain wedges: Fs=%.3f resistance=%.3f action=%.3f ratio=%.3f" % (fs, res, act, rnd(res / act, how="down")))
+
+# The design run of stage_wiring_test.cpp (a wall 20 wide from -10 to +5
+# under a hand-given crest pressure): V 4678, H 585, Mv 46780, Mh 4005, mu 0.6.
+c = provisional(6, 6, 8, 4, 10, 30, 15, 0, 0)
+print("design run kind 2: Fs=%.3f Fo=%.3f" % (rnd((0.6 * 4678 + c["PH"]) / 585, how="down"),
+                                              rnd((46780 + c["MH"]) / 4005, how="down")))
+fs = rnd((0.6 * 4678 + 120) / 585, how="down")
+res = rnd(0.6 * 4678 + rnd(0.9 * 120))
+act = rnd(1.2 * 585)
+print("design run kind 3: Fs=%.3f ratio=%.3f" % (fs, rnd(res / act, how="down")))

@@ -206,5 +206,35 @@ TEST(BackfillStage, ShapesThatCannotBeComputedEndTheRun) {
   }
 }
 
+// The caisson of check_fixture.h with a provisional backfill 6 high under
+// water behind its base point: on the crest (side 0) the base takes MH =
+// 955.448 in ΣMv, on the harbour-side earthquake (side 1) PH = 52.334 in ΣH
+// and MH = 104.668 in ΣMh, when the option asks for it.
+TEST(BackfillStage, TheBaseReactionTakesTheProvisionalBackfillWhenAsked) {
+  BaseReaction base[2][2];  // [option][crest, harbour-side earthquake]
+  for (int option = 0; option < 2; ++option) {
+    CaissonCase c;
+    c.run->design.backfill_in_bearing = option;
+    CheckPoint& p = c.run->check_points[0];
+    p.backfill_kind = 2;
+    const double v[7] = {-4, 8, 4, 18, 10, 30, 15};
+    for (int i = 0; i < 7; ++i) p.backfill_values[i] = v[i];
+    sum_gairyoku(*c.run, *c.sums, *c.results);
+    calc_antei(*c.run, *c.results);
+    calc_uragome(*c.run, *c.results);
+    calc_shiji_kihon(*c.run, *c.results);
+    calc_shiji(*c.run, *c.results);
+    base[option][0] = c.results->bearing[kCrest].base;
+    base[option][1] = c.results->bearing[kHarbourQuake].base;
+    EXPECT_NEAR(c.results->cases[kCrest].backfill[0].mh, 955.448, 1e-9);
+  }
+  EXPECT_NEAR(base[0][0].mv, 27113.333, 1e-6);  // caisson_hand_check.py
+  EXPECT_NEAR(base[1][0].mv - base[0][0].mv, 955.448, 1e-6);
+  EXPECT_NEAR(base[1][0].h - base[0][0].h, 0, 1e-9);
+  EXPECT_NEAR(base[1][1].h - base[0][1].h, 52.334, 1e-6);
+  EXPECT_NEAR(base[1][1].mh - base[0][1].mh, 104.668, 1e-6);
+  EXPECT_NEAR(base[1][1].v - base[0][1].v, 0, 1e-9);  // no vertical component without the switch
+}
+
 }  // namespace
 }  // namespace qdx::engine::testing
