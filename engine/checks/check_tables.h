@@ -67,20 +67,48 @@ struct StabilityResult {
   int fo_before_judge[kValueColumns] = {};
 };
 
-// What the backfill stage leaves for the base reaction and the result file.
+// One check point of one case after the backfill stage, in the order of the
+// record: the geometry of the method that ran, its resistance or earth
+// pressure, and the sliding (and, for the provisional backfill, overturning)
+// check. Fields of other methods stay cleared.
 struct BackfillResult {
   int method = 0;             // 0 none, 1 provisional backfill, 2 trial wedges, 3 blocks, 4 wave-height rule
+  double tan_angle = 0;       // 1: tan ζ; 2: tan θ of the governing wedge
+  double h1 = 0, h2 = 0;      // backfill height above the check plane, mound thickness
+  double h_above = 0, h_below = 0;  // 1, split case: heights above and below the water level
+  int split_flag = 0;
+  double d1 = 0, d2 = 0, d3 = 0;
+  double d4 = 0;              // where the failure plane meets the back slope (or its extension)
+  double d_top = 0;           // 2: where it meets the top surface
+  double pa = 0, p_dash = 0;  // 1: earth pressure of the full and of the reduced wedge
   double r = 0;               // resistance; for method 1 the horizontal earth pressure PH
   double ya = 0, mh = 0;      // lever arm of PH and MH = PH × ya
+  double gamma = 0, gamma_sub = 0;
+  int wedge_flag = 0;         // 0 the plane meets the back slope, 1 the top surface
   int vertical_flag = 0;      // method 1: the vertical component is considered
   double pv = 0, pv_arm = 0, mv = 0;
+  double theta_deg = 0;       // 2: angle of the governing wedge
+  double area = 0, weight = 0;
+  double friction_angle = 0;  // degrees: 2 δm = atan μ2, 1 φ
+  double n = 0, b = 0, hb = 0, mu_b = 0;                     // 3
+  int material = 0;                                          // 4: 0 rubble, 1 blocks
+  double wave_height = 0, depth = 0, mu_dash = 0;            // 4
+  double delta_s_deg = 0, cot_zeta = 0, theta_k = 0, k = 0;  // 1 (θk in radians)
+  double gamma_used = 0;                                     // 1
+  double sum_v0 = 0, sum_vd = 0, sum_h0 = 0, sum_hd = 0;
+  double mu = 0, mu_factor = 0, fd = 0;
+  double gamma_r = 0, rd = 0, resistance = 0, gamma_a = 0, action = 0;
   double fs = 0;              // sliding factor with backfill
   double ratio = 0;           // resistance-to-action ratio
   int fs_judge = 0, ratio_judge = 0;
   double fs_required = 0, ratio_required = 0;
+  double sum_mv0 = 0, mv_reserved = 0, sum_mh0 = 0, mh_reserved = 0;
   double fo = 0, fo_reserved = 0;
   int fo_judge = 0, reserved_judge = 0;
   double fo_required = 0, reserved_required = 0;
+  // 2: no trial wedge gave a positive resistance, so none is counted (R = 0)
+  // and the wedge fields are those of the first trial.
+  int no_positive_wedge = 0;
 };
 
 // The mean-value resultant at the wall base (partial-factor method).

@@ -4,6 +4,7 @@
 #include "engine/caisson/genkai_csv.h"
 #include "engine/caisson/ksn_cases.h"
 #include "engine/caisson/ksn_file.h"
+#include "engine/checks/backfill_stage.h"
 #include "engine/checks/bearing_stage.h"
 #include "engine/checks/dmx_file.h"
 #include "engine/checks/eccentric_load.h"
@@ -107,10 +108,12 @@ void sum_gairyoku(Run& run) {
   sum_gairyoku(run, r.sums, r.checks);
 }
 void calc_antei(Run& run) { calc_antei(run, tables(run).checks); }
+void calc_uragome(Run& run) { calc_uragome(run, tables(run).checks); }
 void calc_shiji_kihon(Run& run) { calc_shiji_kihon(run, tables(run).checks); }
 void calc_shiji(Run& run) { calc_shiji(run, tables(run).checks, &calc_jiban_shiji); }
 void reset_antei(Run& run) { reset_antei(run, tables(run).checks); }
 void reset_shiji(Run& run) { reset_shiji(run, tables(run).checks); }
+void reset_uragome(Run& run) { reset_uragome(tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
 void write_dmx_file(Run& run) { write_dmx_file(run, tables(run).checks); }

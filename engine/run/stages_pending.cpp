@@ -6,9 +6,7 @@
 
 namespace qdx::engine {
 
-void calc_uragome(Run& /*run*/) {}
 void calc_nakazume_doatsu(Run& /*run*/) {}
-void reset_uragome(Run& /*run*/) {}
 void reset_nakazume(Run& /*run*/) {}
 void write_nukedashi_txt(Run& /*run*/) {}
 void write_snaka_pdt(Run& /*run*/) {}

@@ -45,17 +45,18 @@ std::string repeat(const std::string& item, int n) {
 }
 
 // One check point at the base of a wall 20 m wide: moments of side 0 about
-// the harbour-side toe (20, -10), of side 1 about the sea-side toe (0, -10).
-std::string one_check_point() {
+// the harbour-side toe (20, -10), of side 1 about the sea-side toe (0, -10);
+// `backfill` is its backfill kind and the seven lines of its values.
+std::string one_check_point(const std::string& backfill = "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n") {
   std::ostringstream s;
   const std::string zeros10 = repeat("0", 10) + "\r\n";
   for (int i = 0; i < kCheckPoints; ++i) {
     s << "0\r\n0\r\n0\r\n";
     if (i == 0) {
-      s << "1," << repeat("0", 9) << "\r\n" << zeros10 << "20,0\r\n-10,-10\r\n0,-10\r\n20,-10\r\n0.6\r\n1\r\n";
-    } else {
-      s << zeros10 << zeros10 << "0,0\r\n0,0\r\n0,0\r\n0,0\r\n0\r\n0\r\n";
+      s << "1," << repeat("0", 9) << "\r\n" << zeros10 << "20,0\r\n-10,-10\r\n0,-10\r\n20,-10\r\n0.6\r\n" << backfill;
+      continue;
     }
+    s << zeros10 << zeros10 << "0,0\r\n0,0\r\n0,0\r\n0,0\r\n0\r\n0\r\n";
     for (int k = 0; k < 7; ++k) s << "0\r\n";
   }
   for (int i = 0; i < kCheckPoints; ++i) s << "0,0\r\n";
@@ -284,6 +285,46 @@ TEST_F(DesignRun, HandCheckedWallUnderAGivenWavePressure) {
 //   -> 10.671; x = (42740 - 4005) / 4274 = 9.06294 -> 9.063, e = 0.937,
 //   base pressures 213.7 x (1 ± 0.2811) = 273.77107 and 153.62893, rounded
 //   up: 273.772 and 153.629 kN/m2.
+// The same wall and pressures with backfill behind the check point, its
+// factors γr 0.9 and γa 1.2, and 1.2 required with backfill resistance
+// (backfill_hand_check.py in engine/checks/tests):
+//   provisional backfill 6 high under water, 8 and 4 wide, φ 30°, δ 15°:
+//   PH = 477.724, MH = 955.448; Fs = (0.6 x 4678 + 477.724) / 585 -> 5.614,
+//   Fo = (46780 + 955.448) / 4005 -> 11.918;
+//   trial wedges on a rectangle 5 wide and 4 high, μ2 0.6, γ' 10: R = 120;
+//   Fs = (2806.8 + 120) / 585 -> 5.003, ratio (2806.8 + 108) / 702 -> 4.152.
+TEST_F(DesignRun, BackfillLinesOfTheResultFile) {
+  struct Row {
+    const char* backfill;
+    const char* line;
+    bool table;
+  } rows[] = {
+      {"2\r\n-4\r\n8\r\n4\r\n18\r\n10\r\n30\r\n15\r\n",
+       "   1,   5.614,   1.200,   0,   0.000,   0.000,   0,  11.918,   1.200,   0,   0.000,   0.000,   0", false},
+      {"3\r\n-6\r\n5\r\n5\r\n18\r\n10\r\n0.6\r\n0\r\n",
+       "   2,   5.003,   1.200,   0,   4.152,   1.000,   0,   0.000,   0.000,   0,   0.000,   0.000,   0", true},
+  };
+  set("dyn_mode", 1, "1");  // pressures given by hand
+  set("B14", 21, "0.9,1.2,1");
+  set("B16", 0, "1.2,1.0,1.2,1.1");
+  write_conditions();
+  std::string hap = no_intensities();
+  hap.replace(0, 6, "2\r\n5,-1,0,60\r\n-1,-10,60,30\r\n0\r\n");
+  r.dir.write("QBTHAP.CAL", hap);
+  for (const Row& row : rows) {
+    r.dir.write("QBTKNT.CAL", one_check_point(row.backfill));
+    captured.messages.clear();
+    ASSERT_EQ(run_main(), 99);
+    ASSERT_EQ(captured.messages.size(), 1u);
+    EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
+    const auto lines = crlf_lines(r.dir.read("QBTRES.DAT"));
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[5], "   1");
+    EXPECT_EQ(lines[6], row.line);
+    EXPECT_EQ(r.dir.exists("裏込抵抗計算結果00A.CSV"), row.table);
+  }
+}
+
 TEST_F(DesignRun, TsunamiUnderTheInputLineIsBuoyedUpToTheLine) {
   for (int row = 0; row < 15; ++row) set("C3", row, "1,1,1,1");  // factors of the tsunami columns
   set("C2", 0, "1" + repeat(",2", 7));                            // the push wave of slot 0
