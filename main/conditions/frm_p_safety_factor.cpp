@@ -14,11 +14,11 @@ namespace {
 constexpr double kNarrow = 10725, kWide = 17610, kHeight = 11400;
 // The factor table: a column of labels, then three groups of four columns.
 constexpr double kFirstColumn = 1680, kColumnPitch = 705, kGroupPitch = 2880, kBoxWidth = 675;
-constexpr double kFirstRow = 1020, kRowPitch = 330, kBoxHeight = 300;
+constexpr double kFirstRow = 1200, kRowPitch = 330, kBoxHeight = 300;
 constexpr double kBearingTop = kFirstRow + kPsfRows * kRowPitch + 120;
 constexpr double kTableHeight = kBearingTop + 5 * kRowPitch + 120;
 constexpr double kFramesTop = 120 + kTableHeight + 120;
-constexpr double kFramesHeight = 2400;
+constexpr double kFramesHeight = 2280;
 constexpr double kButtonsLeft = 9180, kButtonWidth = 1380, kButtonHeight = 420;
 constexpr double kBottomRow = kFramesTop + kFramesHeight + 180;
 
@@ -75,11 +75,12 @@ void FrmPSafetyFactor::build_table() {
   Fra_Psf->set_caption("部分係数γk（滑動・転倒・支持力） 、 平均値の偏り μ/Xk");
   Fra_Psf->move(120, 120, 10440, kTableHeight);
   for (int g = 0; g < 3; ++g) {
-    ui::Label& head = label(*Fra_Psf, kGroups[g], column_left(4 * g), 300, 4 * kColumnPitch - 30, 270);
+    ui::Label& head = label(*Fra_Psf, kGroups[g], column_left(4 * g), 270, 4 * kColumnPitch - 30, 300);
     head.set_alignment(ui::Align::Center);
     head.set_border(true);
     for (int k = 0; k < 4; ++k) {
-      ui::Label& l = label(*Fra_Psf, kColumnHeads[k], column_left(4 * g + k), 600, kBoxWidth, 390);
+      // Two lines for "平均値の偏り".
+      ui::Label& l = label(*Fra_Psf, kColumnHeads[k], column_left(4 * g + k), 600, kBoxWidth, 540);
       l.set_alignment(ui::Align::Center);
       l.set_word_wrap(true);
     }
