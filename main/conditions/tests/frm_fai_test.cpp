@@ -171,6 +171,33 @@ TEST_F(FrmFaiTest, CalculatesInBothModesAndMovesTheControls) {
   EXPECT_EQ(screen().txt_gm4(12).text(), "38.500");
 }
 
+TEST_F(FrmFaiTest, AnOptionShowsTheWorkingTableAgainAndTheBoxesReformat) {
+  open([](FrmFai& w) {
+    type_worked_rows(w);
+    w.Command1->click();  // mode 0: one weight 10.00
+    w.AGrd_Fai->edit_cell(2, 0, "-3.00");  // typed after the calculation
+    w.AGrd_Fai->edit_cell(6, 0, "-12.00");  // below the table's rows
+    w.Text2->set_text("38.26");
+    w.Option1(1).click();
+    EXPECT_EQ(w.AGrd_Fai->text(2, 0), "-2.00");
+    EXPECT_EQ(w.AGrd_Fai->text(6, 0), "-12.00");
+    EXPECT_EQ(w.AGrd_Fai->text(4, 2), "10.00");  // the table's weight, not the typed 9.00
+    EXPECT_EQ(w.Text2->text(), "38.3");
+    EXPECT_NEAR(w.work.adopted_friction_angle, 38.3, 1e-9);
+    w.Text1->set_text("9.5");
+    w.Text1->on_lost_focus();
+    EXPECT_EQ(w.Text1->text(), "9.50");
+    w.Text2->set_text("37");
+    w.Text2->on_lost_focus();
+    EXPECT_EQ(w.Text2->text(), "37.0");
+    w.Text2->set_text("abc");
+    w.Text2->on_lost_focus();
+    EXPECT_EQ(w.Text2->text(), "abc");
+    EXPECT_EQ(w.work.adopted_friction_angle, 0);
+    w.Command2(1).click();
+  });
+}
+
 TEST_F(FrmFaiTest, ThePlotAndTheAdoptedLine) {
   open([](FrmFai& w) {
     type_worked_rows(w);
