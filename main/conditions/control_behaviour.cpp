@@ -5,6 +5,7 @@
 #include "main/app/screen_services.h"
 #include "main/conditions/collect_rules.h"
 #include "main/conditions/design_conditions_screen.h"
+#include "main/conditions/frm_p_safety_factor.h"
 #include "platform/ui/dialogs.h"
 
 namespace qdx::conditions {
@@ -42,6 +43,8 @@ void DesignConditionsScreen::bind_events() {
   Opt_AGm.on(&ui::OptionButton::on_click, [this](int i) { Opt_AGm_Click(i); });
   form.chk_gm1.on(&ui::CheckBox::on_click, [this](int i) { chk_gm1_Click(i); });
   Cmd_gm1.on(&ui::CommandButton::on_click, [this](int i) { Cmd_gm1_Click(i); });
+  // The partial-factor editor: no owner, at the main window's top left.
+  Cmd_AGm->on_click = [this] { show_FrmPSafetyFactor(form.left(), form.top()); };
   opt_a.on(&ui::OptionButton::on_click, [this](int i) { opt_a_Click(i); });
   Opt_YkTei.on(&ui::OptionButton::on_click, [this](int i) { Opt_YkTei_Click(i); });
   Opt_ykSw.on(&ui::OptionButton::on_click, [this](int i) { Opt_ykSw_Click(i); });

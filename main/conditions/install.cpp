@@ -1,6 +1,7 @@
 #include "main/conditions/install.h"
 
 #include "main/app/screen_services.h"
+#include "main/conditions/frm_fai.h"
 
 namespace qdx::conditions {
 
@@ -22,6 +23,7 @@ GroundConditionsScreen& install_ground(app::Form1& form) {
   sv.subDispJiban = [&screen](int k) { screen.subDispJiban(k); };
   sv.subGetJiban = [&screen](int k) { screen.subGetJiban(k); };
   sv.subJibanFrame = [&screen](int t) { screen.subJibanFrame(t); };
+  screen.frmFai = [&form](data::NValueProfile& profile) { return show_frmFai(&form, profile); };
   return screen;
 }
 
