@@ -246,5 +246,65 @@ TEST_F(Katawaku, CellularBlockWithoutBodyPieceHasNoConcreteTable) {
   EXPECT_EQ(table()[1], ",, [型  枠]");
 }
 
+// One room under a rim band with a sea-side footing: every formula kind.
+// hi = 8 - 0.75 - 1.5 = 5.75; Lr = 3.5 - 1 = 2.5; corners t1 = t2 = wS.
+TEST_F(Katawaku, FormulaTextsOfEveryKind) {
+  add_block(0, kCaisson, 0, true);
+  CaissonPart& c = run.blocks.block[0].caisson;
+  one_room(c, "K4");
+  c.haunch = 0.25, c.bottom_haunch = 0.25;
+  c.band = 1, c.band_height = 1, c.band_haunch = 0.5, c.band_side_widening = 0.5, c.band_partition_widening = 0.25;
+  c.footing_kind = 3, c.footing_length = 1, c.footing_height = 0.75, c.footing_haunch = 0.5;
+  write_katawaku(run, *weights);
+  const std::vector<std::string> rep = report();
+  struct Shown {
+    const char* name;
+    const char* report;
+    const char* csv;
+    const char* area;
+  };
+  const Shown shown[] = {
+      {"側壁  縦断側(港外側)", " 5.000× 6.750", " 5.000× 6.750", "33.750"},
+      {"垂直ハンチ", "√2× 0.250× 5.750×4", "√2× 0.250× 5.750×4", "8.132"},
+      {"隅角部ハンチ", "1/2×√3× 0.250× 0.250×4", "1/2×√3× 0.250× 0.250×4", "0.217"},
+      {"フーチングハンチ横断側", "1/2× 0.500× 0.500×2", "1/2× 0.500× 0.500×2", "0.250"},
+      {"鉢巻部 水平ハンチ 法平", " 2.500×√( 0.500$U2$Z+ 0.500$U2$Z)×2", " 2.500×√( 0.500^2+ 0.500^2)×2", "3.536"},
+      {"鉢巻部 隅角部ハンチA", "√2× 0.250×√{ 0.500$U2$Z+( 1.000/√2)$U2$Z}×4",
+       "√2× 0.250×√{ 0.500^2+( 1.000/√2)^2}×4", "1.225"},
+      {"鉢巻部 隅角部ハンチB", "1/2× 0.500×√( 0.500$U2$Z+ 0.500$U2$Z)×8", "1/2× 0.500×√( 0.500^2+ 0.500^2)×8",
+       "1.414"},
+  };
+  const std::vector<std::string> csv = table();
+  for (const Shown& k : shown) {
+    const int at = index_of(rep, std::string("01  ") + k.name);
+    ASSERT_GT(at, 0) << k.name;
+    EXPECT_EQ(rep[at + 1], std::string("02  ") + k.report) << k.name;
+    EXPECT_EQ(rep[at + 2], std::string("03  ") + k.area) << k.name;
+    const std::string line = std::string(",") + k.name + "," + k.csv + "," + k.area;
+    EXPECT_TRUE(has_line(csv, line)) << line;
+  }
+  // nB = nL = 1: the partition-width haunches have n = 0 and are not shown.
+  EXPECT_EQ(std::count(rep.begin(), rep.end(), "01  鉢巻部 水平ハンチ 法平"), 1);
+}
+
+// "MARUME.DAT" with two digits: areas to 0.01 (6.0004 x 8 x 2 = 96.0064),
+// the bottom area unrounded (6.0004 x 5 = 30.002).
+TEST_F(Katawaku, TwoDigitAreasAndTheUnroundedBottom) {
+  add_block(0, kCaisson, 0, true);
+  CaissonPart& c = run.blocks.block[0].caisson;
+  one_room(c, "K5");
+  c.width = 6.0004;
+  run.rounding.rounding_digits = 1;
+  write_katawaku(run, *weights);
+  const std::vector<std::string> rep = report();
+  const int side = index_of(rep, "01  側壁  横断側");
+  ASSERT_GT(side, 0);
+  EXPECT_EQ(rep[side + 2], "03  96.010");
+  const int bottom = index_of(rep, "01  底面積");
+  ASSERT_GT(bottom, 0);
+  EXPECT_EQ(rep[bottom + 1], "02   6.000× 5.000");
+  EXPECT_EQ(rep[bottom + 2], "03  30.002");
+}
+
 }  // namespace
 }  // namespace qdx::engine

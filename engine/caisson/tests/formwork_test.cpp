@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run/tests/run_fixture.h"
+
 namespace qdx::engine {
 namespace {
 
@@ -325,6 +327,32 @@ TEST(Formwork, TrimBlanks) {
   std::string blank = "   ";
   EXPECT_EQ(trim_blanks(blank), 3);
   EXPECT_EQ(blank, "");
+}
+
+TEST(Formwork, LiftCountsBelowTwoMeanTheWholeHeight) {
+  for (int count : {0, 1}) {
+    CaissonPart c = two_rooms();
+    c.lift_count = count;
+    c.lift_height[0] = 3;
+    const std::vector<CaissonLift> lifts = caisson_lifts(c);
+    ASSERT_EQ(lifts.size(), 1u) << count;
+    EXPECT_EQ(lifts[0].z0, 0);
+    EXPECT_EQ(lifts[0].z1, 10);
+  }
+  CaissonPart c = two_rooms();
+  set_lifts(c, {3, 4, 5});  // heights are used as stored, not checked against H
+  const std::vector<CaissonLift> lifts = caisson_lifts(c);
+  ASSERT_EQ(lifts.size(), 3u);
+  EXPECT_EQ(lifts[2].z0, 7);
+  EXPECT_EQ(lifts[2].z1, 12);
+}
+
+TEST(Formwork, MoreLiftsThanTheRecordHoldsEndTheRun) {
+  testing::Captured captured;
+  CaissonPart c = two_rooms();
+  c.lift_count = 9;
+  EXPECT_EQ(testing::ending_status([&] { caisson_lifts(c); }), -1);
+  ASSERT_EQ(captured.messages.size(), 1u);
 }
 
 }  // namespace
