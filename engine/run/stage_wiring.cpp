@@ -1,6 +1,7 @@
 // The driver's entries of the stages that have landed: each hands its stage
 // the result tables it fills or reads. A stage that lands adds its entries
 // here and deletes its placeholders in stages_pending.cpp.
+#include "engine/caisson/formwork_report.h"
 #include "engine/caisson/genkai_csv.h"
 #include "engine/caisson/ksn_cases.h"
 #include "engine/caisson/ksn_file.h"
@@ -170,5 +171,8 @@ void write_ksn_file(Run& run) { write_ksn_file(run, tables(run).ksn); }
 void write_ksn_limit_file(Run& run) { write_ksn_limit_file(run, tables(run).ksn); }
 void write_genkai_csv(Run& run) { write_genkai_csv(run, tables(run).ksn); }
 void write_genkai_fatigue_csv(Run& run) { write_genkai_fatigue_csv(run, tables(run).ksn); }
+// The quantity statement takes the body pieces of cellular blocks from the
+// self-weight lists.
+void write_katawaku(Run& run) { write_katawaku(run, tables(run).weights); }
 
 }  // namespace qdx::engine

@@ -473,5 +473,28 @@ TEST(ExampleRun, WritesTheSelfWeightAndBuoyancyReports) {
   }
 }
 
+// The quantity statement of the example caisson (B 18.0, L 14.8, H 12.0,
+// walls 0.45, partitions 0.2, slab 0.7, 4 x 3 rooms, one lift), worked out
+// from its dimensions: Lc = 14.8 - 0.9 - 0.4 = 13.5, Bc = 18 - 0.9 - 0.6 =
+// 16.5, hi = 12 - 0.7 = 11.3; formwork 14.8 x 12 x 2, 18 x 12 x 2,
+// 13.5 x 11.3 x 8, 16.5 x 11.3 x 6; concrete the box less the rooms,
+// 18 x 14.8 x 12 - 16.5 x 13.5 x 11.3 = 679.725.
+TEST(ExampleRun, WritesTheQuantityStatement) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("20KTWAKU.PDT"));
+  ASSERT_TRUE(x.dir.exists("型枠の算定.CSV"));
+  const std::vector<std::string> report = lines_of(x.dir.read("20KTWAKU.PDT"));
+  ASSERT_GE(report.size(), 3u);
+  EXPECT_EQ(text::from_cp932(report[0]), "型枠の算定");
+  EXPECT_EQ(report.back(), "$E");
+  const std::vector<std::string> table = lines_of(x.dir.read("型枠の算定.CSV"));
+  std::vector<std::string> utf8;
+  for (const std::string& l : table) utf8.push_back(text::from_cp932(l));
+  for (const char* line : {",側壁  縦断側,14.800×12.000×2,355.200", ",側壁  横断側,18.000×12.000×2,432.000",
+                           ",内側  縦断側,13.500×11.300×8,1220.400", ",内側  横断側,16.500×11.300×6,1118.700",
+                           ",計,,3126.300", ",計,,679.725", ",底面積,18.000×14.800,266.400"})
+    EXPECT_NE(std::find(utf8.begin(), utf8.end(), line), utf8.end()) << line;
+}
+
 }  // namespace
 }  // namespace qdx::examples::testing
