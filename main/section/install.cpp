@@ -4,6 +4,7 @@
 #include "main/app/screen_services.h"
 #include "main/section/block_editing.h"
 #include "main/section/check_point_screen.h"
+#include "main/section/dimension_screen.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_screen.h"
 
@@ -32,6 +33,7 @@ void install(app::Form1& form) {
   s.syukusyou1_Click = [f] { syukusyou1_Click(*f); };
   install_block_editing(form);
   install_check_points(form);
+  install_dimension_lines(form);
 }
 
 }  // namespace qdx::section
