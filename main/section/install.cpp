@@ -5,6 +5,7 @@
 #include "main/section/block_editing.h"
 #include "main/section/check_point_screen.h"
 #include "main/section/dimension_screen.h"
+#include "main/section/dxf_export.h"
 #include "main/section/frm_mov_xy.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_screen.h"
@@ -36,6 +37,7 @@ void install(app::Form1& form) {
   install_check_points(form);
   install_dimension_lines(form);
   s.FrmMovXY = [f] { show_FrmMovXY(f); };
+  s.subExportBlkDxf = [f] { subExportBlkDxf(*f); };
 }
 
 }  // namespace qdx::section
