@@ -148,5 +148,21 @@ TEST_F(DxfExportTest, AnUntitledDocumentNamesNoOtherDocumentsDxf) {
   EXPECT_EQ(control_line(4), "/data/防波堤-断面図.DXF");
 }
 
+TEST_F(DxfExportTest, TheExampleDocumentWithItsOwnDxfName) {
+  const std::filesystem::path from = std::filesystem::path(QDX_TEST_DIR) / "../../examples";
+  for (const char* ext : {".MJ2", ".MB2", ".MH2", ".MK2", ".MV2"})
+    std::filesystem::copy_file(from / (std::string("caisson_breakwater") + ext),
+                               folder.file(std::string("caisson_breakwater") + ext));
+  form->subFileOpen(folder.file("caisson_breakwater.MJ2"), true);
+  converter("exit 0");
+  dialogs.messages.clear();
+  export_with_real_runner();
+  EXPECT_EQ(texts(), std::vector<std::string>{"DXF-Make END"});
+  EXPECT_EQ(control_line(4), folder.file("caisson_breakwater-断面図.DXF"));
+  const std::string plot = folder.read("重力式防波堤断面図.PLT");
+  EXPECT_NE(plot.find("\r\nVJ0,1,"), std::string::npos);
+  EXPECT_NE(plot.find("\r\nVJ0,2,"), std::string::npos);  // the crown concrete
+}
+
 }  // namespace
 }  // namespace qdx::section
