@@ -112,6 +112,38 @@ TEST(PlotFile, ACaissonWithRimBandAndLoweredPartitionsClosesItsRooms) {
   EXPECT_EQ(r[39], "DL0,1,-1,-1,-1,55,115,57.5,115");    // room 0 point 12 to room 1 point 1
   EXPECT_EQ(r[40], "DL0,1,-1,-1,-1,87.5,115,90,115");    // room 1 point 12 to room 2 point 1
   EXPECT_EQ(r[41], "VJ0,1,-1,-1,-1,71.5,69,2,2,0,0,A");
+  // Two infill layers, the upper 3 m thick: one level at +7 per room, from
+  // the room's left wall face to its right one (the haunch and rim segments
+  // do not reach that level).
+  c.layer_count = 2;
+  c.layer_thickness[0] = {3, 3, 3};
+  const std::vector<std::string> with_infill = records(b);
+  ASSERT_EQ(with_infill.size(), 45u);
+  EXPECT_EQ(with_infill[41], "DL0,1,-1,-1,-1,25,90,55,90");
+  EXPECT_EQ(with_infill[42], "DL0,1,-1,-1,-1,57.5,90,87.5,90");
+  EXPECT_EQ(with_infill[43], "DL0,1,-1,-1,-1,90,90,120,90");
+}
+
+TEST(PlotFile, ACellularBlockWithThreeInfillLayersHasTwoLevels) {
+  // No footing, B 4, H 10 at the origin, side walls 0.5, one room of 3 m.
+  data::BlocksData b;
+  data::BlockRecord& k = b.block_table[0];
+  k.block_type = 3;
+  data::CaissonBlockData& c = k.caisson;
+  c.footing_type = 5, c.rooms_across = 1;
+  c.heights = {10, 0, 0, 10, 0};
+  c.widths = {4, 0, 0.5, 0, 0};
+  c.room_widths[0] = 3;
+  c.layer_count = 3;
+  c.layer_thickness[0][0] = 2, c.layer_thickness[1][0] = 3, c.layer_thickness[2][0] = 5;
+  data::subSetBlkPts(b, 0);
+  data::subSetBlkLabelPos(b, 0);
+  const std::vector<std::string> r = records(b);
+  ASSERT_EQ(r.size(), 4u + 2 + 2 + 1);
+  EXPECT_EQ(r[4], "DL0,1,-1,-1,-1,25,120,25,20");  // the room's faces
+  EXPECT_EQ(r[5], "DL0,1,-1,-1,-1,55,120,55,20");
+  EXPECT_EQ(r[6], "DL0,1,-1,-1,-1,25,100,55,100");  // +8
+  EXPECT_EQ(r[7], "DL0,1,-1,-1,-1,25,70,55,70");    // +5
 }
 
 TEST(PlotFile, ARightFacingCatalogueBlockIsMirrored) {
