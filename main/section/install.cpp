@@ -4,6 +4,9 @@
 #include "main/app/screen_services.h"
 #include "main/section/block_editing.h"
 #include "main/section/check_point_screen.h"
+#include "main/section/dimension_screen.h"
+#include "main/section/dxf_export.h"
+#include "main/section/frm_mov_xy.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_screen.h"
 
@@ -32,6 +35,9 @@ void install(app::Form1& form) {
   s.syukusyou1_Click = [f] { syukusyou1_Click(*f); };
   install_block_editing(form);
   install_check_points(form);
+  install_dimension_lines(form);
+  s.FrmMovXY = [f] { show_FrmMovXY(f); };
+  s.subExportBlkDxf = [f] { subExportBlkDxf(*f); };
 }
 
 }  // namespace qdx::section

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -134,6 +135,15 @@ class FormWindow : public QDialog {
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+  // A double-click on the free area of the window: the controls take their
+  // own, the client area passes it up to here.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!form_->on_dbl_click) {
+      QDialog::mouseDoubleClickEvent(e);
+      return;
+    }
+    form_->on_dbl_click();
   }
   bool event(QEvent* e) override {
     if (e->type() == QEvent::WindowActivate && form_->on_activate) form_->on_activate();

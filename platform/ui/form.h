@@ -108,6 +108,8 @@ class Form : public Container {
   std::function<void()> on_activate;
   std::function<void(bool& cancel)> on_query_unload;
   std::function<void()> on_unload;
+  // A double-click on the window's free area (VB Form_DblClick).
+  std::function<void()> on_dbl_click;
 
   // Screen size in twips.
   static double screen_width();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QImage>
 
@@ -126,6 +128,28 @@ TEST(Form, QueryUnloadMayCancelTheClose) {
   EXPECT_TRUE(f.close());
   EXPECT_FALSE(f.is_shown());
   EXPECT_EQ(unloads, 1);
+}
+
+TEST(Form, ADoubleClickOnTheFreeAreaReachesTheForm) {
+  Form f;
+  f.resize(3000, 2250);
+  Label label(f, "ラベル");
+  label.move(300, 300, 1500, 300);
+  int form_clicks = 0, label_clicks = 0;
+  f.on_dbl_click = [&] { ++form_clicks; };
+  label.on_dbl_click = [&] { ++label_clicks; };
+  auto double_click = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  f.show();
+  double_click(f.inner());
+  EXPECT_EQ(form_clicks, 1);
+  double_click(label.widget());
+  EXPECT_EQ(label_clicks, 1);
+  EXPECT_EQ(form_clicks, 1);  // the label keeps its own
+  f.hide();
 }
 
 TEST(FormImage, AHiddenWindowIsRenderedWithItsControls) {
