@@ -172,6 +172,7 @@ void FrmPSafetyFactor::build_buttons() {
   SSTab1 = std::make_unique<ui::TabContainer>(*this, 7);
   SSTab1->move(kNarrow + 60, 120, kWide - kNarrow - 240, kBottomRow + kButtonHeight - 120);
   for (int i = 0; i < 7; ++i) SSTab1->set_tab_caption(i, kTabs[i]);
+  SSTab1->set_tabs_per_row(7);  // one row of seven, the long captions on several lines
 }
 
 void FrmPSafetyFactor::bind_events() {

@@ -1,8 +1,12 @@
 #include "platform/ui/tab_container.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QWidget>
+
+#include <vector>
 
 #include "platform/ui/qt_bridge.h"
 
@@ -25,10 +29,49 @@ class TabWidget : public QWidget {
   }
 };
 
+// A tab row whose tabs can share the row's width equally.
+class TabRow : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  int fixed_width = 0;  // pixels per tab; 0: sized to the caption
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize s = QTabBar::tabSizeHint(index);
+    if (fixed_width <= 0) return s;
+    s.setWidth(fixed_width);
+    // The style sizes a tab for one line; make room for every line.
+    const int lines = static_cast<int>(tabText(index).count(QLatin1Char('\n'))) + 1;
+    const int extra = (lines - 1) * fontMetrics().lineSpacing();
+    s.setHeight(s.height() + extra);
+    return s;
+  }
+};
+
+// Breaks a caption into lines no wider than `width` pixels, character by
+// character (the captions are Japanese, without spaces to break at).
+QString wrapped(const QString& text, const QFontMetrics& fm, int width) {
+  QString out, line;
+  for (QChar c : text) {
+    if (c == QLatin1Char('\n')) {
+      out += line + c;
+      line.clear();
+      continue;
+    }
+    if (!line.isEmpty() && fm.horizontalAdvance(line + c) > width) {
+      out += line + QLatin1Char('\n');
+      line.clear();
+    }
+    line += c;
+  }
+  return out + line;
+}
+
 }  // namespace
 
 struct TabContainer::State {
-  QTabBar* bar = nullptr;
+  TabRow* bar = nullptr;
+  std::vector<QString> captions;  // as set; the bar may show them wrapped
+  int per_row = 0;
   std::vector<std::unique_ptr<Page>> pages;
   int current = 0;
   int tab_height_px = 0;
@@ -38,12 +81,13 @@ struct TabContainer::State {
 TabContainer::TabContainer(Container& parent, int tabs)
     : Container(new TabWidget, parent), t_(std::make_unique<State>()) {
   auto* w = static_cast<TabWidget*>(widget());
-  t_->bar = new QTabBar(w);
+  t_->bar = new TabRow(w);
   t_->bar->setExpanding(false);
   t_->bar->setUsesScrollButtons(true);
   t_->tab_height_px = to_pixels(300);
   for (int i = 0; i < std::max(1, tabs); ++i) {
     t_->bar->addTab(QString());
+    t_->captions.emplace_back();
     auto page = std::make_unique<Page>(w);
     page->widget()->setVisible(i == 0);
     t_->pages.push_back(std::move(page));
@@ -51,6 +95,7 @@ TabContainer::TabContainer(Container& parent, int tabs)
   t_->bar->setCurrentIndex(0);
   w->resized = [this] {
     auto* self = widget();
+    rewrap();
     int h = std::max(t_->tab_height_px, t_->bar->sizeHint().height());
     t_->bar->setGeometry(0, 0, self->width(), h);
     for (auto& p : t_->pages) p->widget()->setGeometry(0, 0, self->width(), self->height());
@@ -66,10 +111,30 @@ TabContainer::~TabContainer() { t_->pages.clear(); }
 
 int TabContainer::tabs() const { return static_cast<int>(t_->pages.size()); }
 void TabContainer::set_tab_caption(int i, const std::string& text) {
-  t_->bar->setTabText(i, qs(text));
+  if (i < 0 || i >= tabs()) return;
+  t_->captions[static_cast<size_t>(i)] = qs(text);
   static_cast<TabWidget*>(widget())->resized();  // a caption may need a taller row
 }
-std::string TabContainer::tab_caption(int i) const { return ss(t_->bar->tabText(i)); }
+std::string TabContainer::tab_caption(int i) const {
+  return i < 0 || i >= tabs() ? std::string() : ss(t_->captions[static_cast<size_t>(i)]);
+}
+void TabContainer::set_tabs_per_row(int n) {
+  t_->per_row = std::max(0, n);
+  static_cast<TabWidget*>(widget())->resized();
+}
+void TabContainer::rewrap() {
+  TabRow* bar = t_->bar;
+  bar->fixed_width = t_->per_row > 0 ? widget()->width() / t_->per_row : 0;
+  // The caption's room: the tab less the style's margins around its text
+  // and the overlap of neighbouring tabs.
+  const int room = bar->fixed_width - bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar) - 8;
+  const QFontMetrics fm(bar->font());
+  for (int i = 0; i < tabs(); ++i) {
+    const QString& c = t_->captions[static_cast<size_t>(i)];
+    const QString shown = bar->fixed_width > 0 && room > 0 ? wrapped(c, fm, room) : c;
+    if (bar->tabText(i) != shown) bar->setTabText(i, shown);
+  }
+}
 // Disabling or hiding the open sub-tab does not move to another one: the
 // screens decide which sub-tab opens next.
 namespace {

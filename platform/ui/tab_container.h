@@ -30,6 +30,11 @@ class TabContainer : public Container {
   // Height of the tab row in twips.
   void set_tab_height(double twips);
   double tab_height() const;
+  // VB's TabsPerRow with WordWrap: every tab takes 1/n of the row's width
+  // and a caption too long for it breaks onto more lines (the row grows).
+  // tab_caption keeps returning the caption as set. 0 sizes tabs to their
+  // captions (the default).
+  void set_tabs_per_row(int n);
 
   // The page of sub-tab i; only the open one shows.
   Container& page(int i);
@@ -39,6 +44,7 @@ class TabContainer : public Container {
   std::function<void(int previous)> on_click;
 
  private:
+  void rewrap();
   struct State;
   std::unique_ptr<State> t_;
 };

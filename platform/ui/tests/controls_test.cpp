@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTabBar>
+#include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
 
@@ -248,6 +250,37 @@ TEST(TabContainer, DisablingOrHidingTheOpenSubTabDoesNotSwitch) {
   EXPECT_FALSE(tab.tab_visible(0));
 }
 
+// Seven long captions in a narrow row: each tab takes a seventh of the row,
+// the captions break into lines that fit it, and none lies beyond the row.
+TEST(TabContainer, TabsPerRowShareTheRowAndWrapTheirCaptions) {
+  Form f;
+  f.move(0, 0, 9000, 6000);
+  TabContainer tab(f, 7);
+  tab.move(0, 0, 6885, 4000);
+  const double one_line = tab.tab_height();
+  const std::string caption = "消波ブロック被覆上部斜面堤";
+  for (int i = 0; i < 7; ++i) tab.set_tab_caption(i, i == 6 ? caption : "堤");
+  tab.set_tabs_per_row(7);
+  f.show();
+  QApplication::processEvents();
+  auto* bar = tab.widget()->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  const int width = tab.widget()->width();
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_NEAR(bar->tabRect(i).width(), width / 7, 1) << i;
+    EXPECT_LE(bar->tabRect(i).right(), width) << i;
+  }
+  EXPECT_EQ(tab.tab_caption(6), caption);  // as set, without the breaks
+  const QString shown = bar->tabText(6);
+  EXPECT_GT(shown.count(QLatin1Char('\n')), 0);
+  QString joined = shown;
+  EXPECT_EQ(joined.remove(QLatin1Char('\n')).toStdString(), caption);
+  const QFontMetrics fm(bar->font());
+  for (const QString& line : shown.split(QLatin1Char('\n'))) EXPECT_LE(fm.horizontalAdvance(line), width / 7);
+  EXPECT_GE(bar->tabRect(6).height(), shown.count(QLatin1Char('\n')) * fm.lineSpacing() + fm.height());
+  EXPECT_GT(tab.tab_height(), one_line);  // the row grew for the lines
+  EXPECT_EQ(bar->tabText(0), "堤");  // a caption that fits keeps one line
+}
 
 TEST(FolderList, BrowsesSubFoldersAndRefusesMissingOnes) {
   qdx::testing::TempFolder dir;
