@@ -6,6 +6,7 @@
 #include "main/app/screen_services.h"
 #include "main/blocks/frm_blk_ksn.h"
 #include "main/blocks/frm_blk_kuk.h"
+#include "main/blocks/frm_blk_nin.h"
 #include "main/datastore/design_data.h"
 #include "main/section/section_view.h"
 
@@ -17,6 +18,7 @@ constexpr int kRectangleOption = 1;  // opt_gm12(1) "矩形形状ブロック"
 
 bool ours(int type) {
   switch (static_cast<BlockType>(type)) {
+    case BlockType::Polygon:
     case BlockType::Rectangle:
     case BlockType::Caisson:
     case BlockType::Cellular:
@@ -29,6 +31,7 @@ void open_editor(app::Form1& f, int type, int slot) {
   data::DesignData& d = data::design_data();
   const bool is_new = f.opt_mgm12(0).value();
   switch (static_cast<BlockType>(type)) {
+    case BlockType::Polygon: show_FrmBlkNin(&f, d.blocks, slot, is_new); return;
     case BlockType::Caisson:
     case BlockType::Cellular:
       show_FrmBlkKsn(&f, d.blocks, slot, is_new, type == static_cast<int>(BlockType::Cellular));
