@@ -6,6 +6,7 @@
 #include "main/blocks/block_dialog_parts.h"
 #include "main/blocks/outline_preview.h"
 #include "main/datastore/block_outline.h"
+#include "main/datastore/check_points.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr double kWidth = 10605;
 constexpr double kHeight = 7155;
 constexpr double kAnchorTolerance = 0.0001;
-constexpr double kUnset = 9999;
 constexpr int kClassCount = 4;
 constexpr int kGridRows = kEditPoints + 1;
 
@@ -25,7 +25,8 @@ const char* const kTurned = "入力順が左回りになっています。\r\n�
 const char* const kNoVertices = "構成点座標が入力されていません。\r\n構成点を1点以上入力して下さい。";
 const char* const kTooManyVertices = "構成点が100点を超えるブロックは、このダイアログでは編集できません。";
 
-bool unset(double x, double y) { return x == kUnset && y == kUnset; }
+// A vertex counts only when both its coordinates are set.
+bool unset(double x, double y) { return x == data::kUnsetCoordinate || y == data::kUnsetCoordinate; }
 
 }  // namespace
 
@@ -259,8 +260,8 @@ bool FrmBlkNin::register_block() {
   if (r.reversed) warn(kTurned);
   for (size_t k = 0; k < static_cast<size_t>(data::kPolygonVertexLimit); ++k) {
     const bool used = k < order.size();
-    p.vertex_x[k] = used ? order[k].x : kUnset;
-    p.vertex_y[k] = used ? order[k].y : kUnset;
+    p.vertex_x[k] = used ? order[k].x : data::kUnsetCoordinate;
+    p.vertex_y[k] = used ? order[k].y : data::kUnsetCoordinate;
   }
   block.block_type = static_cast<int16_t>(BlockType::Polygon);
   if (blk_sw == 0) ++blocks_.block_count;
