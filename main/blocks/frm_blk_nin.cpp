@@ -189,10 +189,14 @@ double FrmBlkNin::cell_value(int row, int col) const {
   return text::leading_real(t);
 }
 
-void FrmBlkNin::XQV_GRID_CellChanged() {
+void FrmBlkNin::read_grid() {
   const int n = XQV_GRID->data_row_count();
   edit_points.clear();
   for (int r = 1; r <= n; ++r) edit_points.push_back({cell_value(r, 1), cell_value(r, 2)});
+}
+
+void FrmBlkNin::XQV_GRID_CellChanged() {
+  read_grid();
   pic_NB->cls();
   funZoomNB();
 }
@@ -233,7 +237,9 @@ void FrmBlkNin::cmd_NB_Click(int index) {
 }
 
 bool FrmBlkNin::register_block() {
+  // A cell still being typed in counts as entered.
   XQV_GRID->end_edit();
+  read_grid();
   // The vertex order needs one vertex at least.
   if (edit_points.empty()) {
     warn(kNoVertices);

@@ -56,6 +56,7 @@ class FrmBlkNin : public ui::Form {
   void show_new();
   bool show_stored();
   void fill_grid();
+  void read_grid();
   double cell_value(int row, int col) const;
   bool register_block();
   ui::Label& add_label(ui::Container& in, const std::string& text, double x, double y, double w);
