@@ -1,5 +1,7 @@
-// The caisson and cellular block editor: installs it into the screen
-// services' block-editor hook for block types 2 and 3.
+// The wall block editors: installs them into the screen services'
+// block-editor hook for the types they edit (polygon 0, rectangle 1,
+// caisson 2, cellular block 3, wave-absorbing block 4); other types go to
+// the editor installed before.
 #pragma once
 
 namespace qdx::app {
