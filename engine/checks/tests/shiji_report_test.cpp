@@ -256,5 +256,80 @@ TEST(ShijiReport, FrictionAngleFromTheLayersWithItsChart) {
   EXPECT_EQ(crlf_lines(c.file(kPza)), bundle);
 }
 
+
+TEST(ShijiReport, CompositeReactionEccentricitySigns) {
+  struct Row {
+    double e0;
+    const char* plus_minus[2];
+  };
+  // The signs of LR1 − e0 and LR2 + e0.
+  const Row rows[] = {{-0.5, {"07  + 0.500", "08  - 0.500"}}, {0.8, {"07  - 0.800", "08  + 0.800"}}};
+  for (const Row& row : rows) {
+    ShijiCase c;
+    c.run->design.design_standard = 2;
+    c.section(0, 1);
+    c.run->design.ground[0].bearing_method = 1;
+    c.run->design.case_switch[0][kSeaQuake] = kCaseSkipped;
+    c.run->design.case_switch[0][kHarbourQuake] = kCaseSkipped;
+    BearingResult& r = c.results->bearing[kCrest];
+    r.levels[0].limit_case = 1, r.levels[0].composite_used = 1;
+    r.base.state = kTriangle, r.base.e_used = row.e0;
+    MoundBottomReaction& m = r.mound_bottom[0];
+    m.split = 1, m.g_dry = 18, m.t_dry = 1, m.g_wet = 10, m.t_wet = 2;
+    const auto l = c.report();
+    EXPECT_TRUE(has_line(l, "$0  MBM_SJ28.PFM"));
+    EXPECT_TRUE(has_line(l, "09  18.000× 1.000＋10.000× 2.000"));
+    const int at = index_of(l, "38   0.000");
+    EXPECT_EQ(slice(l, at + 1, 2), (std::vector<std::string>{row.plus_minus[0], row.plus_minus[1]})) << row.e0;
+    EXPECT_FALSE(has_line(l, "$0  MBM_SJ12.PFM"));  // no spread to the mound bottom
+  }
+}
+
+TEST(ShijiReport, NqTermLinesBySplitAndMode) {
+  struct Row {
+    int split1, mode;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {1, 0, {"11  (18.000× 1.000+10.000× 2.000)", "12  × 15.00) + 10.000× 1.000"}},
+      {1, 1, {"11  (18.000× 1.000+10.000× 2.000)", "12  ×( 15.00-1.0) } + 10.000× 1.000"}},
+      {0, 0, {"11  10.000× 2.000× 15.00)", "12   + 10.000× 1.000"}},
+      {2, 1, {"11  18.000× 1.000×( 15.00-1.0) }", "12           + 10.000× 1.000"}},
+  };
+  for (const Row& row : rows) {
+    ShijiCase c;
+    c.section(0, 1);
+    SandBearing& s = c.results->bearing[kCrest].sand[0];
+    s.split1 = row.split1, s.factor_mode = row.mode, s.n_q = 15;
+    s.g1 = 18, s.t1_dry = 1, s.g1_sub = 10, s.t1_wet = 2;
+    s.split2 = 0, s.g2_sub = 10, s.t2_wet = 1;
+    const auto l = c.report();
+    const int at = index_of(l, "10   0.000");
+    EXPECT_EQ(slice(l, at + 1, 2), row.lines) << row.split1 << row.mode;
+  }
+}
+
+TEST(ShijiReport, ScpWeightTermsByLayerCase) {
+  struct Row {
+    int type, layer_case;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {5, 6, {"09  (18.000× 1.000+10.000× 2.000)× 30.00)", "$0  MBM_SJ21.PFM"}},
+      {4, 2, {"08  18.000× 1.000", "09  +10.000× 2.000+ 9.000× 3.000)× 30.00)"}},
+  };
+  for (const Row& row : rows) {
+    ShijiCase c;
+    c.section(0, row.type);
+    ScpBearing& s = c.results->bearing[kCrest].scp[0];
+    s.layer_case = row.layer_case, s.n_q = 30, s.formula = 3;
+    s.g_a = 18, s.t_a = 1, s.g_a_sub = 10, s.t_a_sub = 2, s.g_b_sub = 9, s.t_b_sub = 3;
+    const auto l = c.report();
+    const int at = index_of(l, "$0  MBM_SJ19.PFM");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(slice(l, at + 10, 2), row.lines) << row.layer_case;
+  }
+}
+
 }  // namespace
 }  // namespace qdx::engine::testing
