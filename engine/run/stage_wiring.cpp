@@ -13,6 +13,8 @@
 #include "engine/checks/force_totals.h"
 #include "engine/checks/ground_bearing.h"
 #include "engine/checks/result_files.h"
+#include "engine/checks/shiji_csv.h"
+#include "engine/checks/shiji_report.h"
 #include "engine/checks/stability.h"
 #include "engine/checks/stability_report.h"
 #include "engine/pressure/dynamic_pressure.h"
@@ -130,6 +132,9 @@ CheckReportInputs check_report_inputs(Run& run) {
 void write_shousa_bubun(Run& run) { write_shousa_bubun(run, check_report_inputs(run)); }
 void write_shousa_anzen(Run& run) { write_shousa_anzen(run, check_report_inputs(run)); }
 void write_hensin_pdt(Run& run) { write_hensin_pdt(run, check_report_inputs(run)); }
+// Bearing CSV and report.
+void write_shiji_csv(Run& run) { write_shiji_csv(run, tables(run).checks); }
+void write_shiji_pdt(Run& run) { write_shiji_pdt(run, check_report_inputs(run)); }
 
 // Input check list: it reads only the input tables.
 void make_chklist(Run& run) { make_chklist(static_cast<const Run&>(run)); }

@@ -15,8 +15,6 @@ void write_dousui_csv(Run& /*run*/) {}
 void write_case_gairyoku_csv(Run& /*run*/) {}
 void write_anchor_pdt(Run& /*run*/) {}
 void write_anchor_csv(Run& /*run*/) {}
-void write_shiji_csv(Run& /*run*/) {}
-void write_shiji_pdt(Run& /*run*/) {}
 void write_uragome_pdt(Run& /*run*/) {}
 void write_kekka_text(Run& /*run*/, int) {}
 void write_kekka_table(Run& /*run*/, int) {}

@@ -1,0 +1,24 @@
+// The drawings of the bearing report: the ground-reaction diagram of one
+// case and ground section ("JIB%02d%c.PZK") and the friction-angle chart of a
+// sand whose angle comes from its N-value layers ("JIBF%02d%c.PZK"). Each is
+// appended to the report's bundle in the order the report asks for it.
+#pragma once
+
+#include <cstdio>
+
+#include "engine/checks/check_tables.h"
+#include "engine/run/design_conditions.h"
+
+namespace qdx::engine {
+
+// The ground-reaction diagram of case `load_case`, side `side`, section
+// `section` (letter 'A' + section): name line, height line, records, "$E".
+int write_jib_pzk(std::FILE* bundle, int load_case, int side, int section, const BaseReaction& base,
+                  const GroundLevels& levels, const MoundBottomReaction& mound, const LoadSpread& first,
+                  const LoadSpread& second);
+
+// The friction-angle chart of a section's N-value layers with the adopted
+// angle: into the bundle, and the line that places it into the report.
+int write_jibf_pzk(std::FILE* report, const GroundSection& ground, int load_case, int section, std::FILE* bundle);
+
+}  // namespace qdx::engine
