@@ -4,9 +4,6 @@
 
 namespace qdx::engine {
 
-int write_haatsu_csv(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
-int write_youatsu_pdt(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
-int write_youatsu_csv(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
 int write_haatsu_pza(const Run& /*run*/, const PressureResults& /*pressure*/) { return 0; }
 
 }  // namespace qdx::engine
