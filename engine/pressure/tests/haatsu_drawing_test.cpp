@@ -105,6 +105,42 @@ TEST(HaatsuDrawing, ZeroPressuresKeepTheValuesWithoutOutlines) {
   for (const std::string& l : lines) EXPECT_EQ(l.find("nan"), std::string::npos) << l;
 }
 
+TEST(HaatsuDrawing, ShortSegmentBentLeaderUpperValueAndUnreducedOutline) {
+  Drawing r;
+  r.study(0, 0);
+  PressureDistribution& front = r.wave(0, 0).front;
+  append_segment(front, {5.0, 0.0, 4.5, 20.0, kLinearSegment});
+  append_segment(front, {4.5, 30.0, -10.0, 80.0, kLinearSegment});
+  front.p_top_orig[0] = 0.0, front.p_bottom_orig[0] = 20.0;
+  front.p_top_orig[1] = 30.0, front.p_bottom_orig[1] = 100.0;  // reduced from 100 to 80
+  const Lines lines = r.bundle();
+  // p_max 100 (the unreduced value), p_scale 5, scale 80; Y(4.5) = 440.
+  // 40 units of height: a plain line, and its text 0.5 m (half 150) beside
+  // it at 1250 + 78, Y = 440 − (40 − 150)/2.
+  EXPECT_TRUE(has(lines, "L 1250  400 1250  440 0 1"));
+  EXPECT_TRUE(has(lines, "K 1328  495   60   60   90 2"));
+  // The lower value 20 starts at the larger pressure below (1100 − 150 − 30)
+  // and bends to 1.6·60 below the first text (388).
+  const Lines lower = {"L  920  440  540  440 0 1", "L  540  440  510  484 0 1", "L  510  484   90  484 0 1",
+                       "K  120  472   60   60    0 2", " 20.000 kN/m\\U2"};
+  const int at = static_cast<int>(std::find(lines.begin(), lines.end(), lower[0]) - lines.begin());
+  ASSERT_LT(at + lower.size(), lines.size());
+  EXPECT_EQ(Lines(lines.begin() + at, lines.begin() + at + lower.size()), lower);
+  // 30 differs from 20: its text alone, 1.2·60 below the bent leader, after
+  // the outline of its segment.
+  const int upper = static_cast<int>(std::find(lines.begin(), lines.end(), "K  120  556   60   60    0 2") - lines.begin());
+  ASSERT_LT(upper + 1u, lines.size());
+  EXPECT_EQ(lines[upper + 1], " 30.000 kN/m\\U2");
+  for (const std::string& l : lines)
+    if (l.rfind("L ", 0) == 0) EXPECT_EQ(l.find(" 556 "), std::string::npos) << l;  // no leader
+  EXPECT_EQ(count_starting(lines, "K  120 "), 4);
+  // The outline before the reduction, dashed, after the face line.
+  const Lines unreduced = {"L 1100  440  950  440 1 1", "L  950  440  600 1600 1 1", "L  600 1600 1100 1600 1 1"};
+  const int face = static_cast<int>(std::find(lines.begin(), lines.end(), "L 1100  400 1100 1600 0 3") - lines.begin());
+  ASSERT_LT(face + 3u, lines.size());
+  EXPECT_EQ(Lines(lines.begin() + face + 1, lines.begin() + face + 4), unreduced);
+}
+
 TEST(HaatsuDrawing, WithoutASectionEachDrawingIsItsFrame) {
   HaatsuReport r;
   r.study(0, 0);
