@@ -131,8 +131,11 @@ TEST(HaatsuDrawing, ShortSegmentBentLeaderUpperValueAndUnreducedOutline) {
   const int upper = static_cast<int>(std::find(lines.begin(), lines.end(), "K  120  556   60   60    0 2") - lines.begin());
   ASSERT_LT(upper + 1u, lines.size());
   EXPECT_EQ(lines[upper + 1], " 30.000 kN/m\\U2");
-  for (const std::string& l : lines)
-    if (l.rfind("L ", 0) == 0) EXPECT_EQ(l.find(" 556 "), std::string::npos) << l;  // no leader
+  for (const std::string& l : lines) {
+    if (l.rfind("L ", 0) == 0) {
+      EXPECT_EQ(l.find(" 556 "), std::string::npos) << l;  // no leader
+    }
+  }
   EXPECT_EQ(count_starting(lines, "K  120 "), 4);
   // The outline before the reduction, dashed, after the face line.
   const Lines unreduced = {"L 1100  440  950  440 1 1", "L  950  440  600 1600 1 1", "L  600 1600 1100 1600 1 1"};
@@ -195,6 +198,35 @@ TEST(HaatsuDrawing, UpliftWithItsWidthAndTheCrown) {
   EXPECT_EQ(Lines(lines.begin() + at, lines.begin() + at + outline.size()), outline);
   // The rows of a drawing with uplift: (1600 + 700)/100.
   EXPECT_EQ(lines[1], "46  23");
+}
+
+TEST(HaatsuDrawing, TroughUpliftInTwoWidths) {
+  Drawing r;
+  r.study(0, 1);
+  append_segment(r.wave(0, 1).front, {5.0, 0.0, -10.0, 100.0, kLinearSegment});
+  UpliftRecord& u = r.wave(0, 1).uplift[0];
+  u.width_flag = 2;
+  u.piece_count = 2;
+  u.piece_width[0] = 8.0, u.piece_width[1] = 12.0;
+  u.piece_pressure[0] = 40.0;
+  u.pu = 40.0, u.pu_back = 20.0;
+  u.base_x1 = 0, u.base_y1 = -10, u.base_x2 = 20, u.base_y2 = -10;
+  const Lines lines = r.bundle();
+  // A' = 1600 + 40·5, B' = 1600 + 20·5; M = 1500 + 8·80.
+  const Lines expected = {"L 1500 1600 1500 1800 0 3", "L 1500 1800 3100 1700 0 3", "L 3100 1700 3100 1600 0 3",
+                          "L 3100 1600 1500 1600 0 3",
+                          // the trough: heads at the pressure ends
+                          "L 1500 1800 1488 1765 0 2", "L 1500 1800 1512 1765 0 2", "L 3100 1700 3088 1665 0 2",
+                          "L 3100 1700 3112 1665 0 2",
+                          "K 1490 1790   50   50   90 2", "40.000 kN/m\\U2",
+                          "K 3160 1690   50   50   90 2", "20.000 kN/m\\U2",
+                          "L 1500 1825 1500 1875 0 1", "L 2140 1625 2140 1875 0 1", "L 3100 1625 3100 1875 0 1",
+                          "Y 1500 1850 2140 1850   30   20 2", "Y 2140 1850 3100 1850   30   20 2",
+                          // "8.000": (1500 + 2140 − 125)/2; "12.000": (2140 + 3100 − 150)/2
+                          "K 1757 1840   50   50   0  2", "8.000", "K 2545 1840   50   50   0  2", "12.000"};
+  const int at = static_cast<int>(std::find(lines.begin(), lines.end(), expected[0]) - lines.begin());
+  ASSERT_LT(at + expected.size(), lines.size());
+  EXPECT_EQ(Lines(lines.begin() + at, lines.begin() + at + expected.size()), expected);
 }
 
 }  // namespace
