@@ -11,6 +11,8 @@ namespace qdx::engine {
 
 // Report entry of "%02dHAATSU.PDT".
 constexpr int kHaatsuReportEntry = 6;
+// Report entry of "%02dYOUATSU.PDT".
+constexpr int kYouatsuReportEntry = 7;
 
 // Runs the five writers below unconditionally; each decides which cases it
 // covers. `checks` holds the force totals of the design values.
@@ -19,10 +21,10 @@ void write_haatsu_outputs(const Run& run, const PressureResults& pressure, const
 // The wave-pressure report "波力の算定".
 int write_haatsu_pdt(const Run& run, const PressureResults& pressure, const CheckResults& checks);
 // The wave-pressure CSV table.
-int write_haatsu_csv(const Run& run, const PressureResults& pressure);
+int write_haatsu_csv(const Run& run, const PressureResults& pressure, const CheckResults& checks);
 // The uplift report and its CSV table.
-int write_youatsu_pdt(const Run& run, const PressureResults& pressure);
-int write_youatsu_csv(const Run& run, const PressureResults& pressure);
+int write_youatsu_pdt(const Run& run, const PressureResults& pressure, const CheckResults& checks);
+int write_youatsu_csv(const Run& run, const PressureResults& pressure, const CheckResults& checks);
 // The bundle of pressure diagrams.
 int write_haatsu_pza(const Run& run, const PressureResults& pressure);
 

@@ -62,7 +62,7 @@ struct HaatsuReport : RunInFolder {
     for (int s = 0; s < kSituations; ++s)
       for (int k = 0; k < 4; ++k) d.load_case_names[s][kinds[k]] = text::to_cp932(names[s][k]);
     const char* tides[kTideSlots] = {"H.W.L.", "L.W.L.", "H.H.W.L.", "任意"};
-    for (int i = 0; i < kTideSlots; ++i) run->tide_report_name[i] = text::to_cp932(tides[i]);
+    for (int i = 0; i < kTideSlots; ++i) d.tide_name[i] = run->tide_report_name[i] = text::to_cp932(tides[i]);
     d.tide_level[0] = 1.5;
     d.tide_level[1] = -0.25;
     run->run_stamp = {2026, 12, 13, 9, 5, 7};
@@ -84,6 +84,18 @@ struct HaatsuReport : RunInFolder {
   std::vector<std::string> report() {
     write_haatsu_pdt(*run, *pressure, *checks);
     return lines(run->report_numbers.file_name(kHaatsuReportEntry, "HAATSU.PDT"));
+  }
+  std::vector<std::string> uplift_report() {
+    write_youatsu_pdt(*run, *pressure, *checks);
+    return lines(run->report_numbers.file_name(kYouatsuReportEntry, "YOUATSU.PDT"));
+  }
+  std::vector<std::string> uplift_csv() {
+    write_youatsu_csv(*run, *pressure, *checks);
+    return lines("検討点毎の揚圧力.CSV");
+  }
+  std::vector<std::string> pressure_csv() {
+    write_haatsu_csv(*run, *pressure, *checks);
+    return lines("検討点毎の波圧.CSV");
   }
   std::vector<std::string> lines(const std::string& name) {
     const std::string bytes = dir.read(name);
