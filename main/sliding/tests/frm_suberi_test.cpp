@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,6 +188,50 @@ TEST_F(FrmSuberiTest, ABrokenResultFileIsNamedAndGivesNoCases) {
     EXPECT_TRUE(w.cases().empty());
     EXPECT_EQ(w.XQVGrd.text(1, 0), "");
   });
+}
+
+TEST_F(FrmSuberiTest, ReportNumberNineteenNamesBothFiles) {
+  app::program_state().report_numbers.set(19, 5);
+  open([](FrmSuberi& w) {
+    w.Txt_Sbr(2).set_text("-3");
+    w.Txt_Sbr(10).set_text("-3");
+    w.Command2.click();
+  });
+  EXPECT_TRUE(folder.exists("05SUBERIL.PDT"));
+  EXPECT_TRUE(folder.exists("05SUBERIL.PZA"));
+}
+
+TEST_F(FrmSuberiTest, ACaseWithoutSlidingPlaneIsNamedAndLeftOut) {
+  // B 0 with slope 0, shoulder 0 and the mound top at the wall base: L3 = 0.
+  folder.write("QBTHSK.DAT",
+               "names\r\n0,1,1,26,12,14,1,54,3,\"S\"\r\n"
+               "0,0,0,1.5,1000,300,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+  open([this](FrmSuberi& w) {
+    w.Txt_Sbr(2).set_text("-3");
+    w.Txt_Sbr(4).set_text("0");
+    w.Txt_Sbr(10).set_text("-3");
+    dialogs.messages.clear();
+    w.Command2.click();
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "入力確認:次のケースはすべり面が定まらないため計算できません。\r\nH.W.L. 波圧時 波の山"});
+    for (int c = 7; c <= 10; ++c) EXPECT_EQ(w.XQVGrd.text(1, c), "") << c;
+  });
+  EXPECT_EQ(folder.read("QBTSBL.DAT"), "0,0,0,1.2,0\r\n");
+  EXPECT_EQ(folder.read("19SUBERIL.PZA"), "$E\r\n");
+  EXPECT_EQ(folder.read("19SUBERIL.PDT").find("$M1"), std::string::npos);
+}
+
+TEST_F(FrmSuberiTest, AFileThatCannotBeWrittenIsNamedAndStopsTheRest) {
+  std::filesystem::create_directory(folder.file("19SUBERIL.PZA"));  // a folder in the way
+  open([this](FrmSuberi& w) {
+    w.Txt_Sbr(2).set_text("-3");
+    w.Txt_Sbr(10).set_text("-3");
+    dialogs.messages.clear();
+    w.Command2.click();
+  });
+  EXPECT_EQ(messages(), std::vector<std::string>{"Error:ファイル[" + folder.file("19SUBERIL.PZA") + "]に書き込めません"});
+  EXPECT_FALSE(folder.exists("19SUBERIL.PDT"));
+  EXPECT_FALSE(folder.exists("QBTSBL.DAT"));
 }
 
 }  // namespace
