@@ -194,12 +194,12 @@ void FrmSuberi::subSetSuberiGrid() {
     XQVGrd.set_text(row, 4, three(c.H));
     XQVGrd.set_text(row, 5, three(c.B));
     XQVGrd.set_text(row, 6, three(c.b_prime));
-    set_result_cells(row, c, i < results_.size() ? results_[i] : SuberiResult{});
+    set_result_cells(row, i < results_.size() ? results_[i] : SuberiResult{});
   }
   XQVGrd.set_redraw(true);
 }
 
-void FrmSuberi::set_result_cells(int row, const SuberiCase&, const SuberiResult& r) {
+void FrmSuberi::set_result_cells(int row, const SuberiResult& r) {
   const double shown[3] = {r.sumW, r.sumH, r.alphaDeg};
   for (int k = 0; k < 3; ++k) XQVGrd.set_text(row, 7 + k, r.computed && shown[k] > 0 ? three(shown[k]) : "");
   const bool partial = partial_method();
@@ -229,15 +229,20 @@ void FrmSuberi::Command2_Click() {
   const SuberiInput in = suberi_input();
   results_ = subCalSuberi(cases_.cases, in, data::rounding_settings(data::design_data()));
   subSetSuberiGrid();
-  std::string skipped;
-  for (size_t i = 0; i < results_.size(); ++i)
-    if (!results_[i].computed) skipped += "\r\n" + XQVGrd.text(static_cast<int>(i) + 1, 0) + " " +
-                                          XQVGrd.text(static_cast<int>(i) + 1, 1) + " " +
-                                          XQVGrd.text(static_cast<int>(i) + 1, 2);
-  if (!skipped.empty())
-    ui::msg_box("次のケースはすべり面が定まらないため計算できません。" + skipped, ui::Buttons::OK,
-                ui::Icon::Exclamation, "入力確認");
+  report_cases_without_result();
   write_files(in);
+}
+
+void FrmSuberi::report_cases_without_result() {
+  std::string listed;
+  for (size_t i = 0; i < results_.size(); ++i) {
+    if (results_[i].computed) continue;
+    const int row = static_cast<int>(i) + 1;
+    listed += "\r\n" + XQVGrd.text(row, 0) + " " + XQVGrd.text(row, 1) + " " + XQVGrd.text(row, 2);
+  }
+  if (listed.empty()) return;
+  ui::msg_box("次のケースはすべり面が定まらないため計算できません。" + listed, ui::Buttons::OK, ui::Icon::Exclamation,
+              "入力確認");
 }
 
 void FrmSuberi::write_files(const SuberiInput& in) {

@@ -45,7 +45,9 @@ class FrmSuberi : public ui::Form {
   SuberiBoxValues box_values() const;
   SuberiInput suberi_input() const;
   void subSetSuberiGrid();
-  void set_result_cells(int row, const SuberiCase& c, const SuberiResult& r);
+  void set_result_cells(int row, const SuberiResult& r);
+  // One message listing the cases the calculation could not resolve.
+  void report_cases_without_result();
   std::string side_file_path() const;
   bool titled() const;
   // Writes the report, the bundle, the side file and "QBTSBL.DAT" in that

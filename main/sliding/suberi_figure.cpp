@@ -28,8 +28,8 @@ int chars(const std::string& utf8) {
   return n;
 }
 
-// The records of one figure, mirrored or not; `dir` is +1 for the twin
-// with the toe at the right (offsets as given) and -1 for its mirror.
+// The record writers of one figure over its drawn points; `mirrored` for
+// the sea-side twin (toe at the left).
 class FigureWriter {
  public:
   FigureWriter(report::ReportFile& f, const FigureCoordinates& c, bool mirrored)
