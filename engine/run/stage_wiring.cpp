@@ -5,6 +5,7 @@
 #include "engine/caisson/genkai_csv.h"
 #include "engine/caisson/ksn_cases.h"
 #include "engine/caisson/ksn_file.h"
+#include "engine/caisson/limit_state_report.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/bearing_stage.h"
 #include "engine/checks/dmx_file.h"
@@ -176,6 +177,7 @@ void write_ksn_file(Run& run) { write_ksn_file(run, tables(run).ksn); }
 void write_ksn_limit_file(Run& run) { write_ksn_limit_file(run, tables(run).ksn); }
 void write_genkai_csv(Run& run) { write_genkai_csv(run, tables(run).ksn); }
 void write_genkai_fatigue_csv(Run& run) { write_genkai_fatigue_csv(run, tables(run).ksn); }
+void write_genkai_pdt(Run& run) { write_genkai_pdt(run, tables(run).ksn); }
 // The quantity statement takes the body pieces of cellular blocks from the
 // self-weight lists.
 void write_katawaku(Run& run) { write_katawaku(run, tables(run).weights); }

@@ -168,6 +168,16 @@ TEST_F(RunControl, NormalRunAndLimitStatePassInTheirOrder) {
   EXPECT_TRUE(r.dir.exists("doc.DMX"));
   EXPECT_TRUE(r.dir.exists("限界状態外力-終局使用.CSV"));
   EXPECT_TRUE(r.dir.exists("限界状態外力-疲労.CSV"));
+  // The limit-state report under the installed numbering: five fatigue waves
+  // stand on one upright page.
+  const std::string report = text::from_cp932(r.dir.read("15GENKAI.PDT"));
+  EXPECT_NE(report.find("\r\n$N0 限界状態時外力一覧\r\n$1                  QBT_CHK0.PZK\r\n"
+                        "$0                  QBT_CHK1.PZK\r\n$0                  QBT_CHK2.PZK\r\n"
+                        "$1                  QBT_CHK3.PZK\r\n$0                  QBT_CHK5.PZK\r\n$E\r\n"),
+            std::string::npos);
+  const std::string bundle = r.dir.read("15GENKAI.PZA");
+  EXPECT_EQ(bundle.substr(0, 14), "QBT_CHK0.PZK\r\n");
+  EXPECT_EQ(bundle.substr(bundle.size() - 8), "$E\r\n$E\r\n");
   ASSERT_EQ(captured.messages.size(), 2u);
   EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
   EXPECT_EQ(captured.messages[1], "END|《限界状態用外力計算》  \n正常終了しました。");
