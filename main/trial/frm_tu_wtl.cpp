@@ -18,9 +18,13 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 // The plot area's offsets in the frame and the frame's right and bottom
-// margins, in twips.
-constexpr double kPlotLeft = 480, kPlotTop = 360, kFrameMargin = 480;
-constexpr double kMinWidth = 11475, kMinHeight = 6525;
+// margins, in twips. The bottom margin holds the two lines of time labels
+// and the band below the graph the seven lines of the extremes panel, in
+// the line height of the Gothic face the platform has (taller than the
+// 12 pixels the classic layout counted on).
+constexpr double kPlotLeft = 480, kPlotTop = 360, kFrameMargin = 480, kFrameBottom = 720;
+constexpr double kListBand = 720;  // added to the height of the band below the graph
+constexpr double kMinWidth = 11475, kMinHeight = 6525 + kListBand;
 constexpr double kDefaultLevelStep = 2.0, kDefaultTimeStep = 1800;
 const char* const kBitmapName = "TSUWTL.BMP";
 
@@ -62,7 +66,7 @@ FrmTuWtl::FrmTuWtl(ui::Form* owner)
   Picture2.name = "Picture2";
   Picture1.name = "Picture1";
   Picture2.move(180, 180, 11385, 5790);
-  Picture1.move(kPlotLeft, kPlotTop, 10425, 4950);
+  Picture1.move(kPlotLeft, kPlotTop, 10425, 5790 - kPlotTop - kFrameBottom);
   Picture2.set_back_color(kFrameBack);
   Picture2.set_drawing_font(kGraphFont);
   Picture1.set_drawing_font(kGraphFont);
@@ -104,24 +108,24 @@ FrmTuWtl::FrmTuWtl(ui::Form* owner)
 
   Frame3.name = "Frame3";
   Frame3.set_border(false);
-  Frame3.move(120, 6120, 9075, 1455);
+  Frame3.move(120, 6120, 9075, 1455 + kListBand);
   const ui::Color info_back = ui::rgb(255, 255, 225);
   for (int k = 0; k < 2; ++k) {
     ui::TextBox& list = Text3.add(k, Frame3, true);
-    list.move(60 + k * 3180, 60, 3075, 1335);
+    list.move(60 + k * 3180, 60, 3075, 1335 + kListBand);
     list.set_font(kGraphFont);
     list.set_back_color(info_back);
     list.set_locked(true);
   }
   ui::Label& panel = Label2.add(2, Frame3);
-  panel.move(6480, 60, 2520, 1305);
+  panel.move(6480, 60, 2520, 1305 + kListBand);
   panel.set_border(true);
   panel.set_alignment(ui::Align::Center);
   panel.set_font(kGraphFont);
   panel.set_back_color(info_back);
 
   on_resize = [this] { Form_Resize(); };
-  resize(13680, 7650);
+  resize(13680, 7650 + kListBand);
 }
 
 void FrmTuWtl::Form_Load() {
@@ -154,7 +158,7 @@ void FrmTuWtl::set_scales() {
   const double p = Picture1.width(), q = Picture1.height();
   const double tw = a.time_max - a.time_min, lh = a.level_max - a.level_min;
   Picture2.set_scale(a.time_min - tw * kPlotLeft / p, a.level_max + lh * kPlotTop / q,
-                     a.time_max + tw * kFrameMargin / p, a.level_min - lh * kFrameMargin / q);
+                     a.time_max + tw * kFrameMargin / p, a.level_min - lh * kFrameBottom / q);
 }
 
 void FrmTuWtl::draw_graph() {
@@ -290,11 +294,11 @@ void FrmTuWtl::Form_Resize() {
     return;
   }
   drawing_allowed_ = false;
-  Picture2.resize(w - 2415, h - 2370);
-  Picture1.resize(Picture2.width() - 960, Picture2.height() - 360 - 480);
+  Picture2.resize(w - 2415, h - 2370 - kListBand);
+  Picture1.resize(Picture2.width() - kPlotLeft - kFrameMargin, Picture2.height() - kPlotTop - kFrameBottom);
   Frame1.move(w - 2145, h - 3420);
   Frame2.move(w - 2040, 240);
-  Frame3.move(180, h - 2040);
+  Frame3.move(180, h - 2040 - kListBand);
   CmdEnd.move(w - 1320, h - 1140);
   Command1.move(w - 2040, Command1.top());
   Label3.move(w - 1800, Label3.top());

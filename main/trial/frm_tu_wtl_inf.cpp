@@ -31,9 +31,9 @@ FrmTuWtlInf::FrmTuWtlInf(ui::Form* owner) : ui::Form(owner), Command1(*this, "�
     b.set_alignment(ui::Align::Right);
   }
   ui::Frame& unit = Frame1.add(2, time, "単位");
-  unit.move(180, 1260, 2340, 555);
-  Option1.add(0, unit, "分").move(240, 240, 900, 240);
-  Option1.add(1, unit, "秒").move(1260, 240, 900, 240);
+  unit.move(180, 1230, 2340, 630);
+  Option1.add(0, unit, "分").move(240, 300, 900, 240);
+  Option1.add(1, unit, "秒").move(1260, 300, 900, 240);
   Command1.name = "Command1";
   Command1.move(1800, 3480, 1095, 375);
   Command1.on_click = [this] { Command1_Click(); };
