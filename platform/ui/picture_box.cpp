@@ -389,11 +389,11 @@ void PictureBox::paint_picture(const Picture& pic, double x, double y, double wi
   refresh();
 }
 
-void PictureBox::copy_from(const PictureBox& other) {
+void PictureBox::copy_from(const PictureBox& other, int dest_px, int dest_py) {
   p_->canvas->fit_image();
   {
     QPainter p(&p_->image);
-    p.drawImage(0, 0, other.p_->image);
+    p.drawImage(dest_px, dest_py, other.p_->image);
   }
   refresh();
 }

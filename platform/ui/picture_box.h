@@ -88,8 +88,10 @@ class PictureBox : public Container {
   void rotated_text(double x, double y, const std::string& text, double degrees, const Font& font);
   // Draws a picture stretched into the rectangle (VB PaintPicture).
   void paint_picture(const Picture& p, double x, double y, double width, double height);
-  // Copies all pixels of another picture to the top left of this one.
-  void copy_from(const PictureBox& other);
+  // Copies all pixels of another picture into this one, its top-left pixel
+  // at pixel (dest_px, dest_py) of this picture (VB PaintPicture with a
+  // plain copy); what lies outside this picture is cut off.
+  void copy_from(const PictureBox& other, int dest_px = 0, int dest_py = 0);
 
   // ---- the image ----
   Color point(double x, double y) const;  // colour under a user point

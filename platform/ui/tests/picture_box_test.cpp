@@ -160,5 +160,16 @@ TEST(PictureBox, CopyAndClear) {
   EXPECT_EQ(b.pic.pixel(5, 5), qb_color(7));
 }
 
+TEST(PictureBox, CopyToADestinationPointLeavesTheRestAndCutsAtTheEdge) {
+  Surface a, b;
+  a.pic.set_back_color(kRed);
+  a.pic.cls();  // 100 x 50 red pixels
+  b.pic.copy_from(a.pic, 30, 20);
+  EXPECT_EQ(b.pic.pixel(29, 20), kWhite);  // left of the copy: untouched
+  EXPECT_EQ(b.pic.pixel(30, 19), kWhite);  // above it
+  EXPECT_EQ(b.pic.pixel(30, 20), kRed);    // the copy's top-left pixel
+  EXPECT_EQ(b.pic.pixel(99, 49), kRed);    // cut at this picture's edge
+}
+
 }  // namespace
 }  // namespace qdx::ui

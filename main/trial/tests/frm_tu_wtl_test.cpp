@@ -1,0 +1,166 @@
+// The time-history window and its axis dialog: the grid and the legend by
+// pixels, "終了" with its bitmap, the close box and the axis refusals.
+#include "main/trial/frm_tu_wtl.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "main/app/tests/app_fixture.h"
+#include "main/datastore/design_data.h"
+#include "main/trial/frm_tu_wtl_inf.h"
+#include "main/trial/install.h"
+
+namespace qdx::trial {
+namespace {
+
+class FrmTuWtlTest : public app::testing::AppTest {
+ protected:
+  // Samples every 3 s from 0 to 7197 s, front level 1.0 m, back 0.0 m; the
+  // level axis then runs from -2 to 2 m.
+  void every_three_seconds() {
+    data::TimeHistory& h = data::design_data().time_history;
+    h.history_title = "EVERY3.TXT";
+    h.sample_count = 2400;
+    h.sample_time.assign(2401, 0);
+    h.front_level.assign(2401, 0);
+    h.back_level.assign(2401, 0);
+    for (int i = 0; i < 2400; ++i) {
+      h.sample_time[static_cast<size_t>(i)] = 3.0 * i;
+      h.front_level[static_cast<size_t>(i)] = 1.0;
+    }
+    data::subTuWtlStat(h);
+    data::TrialSettings& t = data::design_data().conditions.trial;
+    t.trial_time_from = 100;
+    t.trial_time_to = 7000;
+    data::design_data().conditions.wave_top_level = 1.5;
+  }
+  static int32_t le32(const std::string& b, size_t at) {
+    return static_cast<int32_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
+                                static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
+  }
+};
+
+TEST_F(FrmTuWtlTest, TimeGridEveryHalfHourButNotAtTheEnd) {
+  load(install);
+  every_three_seconds();
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  screenshot(w, "frm_tu_wtl");
+  EXPECT_EQ(w.caption(), "水位データ [EVERY3.TXT]");
+  EXPECT_DOUBLE_EQ(w.axes().time_max, 7200);
+  EXPECT_DOUBLE_EQ(w.axes().level_min, -2);
+  EXPECT_DOUBLE_EQ(w.axes().level_max, 2);
+  // The grey columns of the row at level -1.5, as times.
+  ui::PictureBox& plot = w.Picture1;
+  const int py = static_cast<int>(std::floor(plot.to_pixel_y(-1.5)));
+  std::set<long> grid_times;
+  for (int px = 0; px < plot.pixel_width(); ++px) {
+    if (plot.pixel(px, py) != ui::rgb(191, 191, 191)) continue;
+    const double t = plot.from_pixel_x(px + 0.5);
+    const long step = std::lround(t / 1800);
+    EXPECT_LT(std::fabs(t - step * 1800.0), 2 * 7200.0 / plot.pixel_width()) << t;
+    grid_times.insert(step * 1800);
+  }
+  EXPECT_EQ(grid_times, (std::set<long>{0, 1800, 3600, 5400}));
+}
+
+TEST_F(FrmTuWtlTest, UncheckingTheBackLevelKeepsTheDifferenceLegendInRowThree) {
+  load(install);
+  every_three_seconds();
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  w.Check1(1).click();
+  ui::PictureBox& plot = w.Picture1;
+  const double wd = plot.text_width("前面水位"), th = plot.text_height("前面水位");
+  const double x = w.axes().time_max - 0.5 * wd, top = w.axes().level_max;
+  EXPECT_EQ(plot.point(x, top - 0.5 * th), ui::qb_color(9));   // front, row 1
+  EXPECT_EQ(plot.point(x, top - 1.5 * th), ui::kWhite);        // back, row 2: empty
+  EXPECT_EQ(plot.point(x, top - 2.5 * th), ui::qb_color(10));  // difference, row 3
+}
+
+TEST_F(FrmTuWtlTest, EndStoresTheWindowAndWritesTheBitmapOfTheRecordedSize) {
+  load(install);
+  every_three_seconds();
+  data::design_data().conditions.trial.trial_time_from = 12.4;
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  EXPECT_EQ(w.Text1(0).text(), "12");
+  w.Text1(1).set_text("6000");
+  w.CmdEnd.click();
+  const data::DesignData& d = data::design_data();
+  EXPECT_DOUBLE_EQ(d.conditions.trial.trial_time_from, 12.4);  // untouched box: the stored value
+  EXPECT_DOUBLE_EQ(d.conditions.trial.trial_time_to, 6000);
+  ASSERT_TRUE(folder.exists("TSUWTL.BMP"));
+  const std::string bmp = folder.read("TSUWTL.BMP");
+  ASSERT_GE(bmp.size(), 26u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(d.memory.history_graph_file, "TSUWTL.BMP");
+  EXPECT_GT(d.memory.history_graph_width, 0);
+  EXPECT_EQ(le32(bmp, 18), d.memory.history_graph_width);
+  EXPECT_EQ(std::abs(le32(bmp, 22)), d.memory.history_graph_height);
+}
+
+TEST_F(FrmTuWtlTest, TheCloseBoxStoresNothing) {
+  load(install);
+  every_three_seconds();
+  const data::TrialSettings before = data::design_data().conditions.trial;
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  w.Text1(0).set_text("500");
+  w.Text1(0).on_lost_focus();
+  w.close();
+  EXPECT_EQ(data::design_data().conditions.trial, before);
+  EXPECT_FALSE(folder.exists("TSUWTL.BMP"));
+  EXPECT_EQ(data::design_data().memory.history_graph_file, "");
+}
+
+TEST_F(FrmTuWtlTest, ABitmapThatCannotBeWrittenKeepsTheOldRecord) {
+  load(install);
+  every_three_seconds();
+  folder.write("TSUWTL.BMP", "");
+  std::filesystem::remove(folder.file("TSUWTL.BMP"));
+  std::filesystem::create_directory(folder.file("TSUWTL.BMP"));  // a folder in its place
+  data::design_data().memory.history_graph_file = "OLD.BMP";
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  EXPECT_FALSE(w.MakeTuWtlBMP());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("TSUWTL.BMP"), std::string::npos);
+  EXPECT_EQ(data::design_data().memory.history_graph_file, "OLD.BMP");
+}
+
+TEST_F(FrmTuWtlTest, TheAxisDialogRefusesAxesTheGraphCannotWalk) {
+  load(install);
+  every_three_seconds();
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  int refusals = 0;
+  dialogs.on_modal = [&](ui::Form& f) {
+    auto& inf = dynamic_cast<FrmTuWtlInf&>(f);
+    screenshot(inf, "frm_tu_wtl_inf");
+    EXPECT_EQ(inf.caption(), "軸設定");
+    EXPECT_EQ(inf.Text1(0).text(), "-2.00");
+    EXPECT_EQ(inf.Text1(5).text(), "1800");
+    inf.Text1(5).set_text("0");
+    inf.Command1.click();
+    inf.Text1(5).set_text("600");
+    inf.Text1(1).set_text("-3");  // maximum below the minimum
+    inf.Command1.click();
+    refusals = static_cast<int>(dialogs.messages.size());
+    inf.Text1(1).set_text("3");
+    inf.Text1(2).set_text("0.5");
+    inf.Command1.click();
+  };
+  w.Command1.click();
+  EXPECT_EQ(refusals, 2);
+  EXPECT_DOUBLE_EQ(w.axes().time_step, 600);
+  EXPECT_DOUBLE_EQ(w.axes().level_max, 3);
+  EXPECT_DOUBLE_EQ(w.axes().level_step, 0.5);
+}
+
+}  // namespace
+}  // namespace qdx::trial
