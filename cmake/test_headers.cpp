@@ -1,0 +1,1 @@
+// Compiled only to make the precompiled test headers of qdx_test_headers().
