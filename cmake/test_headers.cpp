@@ -1,1 +1,0 @@
-// Compiled only to make the precompiled test headers of qdx_test_headers().
