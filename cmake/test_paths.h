@@ -1,14 +1,16 @@
-// Folders of the source tree and of the build, for the tests. They are
-// defined in one small generated file per test executable rather than in
-// every test file's compile flags: absolute paths in the flags would make the
-// compiler cache miss in every clone that lies in another folder.
+// Folders of the source tree and of the build, for the tests.
+//
+// Each test executable carries them as paths relative to its own folder in
+// one small generated file (<name>_paths.cpp), and they are made absolute when
+// first asked for. Absolute paths, whether in the compile flags or compiled
+// into a file, would make the compiler cache miss in every clone that lies in
+// another folder.
 #pragma once
 
-extern "C" const char qdx_test_dir[];     // source folder of the test's directory
-extern "C" const char qdx_program_dir[];  // program folder of the build (executables and data)
-extern "C" const char qdx_source_dir[];   // root of the source tree
-extern "C" const char qdx_fake_child[];   // the stand-in for outside programs
+extern "C" const char* qdx_test_path(int which);
 
-#define QDX_TEST_DIR qdx_test_dir
-#define QDX_PROGRAM_DIR qdx_program_dir
-#define QDX_FAKE_CHILD qdx_fake_child
+#define QDX_TEST_DIR qdx_test_path(0)     // source folder of the test's directory
+#define QDX_PROGRAM_DIR qdx_test_path(1)  // program folder of the build (executables and data)
+#define QDX_SOURCE_DIR qdx_test_path(2)   // root of the source tree
+#define QDX_FAKE_CHILD qdx_test_path(3)   // the stand-in for outside programs
+#define qdx_source_dir QDX_SOURCE_DIR

@@ -2,10 +2,10 @@
 # Installs everything the project needs on a fresh Debian 12 machine:
 # compiler, CMake, GoogleTest, Qt 6 Widgets with its Japanese translation
 # (Qt's own dialogs and buttons), a Japanese font, Xvfb for screenshots of the
-# main program, ccache for repeated builds, Google Benchmark for the engine's
-# benchmarks.
+# main program, ccache for repeated builds, lld for faster links of the
+# tests, Google Benchmark for the engine's benchmarks.
 set -euo pipefail
-packages=(build-essential g++ cmake ninja-build ccache libgtest-dev googletest libbenchmark-dev
+packages=(build-essential g++ cmake ninja-build ccache lld libgtest-dev googletest libbenchmark-dev
           qt6-base-dev qt6-translations-l10n libgl1-mesa-dev fonts-noto-cjk xvfb xauth python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -18,8 +18,11 @@ void put_drawing_head(ReportFile& file, std::string_view name, int code, int row
 }
 
 std::string bitmap_record_line(int16_t width, int16_t height) {
-  return "B" + right_aligned(50, 5) + right_aligned(0, 5) + right_aligned(width, 5) + right_aligned(height, 5) +
-         " 1 0";
+  // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict inside
+  // libstdc++) on a literal + a temporary string.
+  std::string line = "B";
+  for (int value : {50, 0, int{width}, int{height}}) line += right_aligned(value, 5);
+  return line + " 1 0";
 }
 
 void put_bitmap_record(ReportFile& file, int16_t width, int16_t height, std::string_view bitmap_file) {

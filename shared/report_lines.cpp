@@ -14,6 +14,14 @@ std::string padded_to_drawing_column(std::string s) {
   return s;
 }
 
+// "$" and the layout number. Built by appending: GCC 12 at -O3 warns wrongly
+// (-Wrestrict inside libstdc++) on a literal + a temporary string.
+std::string layout_mark(int layout) {
+  std::string mark = "$";
+  mark += std::to_string(layout);
+  return mark;
+}
+
 }  // namespace
 
 std::string right_aligned(long long value, int width) {
@@ -43,7 +51,10 @@ std::string field_line(int field, std::string_view text) {
 }
 
 std::string form_line(int layout, std::string_view form) {
-  return "$" + std::to_string(layout) + "  " + std::string(form);
+  std::string line = layout_mark(layout);
+  line += "  ";
+  line += form;
+  return line;
 }
 
 std::string form_line_final(int layout, std::string_view form) { return form_line(layout, form) + " /F"; }
@@ -53,7 +64,7 @@ std::string form_line_with_drawing(int layout, std::string_view form, std::strin
 }
 
 std::string drawing_line(int layout, std::string_view drawing) {
-  return padded_to_drawing_column("$" + std::to_string(layout)) + std::string(drawing);
+  return padded_to_drawing_column(layout_mark(layout)) + std::string(drawing);
 }
 
 std::string end_line() { return "$E"; }

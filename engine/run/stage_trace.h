@@ -25,7 +25,7 @@ void call_stage(Run& run, const char* name, F f, A... args) {
   } else {
     std::string text = name;
     const char* sep = "(";
-    ((text += sep + stage_argument(args), sep = ","), ...);
+    ((text += sep, text += stage_argument(args), sep = ","), ...);
     trace_stage(run, (text + ")").c_str());
   }
   f(run, args...);
