@@ -130,6 +130,8 @@ bool read_body(ShapeLines& in, AbsorberShape& s, int version) {
 
 bool near(double a, double b) { return std::fabs(a - b) <= kTolerance; }
 
+constexpr const char* kShapeFolderFile = "SHDTPATH";
+
 }  // namespace
 
 bool funReadShbCsv(AbsorberShape& shape, const std::string& shape_folder, const std::string& file_name) {
@@ -177,6 +179,19 @@ int16_t funAddShbCatalog(BlocksData& blocks, const std::string& shape_folder, co
   blocks.catalogue_shapes[count] = work;
   blocks.catalogue_count = static_cast<int16_t>(count + 1);
   return static_cast<int16_t>(count);
+}
+
+std::string read_shape_folder(const std::string& program_folder) {
+  std::vector<std::string> lines;
+  if (!text::read_lines(fs::resolve(program_folder, kShapeFolderFile), lines) || lines.empty() || lines[0].empty())
+    return program_folder + "/";
+  std::string folder = lines[0];
+  if (folder.back() == '\\') std::replace(folder.begin(), folder.end(), '\\', '/');
+  return folder;
+}
+
+bool write_shape_folder(const std::string& program_folder, const std::string& shape_folder) {
+  return text::write_lines(fs::resolve(program_folder, kShapeFolderFile), {shape_folder});
 }
 
 }  // namespace qdx::data

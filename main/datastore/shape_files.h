@@ -26,4 +26,11 @@ bool same_absorber_shape(const AbsorberShape& a, const AbsorberShape& b);
 // -1 when the file cannot be read or the catalogue is full (unchanged then).
 int16_t funAddShbCatalog(BlocksData& blocks, const std::string& shape_folder, const std::string& file_name);
 
+// The shape folder remembered in "SHDTPATH" of the program folder: its first
+// line, a line ending in "\" with every "\" turned into "/". Missing,
+// unreadable or empty: the program folder followed by "/".
+std::string read_shape_folder(const std::string& program_folder);
+// Writes the folder as the only line of "SHDTPATH"; false when it cannot.
+bool write_shape_folder(const std::string& program_folder, const std::string& shape_folder);
+
 }  // namespace qdx::data

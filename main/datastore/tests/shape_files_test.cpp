@@ -190,3 +190,38 @@ TEST(AddShapeToCatalogue, RemovalShiftsTheLaterBlocksReference) {
 
 }  // namespace
 }  // namespace qdx::data
+
+namespace qdx::data {
+namespace {
+
+TEST(ShapeFolderFile, FirstLineOrTheProgramFolder) {
+  struct Case {
+    const char* what;
+    const char* content;  // nullptr: no file
+    std::string expected;  // "@" stands for the program folder
+  };
+  const Case cases[] = {
+      {"missing", nullptr, "@/"},
+      {"empty", "", "@/"},
+      {"empty first line", "\r\n/x/\r\n", "@/"},
+      {"folder", "/data/shapes/\r\nignored\r\n", "/data/shapes/"},
+      {"Windows ending", "C:\\shapes\\\r\n", "C:/shapes/"},
+  };
+  for (const Case& c : cases) {
+    qdx::testing::TempFolder dir;
+    if (c.content) dir.write("shdtpath", c.content);
+    std::string expected = c.expected;
+    if (expected[0] == '@') expected = dir.path() + expected.substr(1);
+    EXPECT_EQ(read_shape_folder(dir.path()), expected) << c.what;
+  }
+}
+
+TEST(ShapeFolderFile, WrittenFolderIsReadBack) {
+  qdx::testing::TempFolder dir;
+  ASSERT_TRUE(write_shape_folder(dir.path(), "/data/形状/"));
+  EXPECT_EQ(dir.read("SHDTPATH"), text::to_cp932("/data/形状/\r\n"));
+  EXPECT_EQ(read_shape_folder(dir.path()), "/data/形状/");
+}
+
+}  // namespace
+}  // namespace qdx::data
