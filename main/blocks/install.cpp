@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "main/app/form1.h"
+#include "main/app/program_state.h"
 #include "main/app/screen_services.h"
 #include "main/blocks/frm_blk_ksn.h"
 #include "main/blocks/frm_blk_kuk.h"
 #include "main/blocks/frm_blk_nin.h"
+#include "main/blocks/frm_blk_sho.h"
 #include "main/datastore/design_data.h"
+#include "main/datastore/shape_files.h"
 #include "main/section/section_view.h"
 
 namespace qdx::blocks {
@@ -22,7 +25,8 @@ bool ours(int type) {
     case BlockType::Rectangle:
     case BlockType::Caisson:
     case BlockType::Cellular:
-    case BlockType::Absorber: return true;
+    case BlockType::Absorber:
+    case BlockType::CatalogueAbsorber: return true;
     default: return false;
   }
 }
@@ -32,6 +36,7 @@ void open_editor(app::Form1& f, int type, int slot) {
   const bool is_new = f.opt_mgm12(0).value();
   switch (static_cast<BlockType>(type)) {
     case BlockType::Polygon: show_FrmBlkNin(&f, d.blocks, slot, is_new); return;
+    case BlockType::CatalogueAbsorber: show_FrmBlkSho(&f, d.blocks, slot, is_new); return;
     case BlockType::Caisson:
     case BlockType::Cellular:
       show_FrmBlkKsn(&f, d.blocks, slot, is_new, type == static_cast<int>(BlockType::Cellular));
@@ -50,6 +55,15 @@ void open_editor(app::Form1& f, int type, int slot) {
 
 void install(app::Form1& form) {
   app::Form1* f = &form;
+  app::screen_services().subReadShdtPath = [] {
+    app::ProgramState& p = app::program_state();
+    p.shape_folder = data::read_shape_folder(p.document.program_folder);
+  };
+  // A folder that cannot be remembered is no reason to keep the program open.
+  app::screen_services().subWriteShdtPath = [] {
+    const app::ProgramState& p = app::program_state();
+    data::write_shape_folder(p.document.program_folder, p.shape_folder);
+  };
   std::function<void(int)> before = app::screen_services().show_block_editor;
   app::screen_services().show_block_editor = [f, before](int type) {
     if (!ours(type)) {
