@@ -62,7 +62,7 @@ std::string subReadFaiCSV(const std::string& program_folder, BearingCharts& char
     std::string bytes;
     if (!fs::exists_in(program_folder, name) || !text::read_file_bytes(fs::resolve(program_folder, name), bytes) ||
         !read_chart(bytes, charts[h]))
-      return "--- ERROR ---\r\n\r\nデータファイル" + name + "が開けません!";
+      return "--- ERROR ---\n\nデータファイル" + name + "が開けません!";
   }
   return {};
 }

@@ -14,9 +14,9 @@ using results::EccentricLoadRecord;
 constexpr const char* kColumnNames =
     "潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,qd,Hd,2b'd";
 
-constexpr const char* kMissingMessage = "--- ERROR ---\r\n\r\n計算結果ファイル[QBTHSK.DAT]が開けません!";
-constexpr const char* kUnreadableMessage = "--- ERROR ---\r\n\r\n計算結果ファイル[QBTHSK.DAT]が読めません!";
-constexpr const char* kWriteMessage = "--- ERROR ---\r\n\r\n計算結果ファイル[QBTHSK.DAT]に書き込めません!";
+constexpr const char* kMissingMessage = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が開けません!";
+constexpr const char* kUnreadableMessage = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が読めません!";
+constexpr const char* kWriteMessage = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]に書き込めません!";
 
 int16_t whole(double v) { return static_cast<int16_t>(std::lround(v)); }
 

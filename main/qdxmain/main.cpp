@@ -20,6 +20,7 @@
 #include "main/waves/install.h"
 #include "main/blocks/install.h"
 #include "main/loads/install.h"
+#include "main/eccentric/install.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void install_subsystems(qdx::app::Form1& form) {
   qdx::blocks::install(form);
   qdx::loads::install(form);
   qdx::loads::use_design_screen(form, design);
+  qdx::eccentric::install(form);
 }
 
 }  // namespace

@@ -85,11 +85,11 @@ TEST(ChartFiles, FaultyChartsAreRefusedNamingTheFile) {
   for (const char* name : kChartFileNames) folder.write(name, "1\r\n2.5,2,5,6\r\n10,80\r\n10,0\r\n");
   folder.write("FAI40.CSV", faulty[3]);
   BearingCharts charts{};
-  EXPECT_EQ(subReadFaiCSV(folder.path(), charts), "--- ERROR ---\r\n\r\nデータファイルFAI40.CSVが開けません!");
+  EXPECT_EQ(subReadFaiCSV(folder.path(), charts), "--- ERROR ---\n\nデータファイルFAI40.CSVが開けません!");
   EXPECT_EQ(charts[1].ChartCurveCount, 1);
   std::filesystem::remove(folder.file("FAI45.CSV"));
   folder.write("FAI40.CSV", "1\r\n2.5,2,5,6\r\n10,80\r\n10,0\r\n");
-  EXPECT_EQ(subReadFaiCSV(folder.path(), charts), "--- ERROR ---\r\n\r\nデータファイルFAI45.CSVが開けません!");
+  EXPECT_EQ(subReadFaiCSV(folder.path(), charts), "--- ERROR ---\n\nデータファイルFAI45.CSVが開けません!");
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(FishingPortCases, NoCasesRewritesTwoLines) {
 }
 
 TEST(FishingPortCases, FaultyFilesAreRefused) {
-  const std::string unreadable = "--- ERROR ---\r\n\r\n計算結果ファイル[QBTHSK.DAT]が読めません!";
+  const std::string unreadable = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が読めません!";
   std::string non_number = engine_file(2, 2);
   non_number.replace(non_number.find("900.000"), 7, "abc");
   struct Faulty {
@@ -121,7 +121,7 @@ TEST(FishingPortCases, FaultyFilesAreRefused) {
   FishingPortCases cases;
   std::array<FishingPortResult, kResultRows> rows{};
   EXPECT_EQ(subReadHskGyoko(empty.path(), cases, rows),
-            "--- ERROR ---\r\n\r\n計算結果ファイル[QBTHSK.DAT]が開けません!");
+            "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が開けません!");
 }
 
 TEST(FishingPortCases, RewriteThatCannotBeWrittenNamesTheFile) {
