@@ -8,6 +8,19 @@ double funCross2D(double x1, double y1, double x2, double y2, double x3, double 
   return (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
 }
 
+double funNaiseki(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+  return (x2 - x1) * (x4 - x3) + (y2 - y1) * (y4 - y3);
+}
+
+int16_t funSuisenAshi(double x1, double y1, double x2, double y2, double px, double py, double& fx, double& fy) {
+  double q = (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
+  if (std::fabs(q) < 1e-10) return -1;
+  double s = funNaiseki(x1, y1, x2, y2, x1, y1, px, py) / q;
+  fx = (1 - s) * x1 + s * x2;
+  fy = (1 - s) * y1 + s * y2;
+  return (s > 1 || s < 0) ? 1 : 0;
+}
+
 int16_t funCrossPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                       double& x, double& y) {
   double d = funCross2D(x1, y1, x2, y2, x3, y3, x4, y4);

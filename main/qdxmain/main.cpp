@@ -22,6 +22,7 @@
 #include "main/loads/install.h"
 #include "main/trial/install.h"
 #include "main/sliding/install.h"
+#include "main/eccentric/install.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void install_subsystems(qdx::app::Form1& form) {
   qdx::loads::use_design_screen(form, design);
   qdx::trial::install(form);
   qdx::sliding::install(form);
+  qdx::eccentric::install(form);
 }
 
 }  // namespace

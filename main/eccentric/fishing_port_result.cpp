@@ -1,0 +1,50 @@
+#include "main/eccentric/fishing_port_result.h"
+
+namespace qdx::eccentric {
+
+namespace {
+
+// The charts by φ: one on 30, 35, 40 or 45 degrees, else the two around it
+// (the outer two below 30 and above 45).
+void choose_charts(FishingPortResult& row) {
+  const double phi = row.Phi;
+  for (int16_t h = 0; h < kChartCount; ++h) {
+    if (phi == 30.0 + 5 * h) {
+      row.ChartCount = 1;
+      row.ChartIndex[0] = h;
+      return;
+    }
+  }
+  int16_t first = 0;
+  if (phi > 35) first = 1;
+  if (phi > 40) first = 2;
+  row.ChartCount = 2;
+  row.ChartIndex = {first, static_cast<int16_t>(first + 1)};
+  row.ChartPhi = {30.0 + 5 * first, 35.0 + 5 * first};
+}
+
+bool on_the_charts(const FishingPortResult& row) {
+  const double limit = row.Phi <= 30 ? 0.6 : row.Phi <= 35 ? 0.7 : 0.8;
+  return row.AbsEps >= 0 && row.AbsEps <= 1 && row.TanTheta >= 0 && row.TanTheta <= limit;
+}
+
+}  // namespace
+
+void subCalNchi(FishingPortResult& row, BearingCharts& charts, const data::RoundingSettings& rounding,
+                int16_t force) {
+  choose_charts(row);
+  if (!on_the_charts(row)) {
+    row.N = 0;
+    return;
+  }
+  for (int i = 0; i < row.ChartCount; ++i)
+    row.ChartN[i] = funNchiChart(charts[row.ChartIndex[i]], rounding, row.AbsEps, row.TanTheta);
+  if (force == 0 && row.N != 0) return;
+  if (row.ChartCount == 1) {
+    row.N = row.ChartN[0];
+    return;
+  }
+  row.N = row.ChartN[0] + (row.Phi - row.ChartPhi[0]) / 5 * (row.ChartN[1] - row.ChartN[0]);
+}
+
+}  // namespace qdx::eccentric

@@ -1,0 +1,104 @@
+// The choice of the charts by φ and the valid range, against four hand-made
+// charts whose N at |ε| 0.30, tanθ 0.30 is the mean of their two curves:
+// 10 (φ 30), 16 (35), 30 (40) and 37 (45).
+#include <gtest/gtest.h>
+
+#include "main/eccentric/fishing_port_result.h"
+#include "main/eccentric/tests/hand_charts.h"
+
+namespace qdx::eccentric {
+namespace {
+
+using testing::make_chart;
+using testing::vertical;
+
+constexpr data::RoundingSettings kRuleB{1, 0};
+
+BearingCharts four_charts() {
+  return {make_chart({vertical(12, 20), vertical(8, 40)}), make_chart({vertical(18, 20), vertical(14, 40)}),
+          make_chart({vertical(32, 20), vertical(28, 40)}), make_chart({vertical(39, 20), vertical(35, 40)})};
+}
+
+FishingPortResult row(double phi, double eps = 0.30, double tan = 0.30) {
+  FishingPortResult r;
+  r.Phi = phi;
+  r.AbsEps = eps;
+  r.TanTheta = tan;
+  return r;
+}
+
+TEST(PhiRule, ChartsByPhi) {
+  struct PhiCase {
+    double phi;
+    int16_t count, first;
+    double n;
+  };
+  const PhiCase cases[] = {
+      {30.0, 1, 0, 10}, {35.0, 1, 1, 16}, {40.0, 1, 2, 30}, {45.0, 1, 3, 37},
+      {32.5, 2, 0, 13},    // 10 + 0.5·(16 - 10)
+      {25.0, 2, 0, 4},     // 10 - (16 - 10)
+      {37.5, 2, 1, 23},    // 16 + 0.5·14
+      {42.0, 2, 2, 32.8},  // 30 + 0.4·7
+      {50.0, 2, 2, 44},    // 30 + 2·7
+  };
+  for (const PhiCase& c : cases) {
+    BearingCharts charts = four_charts();
+    FishingPortResult r = row(c.phi);
+    subCalNchi(r, charts, kRuleB, 0);
+    EXPECT_EQ(r.ChartCount, c.count) << c.phi;
+    EXPECT_EQ(r.ChartIndex[0], c.first) << c.phi;
+    EXPECT_NEAR(r.N, c.n, 1e-9) << c.phi;
+    if (c.count == 2) {
+      EXPECT_EQ(r.ChartIndex[1], c.first + 1) << c.phi;
+      EXPECT_EQ(r.ChartPhi[0], 30 + 5 * c.first) << c.phi;
+    }
+  }
+}
+
+TEST(PhiRule, ValidRangeOfTheCharts) {
+  struct RangeCase {
+    double phi, eps, tan, n;
+  };
+  const RangeCase cases[] = {
+      {30.0, 0.30, 0.65, 0},      // above the limit 0.6 of φ 30
+      {30.1, 0.30, 0.65, 10.12},  // limit 0.7: 10 + 0.02·6
+      {35.1, 0.30, 0.75, 16.28},  // limit 0.8: 16 + 0.02·(30 - 16)
+      {35.0, 0.30, 0.75, 0},
+      // |ε| 1 is on the chart: beyond the last curve, d0 80, d1 60:
+      // 35 - 4·60/20.
+      {45.0, 1.000, 0.30, 23},
+      {45.0, 1.001, 0.30, 0},
+      {45.0, 0.30, -0.001, 0},
+  };
+  for (const RangeCase& c : cases) {
+    BearingCharts charts = four_charts();
+    FishingPortResult r = row(c.phi, c.eps, c.tan);
+    r.N = 5;
+    subCalNchi(r, charts, kRuleB, 1);
+    EXPECT_NEAR(r.N, c.n, 1e-9) << c.phi << " " << c.eps << " " << c.tan;
+  }
+}
+
+TEST(PhiRule, HeldNStaysUnlessForced) {
+  BearingCharts charts = four_charts();
+  FishingPortResult r = row(45.0);
+  r.N = 3.5;
+  subCalNchi(r, charts, kRuleB, 0);
+  EXPECT_EQ(r.N, 3.5);
+  EXPECT_NEAR(r.ChartN[0], 37, 1e-9);  // read afresh all the same
+  subCalNchi(r, charts, kRuleB, 1);
+  EXPECT_NEAR(r.N, 37, 1e-9);
+}
+
+TEST(PhiRule, OffTheChartsKeepsTheFormerChartValues) {
+  BearingCharts charts = four_charts();
+  FishingPortResult r = row(45.0);
+  subCalNchi(r, charts, kRuleB, 0);
+  r.TanTheta = 0.9;
+  subCalNchi(r, charts, kRuleB, 1);
+  EXPECT_EQ(r.N, 0);
+  EXPECT_NEAR(r.ChartN[0], 37, 1e-9);
+}
+
+}  // namespace
+}  // namespace qdx::eccentric
