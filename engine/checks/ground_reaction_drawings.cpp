@@ -1,28 +1,39 @@
-// For now each drawing is its frame only (name, height line, end mark), so
-// that the report and its bundle stay in step; the records come with the
-// diagram layouts.
+// The writer of every ground-reaction diagram picks its layout by the
+// outcome of the limit shoulder-width check.
 #include "engine/checks/ground_reaction_drawings.h"
 
+#include <algorithm>
+
+#include "engine/checks/case_scope.h"
+#include "engine/checks/jib_standard.h"
+#include "engine/run/drawing_records.h"
 #include "platform/text/c_text.h"
 #include "shared/report_lines.h"
 
 namespace qdx::engine {
 
+using text::sj_format;
 using text::text_printf;
 
-int write_jib_pzk(std::FILE* bundle, int load_case, int /*side*/, int section, const BaseReaction& /*base*/,
-                  const GroundLevels& /*levels*/, const MoundBottomReaction& /*mound*/,
-                  const LoadSpread& /*first*/, const LoadSpread& /*second*/) {
-  text_printf(bundle, "JIB%02d%c.PZK\n46 5\n", load_case, 'A' + section);
-  report::put_report_line(bundle, report::end_line());
-  return 0;
-}
+namespace {
+int last_point(const Run& run) { return std::max(point_count(run) - 1, 0); }
+}  // namespace
 
-int write_jibf_pzk(std::FILE* report, const GroundSection& /*ground*/, int load_case, int section,
-                   std::FILE* bundle) {
-  text_printf(bundle, "JIBF%02d%c.PZK\n46 20\n", load_case, 'A' + section);
+int write_jib_pzk(const Run& run, std::FILE* bundle, int load_case, int side, int section, const BaseReaction& base,
+                  const GroundLevels& levels, const MoundBottomReaction& /*mound*/, const LoadSpread& first,
+                  const LoadSpread& second) {
+  text_printf(bundle, "JIB%02d%c.PZK\n", load_case, 'A' + section);
+  if (levels.limit_case >= 1 && levels.limit_case <= 3) {
+    // The fishing-port layouts are still to come: their frame only.
+    text_printf(bundle, "46 5\n");
+    report::put_report_line(bundle, report::end_line());
+    return 0;
+  }
+  const JibInputs in{side, reference_y(run, last_point(run), side), base, levels, first, second};
+  JibPointTable t = set_jib_points(in);
+  text_printf(bundle, "46 %d\n", t.height() / 100 + 5);
+  draw_jib(bundle, in, t);
   report::put_report_line(bundle, report::end_line());
-  text_printf(report, "$0                  JIBF%02d%c.PZK\n", load_case, 'A' + section);
   return 0;
 }
 

@@ -8,17 +8,20 @@
 
 #include "engine/checks/check_tables.h"
 #include "engine/run/design_conditions.h"
+#include "engine/run/run.h"
 
 namespace qdx::engine {
 
 // The ground-reaction diagram of case `load_case`, side `side`, section
 // `section` (letter 'A' + section): name line, height line, records, "$E".
-int write_jib_pzk(std::FILE* bundle, int load_case, int side, int section, const BaseReaction& base,
+int write_jib_pzk(const Run& run, std::FILE* bundle, int load_case, int side, int section, const BaseReaction& base,
                   const GroundLevels& levels, const MoundBottomReaction& mound, const LoadSpread& first,
                   const LoadSpread& second);
 
 // The friction-angle chart of a section's N-value layers with the adopted
-// angle: into the bundle, and the line that places it into the report.
-int write_jibf_pzk(std::FILE* report, const GroundSection& ground, int load_case, int section, std::FILE* bundle);
+// angle: into the bundle, and the line that places it into the report. A
+// table of fewer than two layers gives neither.
+int write_jibf_pzk(const Run& run, std::FILE* report, const GroundSection& ground, int load_case, int section,
+                   std::FILE* bundle);
 
 }  // namespace qdx::engine

@@ -75,7 +75,7 @@ void put_friction_angle(std::FILE* f, const Run& run, const SandBearing& s, int 
   }
   const GroundSection& g = run.design.ground[section];
   put_phi_from_layers(f, g);
-  write_jibf_pzk(f, g, load_case, section, bundle);
+  write_jibf_pzk(run, f, g, load_case, section, bundle);
 }
 
 // The overburden of the Nq term continued by the soil cover, on lines 11/12.

@@ -95,7 +95,7 @@ void put_section(std::FILE* f, std::FILE* bundle, const Run& run, const BearingR
     if (type == 2) put_shiji_clay(f, run, r.clay[i]);
     else put_shiji_scp(f, r.scp[i]);
   }
-  write_jib_pzk(bundle, c, side, i, r.base, levels, r.mound_bottom[i], r.spread[i][0], r.spread[i][1]);
+  write_jib_pzk(run, bundle, c, side, i, r.base, levels, r.mound_bottom[i], r.spread[i][0], r.spread[i][1]);
   text_printf(f, "$0                  JIB%02d%c.PZK\n", c, 'A' + i);
 }
 
@@ -250,7 +250,7 @@ int write_shiji_pdt(const Run& run, const CheckReportInputs& in) {
         put_shiji_case(f, run, in, t, s, side, base, first_case);
         if (base.negative == 1) continue;
         if (section_count(run) == 0) {
-          write_jib_pzk(bundle, c, side, 0, base, {}, {}, {}, {});
+          write_jib_pzk(run, bundle, c, side, 0, base, {}, {}, {}, {});
           text_printf(f, "$0                  JIB%02dA.PZK\n", c);
         } else {
           put_shiji_jiban(f, bundle, run, in.checks, t, s, side, first_ground);

@@ -44,6 +44,14 @@ std::vector<std::string> slice(const std::vector<std::string>& l, int from, size
   return std::vector<std::string>(l.begin() + from, l.begin() + from + static_cast<long>(count));
 }
 
+// The name, height and end lines of the drawings in a bundle.
+std::vector<std::string> frames(const std::vector<std::string>& bundle) {
+  std::vector<std::string> out;
+  for (const std::string& l : bundle)
+    if (l.rfind("JIB", 0) == 0 || l.rfind("46 ", 0) == 0 || l == "$E") out.push_back(l);
+  return out;
+}
+
 TEST(ShijiReport, WithoutSectionsEachNonNegativeCaseHasOneDrawing) {
   ShijiCase c;
   c.results->bearing[kCrest].base.negative = 1;
@@ -65,8 +73,9 @@ TEST(ShijiReport, WithoutSectionsEachNonNegativeCaseHasOneDrawing) {
   const auto drawings = starting_with(l, "$0                  ");
   EXPECT_EQ(drawings, (std::vector<std::string>{"$0                  JIB02A.PZK", "$0                  JIB03A.PZK"}));
   EXPECT_EQ(l.back(), "$E");
-  const std::vector<std::string> bundle = {"JIB02A.PZK", "46 5", "$E", "JIB03A.PZK", "46 5", "$E"};
-  EXPECT_EQ(crlf_lines(c.file(kPza)), bundle);
+  // 2.2 m of drawing height (S = 125 over 4.4 m) plus 5.
+  const std::vector<std::string> bundle = {"JIB02A.PZK", "46 10", "$E", "JIB03A.PZK", "46 10", "$E"};
+  EXPECT_EQ(frames(crlf_lines(c.file(kPza))), bundle);
 }
 
 TEST(ShijiReport, CasesGroupedBySituation) {
@@ -252,8 +261,8 @@ TEST(ShijiReport, FrictionAngleFromTheLayersWithItsChart) {
       "$0  MBM_SJ67.PFM", "02     10.0", "06     26.0", "$0  2行.PFM", "01     よって、φ=30.0 とする。",
       "$0                  JIBF00A.PZK", "$0  MBM_SJ15.PFM"};
   EXPECT_EQ(slice(l, index_of(l, "$0  MBM_SJ61.PFM    MBM_SJ61.PZK"), expected.size()), expected);
-  const std::vector<std::string> bundle = {"JIBF00A.PZK", "46 20", "$E", "JIB00A.PZK", "46 5", "$E"};
-  EXPECT_EQ(crlf_lines(c.file(kPza)), bundle);
+  const std::vector<std::string> bundle = {"JIBF00A.PZK", "46 20", "$E", "JIB00A.PZK", "46 10", "$E"};
+  EXPECT_EQ(frames(crlf_lines(c.file(kPza))), bundle);
 }
 
 

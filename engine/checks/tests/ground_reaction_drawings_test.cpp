@@ -1,0 +1,141 @@
+// The ground-reaction diagram and the friction-angle chart, with the records
+// of small cases worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/checks/ground_reaction_drawings.h"
+#include "engine/checks/jib_elements.h"
+#include "engine/checks/tests/check_fixture.h"
+#include "platform/text/cp932.h"
+
+namespace qdx::engine::testing {
+namespace {
+
+// What a writer put into a scratch file, as text lines.
+template <typename Write>
+std::vector<std::string> written(Write write) {
+  std::FILE* f = std::tmpfile();
+  write(f);
+  std::string bytes;
+  std::rewind(f);
+  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) bytes.push_back(static_cast<char>(c));
+  std::fclose(f);
+  std::vector<std::string> out;
+  for (const std::string& l : crlf_lines(bytes)) out.push_back(text::from_cp932(l));
+  return out;
+}
+
+std::vector<std::string> range(const std::vector<std::string>& l, size_t from, size_t to) {
+  if (to > l.size() || from > to) return {};
+  return {l.begin() + static_cast<long>(from), l.begin() + static_cast<long>(to)};
+}
+
+// B 20 m, trapezoid p1 200 / p2 100 over the whole base, base at −10 m,
+// side 0, no ground section: k = 200/2/0.7, the toe ordinate 1.4 m, extents
+// 0..20 × −11.4..−7, S = 125, H = 550, x = 0 at 400.
+BaseReaction trapezoid() {
+  BaseReaction b;
+  b.p1 = 200, b.p2 = 100, b.b = 20, b.base_width = 20, b.x = 9, b.e = 1, b.lever_b = 9;
+  return b;
+}
+
+TEST(GroundReactionDiagram, StandardLayoutWithoutGroundSection) {
+  CaissonCase c;  // check levels −10 on both sides
+  const BaseReaction base = trapezoid();
+  const auto l = written([&](std::FILE* f) { write_jib_pzk(*c.run, f, 2, 0, 0, base, {}, {}, {}, {}); });
+  ASSERT_EQ(l.size(), 9u + 24 + 23);
+  const std::vector<std::string> head = {
+      "JIB02A.PZK", "46 10",
+      "L 2900  575  400  575 0 2", "L  400  575  400  200 0 2", "L 2900  200 2900  575 0 2",  // wall
+      "L  400  575 2900  575 0 2", "L 2900  575 2900  750 0 2", "L 2900  750  400  663 0 2",  // diagram
+      "L  400  663  400  575 0 2"};
+  EXPECT_EQ(range(l, 0, 9), head);
+  // 24 arrows at 500 … 2800 towards the line from (400, 663) to (2900, 750).
+  EXPECT_EQ(l[9], "Y  500  575  500  666   25   12 1");
+  EXPECT_EQ(l[32], "Y 2800  575 2800  746   25   12 1");
+  const std::vector<std::string> tail = {
+      "K  395  688   50   50   90 2", "p\\D2=100.000 kN/m\\U2",  // heel at x = 0
+      "K 2955  775   50   50   90 2", "p\\D1=200.000 kN/m\\U2",  // toe at x = B
+      "L 1650  150 1650  575 3 2", "L 1775  387 1775  575 1 2",  // centre line, resultant
+      "Y 1775  542 2900  542   25   12 2", "K 2237  537   50   50    0 2", "x=9.000m",
+      "Y 1775  442 1650  442   25   12 2", "K 1612  437   50   50    0 2", "e=1.000m",
+      "Y  400  342 2900  342   25   12 2", "K 1538  337   50   50    0 2", "b=20.000m",
+      "L 3000  575 3300  575 0 2", "K 3050  570   50   50    0 2", "-10.000 m",
+      "K 1638  125   50   50    0 2", "C", "K 1648  145   50   50    0 2", "L"};
+  EXPECT_EQ(range(l, 33, 55), tail);
+  EXPECT_EQ(l.back(), "$E");
+}
+
+// p1 = 0 and no mound thickness give no pressure scale: every ordinate is
+// drawn with zero height, never from an infinite or NaN coordinate.
+TEST(GroundReactionDiagram, NoPressureScaleDrawsFlatOrdinates) {
+  CaissonCase c;
+  BaseReaction base = trapezoid();
+  base.p1 = 0, base.p2 = 0;
+  LoadSpread first;
+  first.p1s = 50, first.b1 = 24, first.top_level = -10, first.bottom_level = -12;
+  const auto l = written([&](std::FILE* f) { write_jib_pzk(*c.run, f, 2, 0, 0, base, {}, {}, first, {}); });
+  ASSERT_GT(l.size(), 10u);
+  for (const std::string& line : l) {
+    EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    EXPECT_EQ(line.find("-2147483648"), std::string::npos) << line;
+  }
+  // The toe ordinate 7–8 of the base reaction collapses onto the base line.
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_EQ(std::sscanf(l[6].c_str(), "L %d %d %d %d 0 2", &x1, &y1, &x2, &y2), 4) << l[6];
+  EXPECT_EQ(x1, x2);
+  EXPECT_EQ(y1, y2);
+}
+
+TEST(GroundReactionDiagram, ArrowsNeedOneAndAHalfStepsAndAnOrdinate) {
+  EXPECT_EQ(written([](std::FILE* f) { EXPECT_EQ(draw_hanryoku_arrows(f, 100, 249, 500, 600, 600, 100), -1); }),
+            std::vector<std::string>{});
+  // w 250, r 50: arrows at 175 and 275; the second ordinate is 20 below the line.
+  const auto l = written([](std::FILE* f) { EXPECT_EQ(draw_hanryoku_arrows(f, 100, 350, 500, 540, 515, 100), 0); });
+  EXPECT_EQ(l, (std::vector<std::string>{"Y  175  500  175  533   25   12 1", "L  275  500  275  523 0 2"}));
+}
+
+// One layer (count 2) at −15 m under the surface at −12 m, φ 26, adopted
+// 30: bounds 20..30 and −20..−5, sx 110, sy 100.
+TEST(FrictionAngleChart, SingleLayerByHand) {
+  CaissonCase c;
+  GroundSection& g = c.run->design.ground[0];
+  g.layer_count = 2;
+  g.layers[0].elevation = -12;
+  g.layers[1].elevation = -15, g.layers[1].phi = 26;
+  g.adopted_phi = 30;
+  std::FILE* report = std::tmpfile();
+  const auto l = written([&](std::FILE* f) { write_jibf_pzk(*c.run, report, g, 3, 1, f); });
+  std::fclose(report);
+  const std::vector<std::string> expected = {
+      "JIBF03B.PZK", "46 20",
+      "L  700 1800  700  300 0 2", "L  700  300 1800  300 0 2", "L 1800  300 1800 1800 0 2",
+      "L 1800 1800  700 1800 0 2",
+      "L 1250 1800 1250  300 0 1",
+      "K  675  275   50   50    0 2", "20", "K 1225  275   50   50    0 2", "25", "K 1775  275   50   50    0 2", "30",
+      "L  700 1300 1800 1300 0 1", "L  700  800 1800  800 0 1",
+      "K  600 1825   50   50    0 2", "-20", "K  600 1325   50   50    0 2", "-15",
+      "K  600  825   50   50    0 2", "-10", "K  625  325   50   50    0 2", "-5",
+      "A 1360 1300   10 1",
+      "L 1800 1800 1800  300 1 2", "K 1675 1875   50   50    0 2", "採用φ=30.0",
+      "K 1210  200   80   80    0 2", "φ", "K  550 1130   80   80   90 2", "標高",
+      "$E"};
+  EXPECT_EQ(l, expected);
+}
+
+TEST(FrictionAngleChart, NoLayerBelowTheSurfaceWritesNothing) {
+  CaissonCase c;
+  GroundSection& g = c.run->design.ground[0];
+  g.layer_count = 1;
+  std::FILE* report = std::tmpfile();
+  EXPECT_EQ(written([&](std::FILE* f) { write_jibf_pzk(*c.run, report, g, 0, 0, f); }), std::vector<std::string>{});
+  EXPECT_EQ(std::ftell(report), 0);
+  std::fclose(report);
+}
+
+}  // namespace
+}  // namespace qdx::engine::testing
