@@ -78,14 +78,9 @@ void put_case(std::FILE* f, const Run& run, const PressureTable& table, const Ca
 int write_haatsu_csv(const Run& run, const PressureResults& pressure, const CheckResults& checks) {
   text::CFile out = open_output(run, "検討点毎の波圧.CSV");
   std::FILE* f = out.get();
-  for (int i = 0; i < kTideSlots; ++i)
-    for (int s : {0, 2})
-      for (int k = 0; k < 2; ++k) {
-        const int c = kLoadPatterns * i + 2 * s + k;
-        if (!case_studied(run, c)) continue;
-        const int t = s == 0 ? wave_table_index(i, k) : tsunami_table_index(i, k);
-        put_case(f, run, pressure.table[t], checks.cases[c], i, s, k);
-      }
+  for_each_pressure_case(run, [&](int t, int c, int i, int s, int k) {
+    put_case(f, run, pressure.table[t], checks.cases[c], i, s, k);
+  });
   return 0;
 }
 
