@@ -12,6 +12,7 @@
 #include "main/blocks/caisson_schematic.h"
 #include "main/blocks/dimension_marks.h"
 #include "main/blocks/infill_grid.h"
+#include "main/blocks/owned_controls.h"
 #include "main/datastore/blocks.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -21,7 +22,7 @@
 
 namespace qdx::blocks {
 
-class FrmBlkKsn : public ui::Form {
+class FrmBlkKsn : public ui::Form, private OwnedControls {
  public:
   // `cellular` and `is_new` as the main window's options settle them.
   FrmBlkKsn(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new, bool cellular);
@@ -123,14 +124,6 @@ class FrmBlkKsn : public ui::Form {
 
   data::BlocksData& blocks_;
   int slot_;
-  std::vector<std::unique_ptr<ui::Control>> parts_;
-  template <class T, class... A>
-  T& part(A&&... args) {
-    auto p = std::make_unique<T>(std::forward<A>(args)...);
-    T& r = *p;
-    parts_.push_back(std::move(p));
-    return r;
-  }
 };
 
 // Opens the editor over `owner` for the block slot; returns when closed.

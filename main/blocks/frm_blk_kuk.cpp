@@ -58,12 +58,6 @@ FrmBlkKuk::FrmBlkKuk(ui::Form* owner, data::BlocksData& blocks, double water_uni
   cmd_gm.on(&ui::CommandButton::on_click, [this](int i) { cmd_gm_Click(i); });
 }
 
-ui::Label& FrmBlkKuk::add_label(ui::Container& in, const std::string& text, double x, double y, double w) {
-  ui::Label& l = part<ui::Label>(in, text);
-  l.move(x, y, w, 255);
-  return l;
-}
-
 void FrmBlkKuk::build_rectangle() {
   ui::Frame& f = fra_gm(0);
   add_label(f, "名    称", 120, 330, 900);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/blocks/owned_controls.h"
 #include "main/datastore/blocks.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -16,7 +17,7 @@
 
 namespace qdx::blocks {
 
-class FrmBlkKuk : public ui::Form {
+class FrmBlkKuk : public ui::Form, private OwnedControls {
  public:
   // `rectangle` chooses the kind; the water unit weight derives the
   // absorber's unit weight under water.
@@ -50,19 +51,10 @@ class FrmBlkKuk : public ui::Form {
   void show_absorber();
   bool register_rectangle();
   bool register_absorber();
-  ui::Label& add_label(ui::Container& in, const std::string& text, double x, double y, double w);
 
   data::BlocksData& blocks_;
   double water_unit_weight_;
   int slot_;
-  std::vector<std::unique_ptr<ui::Control>> parts_;
-  template <class T, class... A>
-  T& part(A&&... args) {
-    auto p = std::make_unique<T>(std::forward<A>(args)...);
-    T& r = *p;
-    parts_.push_back(std::move(p));
-    return r;
-  }
 };
 
 // Opens the editor over `owner` for the block slot; returns when closed.

@@ -52,12 +52,6 @@ FrmBlkNin::FrmBlkNin(ui::Form* owner, data::BlocksData& blocks, int slot, bool i
   cmd_NB.on(&ui::CommandButton::on_click, [this](int i) { cmd_NB_Click(i); });
 }
 
-ui::Label& FrmBlkNin::add_label(ui::Container& in, const std::string& text, double x, double y, double w) {
-  ui::Label& l = part<ui::Label>(in, text);
-  l.move(x, y, w, 255);
-  return l;
-}
-
 void FrmBlkNin::build_settings() {
   block_frame = &part<ui::Frame>(*this, "ﾌﾞﾛｯｸ設定");
   ui::Frame& f = *block_frame;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main/blocks/polygon_orientation.h"
+#include "main/blocks/owned_controls.h"
 #include "main/datastore/blocks.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -23,7 +24,7 @@ namespace qdx::blocks {
 // The vertices the editor holds.
 constexpr int kEditPoints = 100;
 
-class FrmBlkNin : public ui::Form {
+class FrmBlkNin : public ui::Form, private OwnedControls {
  public:
   FrmBlkNin(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new);
 
@@ -59,7 +60,6 @@ class FrmBlkNin : public ui::Form {
   void read_grid();
   double cell_value(int row, int col) const;
   bool register_block();
-  ui::Label& add_label(ui::Container& in, const std::string& text, double x, double y, double w);
 
   data::BlocksData& blocks_;
   int slot_;
@@ -67,14 +67,6 @@ class FrmBlkNin : public ui::Form {
   // still showing its text reads back the stored value with all its digits.
   std::vector<std::array<std::string, 2>> shown_texts_;
   std::vector<Vertex> shown_points_;
-  std::vector<std::unique_ptr<ui::Control>> parts_;
-  template <class T, class... A>
-  T& part(A&&... args) {
-    auto p = std::make_unique<T>(std::forward<A>(args)...);
-    T& r = *p;
-    parts_.push_back(std::move(p));
-    return r;
-  }
 };
 
 // Opens the editor over `owner` for the block slot; returns when closed.

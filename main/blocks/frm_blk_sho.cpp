@@ -99,12 +99,6 @@ FrmBlkSho::FrmBlkSho(ui::Form* owner, data::BlocksData& blocks, int slot, bool i
   Cmd_SHB.on(&ui::CommandButton::on_click, [this](int i) { Cmd_SHB_Click(i); });
 }
 
-ui::Label& FrmBlkSho::add_label(ui::Container& in, const std::string& text, double x, double y, double w) {
-  ui::Label& l = part<ui::Label>(in, text);
-  l.move(x, y, w, 255);
-  return l;
-}
-
 void FrmBlkSho::Form_Load() {
   chosen_shape_name.clear();
   if (blk_sw == 0)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main/blocks/owned_controls.h"
 #include "main/datastore/blocks.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -15,7 +16,7 @@
 
 namespace qdx::blocks {
 
-class FrmBlkSho : public ui::Form {
+class FrmBlkSho : public ui::Form, private OwnedControls {
  public:
   FrmBlkSho(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new);
 
@@ -45,18 +46,9 @@ class FrmBlkSho : public ui::Form {
   void show_shape(const data::AbsorberShape& s);
   bool place_chosen_shape(data::CatalogueBlockData& c);
   void place_without_shape(data::CatalogueBlockData& c);
-  ui::Label& add_label(ui::Container& in, const std::string& text, double x, double y, double w);
 
   data::BlocksData& blocks_;
   int slot_;
-  std::vector<std::unique_ptr<ui::Control>> parts_;
-  template <class T, class... A>
-  T& part(A&&... args) {
-    auto p = std::make_unique<T>(std::forward<A>(args)...);
-    T& r = *p;
-    parts_.push_back(std::move(p));
-    return r;
-  }
 };
 
 // Opens the editor over `owner` for the block slot; returns when closed.
