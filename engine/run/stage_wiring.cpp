@@ -18,6 +18,7 @@
 #include "engine/checks/shiji_report.h"
 #include "engine/checks/stability.h"
 #include "engine/checks/stability_report.h"
+#include "engine/pressure/dousui_outputs.h"
 #include "engine/pressure/dynamic_pressure.h"
 #include "engine/pressure/haatsu_outputs.h"
 #include "engine/pressure/haatsu_stage.h"
@@ -100,6 +101,7 @@ void write_hekitai_weight_csv(Run& run) {
 // Dynamic water pressure, other external forces
 void calc_dousui(Run& run) { calc_dousui(run, tables(run).dynamic); }
 void clear_dousui_results(Run& run) { clear_dousui_results(run, tables(run).dynamic); }
+void write_dousui_csv(Run& run) { write_dousui_csv(run, tables(run).dynamic); }
 void calc_gairyoku(Run& run) { calc_gairyoku(run, tables(run).other_forces); }
 void clear_gairyoku_results(Run& run) { clear_gairyoku_results(run, tables(run).other_forces); }
 void write_gairyoku_csv(Run& run) { write_gairyoku_csv(run, tables(run).other_forces); }
