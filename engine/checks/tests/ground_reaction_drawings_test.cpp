@@ -2,6 +2,7 @@
 // of small cases worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -89,6 +90,109 @@ TEST(GroundReactionDiagram, NoPressureScaleDrawsFlatOrdinates) {
   ASSERT_EQ(std::sscanf(l[6].c_str(), "L %d %d %d %d 0 2", &x1, &y1, &x2, &y2), 4) << l[6];
   EXPECT_EQ(x1, x2);
   EXPECT_EQ(y1, y2);
+}
+
+// Boundary layout (limit case 2) by hand: B 10 m, p1 90 / p2 45 over the
+// whole base at −10 m, side 1 (toe at x = 0), mound d 2 over an excavation
+// DS2 1 deep, spread p1' 80 / p2' 40 over B' 10 with α1 0, crest +2.
+// k = 90/2/0.9 = 50; extents −4..15 × −13.6..2, S = 2500/19, H = 2052.
+struct BoundaryCase {
+  CaissonCase c;
+  BaseReaction base;
+  GroundLevels levels;
+  LoadSpread first;
+  BoundaryCase(double d, double ds2) {
+    c.run->wave_crest_level = 2;
+    GroundSection& g = c.run->design.ground[0];
+    g.l1 = 2, g.s1 = 2, g.l2 = 3, g.s2 = 2, g.tl1 = 1, g.ts1 = 1, g.tl2 = 1, g.ts2 = 1;
+    base.p1 = 90, base.p2 = 45, base.b = 10, base.base_width = 10, base.e = 1, base.e_used = 1, base.lever_b = 4;
+    base.state = 2, base.state_before = 2;
+    levels.limit_case = 2, levels.d = d, levels.ds2 = ds2;
+    first.b1 = 10, first.p1s = 80, first.p2s = 40;
+  }
+  std::vector<std::string> lines() const {
+    return written([&](std::FILE* f) { write_jib_pzk(*c.run, f, 2, 1, 0, base, levels, {}, first, {}); });
+  }
+};
+
+TEST(GroundReactionDiagram, BoundaryLayoutByHand) {
+  const auto l = BoundaryCase(2, 1).lines();
+  ASSERT_EQ(l.size(), 124u);
+  const std::vector<std::string> head = {
+      "JIB02A.PZK", "46 27",
+      "L 2042 1778  726 1778 0 2", "L  726 1778  726  200 0 2", "L  726  200 2042  200 0 2",
+      "L 2042  200 2042 1778 0 2",                                                            // wall
+      "L  463 1909  594 2041 0 2", "L  594 2041 2173 2041 0 2", "L 2173 2041 2305 1909 0 2",  // excavation
+      "L  200 1909  463 1778 0 2", "L  463 1778 2436 1778 0 2", "L 2436 1778 2700 1909 0 2",  // mound
+      "L  363 1909  463 1909 0 2", "L 2405 1909 2305 1909 0 2",                               // sea-bed ticks
+      "L  726 1778  726 2041 0 2", "L 2042 1778 2042 2041 0 2",                               // spread
+      "L  726 1778  726 2015 0 2", "L  726 2015 2042 1896 0 2", "L 2042 1896 2042 1778 0 2",  // reaction
+      "Y  784 1778  784 2010   25   12 1"};
+  EXPECT_EQ(range(l, 0, 20), head);
+  const std::vector<std::string> labels = {
+      "K  351 1921   50   50    0 2", "p\\D1=90.000 kN/m\\U2", "K 2067 1862   50   50    0 2",
+      "p\\D2=45.000 kN/m\\U2",
+      "L  726 2041 2042 2041 0 2", "L  726 2041  726 2252 0 2", "L  726 2252 2042 2146 0 2",
+      "L 2042 2146 2042 2041 0 2"};
+  EXPECT_EQ(range(l, 32, 40), labels);
+  const std::vector<std::string> tail = {
+      "K  326 2171   50   50    0 2", "p\\D1'=80.000 kN/m\\U2", "K 2067 2118   50   50    0 2",
+      "p\\D2'=40.000 kN/m\\U2",
+      "Y  726 2327 2042 2327   25   12 2", "K 1297 2322   50   50    0 2", "10.000m",
+      "L  726 2267  726 2342 0 2", "L 2042 2161 2042 2342 0 2",
+      "L 1384  150 1384 1778 3 2", "L 1252  989 1252 1778 1 2",  // centre line, resultant
+      "Y  726 1745 1252 1745   25   12 2", "K 1027 1740   50   50    0 2", "x=4.000m",
+      "Y 1252 1645 1384 1645   25   12 2", "K 1218 1640   50   50    0 2", "e=1.000m",
+      "Y  726 1545 2042 1545   25   12 2", "K 1272 1540   50   50    0 2", "b=10.000m",
+      // mound shoulders and slopes on the row of b
+      "Y  200 1545  463 1545   25   12 2", "K  256 1540   50   50    0 2", "2.000m", "L  200 1894  200 1530 0 2",
+      "Y  463 1545  726 1545   25   12 2", "K  519 1540   50   50    0 2", "2.000m", "L  463 1763  463 1530 0 2",
+      "Y 2042 1545 2436 1545   25   12 2", "K 2164 1540   50   50    0 2", "3.000m", "L 2436 1763 2436 1530 0 2",
+      "Y 2436 1545 2700 1545   25   12 2", "K 2493 1540   50   50    0 2", "2.000m", "L 2700 1894 2700 1530 0 2",
+      // excavation row under the diagrams
+      "Y  463 2552  594 2552   25   12 2", "K  453 2547   50   50    0 2", "1.000m", "L  463 1924  463 2567 0 2",
+      "Y  594 2552  726 2552   25   12 2", "K  585 2547   50   50    0 2", "1.000m", "L  594 2056  594 2567 0 2",
+      "Y  726 2552 2042 2552   25   12 2", "K 1297 2547   50   50    0 2", "10.000m",
+      "L  726 2477  726 2567 0 2", "L 2042 2477 2042 2567 0 2",
+      "Y 2042 2552 2173 2552   25   12 2", "K 2032 2547   50   50    0 2", "1.000m", "L 2173 2056 2173 2567 0 2",
+      "Y 2173 2552 2305 2552   25   12 2", "K 2164 2547   50   50    0 2", "1.000m", "L 2305 1924 2305 2567 0 2",
+      // levels: base, excavation bottom, sea bed
+      "L 2315 1778 2605 1778 0 2", "K 2355 1773   50   50    0 2", "-10.000 m",
+      "L 2315 2041 2605 2041 0 2", "K 2355 2036   50   50    0 2", "-12.000 m",
+      "L 2315 1909 2605 1909 0 2", "K 2355 1904   50   50    0 2", "-11.000 m",
+      "K 1372  125   50   50    0 2", "C", "K 1382  145   50   50    0 2", "L", "$E"};
+  EXPECT_EQ(range(l, 53, 124), tail);
+}
+
+// The rows and labels that depend on where the base lies against the
+// excavation: the mound row (l2 "3.000m") needs d − DS2 > 0.0001, the row
+// of the mound ends inside the excavation (two "0.500m") needs d < DS2,
+// the excavation row ("1.000m") DS2 > 0.0001; the sea-bed label repeats
+// the excavation-bottom level unless d equals DS2.
+TEST(GroundReactionDiagram, BoundaryLayoutAgainstTheExcavation) {
+  struct Row {
+    double d, ds2;
+    int mound, inside, excavation;
+    std::vector<std::string> levels;
+  };
+  const Row rows[] = {
+      {2, 1, 1, 0, 4, {"-10.000 m", "-12.000 m", "-11.000 m"}},
+      {1, 2, 0, 2, 4, {"-10.000 m", "-11.000 m", "-9.000 m"}},
+      {1, 1, 0, 0, 4, {"-10.000 m", "-11.000 m"}},
+      {2, 0, 1, 0, 0, {"-10.000 m", "-12.000 m", "-12.000 m"}},
+  };
+  for (const Row& r : rows) {
+    const auto l = BoundaryCase(r.d, r.ds2).lines();
+    auto count = [&](const std::string& s) { return std::count(l.begin(), l.end(), s); };
+    EXPECT_EQ(count("3.000m"), r.mound) << r.d << " " << r.ds2;
+    EXPECT_EQ(count("0.500m"), r.inside) << r.d << " " << r.ds2;
+    EXPECT_EQ(count("1.000m"), r.excavation) << r.d << " " << r.ds2;
+    std::vector<std::string> levels;
+    for (const std::string& s : l)
+      if (s.size() > 2 && s.compare(s.size() - 2, 2, " m") == 0) levels.push_back(s);
+    EXPECT_EQ(levels, r.levels) << r.d << " " << r.ds2;
+    for (const std::string& s : l) EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+  }
 }
 
 TEST(GroundReactionDiagram, ArrowsNeedOneAndAHalfStepsAndAnOrdinate) {
