@@ -93,7 +93,9 @@ void draw_reactions(std::FILE* f, const JibBoundaryInputs& in, const JibPointTab
 }
 
 // A dimension of `metres` from a to b on row r with "%1.3fm".
-void dim(std::FILE* f, int xa, int xb, int r, double metres) { put_jib_dimension(f, xa, xb, r, sj_format("%1.3fm", metres)); }
+void dim(std::FILE* f, int xa, int xb, int r, double metres) {
+  put_jib_dimension(f, xa, xb, r, sj_format("%1.3fm", metres));
+}
 
 // The mound's shoulders and slopes on the row of b, above the wall.
 void draw_mound_row(std::FILE* f, const JibBoundaryInputs& in, const JibPointTable& t, int r) {

@@ -83,9 +83,9 @@ void draw_dimension_rows(std::FILE* f, const JibInputs& in, const JibPointTable&
   const bool sea = toe_at_sea(in);
   JibRows rows;
   rows.x_from = sea ? 1 : 5, rows.x_to = sea ? 5 : 0;
-  rows.x_text = b.state_before == 2                ? sj_format("x=%1.3fm", b.x)
-                : (b.state_before == 2 || sgn_of(b) == 1) ? sj_format("x=%1.3fm", b.lever_b)
-                                                    : sj_format("x'=%1.3fm", b.lever_b);
+  rows.x_text = b.state_before == 2 ? sj_format("x=%1.3fm", b.x)
+                : sgn_of(b) == 1      ? sj_format("x=%1.3fm", b.lever_b)
+                                      : sj_format("x'=%1.3fm", b.lever_b);
   rows.e_a = 5, rows.e_b = 4;
   rows.bd_a = 6, rows.bd_b = 7, rows.bd_tick = sea ? 7 : 6;
   rows.b_a = 1, rows.b_b = 0;
