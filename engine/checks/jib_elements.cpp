@@ -106,6 +106,36 @@ void put_level_label(std::FILE* f, int x1, int x2, int y, double level) {
   put_text(f, x2 - (bytes(text) + 1) * T / 2, y - 5, T, T, text);
 }
 
+int put_jib_dimension_rows(std::FILE* f, const BaseReaction& b, int dir, int sgn, const JibPointTable& t,
+                           const JibRows& rows) {
+  const auto& X = t.ix;
+  const auto& Y = t.iy;
+  int r = Y[rows.b_a] - 33;
+  const int xa = X[rows.x_from], xb = X[rows.x_to];
+  put_dimension_arrow(f, xa, r, xb, r, 25, 12, 2);
+  const bool first_form = b.state_before == 2 || sgn == 1;
+  const int n = bytes(rows.x_text);
+  int tx = 0;
+  if (rows.centre_fits && std::abs(xa - xb) > (n + 1) * T / 2)
+    tx = ((xa + xb) - n * T / 2) / 2;
+  else if (first_form)
+    tx = (dir == 1 ? xb : xa) - (n + 1) * T / 2;
+  else
+    tx = (dir == 1 ? xb : xa) + 25;
+  put_text(f, tx, r - 5, T, T, rows.x_text);
+  r -= 100;
+  put_jib_dimension(f, X[rows.e_a], X[rows.e_b], r, sj_format("e=%1.3fm", b.e));
+  if (b.state == 1 || b.state == 4) {
+    r -= 100;
+    put_jib_dimension(f, X[rows.bd_a], X[rows.bd_b], r, sj_format("b'=%1.3fm", b.b));
+    put_line(f, X[rows.bd_tick], r - 25, X[rows.bd_tick], Y[rows.bd_tick] - 25, 0, 2);
+    r -= 25;
+  }
+  r -= 100;
+  put_jib_dimension(f, X[rows.b_a], X[rows.b_b], r, sj_format("b=%1.3fm", b.base_width));
+  return r;
+}
+
 void put_centre_line_mark(std::FILE* f, int xc, int yt) {
   put_text(f, xc - 12, yt - 75, T, T, "C");
   put_text(f, xc - 2, yt - 55, T, T, "L");

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/checks/check_tables.h"
+
 namespace qdx::engine {
 
 constexpr int kJibText = 50;
@@ -25,6 +27,11 @@ struct JibPointTable {
   // trunc((ymax − ymin)·S), the drawing height.
   int height() const;
 };
+
+// The side sign dir (−1 sea side 0, +1 side 1) and the state sign sgn (−1
+// for the reversed triangle states).
+inline int jib_dir(int side) { return side == 0 ? -1 : 1; }
+inline int jib_sgn(const BaseReaction& b) { return b.state_before >= 3 ? -1 : 1; }
 
 // trunc(v) as an int; 0 when v is not finite or beyond the drawing bound.
 int jib_trunc(double v);
@@ -50,6 +57,20 @@ std::string pressure_label(const char* label, double value);
 void put_inclination_mark(std::FILE* f, int px, int py, double theta_deg, int dir, int sgn);
 // A level line x1..x2 at y with "%1.3f m" of the level.
 void put_level_label(std::FILE* f, int x1, int x2, int y, double level);
+// The dimension rows stacked upwards over the wall from just above its base
+// line: the lever x (from `x_from` to `x_to`, text `x_text`), e, b' for the
+// triangle states (tick at `bd_tick`) and the base width b. Points are
+// indices into the table. Returns the row of b.
+struct JibRows {
+  int x_from = 0, x_to = 0;
+  std::string x_text;
+  bool centre_fits = true;  // a text that fits sits centred over the arrow
+  int e_a = 0, e_b = 0;
+  int bd_a = 0, bd_b = 0, bd_tick = 0;
+  int b_a = 0, b_b = 0;
+};
+int put_jib_dimension_rows(std::FILE* f, const BaseReaction& b, int dir, int sgn, const JibPointTable& t,
+                           const JibRows& rows);
 // The overlapping "C" and "L" over the point at drawing x `xc`, top `yt`.
 void put_centre_line_mark(std::FILE* f, int xc, int yt);
 

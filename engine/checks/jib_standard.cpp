@@ -79,38 +79,17 @@ void draw_spread(std::FILE* f, const JibInputs& in, const JibPointTable& t, int 
 
 // The rows of x, e, b' (triangle states) and b stacked upwards over the wall.
 void draw_dimension_rows(std::FILE* f, const JibInputs& in, const JibPointTable& t) {
-  const auto& X = t.ix;
-  const auto& Y = t.iy;
   const BaseReaction& b = in.base;
-  const int dir = dir_of(in.side);
   const bool sea = toe_at_sea(in);
-  int r = Y[1] - 33;
-  const int xa = sea ? X[1] : X[5], xb = sea ? X[5] : X[0];
-  put_dimension_arrow(f, xa, r, xb, r, 25, 12, 2);
-  const bool first_form = b.state_before == 2 || sgn_of(b) == 1;
-  const std::string text = b.state_before == 2 ? sj_format("x=%1.3fm", b.x)
-                           : first_form        ? sj_format("x=%1.3fm", b.lever_b)
-                                               : sj_format("x'=%1.3fm", b.lever_b);
-  const int n = static_cast<int>(text.size());
-  int tx = 0;
-  if (std::abs(xa - xb) > (n + 1) * T / 2)
-    tx = ((xa + xb) - n * T / 2) / 2;
-  else if (first_form)
-    tx = (dir == 1 ? xb : xa) - (n + 1) * T / 2;
-  else
-    tx = (dir == 1 ? xb : xa) + 25;
-  put_text(f, tx, r - 5, T, T, text);
-  r -= 100;
-  put_jib_dimension(f, X[5], X[4], r, sj_format("e=%1.3fm", b.e));
-  if (b.state == 1 || b.state == 4) {
-    r -= 100;
-    put_jib_dimension(f, X[6], X[7], r, sj_format("b'=%1.3fm", b.b));
-    const int toe = sea ? 7 : 6;
-    put_line(f, X[toe], r - 25, X[toe], Y[toe] - 25, 0, 2);
-    r -= 25;
-  }
-  r -= 100;
-  put_jib_dimension(f, X[1], X[0], r, sj_format("b=%1.3fm", b.base_width));
+  JibRows rows;
+  rows.x_from = sea ? 1 : 5, rows.x_to = sea ? 5 : 0;
+  rows.x_text = b.state_before == 2 ? sj_format("x=%1.3fm", b.x)
+                : sgn_of(b) == 1      ? sj_format("x=%1.3fm", b.lever_b)
+                                      : sj_format("x'=%1.3fm", b.lever_b);
+  rows.e_a = 5, rows.e_b = 4;
+  rows.bd_a = 6, rows.bd_b = 7, rows.bd_tick = sea ? 7 : 6;
+  rows.b_a = 1, rows.b_b = 0;
+  put_jib_dimension_rows(f, b, dir_of(in.side), sgn_of(b), t, rows);
 }
 
 }  // namespace
