@@ -34,8 +34,8 @@
 #include "engine/weights/furyoku_reports.h"
 #include "engine/weights/jijyu_report.h"
 #include "engine/weights/kentoten_tables_csv.h"
-#include "engine/weights/piece_tables_csv.h"
 #include "engine/weights/self_weight.h"
+#include "engine/weights/wall_weight_tables_csv.h"
 
 namespace qdx::engine {
 namespace {

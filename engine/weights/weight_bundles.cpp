@@ -5,7 +5,7 @@
 
 #include "engine/run/drawing_extent.h"
 #include "engine/run/run_files.h"
-#include "engine/weights/piece_drawing.h"
+#include "engine/weights/division_drawing.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

@@ -9,7 +9,7 @@
 
 #include "engine/run/drawing_extent.h"
 #include "engine/run/tests/drawing_capture.h"
-#include "engine/weights/piece_drawing.h"
+#include "engine/weights/division_drawing.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
 #include "engine/weights/weight_bundles.h"

@@ -8,7 +8,7 @@
 
 #include "engine/run/tests/drawing_capture.h"
 #include "engine/weights/kentoten_tables_csv.h"
-#include "engine/weights/piece_tables_csv.h"
+#include "engine/weights/wall_weight_tables_csv.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
 #include "platform/text/cp932.h"

@@ -1,4 +1,4 @@
-#include "engine/weights/piece_drawing.h"
+#include "engine/weights/division_drawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/weights/piece_tables_csv.h"
+#include "engine/weights/wall_weight_tables_csv.h"
 
 #include "engine/run/run_files.h"
 #include "engine/weights/factor_column_labels.h"
