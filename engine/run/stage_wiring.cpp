@@ -101,6 +101,8 @@ void write_hekitai_weight_csv(Run& run) {
 // Dynamic water pressure, other external forces
 void calc_dousui(Run& run) { calc_dousui(run, tables(run).dynamic); }
 void clear_dousui_results(Run& run) { clear_dousui_results(run, tables(run).dynamic); }
+// The report writes its bundle of drawings after it.
+void write_dousui_pdt(Run& run) { write_dousui_pdt(run, tables(run).dynamic); }
 void write_dousui_csv(Run& run) { write_dousui_csv(run, tables(run).dynamic); }
 void calc_gairyoku(Run& run) { calc_gairyoku(run, tables(run).other_forces); }
 void clear_gairyoku_results(Run& run) { clear_gairyoku_results(run, tables(run).other_forces); }
