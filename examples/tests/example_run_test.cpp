@@ -425,6 +425,16 @@ TEST(ExampleRun, WritesTheWeightAndBuoyancyTables) {
   }
 }
 
+// The example studies no seismic case: no dynamic-pressure report or
+// drawings, and the dynamic-pressure table is created empty.
+TEST(ExampleRun, WritesNoDynamicPressureReportWithoutSeismicCases) {
+  ExampleRun& x = example_run();
+  EXPECT_FALSE(x.dir.exists("05DOSUI.PDT"));
+  EXPECT_FALSE(x.dir.exists("05DOSUI.PZA"));
+  ASSERT_TRUE(x.dir.exists("検討点毎の動水圧.CSV"));
+  EXPECT_EQ(x.dir.read("検討点毎の動水圧.CSV"), "");
+}
+
 // The wave-pressure report under the installed numbering: every studied
 // wave and tsunami case with its diagram line, closed by "$E".
 TEST(ExampleRun, WritesTheWavePressureReport) {

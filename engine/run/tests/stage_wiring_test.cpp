@@ -365,6 +365,42 @@ TEST_F(DesignRun, TsunamiUnderTheInputLineIsBuoyedUpToTheLine) {
   EXPECT_NEAR(base[2], 153.629, 1e-9);
 }
 
+// Both seismic cases of slot 0 beside the wave crest with kh 0.15 and every
+// factor 1, so kd = 0.15. The water at +1.0 over the ground at -12 gives
+// H = 13 on both faces; the toes at -10 lie y = 11 below the surface:
+//   p  = 7/8 x 0.15 x 10.1 x sqrt(13 x 11) = 15.85217 -> 15.852 kN/m2,
+//   P  = 7/12 x 0.15 x 10.1 x sqrt(13) x 11^1.5 = 116.24924 -> 116.249 kN/m,
+//   hd = 0.6 x 11 = 6.6 m.
+// The report, its bundle (each drawing it names) and the table are written.
+TEST_F(DesignRun, SeismicCasesWriteTheDynamicPressureOutputs) {
+  set("case_switches", 0, "1,2,1,1");
+  set("seismic", 0, "0.15" + repeat(",0", 7));
+  write_conditions();
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
+
+  const std::vector<std::string> report = crlf_lines(r.dir.read("05DOSUI.PDT"));
+  const std::vector<std::string> bundle = crlf_lines(r.dir.read("05DOSUI.PZA"));
+  ASSERT_GE(report.size(), 3u);
+  EXPECT_EQ(report[0], text::to_cp932("動水圧の算定"));
+  EXPECT_EQ(report.back(), "$E");
+  int named = 0;
+  for (const std::string& l : report) {
+    if (l.rfind("$0" + std::string(18, ' '), 0) != 0) continue;
+    ++named;
+    EXPECT_NE(std::find(bundle.begin(), bundle.end(), l.substr(20)), bundle.end()) << l;
+  }
+  EXPECT_GT(named, 0);
+  EXPECT_NE(std::find(report.begin(), report.end(), "03   15.852"), report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(), "04  116.249"), report.end());
+  EXPECT_NE(std::find(bundle.begin(), bundle.end(), " 15.852 kN/m\\U2"), bundle.end());
+
+  const std::vector<std::string> csv = crlf_lines(r.dir.read("検討点毎の動水圧.CSV"));
+  const std::string sea_face = text::to_cp932(",港外,11.000000,15.852000,116.249000,6.600000,");
+  EXPECT_TRUE(std::any_of(csv.begin(), csv.end(), [&](const std::string& l) { return l.find(sea_face) != std::string::npos; }));
+}
+
 TEST_F(DesignRun, StagesRunInTheirOrderOnTheRunsTables) {
   double ph_at_stage[3] = {-1, -1, -1};
   set_stage_trace([&](const engine::Run& seen, const std::string& stage) {
