@@ -28,11 +28,8 @@ const char* const kStateNames[1] = {"変動状態:レベル1地震動"};
 const char* const kFaceNames[2] = {"01  港外\n", "01  港内\n"};
 const char* const kPointFaceNames[2] = {"01  港外  \n", "01  港内  \n"};
 
-// The checks of the note, in the order it names them.
-struct NoteCheck {
-  const char* name;
-};
-const NoteCheck kNoteChecks[3] = {{"滑動"}, {"転倒"}, {"支持力"}};
+// The checks of the note (columns 1, 2 and 4), in the order it names them.
+const char* const kNoteChecks[3] = {"滑動", "転倒", "支持力"};
 
 // A deducted value printed negated; a deduction of nothing stays "0.000".
 double negated(double v) { return 0.0 - v; }
@@ -189,7 +186,7 @@ std::string make_dousui_note_text(int differs_sliding, int differs_overturning, 
   for (int c = 0; c < 3; ++c) {
     if (differs[c] != 0) continue;
     if (!text.empty()) text += "、";
-    text += kNoteChecks[c].name;
+    text += kNoteChecks[c];
   }
   return text;
 }

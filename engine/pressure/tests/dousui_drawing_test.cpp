@@ -213,6 +213,27 @@ TEST(DousuiDrawing, EveryFootDryGivesAZeroPressureScale) {
   EXPECT_EQ(Lines(lines.begin() + limit, lines.begin() + limit + 6), upper_limit);
 }
 
+// A reduced band above the water surface reduces nothing: no jump, no
+// limit values, and nothing of the diagram above the surface (Y(1) = 500,
+// Y(3) = 350).
+TEST(DousuiDrawing, BandAboveTheSurfaceDrawsNoJump) {
+  DousuiDrawing r;
+  r.reduce(3, 1);
+  const Lines lines = r.bundle();
+  const int face = index_of(lines, "L  900 1325  900  575 0 1");
+  const int label = index_of(lines, "L  600 1325  900 1325 0 1");
+  ASSERT_GT(face, 0);
+  ASSERT_GT(label, face);
+  for (int i = face; i < label; ++i) {
+    LineRecord l;
+    ASSERT_TRUE(parse_line(lines[i], l)) << lines[i];
+    EXPECT_GE(std::min(l.y1, l.y2), 575) << lines[i];
+  }
+  EXPECT_EQ(lines[label + 3], " 13.256 kN/m\\U2");
+  // The foot's value is the only intensity written.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("kN/m") != l.npos; }), 1);
+}
+
 // The largest foot intensity over every record a column status names, on
 // both faces, whatever the factor of the column.
 TEST(DousuiDrawing, LargestFootIntensityOfTheNamedRecords) {
