@@ -19,6 +19,9 @@ constexpr double kGiven = 0.0001;
 constexpr double kHighest = 99.999;  // the largest slip factor a box takes
 constexpr int kPointRows = 3;
 constexpr double kRightShift = 2580;  // the right column stands this far right of the left
+// The bearing values of a column: wide enough for four digits before the
+// point in the fonts installed here.
+constexpr double kValueLeft = 2880, kValueWidth = 750;
 const char* const kSectionTabs[kSummarySections] = {"Ａ断面", "Ｂ断面", "Ｃ断面", "Ｄ断面", "Ｅ断面"};
 
 size_t at(int v) { return static_cast<size_t>(v); }
@@ -142,16 +145,16 @@ void FrmSettle::build_bearing_row(int r, int column) {
   ui::ControlArray<ui::Label>& value = column == 0 ? LblLSL : LblRSL;
   const ui::Font superscript{"ＭＳ Ｐゴシック", 7.5};
   place(l.add(6 * r, table, "P ="), 2580 + dx, upper, 360, ui::Align::Left);
-  place(value.add(r, table), 2940 + dx, upper - 60, 690, ui::Align::Right, 210);
-  place(value.add(r + 4, table), 2940 + dx, upper + 120, 690, ui::Align::Right, 210);
+  place(value.add(r, table), kValueLeft + dx, upper - 60, kValueWidth, ui::Align::Right, 210);
+  place(value.add(r + 4, table), kValueLeft + dx, upper + 120, kValueWidth, ui::Align::Right, 210);
   place(l.add(6 * r + 1, table, "kN/m"), 3660 + dx, upper, 420, ui::Align::Left);
-  place(l.add(6 * r + 2, table, "2"), 4050 + dx, upper - 45, 120, ui::Align::Left, 180).set_font(superscript);
+  place(l.add(6 * r + 2, table, "2"), 4080 + dx, upper - 45, 120, ui::Align::Left, 180).set_font(superscript);
   place(value.add(r + 7, table), 4200 + dx, upper, 870, ui::Align::Left);
   place((column == 0 ? LblLSSign : LblRSSign).add(r, table), 2880 + dx, lower, 150, ui::Align::Center);
-  place(l.add(6 * r + 3, table, "qa = "), 3120 + dx, lower, 480, ui::Align::Left);
-  place((column == 0 ? LblLSR : LblRSR).add(r, table), 3600 + dx, lower, 690, ui::Align::Right);
+  place(l.add(6 * r + 3, table, "qa = "), 3060 + dx, lower, 420, ui::Align::Left);
+  place((column == 0 ? LblLSR : LblRSR).add(r, table), 3420 + dx, lower, 870, ui::Align::Right);
   place(l.add(6 * r + 4, table, "kN/m"), 4320 + dx, lower, 420, ui::Align::Left);
-  place(l.add(6 * r + 5, table, "2"), 4710 + dx, lower - 45, 120, ui::Align::Left, 180).set_font(superscript);
+  place(l.add(6 * r + 5, table, "2"), 4740 + dx, lower - 45, 120, ui::Align::Left, 180).set_font(superscript);
 }
 
 void FrmSettle::build_slip_row(int r) {
@@ -497,7 +500,7 @@ void FrmSettle::bearing_column(int column) {
     const double upper = 2460 + 660 * r;
     const bool not_checked = r > 0 && pg.ReactionKind[c] == kBearingNotMade;
     const bool single = r > 0 && (pg.ReactionKind[c] == 1 || not_checked);
-    value(r).move(2940 + dx, single ? upper : upper - 60, 690, 210);
+    value(r).move(kValueLeft + dx, single ? upper : upper - 60, kValueWidth, 210);
     value(r).set_caption(not_checked ? kNotChecked : f3(pg.BearingP1[c][row]));
     value(r + 4).set_visible(!single);
     value(r + 7).set_visible(!single);

@@ -293,6 +293,7 @@ TEST_F(SettleTest, TheBearingRowsShowPressuresOrOneValue) {
       EXPECT_FALSE(w.LblR(6 * r + 3).visible()) << r;
     }
     EXPECT_EQ(w.TxtC(2).text(), "砂 質 土 面");
+    screenshot(w, "frm_settle_bearing");
     EXPECT_EQ(w.TxtC(4).text(), "粘 性 土 面");
   });
 }
@@ -310,6 +311,7 @@ TEST_F(SettleTest, TheEccentricRowShowsOnlyWithFactors) {
     EXPECT_TRUE(w.LblR(18).visible());
     EXPECT_EQ(w.LblRSL(3).caption(), "1.200");
     EXPECT_EQ(w.LblRSSign(3).caption(), "=");
+    screenshot(w, "frm_settle_eccentric");
   });
   write_cases({{0, 0}});
   open([&](FrmSettle& w) {
