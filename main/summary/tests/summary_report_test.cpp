@@ -303,6 +303,21 @@ TEST_F(ReportTest, BackfillAndCellularRowsWithTheirNotes) {
                     }));
 }
 
+TEST_F(ReportTest, TheCircularHeadingStandsOnceOnTheFirstCircularRow) {
+  sm->PointCount = 0;
+  pg().Pattern = {0, -1};
+  for (size_t k : {1, 2}) {
+    pg().SlipF[0][k] = 1.5;
+    pg().SlipFa[0][k] = 1.2;
+  }
+  EXPECT_EQ(body(), (std::vector<std::string>{
+                        "$R   5 ",  // 2 heading, 1 case, 2 slip rows
+                        "$0  2行.PFM", "01    〔H.W.L.時  0.000m〕 ",
+                        "$0  MBM_MT09.PFM", "01  波圧時-波の山",
+                        "$0  MBM_MT07.PFM", "01  円形すべり", "02              ", "03  Fmin= 1.500 ≧ Fa= 1.200",
+                        "$0  MBM_MT07.PFM", "02              ", "03  Fmin= 1.500 ≧ Fa= 1.200"}));
+}
+
 TEST_F(ReportTest, ACaptionLongerThanItsWidthIsWrittenWhole) {
   sm->PointCount = 0;
   pg().Pattern = {0, -1};
