@@ -23,6 +23,7 @@
 #include "main/trial/install.h"
 #include "main/sliding/install.h"
 #include "main/eccentric/install.h"
+#include "main/summary/install.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void install_subsystems(qdx::app::Form1& form) {
   qdx::trial::install(form);
   qdx::sliding::install(form);
   qdx::eccentric::install(form);
+  qdx::summary::install(form);
 }
 
 }  // namespace
