@@ -52,11 +52,11 @@ struct Layer {
   const CaissonDimensions& c;
   const ChamberCentres& centres;
   double t, T, Bt;  // thickness, top and underside above the caisson base
-  int kase;
+  int case_no;  // 0 to 5, by where its top and underside stand
 };
 
 void add_prisms(const Layer& l, const FillingCells& cells, const std::string& text, SolidList& list) {
-  const bool narrowed = l.kase == 3 || l.kase == 5;
+  const bool narrowed = l.case_no == 3 || l.case_no == 5;
   const double shrink = narrowed ? -2 * l.c.h + 2 * (l.T - l.c.F) : 0;
   for (int i = 0; i < cells.count; ++i) {
     const FillingCell& cell = cells.cell[i];
@@ -67,14 +67,14 @@ void add_prisms(const Layer& l, const FillingCells& cells, const std::string& te
 
 void add_vertical_haunch(const Layer& l, SolidList& list) {
   if (!(l.c.h > kSame)) return;
-  const double w = l.kase == 3 ? l.t : l.kase == 5 ? l.T - l.c.F : l.c.h;
+  const double w = l.case_no == 3 ? l.t : l.case_no == 5 ? l.T - l.c.F : l.c.h;
   append_part(list, {"    垂直ハンチ", kBlank14, w, w, l.t, l.centres.mean, l.Bt + l.t / 2,
                      count(l.c.nx * l.c.ny * 4), -2, 0});
 }
 
 // Leg of a floor haunch section inside the layer, by the layer's case.
 double floor_leg(const Layer& l, double full) {
-  switch (l.kase) {
+  switch (l.case_no) {
     case 4: return full;
     case 3: case 5: return l.t;
     default: return l.c.F + l.c.h - l.Bt;  // case 2
@@ -100,15 +100,15 @@ void add_floor_haunches(const Layer& l, const DistinctValues& across, const Dist
 void add_corner_haunches(const Layer& l, SolidList& list) {
   const CaissonDimensions& c = l.c;
   const int chambers = c.nx * c.ny;
-  if (l.kase == 3 || l.kase == 4) {
-    const double a = l.kase == 3 ? l.t : c.h;
+  if (l.case_no == 3 || l.case_no == 4) {
+    const double a = l.case_no == 3 ? l.t : c.h;
     append_part(list, {"  隅角部ハンチ", kBlank14, a, a, a, l.centres.mean, l.Bt + a * 3 / 8, count(chambers * 4), -3, 0});
     return;
   }
   // Where two floor haunches meet inside a layer that starts above the
   // floor, the corner is cut into two pieces.
-  const double a = l.kase == 2 ? c.F + c.h - l.Bt : l.t;
-  const double s = l.kase == 2 ? c.h : l.T - c.F;
+  const double a = l.case_no == 2 ? c.F + c.h - l.Bt : l.t;
+  const double s = l.case_no == 2 ? c.h : l.T - c.F;
   const double r2 = std::sqrt(2.0), la = a / r2;
   append_part(list, {" 隅角部ハンチA", kBlank14, a, la, la, l.centres.mean, l.Bt + a * 3 / 8, count(chambers * 8), -3, 0});
   append_part(list,
@@ -129,7 +129,7 @@ void subAnteizai(const data::CaissonBlockData& caisson, const ChamberCentres& ce
   const Layer l{c, centres, t, T, Bt, layer_case(level_position(T, c.F, c.h), level_position(Bt, c.F, c.h))};
   add_prisms(l, cells, text, list);
   add_vertical_haunch(l, list);
-  if (l.kase >= 2 && l.kase <= 5) {
+  if (l.case_no >= 2 && l.case_no <= 5) {
     add_floor_haunches(l, across, along, list);
     add_corner_haunches(l, list);
   }
