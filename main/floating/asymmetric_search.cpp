@@ -29,17 +29,6 @@ void choose_ballast_side(double Gx, double c0, int chambers, FloatingControl& co
   if (chambers == 1) control.BallastHalf = harbour_side ? kSeaSideHalf : kHarbourSideHalf;
 }
 
-void fill_control(const FloatingInput& input, FloatingControl& control) {
-  control.BallastThickness = input.BallastThickness;
-  control.BallastUnitWeight = or_default(input.BallastUnitWeight, 22.6);
-  control.Stabilizer1Thickness = input.Stabilizer1Thickness;
-  control.Stabilizer1UnitWeight = or_default(input.Stabilizer1UnitWeight, 18.0);
-  control.Stabilizer2Thickness = input.Stabilizer2Thickness;
-  control.Stabilizer2UnitWeight = or_default(input.Stabilizer2UnitWeight, 22.6);
-  control.Tolerance = or_default(input.Tolerance, 0.005);
-  control.Pitch = or_default(input.Pitch, 0.01);
-}
-
 struct Thicknesses {
   double ballast = 0, stabilizer1 = 0, stabilizer2 = 0;
 };
@@ -100,7 +89,7 @@ FloatingOutcome subCalFuyuHitaisyo(const data::DesignData& data, int16_t block, 
   subSumZentai(s.rounding, calc.BodyList, calc.BallastList, calc.Stabilizer1List, totals, calc.MatList,
                calc.Stabilizer2List, calc.LoadList);
   choose_ballast_side(totals.GravityX, calc.BodyList.CentreX[0], caisson_dimensions(s.caisson).nx, calc.Control);
-  fill_control(input, calc.Control);
+  control_from_input(input, calc.Control);
 
   FloatingControl& c = calc.Control;
   const bool given = input.BallastThickness != 0 || input.Stabilizer1Thickness != 0;

@@ -27,6 +27,17 @@ std::optional<FloatingStudy> floating_study(const data::DesignData& data, int16_
 
 double or_default(double value, double fallback) { return std::fabs(value) < 0.0001 ? fallback : value; }
 
+void control_from_input(const FloatingInput& input, FloatingControl& control) {
+  control.BallastThickness = input.BallastThickness;
+  control.BallastUnitWeight = or_default(input.BallastUnitWeight, 22.6);
+  control.Stabilizer1Thickness = input.Stabilizer1Thickness;
+  control.Stabilizer1UnitWeight = or_default(input.Stabilizer1UnitWeight, 18.0);
+  control.Stabilizer2Thickness = input.Stabilizer2Thickness;
+  control.Stabilizer2UnitWeight = or_default(input.Stabilizer2UnitWeight, 22.6);
+  control.Tolerance = or_default(input.Tolerance, 0.005);
+  control.Pitch = or_default(input.Pitch, 0.01);
+}
+
 double build_as_built(const FloatingStudy& s, const FloatingInput& input, FloatingCalculation& calc) {
   start_calculation(calc);
   calc.Centres = subSetKesonBuzai(s.caisson, calc.BodyList);

@@ -35,6 +35,10 @@ std::optional<FloatingStudy> floating_study(const data::DesignData& data, int16_
 // its default.
 double or_default(double value, double fallback);
 
+// The thicknesses, unit weights, tolerance and pitch of the control from
+// the inputs, with their defaults.
+void control_from_input(const FloatingInput& input, FloatingControl& control);
+
 // Starts the calculation and builds and sums the body (its chamber centres
 // kept), the mat and the arbitrary load. Returns the second moment of the
 // waterplane.

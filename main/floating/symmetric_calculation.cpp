@@ -17,15 +17,6 @@ FloatingOutcome refuse(data::MessageSink& messages, const char* text) {
   return FloatingOutcome::Refused;
 }
 
-void fill_control(const FloatingInput& input, FloatingControl& control) {
-  control.BallastThickness = input.BallastThickness;
-  control.BallastUnitWeight = or_default(input.BallastUnitWeight, 22.6);
-  control.Stabilizer1Thickness = input.Stabilizer1Thickness;
-  control.Stabilizer1UnitWeight = or_default(input.Stabilizer1UnitWeight, 18.0);
-  control.Stabilizer2Thickness = input.Stabilizer2Thickness;
-  control.Stabilizer2UnitWeight = or_default(input.Stabilizer2UnitWeight, 22.6);
-}
-
 void build_stabilizers(const FloatingStudy& s, const FloatingInput& input, FloatingCalculation& calc) {
   const FloatingControl& ctl = calc.Control;
   subAnteizai(s.caisson, calc.Centres, calc.Stabilizer1List, ctl.Stabilizer1Thickness, input.Stabilizer1Name,
@@ -72,7 +63,7 @@ FloatingOutcome subCalFuyuTaisyo(const data::DesignData& data, int16_t block, Fl
   FloatingSummary summary = before_summary;
   FloatingTotals totals;
   SolidList displaced;
-  fill_control(input, calc.Control);
+  control_from_input(input, calc.Control);
   bool exhausted = false;
   for (int trial = 0;; ++trial) {
     build_stabilizers(s, input, calc);
