@@ -24,6 +24,7 @@ CaissonDimensions caisson_dimensions(const data::CaissonBlockData& k) {
   c.nx = std::clamp<int>(k.rooms_across, 0, data::kCaissonRoomsMax);
   c.ny = std::clamp<int>(k.rooms_along, 0, data::kCaissonRoomsMax);
   for (int i = 0; i < c.nx; ++i) c.wx[i] = k.room_widths[i];
+  for (int j = 0; j < c.ny; ++j) c.wy[j] = k.room_lengths[j];
   c.gamma = k.specific_weights[0];
   c.top_band = k.rim_band == 1;
   c.lowered_partitions = c.top_band && k.rim_partition_lowered == 1;

@@ -18,6 +18,7 @@ struct CaissonDimensions {
   int footing_type = 5;                 // 1..7; any other value is taken as 5, no footing
   int nx = 0, ny = 0;                   // chambers across and along, 0..8
   std::array<double, data::kCaissonRoomsMax> wx{};  // chamber widths across
+  std::array<double, data::kCaissonRoomsMax> wy{};  // chamber lengths along
   double gamma = 0;                     // unit weight of the concrete
   bool top_band = false;
   bool lowered_partitions = false;      // band present and partitions stop at its top

@@ -9,6 +9,7 @@ void start_calculation(FloatingCalculation& c) {
   subClearBuzai(c.BallastList);
   subClearBuzai(c.MatList);
   subInitFuyuCtl(c.Control);
+  c.Centres = ChamberCentres{};
 }
 
 }  // namespace qdx::floating

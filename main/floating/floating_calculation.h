@@ -3,6 +3,7 @@
 // calculation runs. Nothing reads them once it has ended.
 #pragma once
 
+#include "main/floating/caisson_body.h"
 #include "main/floating/floating_control.h"
 #include "main/floating/solid_list.h"
 
@@ -16,6 +17,7 @@ struct FloatingCalculation {
   SolidList Stabilizer2List;
   SolidList LoadList;  // rewritten or cleared by subSetNiniKaju, never summed
   FloatingControl Control;
+  ChamberCentres Centres;  // left by the body builder for the layers
 };
 
 // The start of every calculation: the body, stabilizer, ballast and mat
