@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kNotNeeded = "検討不要";
 
 // Column edges of the case table: tide, situation, direction, H, q, 2b', i, F.
-constexpr double kEdge[9] = {120, 1140, 3135, 4035, 5085, 6135, 7185, 8235, 9285};
+constexpr double kEdge[9] = {120, 1140, 3135, 4035, 4995, 5955, 6915, 8175, 9495};
 constexpr double kTableTop = 120, kHeaderBottom = 420;
 constexpr double kRowPitch = 240;
 constexpr double kTableBottom = kHeaderBottom + kRowPitch * kBishopRows;
@@ -69,9 +69,10 @@ const SoilBox kSoilBoxes[kMoundSoilValues] = {
 };
 
 constexpr double kSoilTop = 6600, kSoilPitch = 300;
-constexpr double kFrameTop = 6480, kFrameWidth = 2940, kFrameHeight = 2520;
-constexpr double kFrameLeft[2] = {7020, 10080};
-constexpr double kPanelLeft = 9450, kPanelWidth = 3570;
+constexpr double kFrameTop = 6480, kFrameWidth = 3060, kFrameHeight = 2520;
+constexpr double kFrameLeft[2] = {7200, 10380};
+constexpr double kPanelLeft = 9660, kPanelWidth = 3780;
+constexpr double kWidth = 13560, kHeight = 9150;
 
 bool partial_method() { return data::design_data().conditions.partial_factor_method != 0; }
 
@@ -111,14 +112,14 @@ ui::TextBox& row_box(ui::ControlArray<ui::TextBox>& a, int r, ui::Container& par
 }  // namespace
 
 FrmHarbors::FrmHarbors(ui::Form& owner, std::string program_folder, MdlHensin& shared, int trl_mode)
-    : ui::Form(&owner), TRL_Mode(trl_mode), Frame3(*this), Frame1(*this, "基礎捨石"), Frame2(*this, "支持層"),
-      Label3(Frame3), cmnMakePDT(*this, "帳票作成"), cmdClose(*this, "終了"), CmdCLIP(*this),
+    : ui::Form(&owner), TRL_Mode(trl_mode), Frame3(*this), Frame1(Frame3, "基礎捨石"), Frame2(Frame3, "支持層"),
+      Label3(Frame3), cmnMakePDT(Frame3, "帳票作成"), cmdClose(Frame3, "終了"), CmdCLIP(Frame3),
       program_folder_(std::move(program_folder)), shared_(shared) {
   name = "frmHarbors";
   set_caption("偏心傾斜荷重の検討 - ビショップ法結果入力");
   set_fixed_dialog(true);
-  resize(13275, 9645);
-  Frame3.move(0, 0, kPanelLeft - 45, kFrameTop);
+  resize(kWidth, kHeight);
+  Frame3.move(0, 0, kWidth, kHeight);
   Frame3.set_back_color(ui::kButtonFace);
   build_table();
   build_side_panel();
@@ -167,9 +168,9 @@ void FrmHarbors::build_side_panel() {
       "部分係数法による検討の場合",
       "Hd、qd は部分係数を含む設計用値で出力しています。斜面安定計算プログラムでは、これらの荷重に部分係数を設定しないで下さい。",
       "載荷重、マウンド形状により計算範囲を設定していますが、最小Ｆ値が範囲からずれる場合がありますので範囲設定は見直して下さい。"};
-  const double top[3] = {120, 390, 1290}, height[3] = {255, 735, 975};
+  const double top[3] = {150, 420, 1560}, height[3] = {255, 1110, 1110};
   for (int k = 0; k < 3; ++k) {
-    ui::Label& l = lblNote.add(k, *this, notes[k]);
+    ui::Label& l = lblNote.add(k, Frame3, notes[k]);
     l.move(kPanelLeft, top[k], kPanelWidth, height[k]);
     l.set_word_wrap(true);
     l.set_fore_color(ui::qb_color(12));
@@ -177,18 +178,18 @@ void FrmHarbors::build_side_panel() {
   const char* versions[2] = {"1.0", "2.0"};
   for (int k = 0; k < 2; ++k) {
     ui::CommandButton& b =
-        CmdTXW.add(k, *this, std::string("Bishopデータ作成（TXW Ver") + versions[k] + "）");
-    b.move(kPanelLeft, 2460 + 540.0 * k, kPanelWidth, 450);
+        CmdTXW.add(k, Frame3, std::string("Bishopデータ作成（TXW Ver") + versions[k] + "）");
+    b.move(kPanelLeft, 2820 + 540.0 * k, kPanelWidth, 450);
     b.set_tool_tip(std::string("斜面安定計算プログラム Terrasol Ver") + versions[k] +
                    " 用のデータファイルを作成します");
     // The slope-stability exports come with their own work.
     b.set_enabled(false);
   }
-  CmdCLIP.move(kPanelLeft, 3660, kPanelWidth, 450);
+  CmdCLIP.move(kPanelLeft, 4020, kPanelWidth, 450);
   CmdCLIP.on_click = [this] { CmdCLIP_Click(); };
-  cmnMakePDT.move(kPanelLeft, 5640, 1725, 450);
+  cmnMakePDT.move(kPanelLeft, 5730, 1800, 450);
   cmnMakePDT.on_click = [this] { cmnMakePDT_Click(); };
-  cmdClose.move(kPanelLeft + kPanelWidth - 1725, 5640, 1725, 450);
+  cmdClose.move(kPanelLeft + kPanelWidth - 1800, 5730, 1800, 450);
   cmdClose.on_click = [this] { cmdClose_Click(); };
   set_cancel_button(cmdClose);
 }
@@ -200,7 +201,7 @@ void FrmHarbors::build_mound_soil_boxes() {
     const SoilBox& s = kSoilBoxes[k];
     ui::Container* in = s.column == 2 ? static_cast<ui::Container*>(&Frame1)
                         : s.column == 3 ? static_cast<ui::Container*>(&Frame2)
-                                        : static_cast<ui::Container*>(this);
+                                        : static_cast<ui::Container*>(&Frame3);
     double label_left = 0, label_width = 0, box_left = 0, top = 0;
     if (s.column < 2) {
       label_left = s.column == 0 ? 120 : 3540;
