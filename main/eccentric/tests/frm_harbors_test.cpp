@@ -313,6 +313,25 @@ TEST_F(FrmHarborsTest, TrialModeShowsOnlyTheMoundAndSoilValues) {
             }),
             1);
   EXPECT_TRUE(dialogs.messages.empty());  // no case file is read in this mode
+  write_cases({record(0, 0, 0.3)});
+  open(1, [&](FrmHarbors& w) {
+    EXPECT_EQ(w.cases().CaseCount(), 0);
+    EXPECT_FALSE(w.txtF(0).visible());
+  });
+}
+
+TEST_F(FrmHarborsTest, ClosingWritesNothing) {
+  titled();
+  write_cases({record(0, 0, 0.3)});
+  const std::string before = folder.read("QBTHSK.DAT");
+  open(0, [&](FrmHarbors& w) {
+    type_f(w, 0, "1.5");
+    w.Txt_Sbr(0).set_text("3");
+    w.cmdClose.click();
+  });
+  EXPECT_EQ(folder.read("QBTHSK.DAT"), before);
+  EXPECT_FALSE(folder.exists("SAMPLE.SBB"));
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(FrmHarborsTest, UntitledDocumentShowsTheDefaultsAndWritesNoSbb) {
