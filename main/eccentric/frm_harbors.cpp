@@ -244,7 +244,8 @@ void FrmHarbors::Form_Load() {
     cases_read_ = m.empty();
   }
   subReadSbbFile();
-  CmdCLIP.set_caption(partial ? "クリップボードへ Hd ，qd ，2b'd をコピー" : "クリップボードへ H ，q ，2b' をコピー");
+  CmdCLIP.set_caption(partial ? "クリップボードへ Hd ，qd ，2b'd をコピー"
+                              : "クリップボードへ H ，q ，2b' をコピー");
   subHyoDispBishop();
   // A case file that could not be read whole is never written back.
   cmnMakePDT.set_enabled(TRL_Mode == 0 && cases_read_);
@@ -303,32 +304,35 @@ void FrmHarbors::subHyoDispBishop() {
   draw_rulings();
   Label3.resize(Label3.width(), kRowPitch * n);
   Label3.set_visible(n > 0);
-  const data::LoadCaseNames& case_names = data::design_data().conditions.load_case_names;
-  const auto& tide_names = data::design_data().conditions.tide_name;
-  for (int r = 0; r < n; ++r) {
-    const BishopCase& c = cases_.cases[static_cast<size_t>(r)];
-    const BishopCase* before = r > 0 ? &cases_.cases[static_cast<size_t>(r - 1)] : nullptr;
-    const size_t s = static_cast<size_t>(c.Pattern / 2);
-    const bool new_tide = !before || before->TideSlot != c.TideSlot;
-    const bool new_situation = new_tide || before->Pattern / 2 != c.Pattern / 2;
-    const bool new_pattern = new_tide || before->Pattern != c.Pattern;
-    if (new_tide) LblT1(r).set_caption(tide_names[static_cast<size_t>(c.TideSlot)]);
-    if (new_situation) lblT2(r).set_caption(partial ? case_names.state_short_partial[s] : case_names.state_short_safety[s]);
-    if (new_pattern) lblT3(r).set_caption(c.Pattern % 2 == 0 ? case_names.inward_short[s] : case_names.outward_short[s]);
-    txtT5(r).set_text(text::format_fixed(c.Hd, 3));
-    txtT6(r).set_text(text::format_fixed(c.Qd, 3));
-    txtT7(r).set_text(text::format_fixed(c.TwoBPrimeD, 3));
-    txtT8(r).set_text(text::format_fixed(c.LoadIncline, 3));
-    const bool typed = takes_f(c.LoadIncline);
-    txtF(r).set_text(typed ? text::format_fixed(c.FBishop, 3) : kNotNeeded);
-    txtF(r).set_enabled(typed);
-    if (before) draw_separator(r);
-  }
+  for (int r = 0; r < n; ++r) show_row(r, partial);
   if (n > 0 && n < kBishopRows) {
     Frame3.set_line_style(ui::PictureBox::LineStyle::Solid);
     Frame3.line(kEdge[0], boundary(n), kEdge[8], boundary(n), ui::kBlack);
   }
   Frame3.set_line_style(ui::PictureBox::LineStyle::Solid);
+}
+
+// Labels only where the water level, the situation or the pattern changes.
+void FrmHarbors::show_row(int r, bool partial) {
+  const data::ConditionsData& conditions = data::design_data().conditions;
+  const data::LoadCaseNames& names = conditions.load_case_names;
+  const BishopCase& c = cases_.cases[static_cast<size_t>(r)];
+  const BishopCase* before = r > 0 ? &cases_.cases[static_cast<size_t>(r - 1)] : nullptr;
+  const size_t s = static_cast<size_t>(c.Pattern / 2);
+  const bool new_tide = !before || before->TideSlot != c.TideSlot;
+  const bool new_situation = new_tide || before->Pattern / 2 != c.Pattern / 2;
+  const bool new_pattern = new_tide || before->Pattern != c.Pattern;
+  if (new_tide) LblT1(r).set_caption(conditions.tide_name[static_cast<size_t>(c.TideSlot)]);
+  if (new_situation) lblT2(r).set_caption(partial ? names.state_short_partial[s] : names.state_short_safety[s]);
+  if (new_pattern) lblT3(r).set_caption(c.Pattern % 2 == 0 ? names.inward_short[s] : names.outward_short[s]);
+  txtT5(r).set_text(text::format_fixed(c.Hd, 3));
+  txtT6(r).set_text(text::format_fixed(c.Qd, 3));
+  txtT7(r).set_text(text::format_fixed(c.TwoBPrimeD, 3));
+  txtT8(r).set_text(text::format_fixed(c.LoadIncline, 3));
+  const bool typed = takes_f(c.LoadIncline);
+  txtF(r).set_text(typed ? text::format_fixed(c.FBishop, 3) : kNotNeeded);
+  txtF(r).set_enabled(typed);
+  if (before) draw_separator(r);
 }
 
 void FrmHarbors::txtF_GotFocus(int r) { txtF(r).select_all(); }

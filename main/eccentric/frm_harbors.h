@@ -62,6 +62,7 @@ class FrmHarbors : public ui::Form {
   void build_side_panel();
   void draw_rulings();
   void draw_separator(int r);
+  void show_row(int r, bool partial);
   bool titled() const;
   std::string sbb_path() const;
 

@@ -29,6 +29,9 @@ std::string record(int slot, int pattern, double i, const std::string& f = "0.00
 }
 
 const char* kDone = "帳票作成終了";
+const char* kNoCopy =
+    "Ｆ値は計算結果ファイル[QBTHSK.DAT]に保存しましたが、計算結果の帳票控え[15HENSIN.PPP]がないため、"
+    "偏心傾斜荷重の帳票は作成できませんでした。\n計算を実行し直して下さい。";
 
 class FrmHarborsTest : public app::testing::AppTest {
  protected:
@@ -221,9 +224,7 @@ TEST_F(FrmHarborsTest, MissingReportCopyIsToldAndTheOldReportStays) {
     w.cmnMakePDT.click();
   });
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text,
-            "Ｆ値は計算結果ファイル[QBTHSK.DAT]に保存しましたが、計算結果の帳票控え[15HENSIN.PPP]がないため、"
-            "偏心傾斜荷重の帳票は作成できませんでした。\n計算を実行し直して下さい。");
+  EXPECT_EQ(dialogs.messages[0].text, kNoCopy);
   EXPECT_EQ(written_cases().records[0][results::f_bishop], 1.5);
   EXPECT_EQ(folder.read("15HENSIN.PDT"), "the engine's report");
   EXPECT_TRUE(folder.exists("SAMPLE.SBB"));
@@ -354,7 +355,7 @@ TEST_F(FrmHarborsTest, UntitledDocumentShowsTheDefaultsAndWritesNoSbb) {
     for (int k = 0; k < 26; ++k) EXPECT_EQ(w.Txt_Sbr(k).text(), shown[k]) << k;
     w.cmnMakePDT.click();
   });
-  EXPECT_EQ(message_texts(), std::vector<std::string>{"Ｆ値は計算結果ファイル[QBTHSK.DAT]に保存しましたが、計算結果の帳票控え[15HENSIN.PPP]がないため、偏心傾斜荷重の帳票は作成できませんでした。\n計算を実行し直して下さい。"});
+  EXPECT_EQ(message_texts(), std::vector<std::string>{kNoCopy});
   EXPECT_EQ(folder.read("OTHER.SBB"), "5\r\n5\r\n");
   EXPECT_FALSE(folder.exists("無題.SBB"));
   EXPECT_FALSE(folder.exists(".SBB"));
