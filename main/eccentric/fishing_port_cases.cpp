@@ -6,17 +6,8 @@ namespace qdx::eccentric {
 
 namespace {
 
-using results::EccentricColumn;
 using results::EccentricLoadFile;
 using results::EccentricLoadRecord;
-
-// Line 1 of the rewrite: its last three names differ from the engine's.
-constexpr const char* kColumnNames =
-    "潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,qd,Hd,2b'd";
-
-constexpr const char* kMissingMessage = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が開けません!";
-constexpr const char* kUnreadableMessage = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が読めません!";
-constexpr const char* kWriteMessage = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]に書き込めません!";
 
 int16_t whole(double v) { return static_cast<int16_t>(std::lround(v)); }
 
@@ -63,29 +54,16 @@ EccentricLoadRecord to_record(const FishingPortCase& c, const FishingPortResult&
   return r;
 }
 
-// Case values that the table's columns hold as whole numbers must be in
-// their ranges, or the names and rulings would index past their tables.
-bool plausible(const FishingPortCase& c) {
-  return c.TideSlot >= 0 && c.TideSlot <= 3 && c.Pattern >= 0 && c.Pattern <= 5;
-}
-
 }  // namespace
 
 std::string subReadHskGyoko(const std::string& program_folder, FishingPortCases& cases,
                             std::array<FishingPortResult, kResultRows>& results) {
   cases = FishingPortCases{};
   EccentricLoadFile file;
-  const EccentricLoadFile::Status status = file.read(program_folder);
-  if (status == EccentricLoadFile::Status::Missing) return kMissingMessage;
+  if (std::string m = read_case_file(program_folder, file); !m.empty()) return m;
   const int count = file.header.record_count;
-  if (status != EccentricLoadFile::Status::Read || count > kMaxCases ||
-      static_cast<int>(file.records.size()) < count)
-    return kUnreadableMessage;
   std::vector<FishingPortCase> read;
-  for (int r = 0; r < count; ++r) {
-    read.push_back(from_record(file.records[r]));
-    if (!plausible(read.back())) return kUnreadableMessage;
-  }
+  for (int r = 0; r < count; ++r) read.push_back(from_record(file.records[r]));
   cases.header = file.header;
   cases.cases = std::move(read);
   for (int r = 0; r < count; ++r) {
@@ -104,7 +82,7 @@ std::string subWriteHskGyoko(const std::string& program_folder, const FishingPor
   file.header.sections_per_case = 1;
   for (int r = 0; r < cases.CaseCount() && r < kResultRows; ++r)
     file.records.push_back(to_record(cases.cases[r], results[r]));
-  if (!file.write(program_folder, kColumnNames)) return kWriteMessage;
+  if (!file.write(program_folder, kRewriteColumnNames)) return kCaseFileUnwritable;
   return {};
 }
 

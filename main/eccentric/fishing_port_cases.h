@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "main/eccentric/case_file.h"
 #include "main/eccentric/fishing_port_result.h"
 #include "main/results/eccentric_load_file.h"
 
 namespace qdx::eccentric {
-
-// The table of the window has 24 rows; the engine writes at most 24 cases.
-inline constexpr int kMaxCases = 24;
 
 struct FishingPortCase {
   int16_t TideSlot = 0;

@@ -7,6 +7,7 @@
 #include "main/app/screen_services.h"
 #include "main/datastore/design_data.h"
 #include "main/eccentric/fishing_port_window.h"
+#include "main/eccentric/frm_harbors.h"
 #include "main/eccentric/mdl_hensin.h"
 
 namespace qdx::eccentric {
@@ -35,12 +36,20 @@ void open_fishing_port(app::Form1& form, MdlHensin& shared) {
   if (ok) window.show_modal();
 }
 
+void open_harbors(app::Form1& form, MdlHensin& shared, int trl_mode) {
+  FrmHarbors window(form, app::program_state().document.program_folder, shared, trl_mode);
+  window.Form_Load();
+  window.move(form.left() + (form.width() - window.width()) / 2, form.top() + (form.height() - window.height()) / 2);
+  window.show_modal();
+}
+
 }  // namespace
 
 void install(app::Form1& form) {
   MdlHensin& shared = form.own(std::make_unique<MdlHensin>());
   installed = &shared;
   app::screen_services().frmFishingPort = [&form, &shared] { open_fishing_port(form, shared); };
+  app::screen_services().frmHarbors = [&form, &shared](int trl_mode) { open_harbors(form, shared, trl_mode); };
 }
 
 MdlHensin& mdl_hensin() { return *installed; }

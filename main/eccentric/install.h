@@ -1,6 +1,7 @@
-// The eccentric inclined load checks: installs frmFishingPort, the chart
-// method of the old fishing-port standard, which the main window opens from
-// its study menu.
+// The eccentric inclined load checks: installs frmHarbors, the Bishop
+// results screen (opened from the main window's study menu and from the
+// water-level trial), and frmFishingPort, the chart method of the old
+// fishing-port standard.
 #pragma once
 
 namespace qdx::app {
