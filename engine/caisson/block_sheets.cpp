@@ -267,7 +267,7 @@ std::vector<std::string> write_blksnp_pza(Run& run) {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = run.blocks.block[slot];
     if (!drawn_on_sheet(b)) continue;
-    write_sheet(out.get(), slot, b.caisson);
+    write_sheet(out.get(), slot, drawn_block(b));
     names.push_back(text::sj_format("BLKSNP%02d.PZK", slot));
   }
   return names;

@@ -111,6 +111,12 @@ ViewBox measure(const std::vector<double>& xs, const std::vector<double>& ys) {
 
 }  // namespace
 
+CaissonPart drawn_block(const BlockRecord& b) {
+  CaissonPart c = b.caisson;
+  c.block_type = b.block_type;
+  return c;
+}
+
 int drawn_footing_kind(const CaissonPart& c) {
   return c.footing_kind >= 1 && c.footing_kind <= 7 ? c.footing_kind : 5;
 }

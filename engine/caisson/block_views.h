@@ -33,6 +33,10 @@ struct BlockViews {
   int plan_count() const { return static_cast<int>(h_x.size()); }
 };
 
+// The block of a slot as its drawings take it: the slot's type decides
+// between caisson and cellular block.
+CaissonPart drawn_block(const BlockRecord& b);
+
 // Footing kinds 1 to 7; any other value is drawn as kind 5 (no footing).
 int drawn_footing_kind(const CaissonPart& c);
 

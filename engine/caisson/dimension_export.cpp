@@ -52,7 +52,7 @@ void write_sunpou_dxf(Run& run, DxfConverter& converter) {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = run.blocks.block[slot];
     if (b.block_type != 2 && b.block_type != 3) continue;
-    write_plot(run, slot, b.caisson);
+    write_plot(run, slot, drawn_block(b));
     write_control(run, slot, path.line_cp932);
     switch (converter.convert(run.folder)) {
       case Conversion::Done: break;

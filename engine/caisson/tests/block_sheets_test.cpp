@@ -228,7 +228,10 @@ TEST(BlockSheets, OnlyCaissonsCarryTheWholeHeightChainAt229) {
 
 TEST(BlockSheets, CellularRoomsAreTwoLinesAcross) {
   SheetRun t;
-  t.put(2, box_cellular(12, 8, 6, 3, 2));
+  CaissonPart c = box_cellular(12, 8, 6, 3, 2);
+  c.block_type = 2;  // the slot's type decides, not the sub-record's copy
+  t.put(2, c);
+  t.r.blocks.block[2].block_type = 3;
   write_blksnp_pza(t.r);
   EXPECT_EQ(part(t.bundle(), "断面図-室構成").size(), 6u);
 }
