@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,36 @@ TEST(BlockSheets, NoCaissonNoBundle) {
   t.r.blocks.block[0].block_type = 1;
   EXPECT_TRUE(write_blksnp_pza(t.r).empty());
   EXPECT_FALSE(t.dir.exists(t.bundle_name()));
+}
+
+TEST(BlockSheets, BundleThatCannotBeCreatedEndsTheRun) {
+  SheetRun t;
+  t.put(0, box_caisson(10, 8, 6, 2, 1));
+  std::filesystem::create_directory(t.dir.file(t.bundle_name()));
+  testing::Captured captured;
+  EXPECT_EQ(testing::ending_status([&] { write_blksnp_pza(t.r); }), -1);
+  EXPECT_EQ(captured.messages, Lines{"error|ファイル (" + t.bundle_name() + ") が作成できません。\n計算を中止します。"});
+}
+
+TEST(BlockSheets, ValuesThatCannotBeDrawnAreRefusedNamingTheBlock) {
+  struct Case {
+    const char* what;
+    void (*change)(CaissonPart&);
+  };
+  const Case cases[] = {
+      {"height not a number", [](CaissonPart& c) { c.height = std::nan(""); }},
+      {"footing beyond any sheet", [](CaissonPart& c) { c.footing_kind = 1, c.footing_length = 1e300; }},
+  };
+  for (const Case& k : cases) {
+    SheetRun t;
+    CaissonPart c = box_caisson(10, 8, 6, 2, 1);
+    k.change(c);
+    t.put(2, c);
+    testing::Captured captured;
+    EXPECT_EQ(testing::ending_status([&] { write_blksnp_pza(t.r); }), -1) << k.what;
+    EXPECT_EQ(captured.messages, Lines{"error|ブロックC の寸法図を作成できません。\n形状データを確認して下さい。"})
+        << k.what;
+  }
 }
 
 // The side view of a caisson 10 wide, 8 high and 6 long with one room along

@@ -114,6 +114,17 @@ TEST(DimensionExport, ConverterTroubleIsToldOncePerRun) {
   }
 }
 
+TEST(DimensionExport, FileThatCannotBeCreatedEndsTheRun) {
+  for (const char* name : {"寸法図.PLT", "DXF_CONV.TMP"}) {
+    ExportRun t;
+    std::filesystem::create_directory(t.dir.file(name));  // in the way of the file
+    EXPECT_EQ(t.export_with(t.recorder), -1) << name;
+    EXPECT_TRUE(t.recorder.folders.empty()) << name;
+    EXPECT_EQ(t.captured.messages,
+              Lines{"error|ファイル (" + std::string(name) + ") が作成できません。\n計算を中止します。"});
+  }
+}
+
 // Stand-in converters: shell scripts in the program folder.
 void put_script(const qdx::testing::TempFolder& dir, const std::string& name, const std::string& body,
                 mode_t mode = 0755) {
