@@ -312,7 +312,14 @@ TEST(BlockSheets, LoweredPartitionsJoinTheRoomsAtTheRimBand) {
     t.put(0, c);
     write_blksnp_pza(t.r);
     const Lines lines = t.bundle();
-    EXPECT_EQ(part(lines, "断面図-室構成").size(), k.section_records) << k.band << k.lowered;
+    const Lines section = part(lines, "断面図-室構成");
+    EXPECT_EQ(section.size(), k.section_records) << k.band << k.lowered;
+    // Rooms 0.5..4.0, 4.25..7.75 and 8.0..11.5 at s = 3000 / 18: the joins
+    // run along the crest (Y1 = 1333 + 900, less 1333) over the partitions.
+    const Lines joins = {"L  866  900  908  900 0 2", "L 1491  900 1533  900 0 2"};
+    if (k.band && k.lowered) {
+      EXPECT_EQ(Lines(section.end() - 2, section.end()), joins);
+    }
     // The side view has two rooms along: 26 segments, or 25 and one join.
     EXPECT_EQ(part(lines, "側面図-室構成").size(), k.band && k.lowered ? 25u : 26u) << k.band << k.lowered;
     EXPECT_EQ(count(lines, sj("#平面図-鉢巻き")), k.rim_openings ? 1u : 0u);
