@@ -87,7 +87,8 @@ Footing footing_of(const CaissonPart& c) {
   auto pairs = [&](double a, double b, double d, double e) {
     f.left_pair[0] = a, f.left_pair[1] = b, f.right_pair[0] = d, f.right_pair[1] = e;
   };
-  switch (drawn_footing_kind(c)) {
+  const int kind = drawn_footing_kind(c);
+  switch (kind) {
     case 1: pairs(fl - fh, fh, fh, fl - fh); break;
     case 2: pairs(fl, 0, 0, fl); break;
     case 3: pairs(fl - fh, fh, 0, 0); break;
@@ -96,7 +97,6 @@ Footing footing_of(const CaissonPart& c) {
     case 7: pairs(0, 0, 0, fl); break;
     default: break;
   }
-  const int kind = drawn_footing_kind(c);
   f.left = kind <= 4 ? fl : 0;
   f.right = kind == 1 || kind == 2 || kind == 6 || kind == 7 ? fl : 0;
   return f;

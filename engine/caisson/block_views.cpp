@@ -121,11 +121,6 @@ int drawn_footing_kind(const CaissonPart& c) {
   return c.footing_kind >= 1 && c.footing_kind <= 7 ? c.footing_kind : 5;
 }
 
-int footing_point_count(int footing_kind) {
-  static const int kPoints[8] = {0, 8, 4, 4, 2, 0, 4, 2};
-  return footing_kind >= 1 && footing_kind <= 7 ? kPoints[footing_kind] : 0;
-}
-
 double rim_before(const CaissonPart& c, int i) { return i == 0 ? c.band_side_widening : c.band_partition_widening; }
 
 double rim_after(const CaissonPart& c, int i, int n) {

@@ -40,9 +40,6 @@ CaissonPart drawn_block(const BlockRecord& b);
 // Footing kinds 1 to 7; any other value is drawn as kind 5 (no footing).
 int drawn_footing_kind(const CaissonPart& c);
 
-// Footing points of a kind (8, 4, 4, 2, 0, 4, 2 for kinds 1 to 7).
-int footing_point_count(int footing_kind);
-
 // Whether the block's counts fit the fixed tables the views read: 1 to 8
 // rooms each way, an outline of at least one vertex, and the room vertices
 // after the outline (14 per room across for a caisson, 4 for a cellular
