@@ -65,8 +65,9 @@ void put_safety_factors(const Run& run, std::FILE* f) {
 
 }  // namespace
 
-void write_skjkn_pdt(Run& run, const DesignConditionsResults& results) {
+void write_skjkn_pdt(Run& run, const DesignConditionsResults& results, const BlockDrawings& block_drawings) {
   write_skjkn_pza(run, results);
+  const std::vector<std::string> sheet_names = block_drawings ? block_drawings(run) : results.sheet_names;
   const DesignConditions& dc = run.design;
   text::CFile out = open_output(run, run.report_numbers.file_name(kReportEntry, "SKJKN.PDT"));
   std::FILE* f = out.get();
@@ -95,9 +96,9 @@ void write_skjkn_pdt(Run& run, const DesignConditionsResults& results) {
   else put_safety_factors(run, f);
   text_printf(f, "$N1 検討条件図\n");
   text_printf(f, "$1                  KENTO.PZK\n");
-  if (!results.sheet_names.empty()) {
+  if (!sheet_names.empty()) {
     text_printf(f, "$N1 寸法図\n");
-    for (const std::string& name : results.sheet_names) text_printf(f, "$1                  %s\n", name.c_str());
+    for (const std::string& name : sheet_names) text_printf(f, "$1                  %s\n", name.c_str());
   }
   text_printf(f, "$E\n");
 }

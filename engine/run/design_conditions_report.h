@@ -4,6 +4,7 @@
 // sheets. The drawing's bundle is written first.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct DesignConditionsResults {
   std::vector<std::string> sheet_names; // block section sheets, in order
 };
 
-void write_skjkn_pdt(Run& run, const DesignConditionsResults& results);
+// The block drawings of the report (section sheets and dimension drawings),
+// which live in a later layer: written after the overview bundle and before
+// the document, they return the names of the section sheets.
+using BlockDrawings = std::function<std::vector<std::string>(Run&)>;
+
+// Without `block_drawings` the report lists results.sheet_names.
+void write_skjkn_pdt(Run& run, const DesignConditionsResults& results, const BlockDrawings& block_drawings = {});
 
 }  // namespace qdx::engine

@@ -1,6 +1,8 @@
 // The driver's entries of the stages that have landed: each hands its stage
 // the result tables it fills or reads. A stage that lands adds its entries
 // here and deletes its placeholders in stages_pending.cpp.
+#include "engine/caisson/block_sheets.h"
+#include "engine/caisson/dimension_export.h"
 #include "engine/caisson/formwork_report.h"
 #include "engine/caisson/genkai_csv.h"
 #include "engine/caisson/ksn_cases.h"
@@ -145,7 +147,8 @@ void write_shiji_pdt(Run& run) { write_shiji_pdt(run, check_report_inputs(run));
 void make_chklist(Run& run) { make_chklist(static_cast<const Run&>(run)); }
 
 // Design-conditions report: the design wave of each slot's first side and the
-// anchor the anchor method chose. The block section sheets have not landed.
+// anchor the anchor method chose; between the overview bundle and the
+// document come the block section sheets and the dimension drawings.
 void write_skjkn_pdt(Run& run) {
   RunResults& t = tables(run);
   DesignConditionsResults r;
@@ -159,7 +162,12 @@ void write_skjkn_pdt(Run& run) {
     r.anchor_chosen = chosen;
     r.anchor_name = run.anchors.entries[chosen].anchor_name;
   }
-  write_skjkn_pdt(run, r);
+  write_skjkn_pdt(run, r, [](Run& run) {
+    std::vector<std::string> sheets = write_blksnp_pza(run);
+    VectrelConverter converter;
+    write_sunpou_dxf(run, converter);
+    return sheets;
+  });
 }
 
 // Caisson design outputs: the exported load cases are filled from the wave

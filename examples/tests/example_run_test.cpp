@@ -247,7 +247,11 @@ void expect_agrees(double file, double hand, const std::string& what) {
 TEST(ExampleRun, EndsNormally) {
   ExampleRun& x = example_run();
   EXPECT_EQ(x.exit_code, 0) << x.messages;
-  EXPECT_EQ(x.messages, "END|正常終了しました。\n");
+  // No DXF converter in the program folder: told once, and the run ends normally.
+  EXPECT_EQ(x.messages,
+            "寸法図|DXF変換プログラム (Vectrel.exe) がプログラムフォルダにありません。\n"
+            "寸法図のDXFファイルは作成されません。\n"
+            "END|正常終了しました。\n");
   EXPECT_EQ(x.dir.read("mode.flg"), "0\r\n");
 }
 
@@ -504,6 +508,29 @@ TEST(ExampleRun, WritesTheQuantityStatement) {
                            ",内側  縦断側,13.500×11.300×8,1220.400", ",内側  横断側,16.500×11.300×6,1118.700",
                            ",計,,3126.300", ",計,,679.725", ",底面積,18.000×14.800,266.400"})
     EXPECT_NE(std::find(utf8.begin(), utf8.end(), line), utf8.end()) << line;
+}
+
+// The caisson's section sheet and dimension drawing. Its sheet scale is
+// min(3000 / (18 + 14.8), 4200 / (12 + 14.8)) = 91.463...: the section's
+// base lies at Y1 = trunc(12 s) + 900 = 1997 and its title at
+// x = 200 + trunc(18 s) / 2 - 200 = 823, y = Y1 + 350.
+TEST(ExampleRun, WritesTheBlockSheetAndTheDimensionDrawing) {
+  ExampleRun& x = example_run();
+  const std::vector<std::string> bundle = lines_of(x.dir.read("00SKJKNS.PZA"));
+  ASSERT_GE(bundle.size(), 2u);
+  EXPECT_EQ(bundle[0], "BLKSNP00.PZK");
+  EXPECT_EQ(bundle[1], "46  65");
+  const auto title = std::find(bundle.begin(), bundle.end(), "K  823 2347   80   80    0 2");
+  ASSERT_NE(title, bundle.end());
+  EXPECT_EQ(text::from_cp932(*(title + 1)), "断  面  図");
+  const std::vector<std::string> report = lines_of(x.dir.read("00SKJKN.PDT"));
+  const std::vector<std::string> sheets = {text::to_cp932("$N1 寸法図"), "$1                  BLKSNP00.PZK", "$E"};
+  ASSERT_GE(report.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(report.end() - 3, report.end()), sheets);
+  EXPECT_EQ(text::from_cp932(x.dir.read("寸法図.PLT").substr(0, 16)), "ブロック形状図\r\n");
+  const std::vector<std::string> control = lines_of(x.dir.read("DXF_CONV.TMP") + "\r\n");
+  ASSERT_EQ(control.size(), 5u);
+  EXPECT_EQ(text::from_cp932(control[4]), x.dir.path() + "/caisson_breakwater-寸法図1.DXF");
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ namespace {
 
 using testing::ExchangeWriter;
 
+const char kNoConverter[] =
+    "寸法図|DXF変換プログラム (Vectrel.exe) がプログラムフォルダにありません。\n寸法図のDXFファイルは作成されません。";
+
 std::string replace_line(const std::string& bytes, int line_no, const std::string& text) {
   size_t pos = 0;
   for (int i = 0; i < line_no; ++i) pos = bytes.find("\r\n", pos) + 2;
@@ -178,9 +181,11 @@ TEST_F(RunControl, NormalRunAndLimitStatePassInTheirOrder) {
   const std::string bundle = r.dir.read("15GENKAI.PZA");
   EXPECT_EQ(bundle.substr(0, 14), "QBT_CHK0.PZK\r\n");
   EXPECT_EQ(bundle.substr(bundle.size() - 8), "$E\r\n$E\r\n");
-  ASSERT_EQ(captured.messages.size(), 2u);
-  EXPECT_EQ(captured.messages[0], "END|正常終了しました。");
-  EXPECT_EQ(captured.messages[1], "END|《限界状態用外力計算》  \n正常終了しました。");
+  // The caisson's dimension drawing finds no DXF converter in the folder.
+  ASSERT_EQ(captured.messages.size(), 3u);
+  EXPECT_EQ(captured.messages[0], kNoConverter);
+  EXPECT_EQ(captured.messages[1], "END|正常終了しました。");
+  EXPECT_EQ(captured.messages[2], "END|《限界状態用外力計算》  \n正常終了しました。");
 }
 
 // Five fatigue waves make two groups; in the second, slots 1 to 3 hold no
@@ -224,7 +229,9 @@ TEST_F(RunControl, LimitStatePassNeedsARelatedCaisson) {
   write_inputs(false);
   EXPECT_EQ(run_main(), 99);
   EXPECT_EQ(trace.back(), "write_katawaku");
-  ASSERT_EQ(captured.messages.size(), 1u);
+  ASSERT_EQ(captured.messages.size(), 2u);
+  EXPECT_EQ(captured.messages[0], kNoConverter);
+  EXPECT_EQ(captured.messages[1], "END|正常終了しました。");
 }
 
 TEST_F(RunControl, LimitStatePassTakesTheLimitTablesOtherForces) {
