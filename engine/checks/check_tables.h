@@ -5,6 +5,8 @@
 // reads them.
 #pragma once
 
+#include <array>
+
 #include "engine/run/blocks.h"
 #include "engine/run/design_conditions.h"
 #include "engine/run/prefix_table.h"
@@ -321,16 +323,16 @@ struct CellularPointResult {
   double k = 0.6, friction = 0.7;  // earth-pressure coefficient K, wall friction coefficient f
   int nl = 0;                      // stack levels DL[0..nl-1], nl = nb + 1
   double dl[kCellularStackLevels] = {};
-  CellularSegment segment[kCellularStackLevels];  // 1..nl-1
+  std::array<CellularSegment, kCellularStackLevels> segment{};  // 1..nl-1
 
   int surcharge_count = 0;
-  CellularSurcharge surcharge[kCellularSurcharges];
+  std::array<CellularSurcharge, kCellularSurcharges> surcharge{};
   double gamma_h = 0, omega = 0, q = 0;  // Σγh, ω, q = ω + Σγh
 
   int level_count = 0;
-  CellularPressureLevel level[kCellularPressureLevels];
+  std::array<CellularPressureLevel, kCellularPressureLevels> level{};
 
-  BlockFriction block[kBlockSlots];
+  std::array<BlockFriction, kBlockSlots> block{};
   double mf = 0, mfd = 0, gamma_mf = 1.0;
 
   // [0] characteristic, [1] design values.
