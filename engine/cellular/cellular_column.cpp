@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/cellular/cellular_text.h"
 #include "engine/checks/case_scope.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
@@ -46,8 +47,6 @@ FillLayer lowest_fill_layer(const CaissonPart& c) {
   }
   return f;
 }
-
-char block_letter(const Run& run, int slot) { return static_cast<char>('A' + run.blocks.block_label_no[slot]); }
 
 }  // namespace
 

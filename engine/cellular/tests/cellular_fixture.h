@@ -18,6 +18,7 @@
 #include "engine/cellular/cellular_fill.h"
 #include "engine/checks/check_tables.h"
 #include "engine/run/tests/run_fixture.h"
+#include "platform/text/cp932.h"
 #include "engine/weights/buoyancy_tables.h"
 #include "engine/weights/weight_tables.h"
 
@@ -142,5 +143,17 @@ struct CellularWall : RunInFolder {
   void calc() { calc_nakazume_doatsu(*run, sums(), *checks); }
   const CellularPointResult& point(int load_case = kCrest, int p = 0) const { return checks->cellular[load_case].point[p]; }
 };
+
+// Lines of a CR LF file, without their line ends.
+inline std::vector<std::string> crlf_lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
 
 }  // namespace qdx::engine::testing
