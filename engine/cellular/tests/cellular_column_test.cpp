@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/cellular/cellular_column.h"
+#include "engine/cellular/cellular_report.h"
+#include "engine/cellular/cellular_sheet.h"
 #include "engine/cellular/tests/cellular_fixture.h"
 #include "engine/run/end_calc.h"
 
@@ -144,6 +146,12 @@ TEST_F(CellularColumn, EightRoomsAndEverySurchargeEntry) {
   EXPECT_EQ(r.surcharge_count, 2 * kSurchargeLayers + 8);
   // Faces: 1.0 + 0.5 = 1.5, then 1.0 and 0.4 in turn up to 1.5 + 8 × 1.0 + 7 × 0.4 = 12.3.
   EXPECT_NEAR(r.block[0].arm[kCellularFaces - 1], 11.4 - 12.3, 1e-9);
+  // The sheet, report and drawing print every face and entry.
+  EXPECT_EQ(write_nukedashi_txt(*w.run, *w.checks), 0);
+  EXPECT_EQ(write_snaka_pdt(*w.run, *w.checks), 0);
+  const std::string sheet = text::from_cp932(w.dir.read("中詰め抜け出し.TXT"));
+  EXPECT_NE(sheet.find(" + -0.900) = "), std::string::npos);  // the sixteenth arm
+  EXPECT_TRUE(w.dir.exists("17SNAKA.PZA"));
 }
 
 }  // namespace
