@@ -194,6 +194,7 @@ TEST_F(Report, DrawingOfTheHandWorkedWall) {
            "L 3015  772 3265  772 0 2",   // leader of p = 24
            "K 3077  767   50   50    0 2",
            "L  800  200  205  200 0 2",   // water-level leader, 17 bytes of text end at 750
+           "L  290  200  270  160 0 2",   // the water-level mark 85 right of the leader's end
            "K  325  195   50   50    0 2",
            "   W.L.   +2.500 ",
            "L  800  356  525  356 0 2",
