@@ -131,7 +131,7 @@ TEST_F(CellularColumn, TwentyBlocksFillTheTables) {
 // the fill, every one cut by the water where it can be, give every
 // surcharge entry the data allow.
 TEST_F(CellularColumn, EightRoomsAndEverySurchargeEntry) {
-  std::vector<testing::FillLayerSpec> layers(7, {0.5, 2, 23, 13});
+  std::vector<testing::FillLayerInput> layers(7, {0.5, 2, 23, 13});
   layers.push_back({6.0, 1});
   CaissonPart& c = w.block(0, 0.0, -10.0, 9.5, layers);
   c.rooms_x = kRooms;

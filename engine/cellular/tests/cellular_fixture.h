@@ -26,7 +26,7 @@ namespace qdx::engine::testing {
 
 constexpr int kCrest = 0, kTrough = 1, kSeaQuake = 2, kHarbourQuake = 3, kPush = 4, kPull = 5;
 
-struct FillLayerSpec {
+struct FillLayerInput {
   double thickness;
   int pullout;
   double gamma_wet = 18, gamma_sub = 10;
@@ -76,7 +76,7 @@ struct CellularWall : RunInFolder {
   // A cellular block of two 4.0 m rooms with the footing and walls above;
   // its outline is its rectangle with the footings, its rooms' wall points
   // follow.
-  CaissonPart& block(int slot, double ref_x, double ref_y, double height, const std::vector<FillLayerSpec>& layers) {
+  CaissonPart& block(int slot, double ref_x, double ref_y, double height, const std::vector<FillLayerInput>& layers) {
     BlockRecord& b = run->blocks.block[slot];
     b.block_type = 3;
     CaissonPart& c = b.caisson;

@@ -10,7 +10,7 @@ namespace qdx::engine {
 namespace {
 
 using testing::CellularWall;
-using testing::FillLayerSpec;
+using testing::FillLayerInput;
 
 struct Level {
   int kind;
