@@ -5,6 +5,9 @@
 // reads them.
 #pragma once
 
+#include <array>
+
+#include "engine/run/blocks.h"
 #include "engine/run/design_conditions.h"
 #include "engine/run/prefix_table.h"
 #include "shared/codes.h"
@@ -266,15 +269,89 @@ struct BearingResult {
   MoundBottomReaction mound_bottom[kGroundSections];
 };
 
-// What the cellular pull-out check leaves for the result file.
-struct CellularPoint {
-  int computed = 0;
-  double f = 0, f_required = 0, ratio = 0;
+// The cellular pull-out check. A column stacks at most every block slot;
+// each block has two wall faces per room across the section; the surcharge
+// takes every row of the design conditions' table and every lid layer of
+// the top block, each split in two where the water level cuts it; the
+// pressure levels are the top of the fill, at most three per stack segment
+// and the water level.
+constexpr int kCellularFaces = 2 * kRooms;
+constexpr int kCellularStackLevels = kBlockSlots + 1;
+constexpr int kCellularSurcharges = 2 * (kSurchargeLayers + kFillLayers);
+constexpr int kCellularPressureLevels = 1 + 3 * kBlockSlots + 1;
+
+// The fill between stack levels DL[k-1] and DL[k]: the first room's width
+// across the section, the height, and the unit weights of the fill layer.
+struct CellularSegment {
+  double width = 0, height = 0, gamma_wet = 0, gamma_sub = 0;
 };
+
+struct CellularSurcharge {
+  double thickness = 0, gamma = 0;
+};
+
+// Kinds of a pressure level: what the pressure does in the sub-layer above.
+constexpr int kStackLevel = 0;
+constexpr int kPressureGrows = 3;
+constexpr int kPressureConstant = 4;
+
+// One pressure level; gamma, thickness and force belong to the sub-layer
+// above it (level 0 has none).
+struct CellularPressureLevel {
+  int kind = kStackLevel;
+  double level = 0, gamma = 0, thickness = 0, p = 0, force = 0;
+  int owner = -1;  // index into the stacked blocks
+};
+
+// The wall friction of one stacked block.
+struct BlockFriction {
+  double p = 0, f = 0;  // earth-pressure resultant P and friction F = P·f (kN/m)
+  int face_count = 0;
+  double arm[kCellularFaces] = {}, moment[kCellularFaces] = {};
+  double mf = 0;
+};
+
+// One check point of one case. The first four fields are those the result
+// file reads.
+struct CellularPointResult {
+  int computed = 0;
+  double f = 0, f_required = 0, ratio = 0;  // safety factor, its requirement, design ratio R / S
+
+  int nb = 0;                      // stacked blocks, top first
+  int stack[kBlockSlots] = {};
+  double water_level = 0;
+  double k = 0.6, friction = 0.7;  // earth-pressure coefficient K, wall friction coefficient f
+  int nl = 0;                      // stack levels DL[0..nl-1], nl = nb + 1
+  double dl[kCellularStackLevels] = {};
+  std::array<CellularSegment, kCellularStackLevels> segment{};  // 1..nl-1
+
+  int surcharge_count = 0;
+  std::array<CellularSurcharge, kCellularSurcharges> surcharge{};
+  double gamma_h = 0, omega = 0, q = 0;  // Σγh, ω, q = ω + Σγh
+
+  int level_count = 0;
+  std::array<CellularPressureLevel, kCellularPressureLevels> level{};
+
+  std::array<BlockFriction, kBlockSlots> block{};
+  double mf = 0, mfd = 0, gamma_mf = 1.0;
+
+  // [0] characteristic, [1] design values.
+  double sum_mv[2] = {}, sum_mh[2] = {};
+  double fill_weight_moment[2] = {}, fill_buoyancy_moment[2] = {};
+  double wt[2] = {}, ph[2] = {};
+
+  double r = 0;              // resistance Wt[1] + Mfd
+  double ph_acting = 0;      // Ph[1]
+  double gamma_a = 1.0;
+  double s = 0;              // action γa · Ph[1]
+};
+
+// The name the result file reads the record by.
+using CellularPoint = CellularPointResult;
 
 struct CellularResult {
   int flag = 0;
-  CellularPoint point[kCheckPoints];
+  PrefixTable<CellularPointResult, kCheckPoints> point;
 };
 
 struct AnchorDesign {

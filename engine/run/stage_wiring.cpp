@@ -8,6 +8,9 @@
 #include "engine/caisson/ksn_cases.h"
 #include "engine/caisson/ksn_file.h"
 #include "engine/caisson/limit_state_report.h"
+#include "engine/cellular/cellular_fill.h"
+#include "engine/cellular/cellular_report.h"
+#include "engine/cellular/cellular_sheet.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/bearing_stage.h"
 #include "engine/checks/dmx_file.h"
@@ -127,6 +130,16 @@ void reset_uragome(Run& run) { reset_uragome(tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
 void write_dmx_file(Run& run) { write_dmx_file(run, tables(run).checks); }
+
+// Cellular pull-out check: the moments of the pulled-out fill come from the
+// weight and buoyancy sums with and without it.
+void calc_nakazume_doatsu(Run& run) {
+  RunResults& t = tables(run);
+  calc_nakazume_doatsu(run, {t.weights, t.buoyancy}, t.checks);
+}
+void reset_nakazume(Run& run) { reset_nakazume(tables(run).checks); }
+void write_nukedashi_txt(Run& run) { write_nukedashi_txt(run, tables(run).checks); }
+void write_snaka_pdt(Run& run) { write_snaka_pdt(run, tables(run).checks); }
 
 // Stability and eccentric-load reports: the check results with the other
 // forces and buoyancy rules of each case.

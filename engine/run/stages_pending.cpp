@@ -6,10 +6,6 @@
 
 namespace qdx::engine {
 
-void calc_nakazume_doatsu(Run& /*run*/) {}
-void reset_nakazume(Run& /*run*/) {}
-void write_nukedashi_txt(Run& /*run*/) {}
-void write_snaka_pdt(Run& /*run*/) {}
 void write_case_gairyoku_csv(Run& /*run*/) {}
 void write_anchor_pdt(Run& /*run*/) {}
 void write_anchor_csv(Run& /*run*/) {}

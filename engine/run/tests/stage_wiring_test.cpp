@@ -427,6 +427,41 @@ TEST_F(DesignRun, StagesRunInTheirOrderOnTheRunsTables) {
   EXPECT_EQ(ph_at_stage[2], ph_at_stage[1]);
 }
 
+// The cellular pull-out check writes only when its switch is on: its sheet
+// always then, its report and drawings (under entry 17, "19" by the
+// installed numbering) when a case was computed.
+TEST_F(DesignRun, CellularCheckOffWritesNoCellularOutputs) {
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(run.design.cellular_check, 0);
+  EXPECT_FALSE(r.dir.exists("中詰め抜け出し.TXT"));
+  EXPECT_FALSE(r.dir.exists("19SNAKA.PDT"));
+  EXPECT_FALSE(r.dir.exists("19SNAKA.PZA"));
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "calc_nakazume_doatsu"), 0);
+}
+
+TEST_F(DesignRun, CellularCheckOnWithoutACellularBlockWritesAnEmptySheet) {
+  set("B23", 0, "1");
+  write_conditions();
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(run.design.cellular_check, 1);
+  EXPECT_EQ(r.dir.read("中詰め抜け出し.TXT"), "");
+  EXPECT_FALSE(r.dir.exists("19SNAKA.PDT"));
+  EXPECT_FALSE(r.dir.exists("19SNAKA.PZA"));
+}
+
+TEST_F(DesignRun, CellularCheckOnWritesSheetReportAndDrawings) {
+  set("B23", 0, "1");
+  write_conditions();
+  r.dir.write("QBTBLK.CAL", testing::BlockFile().caisson(3, {{0, 5}, {20, 5}, {20, -10}, {0, -10}}).bytes());
+  ASSERT_EQ(run_main(), 99);
+  // The fixture's block gives a negative base reaction under the wave (the
+  // bearing stage says so and leaves out its reports); the run goes on.
+  EXPECT_EQ(run.results->checks.cellular[0].flag, 1);
+  EXPECT_NE(r.dir.read("中詰め抜け出し.TXT"), "");
+  EXPECT_EQ(r.dir.read("19SNAKA.PDT").rfind(text::to_cp932("中詰め抜け出しの検討\r\n"), 0), 0u);
+  EXPECT_EQ(r.dir.read("19SNAKA.PZA").rfind("SNAKA000.PZK\r\n", 0), 0u);
+}
+
 // A run object made by a test has no tables until a stage entry needs them.
 TEST(StageEntries, MakeTheTablesOnFirstUse) {
   testing::RunInFolder f;
@@ -616,3 +651,4 @@ TEST(StageSumsFromResults, EveryBuoyancyRuleReadsTheTableTheStageNames) {
 
 }  // namespace
 }  // namespace qdx::engine
+
