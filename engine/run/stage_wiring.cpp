@@ -6,8 +6,11 @@
 #include "engine/caisson/ksn_cases.h"
 #include "engine/caisson/ksn_file.h"
 #include "engine/caisson/limit_state_report.h"
+#include "engine/checks/anchor_method.h"
+#include "engine/checks/anchor_outputs.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/bearing_stage.h"
+#include "engine/checks/case_forces_csv.h"
 #include "engine/checks/dmx_file.h"
 #include "engine/checks/eccentric_load.h"
 #include "engine/checks/eccentric_report.h"
@@ -107,13 +110,13 @@ void clear_gairyoku_results(Run& run) { clear_gairyoku_results(run, tables(run).
 void write_gairyoku_csv(Run& run) { write_gairyoku_csv(run, tables(run).other_forces); }
 void write_gairyoku_pdt(Run& run) { write_gairyoku_pdt(run, tables(run).other_forces); }
 
-// Checks. The anchor method has not landed: the stages run without it.
+// Checks. The stability stage runs the anchor method between its passes.
 void sum_gairyoku(Run& run) {
   RunResults& r = tables(run);
   gather_stage_sums(r);
   sum_gairyoku(run, r.sums, r.checks);
 }
-void calc_antei(Run& run) { calc_antei(run, tables(run).checks); }
+void calc_antei(Run& run) { calc_antei(run, tables(run).checks, &calc_anchor); }
 void calc_uragome(Run& run) { calc_uragome(run, tables(run).checks); }
 void calc_shiji_kihon(Run& run) { calc_shiji_kihon(run, tables(run).checks); }
 void calc_shiji(Run& run) { calc_shiji(run, tables(run).checks, &calc_jiban_shiji); }
@@ -123,6 +126,10 @@ void reset_uragome(Run& run) { reset_uragome(tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
 void write_dmx_file(Run& run) { write_dmx_file(run, tables(run).checks); }
+// Case-forces CSV, anchor report and anchor CSV.
+void write_case_gairyoku_csv(Run& run) { write_case_gairyoku_csv(run, tables(run).checks); }
+void write_anchor_pdt(Run& run) { write_anchor_pdt(run, tables(run).checks); }
+void write_anchor_csv(Run& run) { write_anchor_csv(run, tables(run).checks); }
 
 // Stability and eccentric-load reports: the check results with the other
 // forces and buoyancy rules of each case.
