@@ -8,6 +8,7 @@
 #include "engine/caisson/limit_state_report.h"
 #include "engine/checks/anchor_method.h"
 #include "engine/checks/anchor_outputs.h"
+#include "engine/checks/backfill_report.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/bearing_stage.h"
 #include "engine/checks/case_forces_csv.h"
@@ -145,6 +146,8 @@ void write_hensin_pdt(Run& run) { write_hensin_pdt(run, check_report_inputs(run)
 // Bearing CSV and report.
 void write_shiji_csv(Run& run) { write_shiji_csv(run, tables(run).checks); }
 void write_shiji_pdt(Run& run) { write_shiji_pdt(run, check_report_inputs(run)); }
+// Backfill report.
+void write_uragome_pdt(Run& run) { write_uragome_pdt(run, check_report_inputs(run)); }
 
 // Input check list: it reads only the input tables.
 void make_chklist(Run& run) { make_chklist(static_cast<const Run&>(run)); }

@@ -11,7 +11,6 @@ void reset_nakazume(Run& /*run*/) {}
 void write_nukedashi_txt(Run& /*run*/) {}
 void write_snaka_pdt(Run& /*run*/) {}
 void write_dousui_pdt(Run& /*run*/) {}
-void write_uragome_pdt(Run& /*run*/) {}
 void write_kekka_text(Run& /*run*/, int) {}
 void write_kekka_table(Run& /*run*/, int) {}
 int suii_trial(Run& /*run*/) { return 0; }
