@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/checks/backfill_drawings.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/case_scope.h"
 #include "engine/checks/report_sections.h"
@@ -272,6 +273,8 @@ int write_uragome_pdt(const Run& run, const CheckReportInputs& in) {
     put_case(f, run, in, lc);
   }
   text_printf(f, "$E\n");
+  out.close();
+  write_uragome_pza(run, in.checks);
   return 0;
 }
 

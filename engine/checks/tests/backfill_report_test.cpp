@@ -28,6 +28,7 @@ struct BackfillReport : ReportCase {
     results->cases[load_case].backfill_flag = 1;
     BackfillResult& b = results->cases[load_case].backfill[p];
     b.method = method;
+    b.d1 = 5;  // a width for the figures of the bundle
     return b;
   }
 
@@ -50,6 +51,7 @@ TEST(BackfillReport, NoCaseWithBackfillWritesNothing) {
   BackfillReport c;
   EXPECT_EQ(write_uragome_pdt(*c.run, c.inputs()), 1);
   EXPECT_FALSE(c.dir.exists(kReport));
+  EXPECT_FALSE(c.dir.exists("16URAGOME.PZA"));
 }
 
 // Kinds 2 and 3 mixed: the title and header follow the kind met last.

@@ -363,6 +363,7 @@ TEST_F(DesignRun, BackfillLinesOfTheResultFile) {
     EXPECT_EQ(lines[6], row.line);
     EXPECT_EQ(r.dir.exists("裏込抵抗計算結果00A.CSV"), row.table);
     EXPECT_TRUE(r.dir.exists("10URAGOME.PDT"));  // the backfill report under the installed numbering
+    EXPECT_EQ(r.dir.read("10URAGOME.PZA").substr(0, 12), "ZAN000.PZK\r\n");
   }
 }
 
