@@ -26,6 +26,13 @@ inline CaseKey case_key(int load_case) {
   return {load_case / kLoadPatterns, j, j / 2, j % 2};
 }
 
+// The text of LoadPattern j (UTF-8), as the case lists print it.
+inline const char* pattern_text(int pattern) {
+  static const char* const kTexts[kLoadPatterns] = {"波圧時－波の山", "波圧時－波の谷", "地震時－港外側",
+                                                    "地震時－港内側", "津波時－押し波", "津波時－引き波"};
+  return kTexts[pattern];
+}
+
 // The moment reference point of a side: the check point for side 0, the
 // negative check point for side 1.
 inline double reference_x(const Run& run, int point, int side) {

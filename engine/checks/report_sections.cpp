@@ -115,6 +115,11 @@ void put_point_heading(std::FILE* f, const Run& run, int point, int side, const 
   text_printf(f, format.c_str(), run.point_label_prefix.c_str(), point + 1, level);
 }
 
+std::string point_label(const Run& run, int point) {
+  if (run.design.point_label_style == 0) return text::sj_format("%c点", 'a' + point);
+  return text::sj_format("%s%d", run.point_label_prefix.c_str(), point + 1);
+}
+
 void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call, const ForceTotals& t,
                         const BackfillResult& backfill, const OtherForcePoint& others) {
   const int fc = call.force_column, mc = call.moment_column;

@@ -29,6 +29,9 @@ std::string case_title(const Run& run, int situation, int side, bool partial);
 // the side.
 void put_point_heading(std::FILE* f, const Run& run, int point, int side, const char* lead, const char* tail);
 
+// The check point's label alone (CP932): "%c点", or the prefix and number.
+std::string point_label(const Run& run, int point);
+
 // Which case and check point the force table shows, and how.
 struct ForceTableCall {
   int force_column = 0;   // ValueColumn of the forces

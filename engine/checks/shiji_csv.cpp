@@ -15,9 +15,6 @@ using text::text_printf;
 
 constexpr int kHarbour = 1;
 
-const char* const kPatternNames[kLoadPatterns] = {"波圧時－波の山", "波圧時－波の谷", "地震時－港外側",
-                                                  "地震時－港内側", "津波時－押し波", "津波時－引き波"};
-
 double magnitude(double v) { return v < 0 ? -v : v; }
 
 void put_distribution(std::FILE* f, const BaseReaction& b) {
@@ -211,7 +208,7 @@ int write_shiji_csv(const Run& run, const CheckResults& checks) {
       if (!case_studied(run, c)) continue;
       const BearingResult& r = checks.bearing[c];
       text_printf(f, " %s %+7.3fm %s\n", run.tide_report_name[t].c_str(), run.design.tide_level[t],
-                  sj(kPatternNames[j]));
+                  sj(pattern_text(j)));
       put_wall_base(f, r.base);
       text_printf(f, "\n,【支持地盤】\n");
       for (int i = 0; i < section_count(run); ++i) put_section(f, run, r, i);

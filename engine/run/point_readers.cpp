@@ -1,6 +1,10 @@
 #include "engine/run/point_readers.h"
 
+#include <cmath>
+
+#include "engine/run/end_calc.h"
 #include "engine/run/line_reader.h"
+#include "engine/run/messages.h"
 #include "engine/run/run_files.h"
 
 namespace qdx::engine {
@@ -80,9 +84,18 @@ int read_tibulank(Run& run) {
     in.text(a.anchor_name, 23);
     in.scan("%lf,%lf,%lf,%lf,%lf,%lf", &a.tus, &a.tas[0], &a.tas[1], &a.tendon_size, &a.kept, &a.anchor_body_size);
   }
+  // The allowable loads divide by the safety factors: without the anchor
+  // study they are never used, and a zero factor leaves them 0; with the
+  // study a zero factor is refused.
   const double* factor = run.design.anchor.tas_safety;
+  const bool study = run.design.anchor.anchor_method == 1;
+  for (int k = 0; k < 3; ++k)
+    if (study && std::fabs(factor[k]) < 0.0001) {
+      show_message("error", "アンカーの許容荷重の安全率が0です。\nデータを確認して下さい。");
+      end_calc(-1);
+    }
   for (AnchorEntry& a : run.anchors.entries)
-    for (int k = 0; k < 3; ++k) a.tas[k] = run.marume(a.tus / factor[k], 0.1, 0);
+    for (int k = 0; k < 3; ++k) a.tas[k] = std::fabs(factor[k]) < 0.0001 ? 0 : run.marume(a.tus / factor[k], 0.1, 0);
   return 0;
 }
 

@@ -11,8 +11,12 @@
 #include "engine/cellular/cellular_fill.h"
 #include "engine/cellular/cellular_report.h"
 #include "engine/cellular/cellular_sheet.h"
+#include "engine/checks/anchor_method.h"
+#include "engine/checks/anchor_outputs.h"
+#include "engine/checks/backfill_report.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/bearing_stage.h"
+#include "engine/checks/case_forces_csv.h"
 #include "engine/checks/dmx_file.h"
 #include "engine/checks/eccentric_load.h"
 #include "engine/checks/eccentric_report.h"
@@ -114,13 +118,13 @@ void clear_gairyoku_results(Run& run) { clear_gairyoku_results(run, tables(run).
 void write_gairyoku_csv(Run& run) { write_gairyoku_csv(run, tables(run).other_forces); }
 void write_gairyoku_pdt(Run& run) { write_gairyoku_pdt(run, tables(run).other_forces); }
 
-// Checks. The anchor method has not landed: the stages run without it.
+// Checks. The stability stage runs the anchor method between its passes.
 void sum_gairyoku(Run& run) {
   RunResults& r = tables(run);
   gather_stage_sums(r);
   sum_gairyoku(run, r.sums, r.checks);
 }
-void calc_antei(Run& run) { calc_antei(run, tables(run).checks); }
+void calc_antei(Run& run) { calc_antei(run, tables(run).checks, &calc_anchor); }
 void calc_uragome(Run& run) { calc_uragome(run, tables(run).checks); }
 void calc_shiji_kihon(Run& run) { calc_shiji_kihon(run, tables(run).checks); }
 void calc_shiji(Run& run) { calc_shiji(run, tables(run).checks, &calc_jiban_shiji); }
@@ -130,6 +134,10 @@ void reset_uragome(Run& run) { reset_uragome(tables(run).checks); }
 void write_res_dat(Run& run) { write_res_dat(run, tables(run).checks); }
 void write_hsk_dat(Run& run) { write_hsk_dat(run, tables(run).checks); }
 void write_dmx_file(Run& run) { write_dmx_file(run, tables(run).checks); }
+// Case-forces CSV, anchor report and anchor CSV.
+void write_case_gairyoku_csv(Run& run) { write_case_gairyoku_csv(run, tables(run).checks); }
+void write_anchor_pdt(Run& run) { write_anchor_pdt(run, tables(run).checks); }
+void write_anchor_csv(Run& run) { write_anchor_csv(run, tables(run).checks); }
 
 // Cellular pull-out check: the moments of the pulled-out fill come from the
 // weight and buoyancy sums with and without it.
@@ -155,6 +163,8 @@ void write_hensin_pdt(Run& run) { write_hensin_pdt(run, check_report_inputs(run)
 // Bearing CSV and report.
 void write_shiji_csv(Run& run) { write_shiji_csv(run, tables(run).checks); }
 void write_shiji_pdt(Run& run) { write_shiji_pdt(run, check_report_inputs(run)); }
+// Backfill report.
+void write_uragome_pdt(Run& run) { write_uragome_pdt(run, check_report_inputs(run)); }
 
 // Input check list: it reads only the input tables.
 void make_chklist(Run& run) { make_chklist(static_cast<const Run&>(run)); }

@@ -267,6 +267,21 @@ TEST(ExampleRun, ResultFileHasItsLayoutAndEveryStudiedCase) {
   }
 }
 
+// The case-forces table: one block per studied case, five value columns
+// each; without the anchor study no anchor outputs.
+TEST(ExampleRun, WritesTheCaseForcesTable) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("各ケースの外力.CSV"));
+  const std::vector<std::string> lines = lines_of(x.dir.read("各ケースの外力.CSV"));
+  const auto count = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+  EXPECT_EQ(count(text::to_cp932(",【特性値】")), 4);
+  EXPECT_EQ(count(text::to_cp932(",【支持力】")), 4);
+  EXPECT_EQ(count(text::to_cp932(",《偏心傾斜荷重(安全率法)》")), 4);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].substr(0, 1), " ");
+  EXPECT_FALSE(x.dir.exists("アンカー検討.CSV"));
+}
+
 TEST(ExampleRun, EccentricLoadFileHasItsLayout) {
   ExampleRun& x = example_run();
   ASSERT_TRUE(x.dir.exists("QBTHSK.DAT"));

@@ -125,6 +125,25 @@ TEST_F(PointReaders, AnchorTensionsComeFromTheSafetyFactors) {
   EXPECT_DOUBLE_EQ(run.anchors.entries[1].tas[0], 160.0);
 }
 
+// A zero safety factor would divide by zero: with the anchor study it is
+// refused; without it the allowable loads are not used and stay 0.
+TEST_F(PointReaders, AZeroTasSafetyFactorIsRefusedUnderTheAnchorStudy) {
+  r.dir.write("TIBULANK.DAT", "comment\r\ncomment\r\n1\r\nANCHOR-A\r\n250,1,2,12.7,0,115\r\n");
+  run.design.anchor.tas_safety[0] = 2.5;
+  run.design.anchor.tas_safety[1] = 0;
+  run.design.anchor.tas_safety[2] = 1.2;
+  read_tibulank(run);
+  ASSERT_EQ(run.anchors.entries.size(), 1u);
+  EXPECT_DOUBLE_EQ(run.anchors.entries[0].tas[0], 100.0);
+  EXPECT_EQ(run.anchors.entries[0].tas[1], 0);
+  EXPECT_TRUE(captured.messages.empty());
+
+  run.design.anchor.anchor_method = 1;
+  EXPECT_EQ(testing::ending_status([&] { read_tibulank(run); }), -1);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  EXPECT_EQ(captured.messages[0], "error|アンカーの許容荷重の安全率が0です。\nデータを確認して下さい。");
+}
+
 TEST_F(PointReaders, ANegativeAnchorCountEndsTheRun) {
   r.dir.write("TIBULANK.DAT", "comment\r\ncomment\r\n-3\r\n");
   EXPECT_EQ(testing::ending_status([&] { read_tibulank(run); }), -1);

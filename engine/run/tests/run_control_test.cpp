@@ -104,6 +104,13 @@ class RunControl : public ::testing::Test {
     set("B20", 0, "1");
     set("B23", 0, "1");
     set("B14", 0, "1");
+    // The anchor study with a vertical anchor and a typed design tension of
+    // 10 kN/m in every situation, which the weakest installed anchor holds.
+    set("block12", 6, "1,1,1");
+    set("block12", 4, "0");
+    set("block12", 3, "10,10,10");
+    set("block12", 2, "1.0,0.6,2.5,2.5,2.5,0.5,4.5");
+    set("block12", 1, "90,5,0,1.0,0");
     set("block12", 0, "1");
     set("limit_state_forces", 0, "1");
     set("point_label_style", 0, "1");
@@ -181,11 +188,13 @@ TEST_F(RunControl, NormalRunAndLimitStatePassInTheirOrder) {
   const std::string bundle = r.dir.read("15GENKAI.PZA");
   EXPECT_EQ(bundle.substr(0, 14), "QBT_CHK0.PZK\r\n");
   EXPECT_EQ(bundle.substr(bundle.size() - 8), "$E\r\n$E\r\n");
-  // The caisson's dimension drawing finds no DXF converter in the folder.
-  ASSERT_EQ(captured.messages.size(), 3u);
-  EXPECT_EQ(captured.messages[0], kNoConverter);
-  EXPECT_EQ(captured.messages[1], "END|正常終了しました。");
-  EXPECT_EQ(captured.messages[2], "END|《限界状態用外力計算》  \n正常終了しました。");
+  // The anchor is chosen during the calculation; the caisson's dimension
+  // drawing then finds no DXF converter in the folder.
+  ASSERT_EQ(captured.messages.size(), 4u);
+  EXPECT_EQ(captured.messages[0].rfind("アンカー種別|選択されたアンカー[STRAND 12.7x1]", 0), 0u);
+  EXPECT_EQ(captured.messages[1], kNoConverter);
+  EXPECT_EQ(captured.messages[2], "END|正常終了しました。");
+  EXPECT_EQ(captured.messages[3], "END|《限界状態用外力計算》  \n正常終了しました。");
 }
 
 // Five fatigue waves make two groups; in the second, slots 1 to 3 hold no
@@ -229,9 +238,9 @@ TEST_F(RunControl, LimitStatePassNeedsARelatedCaisson) {
   write_inputs(false);
   EXPECT_EQ(run_main(), 99);
   EXPECT_EQ(trace.back(), "write_katawaku");
-  ASSERT_EQ(captured.messages.size(), 2u);
-  EXPECT_EQ(captured.messages[0], kNoConverter);
-  EXPECT_EQ(captured.messages[1], "END|正常終了しました。");
+  ASSERT_EQ(captured.messages.size(), 3u);  // the anchor chosen, no converter, the normal end
+  EXPECT_EQ(captured.messages[1], kNoConverter);
+  EXPECT_EQ(captured.messages[2], "END|正常終了しました。");
 }
 
 TEST_F(RunControl, LimitStatePassTakesTheLimitTablesOtherForces) {

@@ -277,6 +277,46 @@ TEST_F(DesignRun, HandCheckedWallUnderAGivenWavePressure) {
   EXPECT_EQ(base[4], 20.0);
 }
 
+// The hand-checked wall of the test above with the anchor study and a
+// required Fs of 5.0: a vertical anchor (α 90°) needs
+//   Ts = (5.0 x 585 - 0.6 x 4678) / (0.6 x 1 - 5.0 x 0) = 118.2 / 0.6 = 197,
+// and then Fs = 0.6 x (4678 + 197) / 585 = 5.000; 2.0 m apart an anchor
+// carries 394 kN, so of the allowable loads 300 and 500 the second is chosen.
+// Overturning needs none (Fo 11.680 against 1.2); the anchor's moment about
+// the toe, 5 x 197 = 985, lifts it to 47765 / 4005 = 11.926.
+TEST_F(DesignRun, AnchorMethodBetweenTheTwoPasses) {
+  set("dyn_mode", 1, "1");  // pressures given by hand
+  set("sf_first", 0, "5.0,1.0");
+  set("block12", 0, "1");
+  set("block12", 1, "90,15,2,2.0,0");
+  set("block12", 2, "1.0,0.6,2.5,2.5,2.5,0.5,4.5");
+  set("block12", 6, "1,1,1");
+  write_conditions();
+  std::string hap = no_intensities();
+  hap.replace(0, 6, "2\r\n5,-1,0,60\r\n-1,-10,60,30\r\n0\r\n");
+  r.dir.write("QBTHAP.CAL", hap);
+  r.dir.write("TIBULANK.DAT", "c\r\nc\r\n2\r\nSMALL\r\n300,0,0,12.7,0,115\r\nBIG\r\n500,0,0,15.2,0,135\r\n");
+
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(captured.messages.size(), 2u);
+  EXPECT_EQ(captured.messages[0].rfind("アンカー種別|選択されたアンカー[BIG]\n\n   波圧時  394.000(kN)", 0), 0u);
+  EXPECT_EQ(captured.messages[1], "END|正常終了しました。");
+  const AnchorDesign& a = run.results->checks.anchor;
+  EXPECT_DOUBLE_EQ(a.t[0], 197.0);
+  EXPECT_EQ(a.chosen, 1);
+
+  const auto lines = crlf_lines(r.dir.read("QBTRES.DAT"));
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[3], "   5.000,   5.000,   0,  11.926,   1.200,   0");
+  // The values before anchors with the anchor flag.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "   4.797,   5.000,  11.680,   1.200,1"), lines.end());
+  const ReportNumberTable& n = run.report_numbers;
+  EXPECT_EQ(n.file_name(13, "ANCHOR.PDT"), "07ANCHOR.PDT");
+  EXPECT_TRUE(r.dir.exists("07ANCHOR.PDT"));
+  EXPECT_TRUE(r.dir.exists("アンカー検討.CSV"));
+  EXPECT_TRUE(r.dir.exists("各ケースの外力.CSV"));
+}
+
 // The push wave of slot 0 with the same pressures given by hand and the
 // buoyancy option "任意ライン" at a level line of +3.0 (front and back):
 //   buoyancy = 10.1 x 20 x (3 + 10) = 2626 kN/m at x = 10, moment 26260;
@@ -322,6 +362,8 @@ TEST_F(DesignRun, BackfillLinesOfTheResultFile) {
     EXPECT_EQ(lines[5], "   1");
     EXPECT_EQ(lines[6], row.line);
     EXPECT_EQ(r.dir.exists("裏込抵抗計算結果00A.CSV"), row.table);
+    EXPECT_TRUE(r.dir.exists("10URAGOME.PDT"));  // the backfill report under the installed numbering
+    EXPECT_EQ(r.dir.read("10URAGOME.PZA").substr(0, 12), "ZAN000.PZK\r\n");
   }
 }
 

@@ -1,0 +1,120 @@
+#include "engine/checks/case_forces_csv.h"
+
+#include <cstdio>
+
+#include "engine/checks/case_scope.h"
+#include "engine/run/run_files.h"
+#include "platform/text/c_text.h"
+
+namespace qdx::engine {
+namespace {
+
+using text::sj;
+using text::text_printf;
+
+const char* const kColumnNames[kValueColumns] = {"【特性値】", "【滑  動】", "【転  倒】", "【平均値】", "【支持力】"};
+
+void put_point(std::FILE* f, const Run& run, int point, int side) {
+  text_printf(f, ",,%c点(%+7.3fm 面)", 'a' + point, reference_y(run, point, side));
+}
+
+void put_gairyoku_csv_katsudo(std::FILE* f, const Run& run, int point, int side, int k, const ForceTotals& t,
+                              const StabilityResult& s) {
+  put_point(f, run, point, side);
+  text_printf(f, ",%f,%f,%f,%f,%f,%f,%f,,%f,%f,%f,%f,%f,%f,%f,%f,", t.ph[k], t.inertia[k], t.dynamic[k], t.other_h[k],
+              t.sum_h[k], s.gamma_a[k], t.action_s[k], t.pv[k], t.uplift[k], t.weight[k], t.buoyancy[k], t.other_v[k],
+              t.sum_v[k], t.passive[k], t.resist_r[k]);
+  if (k == kMeanColumn || k == kBearingColumn)
+    text_printf(f, ",----,,---,---,---\n");
+  else if (s.fs_judge[k] == kJudgeNotComputed)
+    text_printf(f, ",----,,%f,%f,%f\n", s.mu[k], s.gamma_mu[k], s.mu_d[k]);
+  else
+    text_printf(f, ",%f,,%f,%f,%f\n", s.fs[k], s.mu[k], s.gamma_mu[k], s.mu_d[k]);
+}
+
+void put_gairyoku_csv_tento(std::FILE* f, const Run& run, int point, int side, int k, const ForceTotals& t,
+                            const StabilityResult& s) {
+  if (k == kOverturningColumn)
+    put_point(f, run, point, side);
+  else
+    text_printf(f, ",,");
+  text_printf(f, ",%f,%f,%f,%f,%f,%f,%f,,%f,%f,%f,%f,%f,%f,%f,%f,", t.ph_moment[k], t.inertia_moment[k],
+              t.dynamic_moment[k], t.other_h_moment[k], t.sum_mh[k], s.gamma_a[k], t.action_ms[k], t.pv_moment[k],
+              t.uplift_moment[k], t.weight_moment[k], t.buoyancy_moment[k], t.other_v_moment[k], t.sum_mv[k],
+              t.passive_moment[k], t.resist_mr[k]);
+  if (k == kMeanColumn || k == kBearingColumn || s.fo_judge[k] == kJudgeNotComputed)
+    text_printf(f, ",----,,---,---,---");
+  else
+    text_printf(f, ",%f,,---,---,---", s.fo[k]);
+  text_printf(f, "\n");
+}
+
+// The distribution of the reaction under the wall base, after the mirror.
+const char* distribution_label(int state) {
+  if (state == kTrapezoid || state == kReversedTrapezoid) return ", 台形分布\n";
+  if (state == kUniform) return ", 等分布\n";
+  return ", 三角形分布\n";
+}
+
+// The q and 2b' lines show the widths q was computed from, so that every
+// line's arithmetic holds.
+void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) {
+  if (run.design.partial_factor_method == 1) {
+    const EccentricLoad& e = c.eccentric;
+    text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
+    if (e.passive_flag == 0)
+      text_printf(f, ", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", e.mv, e.mh, e.v,
+                  e.two_x);
+    else
+      text_printf(f, ", 2b' = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", e.mv,
+                  e.mh, e.mpr, e.v, e.two_x);
+    text_printf(f, ", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)\n", e.v, e.width_2b, e.q);
+    text_printf(f, ", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)\n", e.surcharge_factor, e.q, e.surcharge_q);
+    text_printf(f, ", Hd  = %1.3f (kN/m)\n", e.h4);
+    text_printf(f, "\n\n");
+  }
+  const BaseValues& v = c.base;
+  const BaseReaction& r = v.reaction;
+  text_printf(f, ",《偏心傾斜荷重(安全率法)》\n");
+  if (r.passive_flag == 0)
+    text_printf(f, ", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.v, r.x);
+  else
+    text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.mpr,
+                r.v, r.x);
+  text_printf(f, ", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)\n", r.base_width, r.x, r.e);
+  text_printf(f, "%s", sj(distribution_label(r.state)));
+  text_printf(f, ", p1 = %1.3f (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", r.p1, r.p2, r.b);
+  text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f (kN/m2)\n", r.p1, r.p2,
+              r.b, r.lever_b, v.q);
+  text_printf(f, ", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)\n", r.lever_b, v.width_2b);
+  text_printf(f, ", H  = %1.3f (kN/m)\n", v.h_net);
+  text_printf(f, "\n");
+}
+
+void put_case(std::FILE* f, const Run& run, const CheckResults& checks, int load_case) {
+  const CaseKey key = case_key(load_case);
+  const CaseResult& c = checks.cases[load_case];
+  text_printf(f, " %s %+7.3fm %s\n", run.tide_report_name[key.slot].c_str(), run.design.tide_level[key.slot],
+              sj(pattern_text(key.pattern)));
+  for (int k = 0; k < kValueColumns; ++k) {
+    text_printf(f, ",%s\n", sj(kColumnNames[k]));
+    text_printf(f, ",,,ph,wh,pdw,tgh,ΣH,γa,作用力・γa,,pv,pu,wv,wf,tgv,ΣV,R,耐力・fd,,F,,fk,γf,fd\n");
+    for (int p = 0; p < point_count(run); ++p) {
+      if (k != kOverturningColumn) put_gairyoku_csv_katsudo(f, run, p, key.side, k, c.totals[p], c.stability[p]);
+      if (k != kSlidingColumn) put_gairyoku_csv_tento(f, run, p, key.side, k, c.totals[p], c.stability[p]);
+    }
+  }
+  text_printf(f, "\n");
+  put_gairyoku_csv_hensin(f, run, c);
+}
+
+}  // namespace
+
+int write_case_gairyoku_csv(const Run& run, const CheckResults& checks) {
+  text::CFile out = open_output(run, "各ケースの外力.CSV");
+  for (int lc = 0; lc < kLoadCases; ++lc)
+    if (case_studied(run, lc)) put_case(out.get(), run, checks, lc);
+  return 0;
+}
+
+}  // namespace qdx::engine
