@@ -38,6 +38,7 @@ struct TrialCase : RunInFolder {
       for (double& f : row) f = 1.0;
     for (int s = 0; s < kSituations; ++s) {
       dc.safety_factor[0][s] = dc.safety_factor[1][s] = 1.2;  // sliding, overturning
+      for (int row = 2; row <= 5; ++row) dc.safety_factor[row][s] = 2.5;  // bearing: sand, clay, SCP
       dc.safety_factor[6][s] = 500;                           // allowable toe pressure
       dc.safety_factor[7][s] = 1.0;                           // eccentric inclined load
       dc.safety_factor[8][s] = dc.safety_factor[9][s] = 1.2;  // with backfill resistance

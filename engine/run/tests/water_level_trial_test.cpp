@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <sys/stat.h>
 
@@ -350,6 +351,110 @@ TEST(WaterLevelTrial, ThreeFilesOfAPushAndAPullSample) {
                          q.p2, q.b)}));
   const std::string ranked = c.file(kTrialRankedSuffix);
   EXPECT_EQ(ranked.substr(ranked.size() - 2), "\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// Columns: a backfill of concrete blocks behind point b (K = 1), a sand
+// section and a sand-over-clay section (eight columns) and a section
+// without a type (none); a step without horizontal force (judgement 2) and
+// a pull step whose large other force leaves the base reaction negative.
+
+// Point a at 0.0 m, point b at the base with its backfill blocks: R =
+// n b hb γ' μb = 1 × 2 × 1 × 10 × 0.5 = 10.
+void columns_fixture(TrialCase& c) {
+  DesignConditions& dc = c.run->design;
+  dc.ground_section_count = 3;
+  for (int l = 0; l < 3; ++l) {
+    GroundSection& g = dc.ground[l];
+    g.section_type = l == 0 ? 1 : (l == 1 ? 2 : 0);
+    g.gamma_a = 18, g.gamma_a_sub = 10;
+    g.gamma_b = 19, g.gamma_b_sub = 9;
+    g.gamma_c = 17, g.gamma_c_sub = 9;
+    g.ds1 = 2, g.ds2 = 1, g.dn1 = 3, g.dn2 = 1;
+    g.shape_beta = 0.5;
+    g.phi_formula = 6, g.phi = 35, g.n_gamma = 40, g.n_q = 30;
+    g.cohesion_k = 0, g.cohesion_c = 50;
+  }
+  dc.check_point_count = 2;
+  c.run->check_points[1] = c.run->check_points[0];
+  CheckPoint& a = c.run->check_points[0];
+  a.check_level = a.negative_level = a.front_toe[1] = a.rear_toe[1] = 0;
+  c.run->check_points[1].backfill_kind = 4;
+  double* v = c.run->check_points[1].backfill_values;
+  v[0] = 2, v[1] = 1, v[2] = 1, v[3] = 18, v[4] = 10, v[5] = 0.5;
+  // The pull wave's other force: 20000 kN/m at +5.0 m.
+  dc.trial_other_forces.count[1] = 1;
+  OtherForce& f = dc.trial_other_forces.entry[1][0];
+  f.h = 20000, f.y = 5, f.x = 5;
+  f.factors[0] = 1;
+  for (int& s : f.point_switch) s = 1;
+}
+
+TEST(WaterLevelTrial, ColumnsOfBackfillGroundSectionsAndMissingValues) {
+  TrialCase c;
+  columns_fixture(c);
+  c.history({{0, 2.0, 0.5}, {1, 1.0, 1.0}, {2, 0.5, 2.0}});
+  EXPECT_EQ(c.trial(), 99);
+  const std::vector<std::string> log = utf8_lines(c.file(kTrialLogSuffix));
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(log[0], ",,,,,,,,,,a点,,b点,,,a点,,b点,,,a点" + std::string(21, ',') + "b点" + std::string(21, ',') +
+                        "底面反力,,,,支持層 A断面,,,,支持層 B断面1層目,,,,支持層 B断面2層目,,,,,Bishop用,,,");
+  const std::string forces = "ΣV,ΣH,ΣMV,ΣMH,μ,,ph,th,pu,wv,wf,tv,mph,mth,mpu,mwv,mwf,mtv,R,Rm,,";
+  EXPECT_EQ(log[1], "時刻,前面水位,背面水位,水位差,静水位,,,,,,Fs,Fo,Fs,Fo,,Fs(R),Fo(R),Fs(R),Fo(R),," + forces + forces +
+                        "p1,p2,b,,p1,p2,b,qa,p1,p2,b,qa,p1,p2,b,qa,,H,q,X,B,i");
+
+  TrialCase push_run, flat_run, pull_run;
+  for (TrialCase* n : {&push_run, &flat_run, &pull_run}) columns_fixture(*n);
+  for (TrialCase* n : {&push_run, &flat_run, &pull_run}) {
+    DesignConditions& dc = n->run->design;
+    dc.other_force_count[5] = 1;
+    dc.other_force[5][0] = dc.trial_other_forces.entry[1][0];
+  }
+  const CheckResults& push = normal_run(push_run, 0, tsunami(2, 1.0, 2.0, 0.5));
+  const CheckResults& flat = normal_run(flat_run, 0, tsunami(2, 0.5, 1.0, 1.0));
+  const CheckResults& pull = normal_run(pull_run, 1, tsunami(2, 1.0, 0.5, 2.0));
+
+  // Push: point a has no backfill, b the blocks' Fs(R) = (0.6 × 2085 + 10) /
+  // ΣH and R; the bearing of both sections as the design run gives it.
+  const std::vector<std::string> push_row = split(log[2]);
+  const double sum_h = push.cases[4].totals[1].sum_h[0];
+  EXPECT_EQ(fmt("%1.3f", sum_h), push_row[42]);
+  EXPECT_EQ(fmt("%1.3f", std::floor((0.6 * 2085 + 10) / sum_h * 1000) / 1000), push_row[17]);
+  EXPECT_NE(log[2].find(",,----,----," + push_row[17] + ",----,,"), std::string::npos);
+  EXPECT_NE(log[2].find(",10.000000,----,,"), std::string::npos);
+  const BearingResult& pb = push.bearing[4];
+  const std::string bearing =
+      fmt(",%1.3f,%1.3f,%1.3f,,", pb.base.p1, pb.base.p2, pb.base.b) +
+      fmt("%1.3f,%1.3f,%1.3f,%1.3f,", pb.sand[0].p1, pb.sand[0].p2, pb.sand[0].width, pb.sand[0].qa) +
+      fmt("%1.3f,%1.3f,%1.3f,%1.3f,", pb.sand[1].p1, pb.sand[1].p2, pb.sand[1].width, pb.sand[1].qa) +
+      fmt("%1.3f,%1.3f,%1.3f,%1.3f,,", pb.clay[1].p1, pb.clay[1].p2, pb.clay[1].width, pb.clay[1].qa);
+  EXPECT_NE(log[2].find(bearing), std::string::npos) << bearing;
+  EXPECT_NE(pb.clay[1].qa, 0.0);
+
+  // F = R: no horizontal force, so no factor at either point ("----"), the
+  // backfill of b gives its Fs(R) as 0.000 with judgement 2.
+  EXPECT_EQ(flat.cases[4].stability[0].fs_judge[0], kJudgeNotComputed);
+  EXPECT_NE(log[3].find(",,----,----,----,----,,----,----,0.000,----,,"), std::string::npos);
+
+  // Pull: the negative reaction leaves the bearing columns empty (4 + 8,
+  // none for the section without a type) before the empty Bishop columns.
+  const BaseReaction& qb = pull.bearing[5].base;
+  ASSERT_EQ(qb.negative, 1);
+  EXPECT_NE(log[4].find(",,----,----,----,----,,"), std::string::npos);  // no backfill on the pull side
+  const std::string tail = fmt(",%1.3f,%1.3f,%1.3f,", qb.p1, qb.p2, qb.b) + std::string(12, ',') + "," + ",,,,,";
+  EXPECT_EQ(log[4].substr(log[4].size() - tail.size()), tail);
+
+  // Lists: no entry of the flat step; the negative reaction is listed.
+  const std::vector<std::string> ranked = trial_lines(c.file(kTrialRankedSuffix));
+  ASSERT_GE(ranked.size(), 7u);
+  EXPECT_EQ(ranked[3], "1");  // push sliding of a: the push step only
+  EXPECT_EQ(split(ranked[4])[2], "0.000000");
+  const std::vector<std::string> reactions(ranked.end() - 5, ranked.end());
+  EXPECT_EQ(reactions[0], "2");
+  EXPECT_EQ(split(reactions[1])[3], "0.000000");  // the larger p1 of the push step first
+  EXPECT_EQ(split(reactions[2])[3], "1.000000");
+  EXPECT_EQ(reactions[3], "1");
+  EXPECT_EQ(reactions[4].substr(0, reactions[4].find(',')), fmt("%f", qb.p1));
 }
 
 }  // namespace
