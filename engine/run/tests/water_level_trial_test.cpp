@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdarg>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "engine/run/stage_trace.h"
@@ -455,6 +457,199 @@ TEST(WaterLevelTrial, ColumnsOfBackfillGroundSectionsAndMissingValues) {
   EXPECT_EQ(split(reactions[2])[3], "1.000000");
   EXPECT_EQ(reactions[3], "1");
   EXPECT_EQ(reactions[4].substr(0, reactions[4].find(',')), fmt("%f", qb.p1));
+}
+
+// ---------------------------------------------------------------------------
+// Range: start 10.0, end 20.0. A sample below the start by 0.0001 or more is
+// skipped; one beyond the end by 0.0001 or more ends the loop, and the
+// lines after it are never read (here a line that is not a sample at all).
+
+TEST(WaterLevelTrial, SamplesOutsideTheTimeRange) {
+  TrialCase c;
+  c.run->design.trial.time_from = 10.0;
+  c.run->design.trial.time_to = 20.0;
+  c.dir.write("QBTTSU.CAL",
+              "津波\r\n7\r\n9.9998,2,0.5\r\n9.99995,2,0.5\r\n15,0.5,2\r\n20.00005,2,0.5\r\n20.0002,2,0.5\r\n"
+              "17,2,0.5\r\nnot a sample\r\n");
+  EXPECT_EQ(c.trial(), 99);
+  EXPECT_TRUE(c.captured.messages.empty());
+  const std::vector<std::string> bishop = trial_lines(c.file(kTrialBishopSuffix));
+  ASSERT_EQ(bishop.size(), 3u);
+  EXPECT_EQ(bishop[0].substr(0, 17), "10.0,2.000,0.500,");
+  EXPECT_EQ(bishop[1].substr(0, 17), "15.0,0.500,2.000,");
+  EXPECT_EQ(bishop[2].substr(0, 17), "20.0,2.000,0.500,");
+  const std::vector<std::string> log = trial_lines(c.file(kTrialLogSuffix));
+  EXPECT_EQ(log[2].substr(0, 5), "10.0,");
+  EXPECT_EQ(log[5], "");
+  // The ranked file keeps the times with six decimals.
+  EXPECT_EQ(split(trial_lines(c.file(kTrialRankedSuffix))[4])[2], "9.999950");
+}
+
+// No sample in the range: both header rows, the empty line and the empty
+// sections; the ranked file holds 4n + 2 counts of 0 after n.
+TEST(WaterLevelTrial, NoSampleInTheRange) {
+  TrialCase c;
+  c.run->design.check_point_count = 2;
+  c.run->check_points[1] = c.run->check_points[0];
+  c.run->design.point_label_style = 1;  // "Sec.1", "Sec.2"
+  c.run->design.trial.time_from = 5.0;
+  c.history({{1, 2.0, 0.5}, {2, 2.0, 0.5}});
+  EXPECT_EQ(c.trial(), 99);
+  const std::string forces = "ΣV,ΣH,ΣMV,ΣMH,μ,,ph,th,pu,wv,wf,tv,mph,mth,mpu,mwv,mwf,mtv,R,Rm,,";
+  const std::string factors = "検討点,Fs,Fs(R),時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr";
+  const std::string overturning = "検討点,Fo,Fo(R),時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr";
+  const std::string reactions = "p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr";
+  const std::vector<std::string> expected = {
+      ",,,,,,,,,,Sec.1,,Sec.2,,,Sec.1" + std::string(21, ',') + "Sec.2" + std::string(21, ',') + "底面反力,,,,,Bishop用,,,",
+      "時刻,前面水位,背面水位,水位差,静水位,,,,,,Fs,Fo,Fs,Fo,," + forces + forces + "p1,p2,b,,,H,q,X,B,i",
+      "",
+      "押し波時", "滑動 最小Fs", factors, "", "転倒 最小Fo", overturning, "",
+      "引き波時", "滑動 最小Fs", factors, "", "転倒 最小Fo", overturning, "",
+      "",
+      "押し波時", "地盤反力 最大", reactions, "",
+      "引き波時", "地盤反力 最大", reactions, "",
+  };
+  EXPECT_EQ(utf8_lines(c.file(kTrialLogSuffix)), expected);
+  EXPECT_EQ(c.file(kTrialBishopSuffix), "");
+  std::vector<std::string> ranked = {"#0003", "26,1,2,3,4,5", "2"};
+  ranked.insert(ranked.end(), 4 * 2 + 2, "0");
+  EXPECT_EQ(trial_lines(c.file(kTrialRankedSuffix)), ranked);
+  EXPECT_EQ(c.file(kTrialRankedSuffix).substr(c.file(kTrialRankedSuffix).size() - 3), "0\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// The stop button, at each of the eleven checks of the second of three
+// samples: status 1, the first sample's rows in the log and the Bishop file,
+// no ranked file (an earlier one is deleted at the start). After the bearing
+// check there is none: a stop there takes effect at the next sample's first
+// check.
+
+TEST(WaterLevelTrial, AStopAtEachCheckEndsTheRunWithTheFinishedSamples) {
+  const std::string checks[] = {"progress",     "reset_all",    "calc_haatsu", "calc_jijyu",
+                                "calc_furyoku", "calc_dousui",  "calc_gairyoku", "sum_gairyoku",
+                                "calc_antei",   "calc_uragome", "calc_shiji_kihon", "calc_shiji"};
+  const std::string order[] = {"reset_all",    "calc_haatsu",   "calc_jijyu",   "calc_furyoku",
+                               "calc_dousui",  "calc_gairyoku", "sum_gairyoku", "calc_antei",
+                               "calc_uragome", "calc_shiji_kihon", "calc_shiji"};
+  for (const std::string& at : checks) {
+    SCOPED_TRACE(at);
+    TrialCase c;
+    c.dir.write("doc_TURES.CSV", "an earlier trial");
+    c.history({{0, 2.0, 0.5}, {1, 0.5, 2.0}, {2, 2.0, 0.5}});
+    int progress = 0;
+    std::vector<std::string> stages;
+    set_message_sink([&](const std::string& kind, const std::string&, const std::string& text) {
+      if (kind == "PROGRESS" && text.find("計算時刻") != std::string::npos && ++progress == 2 && at == "progress")
+        request_stop();
+    });
+    set_stage_trace([&](const engine::Run&, const std::string& stage) {
+      stages.push_back(stage);
+      if (progress == 2 && stage == at) request_stop();
+    });
+    const int status = c.trial();
+    set_stage_trace({});
+    set_message_sink({});
+    const bool stopped = stop_requested();
+    clear_stop_request();
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(stopped);
+    const size_t finished = at == "calc_shiji" ? 2 : 1;
+    EXPECT_EQ(trial_lines(c.file(kTrialLogSuffix)).size(), 2 + finished);
+    EXPECT_EQ(trial_lines(c.file(kTrialBishopSuffix)).size(), finished);
+    EXPECT_FALSE(c.has(kTrialRankedSuffix));
+    // The stages of the finished samples, then those of the stopped one up
+    // to the check that stopped it.
+    const size_t done = at == "progress" ? 0 : static_cast<size_t>(std::find(std::begin(order), std::end(order), at) - order) + 1;
+    EXPECT_EQ(stages.size(), at == "calc_shiji" ? 2 * 11 : 11 + done);
+    EXPECT_EQ(progress, at == "calc_shiji" ? 3 : 2);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Files that cannot be opened or read end the run with -1 and their message.
+
+TEST(WaterLevelTrial, FilesThatCannotBeOpenedOrReadEndTheRun) {
+  struct Case {
+    const char* name;
+    void (*prepare)(TrialCase&);
+    std::string message;  // with "<dir>" for the run's folder
+    int log_lines;        // -1: no log
+  };
+  const Case cases[] = {
+      {"no DT_PATH", [](TrialCase& c) { std::remove(c.dir.file("DT_PATH").c_str()); },
+       "データパスファイル (DT_PATH) がオープンできません。", -1},
+      {"no folder for the log", [](TrialCase& c) { testing::write_data_path(c.dir, "missing/doc"); },
+       "トライアル結果ファイルがオープンできません。\n  [<dir>/missing/doc_TUTRL.CSV]", -1},
+      {"no Bishop file", [](TrialCase& c) { ::mkdir(c.dir.file("doc_TUBSP.CSV").c_str(), 0700); },
+       "トライアル結果ファイルがオープンできません。\n  [<dir>/doc_TUBSP.CSV]", 2},
+      {"no time history", [](TrialCase& c) { std::remove(c.dir.file("QBTTSU.CAL").c_str()); },
+       "時刻歴水位ファイル (QBTTSU.CAL) がオープンできません。", 2},
+      {"negative count", [](TrialCase& c) { c.dir.write("QBTTSU.CAL", "T\r\n-2\r\n"); },
+       "時刻歴水位ファイル (QBTTSU.CAL) の 2 行目のデータ数 (-2) が負です。\n計算を中止します。", 2},
+      {"fewer samples than counted", [](TrialCase& c) { c.history({{0, 2.0, 0.5}}, 3); },
+       "時刻歴水位ファイル (QBTTSU.CAL) の 4 行目がありません (データ数 3)。\n計算を中止します。", 3},
+      {"not three numbers", [](TrialCase& c) { c.dir.write("QBTTSU.CAL", "T\r\n2\r\n0,2,0.5\r\n1;2;0.5\r\n"); },
+       "時刻歴水位ファイル (QBTTSU.CAL) の 4 行目が「時刻,前面水位,背面水位」の形ではありません。\n計算を中止します。", 3},
+      {"no ranked file",
+       [](TrialCase& c) {
+         ::mkdir(c.dir.file("doc_TURES.CSV").c_str(), 0700);
+         c.dir.write("doc_TURES.CSV/kept", "");
+       },
+       "トライアル結果ファイルがオープンできません。\n  [<dir>/doc_TURES.CSV]", 30},  // the whole log
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TrialCase c;
+    c.history({{0, 2.0, 0.5}});
+    k.prepare(c);
+    EXPECT_EQ(c.trial(), -1);
+    std::string message = k.message;
+    if (message.find("<dir>") != std::string::npos) message.replace(message.find("<dir>"), 5, c.dir.path());
+    ASSERT_EQ(c.captured.messages.size(), 1u);
+    EXPECT_EQ(c.captured.messages[0], "error|" + message);
+    if (k.log_lines < 0)
+      EXPECT_FALSE(c.has(kTrialLogSuffix));
+    else
+      EXPECT_EQ(static_cast<int>(trial_lines(c.file(kTrialLogSuffix)).size()), k.log_lines);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Where the files go: beside the document named by DT_PATH, under their
+// UTF-8 names, also when the CP932 form of the folder holds the byte 0x5C
+// ("表" is 0x95 0x5C); an untitled document writes them in the program
+// folder.
+
+TEST(WaterLevelTrial, FilesAppearBesideTheDocumentUnderTheirUtf8Names) {
+  struct Case { std::string folder, name; };
+  for (const Case& k : {Case{"試験表", "防波堤"}, Case{"", "untitled"}}) {
+    SCOPED_TRACE(k.name);
+    TrialCase c;
+    std::string base = c.dir.path();
+    if (!k.folder.empty()) {
+      base += "/" + k.folder;
+      ::mkdir(base.c_str(), 0700);
+      ASSERT_NE(text::to_cp932(k.folder).find('\x5c'), std::string::npos);
+    }
+    c.dir.write("DT_PATH", text::to_cp932(base + "/" + k.name) + "\r\n");
+    c.history({{0, 2.0, 0.5}});
+    EXPECT_EQ(c.trial(), 99);
+    for (const char* suffix : {kTrialLogSuffix, kTrialBishopSuffix, kTrialRankedSuffix}) {
+      struct stat st;
+      EXPECT_EQ(::stat((base + "/" + k.name + suffix).c_str(), &st), 0) << suffix;
+    }
+    // No trial file under another name, in either folder.
+    std::vector<std::string> names;
+    const std::vector<std::string> folders =
+        base == c.dir.path() ? std::vector<std::string>{base} : std::vector<std::string>{c.dir.path(), base};
+    for (const std::string& folder : folders)
+      for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.find("_TU") != std::string::npos) names.push_back(name);
+      }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{k.name + "_TUBSP.CSV", k.name + "_TURES.CSV", k.name + "_TUTRL.CSV"}));
+  }
 }
 
 }  // namespace
