@@ -3,11 +3,15 @@
 //   into a temporary program folder, as qdxcal does it;
 // - one step of the size of a water-level trial step: reset_all and the
 //   calculation chain, without outputs, on inputs read once;
-// - reset_all alone, after a step has filled the tables.
+// - reset_all alone, after a step has filled the tables;
+// - a whole water-level trial over a history of 3600 samples (one hour at
+//   one second), its three result files included.
 // Run by hand on a Release build (scripts/bench.sh); figures of a sanitizer
 // or debug build mean nothing.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +159,51 @@ void BM_ResetAll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResetAll)->Unit(benchmark::kMicrosecond);
+
+constexpr int kTrialSamples = 3600;
+
+// "QBTTSU.CAL": levels rising and falling over ten minutes, the rear level a
+// minute behind the front, so that push and pull steps alternate and some
+// overflow the crest.
+void write_trial_history(const std::string& folder) {
+  const double pi = 3.141592653589793;
+  std::ofstream out(fs::path(folder) / "QBTTSU.CAL", std::ios::binary);
+  out << "bench\r\n" << kTrialSamples << "\r\n";
+  char line[96];
+  for (int i = 0; i < kTrialSamples; ++i) {
+    const double front = 1.0 + 6.0 * std::sin(2 * pi * i / 600.0);
+    const double rear = 1.0 + 4.0 * std::sin(2 * pi * (i - 60) / 600.0);
+    std::snprintf(line, sizeof line, "%d,%.3f,%.3f\r\n", i, front, rear);
+    out << line;
+  }
+}
+
+void whole_trial(void* context) {
+  Run& run = *static_cast<Run*>(context);
+  qdx::engine::ensure_results(run);
+  qdx::engine::start_up(run);
+  run.design.trial.time_from = 0;
+  run.design.trial.time_to = kTrialSamples;
+  qdx::engine::suii_trial(run);
+}
+
+void BM_WholeTrial(benchmark::State& state) {
+  silence_engine();
+  const std::string& folder = example_folder();
+  write_trial_history(folder);
+  for (auto _ : state) {
+    auto run = std::make_unique<Run>();
+    run->folder = folder;
+    run->trial_mode = 1;
+    if (qdx::engine::run_to_end(folder, &whole_trial, run.get()) != 0) {
+      state.SkipWithError("the trial of the example failed");
+      break;
+    }
+  }
+  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTrialSamples,
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeTrial)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -8,6 +8,5 @@ namespace qdx::engine {
 
 void write_kekka_text(Run& /*run*/, int) {}
 void write_kekka_table(Run& /*run*/, int) {}
-int suii_trial(Run& /*run*/) { return 0; }
 
 }  // namespace qdx::engine

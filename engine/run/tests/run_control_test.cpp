@@ -121,6 +121,8 @@ class RunControl : public ::testing::Test {
     r.dir.write("QBTHAP.CAL", intensities());
     r.dir.write("TIBULANK.DAT", installed("TIBULANK.DAT"));
     r.dir.write("PDT_NO.DAT", installed("PDT_NO.DAT"));
+    // The trial's time history: no sample, so a trial only writes its files.
+    r.dir.write("QBTTSU.CAL", "title\r\n0\r\n");
     testing::write_data_path(r.dir);
   }
   int run_main() {

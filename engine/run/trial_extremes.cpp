@@ -1,0 +1,34 @@
+#include "engine/run/trial_extremes.h"
+
+namespace qdx::engine {
+
+TrialExtremeList::TrialExtremeList(TrialOrder order) : order_(order) { clear(); }
+
+void TrialExtremeList::clear() {
+  const double mark = order_ == TrialOrder::Ascending ? kEmptyFactorMark : kEmptyReactionMark;
+  for (TrialEntry& e : entries_) {
+    e = TrialEntry{};
+    e.value = mark;
+  }
+}
+
+bool TrialExtremeList::beats(double value, double listed) const {
+  return order_ == TrialOrder::Ascending ? listed > value : listed < value;
+}
+
+void TrialExtremeList::insert(const TrialEntry& e) {
+  int at = 0;
+  while (at < kTrialListLength && !beats(e.value, entries_[at].value)) ++at;
+  if (at == kTrialListLength) return;
+  for (int i = kTrialListLength - 1; i > at; --i) entries_[i] = entries_[i - 1];
+  entries_[at] = e;
+}
+
+int TrialExtremeList::count() const {
+  const double mark = order_ == TrialOrder::Ascending ? kEmptyFactorMark : kEmptyReactionMark;
+  int n = 0;
+  while (n < kTrialListLength && entries_[n].value != mark) ++n;
+  return n;
+}
+
+}  // namespace qdx::engine
