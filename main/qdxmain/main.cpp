@@ -24,6 +24,7 @@
 #include "main/sliding/install.h"
 #include "main/eccentric/install.h"
 #include "main/summary/install.h"
+#include "main/floating/install.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void install_subsystems(qdx::app::Form1& form) {
   qdx::sliding::install(form);
   qdx::eccentric::install(form);
   qdx::summary::install(form);
+  qdx::floating::install(form);
 }
 
 }  // namespace
