@@ -43,8 +43,10 @@ struct Row {
   Fill fill = nullptr;  // the lines made from the case
 };
 
-void run_date(const TxwContent& c, Lines& out) { out.push_back(record({1.0 * c.run_date[0], 1.0 * c.run_date[1], 1.0 * c.run_date[2]})); }
-void run_time(const TxwContent& c, Lines& out) { out.push_back(record({1.0 * c.run_time[0], 1.0 * c.run_time[1], 1.0 * c.run_time[2]})); }
+std::string integers(const std::array<int, 3>& v) { return record({1.0 * v[0], 1.0 * v[1], 1.0 * v[2]}); }
+
+void run_date(const TxwContent& c, Lines& out) { out.push_back(integers(c.run_date)); }
+void run_time(const TxwContent& c, Lines& out) { out.push_back(integers(c.run_time)); }
 void job_line(const TxwContent& c, Lines& out) { out.push_back(c.job_line); }
 void strip_xmin(const TxwContent& c, Lines& out) { out.push_back(record({c.strip.Xmin, 0, 0})); }
 void strip_xmax(const TxwContent& c, Lines& out) { out.push_back(record({c.strip.Xmax, 0, 0})); }

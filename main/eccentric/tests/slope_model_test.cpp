@@ -144,6 +144,21 @@ TEST(SlopeModel, CentreRangeLeftOfTheStripEndMovesToIt) {
   EXPECT_DOUBLE_EQ(model.range.ymax, 4);
 }
 
+TEST(SlopeModel, SeaSideCentreRangeRightOfTheStripStartMovesToIt) {
+  MoundSoilData m = sample_mound();
+  m[BermWidthSea] = 0.5;
+  m[SlopeSea] = 0.5;
+  // Strip 4..10 against the far edge (J = 10), K4 = (-2, -8): xc = (10 - 6)/4
+  // = 1 -> 2 (half up), yc = -6.5 + 144/12 = 5.5 -> 4; x -2..6 ends right
+  // of 4: -4..4.
+  const SlopeModel model = model_of(m, 1, 1);
+  EXPECT_DOUBLE_EQ(model.K[2].x, 10);
+  EXPECT_DOUBLE_EQ(model.range.xmin, -4);
+  EXPECT_DOUBLE_EQ(model.range.xmax, 4);
+  EXPECT_DOUBLE_EQ(model.range.ymin, 0);
+  EXPECT_DOUBLE_EQ(model.range.ymax, 8);
+}
+
 TEST(SlopeModel, NoCentreWhenTheStripEndAndTheSlopeFootAreLevel) {
   MoundSoilData m = sample_mound();
   m[RubbleBottomHarbour] = -5;

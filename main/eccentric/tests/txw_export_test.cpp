@@ -357,6 +357,27 @@ TEST_F(TrialExport, EveryClickReplacesTheFourFiles) {
     EXPECT_NE(folder.read(name), "old") << name;
 }
 
+TEST_F(TrialExport, TooLongATxdPathIsToldAndTheExportGoesOn) {
+  // Folders deep enough for "<base>-押し波.TXD" to reach 255 bytes.
+  std::string dir = folder.path();
+  while (dir.size() + 40 < 255) {
+    dir += "/" + std::string(30, 'd');
+    std::filesystem::create_directory(dir);
+  }
+  const std::string base = dir + "/" + std::string(255 - dir.size() - 1 - text::to_cp932("-押し波.TXD").size(), 'b');
+  ASSERT_EQ(text::to_cp932(base + "-押し波.TXD").size(), 255u);
+  folder.write(base.substr(folder.path().size() + 1) + "_TUBSP.CSV",
+               "5.0,1.200,0.600,0,1,100.000,40.000,1.000,10.000,0.200\n"
+               "6.0,0.200,0.600,1,1,80.000,35.000,2.000,10.000,0.300\n");
+  const ExportOutcome out = subMakeBishopTrial(mound, design, base);
+  EXPECT_EQ(out.failure, "");
+  // Both directions say so; their TXW files are written all the same.
+  EXPECT_EQ(out.notices, (std::vector<std::string>{kNameTooLong, kNameTooLong}));
+  EXPECT_EQ(out.done, kTrialDone);
+  EXPECT_TRUE(std::filesystem::exists(base + "-押し波.TXW"));
+  EXPECT_FALSE(std::filesystem::exists(base + "-押し波.TXD"));
+}
+
 TEST_F(TrialExport, UnwritableFileStopsWithoutCompletion) {
   trial_file("5.0,1.200,0.600,0,1,100.000,40.000,1.000,10.000,0.200\n");
   std::filesystem::create_directory(folder.file("DOC-押し波.TXD"));
