@@ -251,7 +251,9 @@ void FrmHarbors::Form_Load() {
   // A case file that could not be read whole is never written back.
   cmnMakePDT.set_enabled(TRL_Mode == 0 && cases_read_);
   CmdCLIP.set_enabled(TRL_Mode == 0);
-  CmdTXW(1).set_enabled(TRL_Mode == 0);
+  // The per-case export needs the cases; the trial export reads its own file.
+  CmdTXW(0).set_enabled(TRL_Mode != 0 || cases_read_);
+  CmdTXW(1).set_enabled(TRL_Mode == 0 && cases_read_);
 }
 
 void FrmHarbors::draw_rulings() {
@@ -426,7 +428,7 @@ void FrmHarbors::CmdTXW_Click(int index) {
 }
 
 void FrmHarbors::subMakeBishopTXW(int index) {
-  if (TRL_Mode != 0) return;
+  if (TRL_Mode != 0 || !cases_read_) return;
   const MoundSoilData m = mound_soil_values();
   if (!mound_levels_increase(m)) {
     ui::msg_box(kMoundLevelsReversed, ui::Buttons::OK, ui::Icon::None, "エラー");

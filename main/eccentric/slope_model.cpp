@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kTolerance = 0.0001;
 
-using Points = std::array<TerrainPoint, kOutlinePoints>;
+using Points = MoundOutline;
 
 double f(const data::RoundingSettings& r, double v, double unit, int16_t mode) {
   return data::funMarume(r, v, unit, mode);

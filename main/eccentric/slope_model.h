@@ -46,6 +46,9 @@ struct TerrainPoint {
   double x = 0, y = 0;
 };
 
+// K0..K18 in this order.
+using MoundOutline = std::array<TerrainPoint, kOutlinePoints>;
+
 struct TerrainSegment {
   int16_t kind = 1;  // 1 outline, 2 model boundary, -1 zero length after merging
   int16_t start = 0, end = 0;
@@ -74,7 +77,7 @@ struct WallBase {
 };
 
 struct SlopeModel {
-  std::array<TerrainPoint, kOutlinePoints> K{};
+  MoundOutline K{};
   CircleCentreRange range;
   int16_t harbour_code = 0, sea_code = 0;
   std::vector<TerrainSegment> segments;
@@ -88,7 +91,7 @@ std::optional<std::array<double, 2>> funCircleCentre(double x1, double y1, doubl
 // Merges coincident points in place: a kept point goes into the earliest
 // kept point at the same place (number -1, segment ends moved to it); a
 // segment whose ends meet gets the kind -1.
-void subKoseiTenMerge(std::array<TerrainPoint, kOutlinePoints>& points, std::vector<TerrainSegment>& segments);
+void subKoseiTenMerge(MoundOutline& points, std::vector<TerrainSegment>& segments);
 
 // The outline, the centre range and the model box of one case (the points
 // before numbering); nothing when the first centre cannot be formed.

@@ -28,7 +28,7 @@ struct TxwContent {
   double tan_phi = 1, cohesion = 1, structure = 1, slice_weight = 1;
   std::string text_sizes = "3.000000,2.000000,3.000000,2.000000,3.000000,0.050000,0.050000,0.000000";
   std::string text_scales = "0.100000,2.500000,0.000000,0.000000,0.000000,0.000000,1.000000,-1.000000";
-  std::array<TerrainPoint, kOutlinePoints> points{};
+  MoundOutline points{};
   std::vector<TerrainSegment> segments;
   std::vector<TerrainBlock> blocks;
   // The first two of the four closing lines of a toe block.

@@ -253,7 +253,10 @@ TEST_F(FrmHarborsTest, DamagedOrMissingCaseFileOpensAnEmptyTableThatIsNotWritten
     EXPECT_EQ(w.cases().CaseCount(), 0);
     EXPECT_FALSE(w.txtF(0).visible());
     EXPECT_FALSE(w.cmnMakePDT.enabled());
+    EXPECT_FALSE(w.CmdTXW(0).enabled());
+    EXPECT_FALSE(w.CmdTXW(1).enabled());
     w.cmnMakePDT_Click();  // even when called: nothing is written
+    w.subMakeBishopTXW(0);
   });
   EXPECT_EQ(message_texts(), std::vector<std::string>{"--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が読めません!"});
   EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::Critical);
