@@ -157,7 +157,10 @@ std::string read_trial_steps(const std::string& path, std::vector<TrialBishopSte
     try {
       for (double* v : {&s.time, &s.front, &s.rear, &s.direction, &s.flag, &s.H, &s.q, &s.X, &s.B, &s.i}) {
         if (f.at_end()) throw text::ReadFailure("short line");
-        *v = f.real();
+        // An empty field is no number either.
+        const auto number = text::parse_real(f.text());
+        if (!number) throw text::ReadFailure("not a number");
+        *v = *number;
       }
       if (!f.at_end()) throw text::ReadFailure("long line");
     } catch (const text::ReadFailure&) {
