@@ -6,7 +6,9 @@
 #include "main/app/program_state.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
+#include "main/app/run_path_file.h"
 #include "main/eccentric/bishop_clipboard.h"
+#include "main/eccentric/bishop_txw_export.h"
 #include "main/eccentric/hensin_report.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/application.h"
@@ -182,8 +184,7 @@ void FrmHarbors::build_side_panel() {
     b.move(kPanelLeft, 2820 + 540.0 * k, kPanelWidth, 450);
     b.set_tool_tip(std::string("斜面安定計算プログラム Terrasol Ver") + versions[k] +
                    " 用のデータファイルを作成します");
-    // The slope-stability exports come with their own work.
-    b.set_enabled(false);
+    b.on_click = [this, k] { CmdTXW_Click(k); };
   }
   CmdCLIP.move(kPanelLeft, 4020, kPanelWidth, 450);
   CmdCLIP.on_click = [this] { CmdCLIP_Click(); };
@@ -250,6 +251,9 @@ void FrmHarbors::Form_Load() {
   // A case file that could not be read whole is never written back.
   cmnMakePDT.set_enabled(TRL_Mode == 0 && cases_read_);
   CmdCLIP.set_enabled(TRL_Mode == 0);
+  // The per-case export needs the cases; the trial export reads its own file.
+  CmdTXW(0).set_enabled(TRL_Mode != 0 || cases_read_);
+  CmdTXW(1).set_enabled(TRL_Mode == 0 && cases_read_);
 }
 
 void FrmHarbors::draw_rulings() {
@@ -397,5 +401,47 @@ void FrmHarbors::CmdCLIP_Click() {
 }
 
 void FrmHarbors::cmdClose_Click() { close(); }
+
+// The exports are named by the document; an untitled one by the run base
+// in the program folder, so that no other document's files are replaced.
+std::string FrmHarbors::export_base() const {
+  const data::DocumentState& doc = app::program_state().document;
+  return app::run_path_line(doc.program_folder, doc.title, doc.base_path);
+}
+
+void FrmHarbors::show_outcome(const ExportOutcome& outcome) {
+  for (const std::string& notice : outcome.notices)
+    ui::msg_box(notice, ui::Buttons::OK, ui::Icon::None, app::kApplicationTitle);
+  if (!outcome.failure.empty()) {
+    ui::msg_box(outcome.failure, ui::Buttons::OK, ui::Icon::Critical, app::kApplicationTitle);
+    return;
+  }
+  ui::msg_box(outcome.done, ui::Buttons::OK, ui::Icon::None, app::kApplicationTitle);
+}
+
+void FrmHarbors::CmdTXW_Click(int index) {
+  if (!subWriteSbbFile()) return;
+  if (TRL_Mode == 0)
+    subMakeBishopTXW(index);
+  else
+    subMakeBishopTrial();
+}
+
+void FrmHarbors::subMakeBishopTXW(int index) {
+  if (TRL_Mode != 0 || !cases_read_) return;
+  const MoundSoilData m = mound_soil_values();
+  if (!mound_levels_increase(m)) {
+    ui::msg_box(kMoundLevelsReversed, ui::Buttons::OK, ui::Icon::None, "エラー");
+    return;
+  }
+  if (has_zero_berm(m) &&
+      ui::msg_box(kZeroBermQuestion, ui::Buttons::YesNo, ui::Icon::None, "入力確認") != ui::Answer::Yes)
+    return;
+  show_outcome(eccentric::subMakeBishopTXW(index, m, cases_, names_, data::design_data(), export_base()));
+}
+
+void FrmHarbors::subMakeBishopTrial() {
+  show_outcome(eccentric::subMakeBishopTrial(mound_soil_values(), data::design_data(), export_base()));
+}
 
 }  // namespace qdx::eccentric

@@ -2,8 +2,9 @@
 // an outside circular-slip (Bishop) analysis typed per load case of the last
 // run. "帳票作成" stores them in "QBTHSK.DAT", completes the eccentric-load
 // report with them and keeps the mound and soil values in the document's
-// ".SBB". TRL_Mode 1 (from the water-level trial) shows no cases and only
-// the mound and soil values.
+// ".SBB"; it writes the input files of the slope-stability program.
+// TRL_Mode 1 (from the water-level trial) shows no cases, only the mound and
+// soil values, and writes the trial's slope-stability files.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@
 
 namespace qdx::eccentric {
 
+struct ExportOutcome;
+
 inline constexpr int kBishopRows = 24;
 
 class FrmHarbors : public ui::Form {
@@ -33,6 +36,11 @@ class FrmHarbors : public ui::Form {
   void cmnMakePDT_Click();  // "帳票作成"
   void CmdCLIP_Click();
   void cmdClose_Click();  // "終了"
+  // The slope-stability exports: one ".TXW" per case in the version of the
+  // button (mode 0), the push and pull files of the water-level trial (mode 1).
+  void CmdTXW_Click(int index);
+  void subMakeBishopTXW(int index);
+  void subMakeBishopTrial();
   void subReadSbbFile();
   // False once a message has named the file that could not be written.
   bool subWriteSbbFile();
@@ -65,6 +73,8 @@ class FrmHarbors : public ui::Form {
   void show_row(int r, bool partial);
   bool titled() const;
   std::string sbb_path() const;
+  std::string export_base() const;
+  void show_outcome(const ExportOutcome& outcome);
 
   std::string program_folder_;
   MdlHensin& shared_;

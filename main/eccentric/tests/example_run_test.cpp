@@ -1,7 +1,8 @@
 // The bundled example through the real engine, then the eccentric-load
 // windows from the menu: the chart-method window with one row per case of the
 // engine's file and the installed charts; the Bishop screen whose typed F
-// reaches "QBTHSK.DAT", the rebuilt report, the summary and the ".SBB".
+// reaches "QBTHSK.DAT", the rebuilt report, the summary and the ".SBB",
+// and whose slope-stability export writes one ".TXW" per case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/eccentric/fishing_port_window.h"
+#include "main/eccentric/slope_model.h"
 #include "main/eccentric/frm_harbors.h"
 #include "main/eccentric/install.h"
 #include "main/results/eccentric_load_file.h"
@@ -135,6 +137,34 @@ TEST_F(ExampleRunTest, BishopResultsReachTheFileTheReportAndTheSummary) {
   ASSERT_TRUE(summary::load_summary(table, folder.path(), sink));
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(table.Pages[0][0].EccentricF[0], 1.5);
+  EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(ExampleRunTest, SlopeStabilityExportWritesOneFilePerCaseBesideTheDocument) {
+  copy_data_files();
+  load([](app::Form1& f) { install(f); });
+  run_example();
+  results::EccentricLoadFile engine_file;
+  ASSERT_EQ(engine_file.read(folder.path()), results::EccentricLoadFile::Status::Read);
+  const int count = engine_file.header.record_count;
+  ASSERT_GT(count, 0);
+  dialogs.messages.clear();
+  dialogs.on_modal = [&](ui::Form& f) {
+    if (f.name != "frmHarbors") return;
+    auto& w = static_cast<FrmHarbors&>(f);
+    // A mound 3 m thick under the caisson, berms of 5 m.
+    for (int k : {BermWidthSea, BermWidthHarbour}) w.Txt_Sbr(k).set_text("5");
+    for (int k : {RubbleBottomSea, RubbleBottomHarbour}) w.Txt_Sbr(k).set_text("-13");
+    w.CmdTXW(0).click();
+  };
+  form->menu("henshin").click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Bishopデータ(TXW Ver1.0) 作成終了");
+  int files = 0;
+  for (const auto& e : sfs::directory_iterator(docs.path()))
+    if (e.path().extension() == ".TXW") ++files;
+  EXPECT_EQ(files, count);
+  EXPECT_TRUE(docs.exists("caisson_breakwater.SBB"));
   EXPECT_TRUE(ended.empty());
 }
 

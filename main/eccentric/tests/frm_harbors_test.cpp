@@ -9,9 +9,12 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/datastore/block_outline.h"
 #include "main/eccentric/frm_harbors.h"
+#include "main/eccentric/bishop_txw_export.h"
 #include "main/eccentric/install.h"
+#include "main/eccentric/tests/slope_sample.h"
 #include "main/results/eccentric_load_file.h"
 #include "platform/text/cp932.h"
+#include "platform/text/number_text.h"
 #include "platform/ui/application.h"
 
 namespace qdx::eccentric {
@@ -47,6 +50,17 @@ class FrmHarborsTest : public app::testing::AppTest {
   void titled() {
     app::program_state().study_title = "SAMPLE";
     app::program_state().study_base_path = folder.file("SAMPLE");
+    app::program_state().document.title = "SAMPLE";
+    app::program_state().document.base_path = folder.file("SAMPLE");
+  }
+  // The wall base of the hand-worked section and its mound in the boxes.
+  static void sample_section(FrmHarbors& w) {
+    data::DesignData& d = data::design_data();
+    d.conditions.check_point_count = 1;
+    d.check_points[0].point_x = {10, 0, 0};
+    d.check_points[0].point_y = {-5, -5, 0};
+    const MoundSoilData m = testing::sample_mound();
+    for (int k = 0; k < kMoundSoilValues; ++k) w.Txt_Sbr(k).set_text(text::format_real(m[static_cast<size_t>(k)]));
   }
   // Opens the window (mode 0 from the menu) and runs `inside` while it is shown.
   int open(int mode, const std::function<void(FrmHarbors&)>& inside = {}) {
@@ -239,7 +253,10 @@ TEST_F(FrmHarborsTest, DamagedOrMissingCaseFileOpensAnEmptyTableThatIsNotWritten
     EXPECT_EQ(w.cases().CaseCount(), 0);
     EXPECT_FALSE(w.txtF(0).visible());
     EXPECT_FALSE(w.cmnMakePDT.enabled());
+    EXPECT_FALSE(w.CmdTXW(0).enabled());
+    EXPECT_FALSE(w.CmdTXW(1).enabled());
     w.cmnMakePDT_Click();  // even when called: nothing is written
+    w.subMakeBishopTXW(0);
   });
   EXPECT_EQ(message_texts(), std::vector<std::string>{"--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が読めません!"});
   EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::Critical);
@@ -400,6 +417,116 @@ TEST_F(FrmHarborsTest, TwentySixValuesComeBackUnchanged) {
     w.cmnMakePDT.click();
   });
   EXPECT_EQ(folder.read("SAMPLE.SBB"), file);
+}
+
+TEST_F(FrmHarborsTest, ExportButtonsByMode) {
+  write_cases({record(0, 0, 0.3)});
+  open(0, [&](FrmHarbors& w) {
+    EXPECT_TRUE(w.CmdTXW(0).enabled());
+    EXPECT_TRUE(w.CmdTXW(1).enabled());
+    app::testing::AppTest::screenshot(w, "frmHarbors_exports");
+  });
+  open(1, [&](FrmHarbors& w) {
+    EXPECT_TRUE(w.CmdTXW(0).enabled());
+    EXPECT_FALSE(w.CmdTXW(1).enabled());
+  });
+}
+
+TEST_F(FrmHarborsTest, ExportWritesTheSbbAndOneTxwPerCase) {
+  titled();
+  write_cases({record(0, 0, 0.05), record(1, 3, 0.3)});  // the first shows "検討不要"
+  open(0, [&](FrmHarbors& w) {
+    sample_section(w);
+    w.CmdTXW(1).click();
+  });
+  EXPECT_EQ(message_texts(), std::vector<std::string>{"Bishopデータ(TXW Ver2.0) 作成終了"});
+  EXPECT_TRUE(folder.exists("SAMPLE.SBB"));
+  std::vector<std::string> first;
+  ASSERT_TRUE(text::read_lines(folder.file("SAMPLE-Bishop-1H.W.L.-波圧時-波の山.TXW"), first));
+  EXPECT_EQ(first[0], "3300   $バージョン番号");
+  EXPECT_TRUE(folder.exists("SAMPLE-Bishop-2L.W.L.-地震時-港内側.TXW"));
+}
+
+TEST_F(FrmHarborsTest, ZeroBermIsAskedOnceAndReversedLevelsAreRefused) {
+  titled();
+  write_cases({record(0, 0, 0.3), record(0, 1, 0.3)});
+  const std::string name = "SAMPLE-Bishop-1H.W.L.-波圧時-波の山.TXW";
+  for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    dialogs.messages.clear();
+    dialogs.answers.push_back(answer);
+    open(0, [&](FrmHarbors& w) {
+      sample_section(w);
+      w.Txt_Sbr(BermWidthSea).set_text("0");
+      w.CmdTXW(0).click();
+    });
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages[0].text, kZeroBermQuestion);
+    EXPECT_EQ(dialogs.messages[0].title, "入力確認");
+    EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(folder.exists(name), answer == ui::Answer::Yes);
+    EXPECT_EQ(dialogs.messages.size(), answer == ui::Answer::Yes ? 2u : 1u);
+  }
+  // The shoulder falls on the base end: the later point is merged into it.
+  std::vector<std::string> lines;
+  ASSERT_TRUE(text::read_lines(folder.file(name), lines));
+  const auto points = std::find(lines.begin(), lines.end(), "$   点番号、Ｘ座標、Ｙ座標");
+  ASSERT_NE(points, lines.end());
+  EXPECT_EQ(points[4], "-1,0,-5");  // K3 on K0
+
+  sfs::remove(folder.file(name));
+  dialogs.messages.clear();
+  open(0, [&](FrmHarbors& w) {
+    sample_section(w);
+    w.Txt_Sbr(RubbleBottomHarbour).set_text("-5");
+    w.CmdTXW(0).click();
+  });
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kMoundLevelsReversed);
+  EXPECT_EQ(dialogs.messages[0].title, "エラー");
+  EXPECT_FALSE(folder.exists(name));
+}
+
+TEST_F(FrmHarborsTest, UntitledDocumentExportsUnderTheRunBase) {
+  app::program_state().document.title = app::kUntitled;
+  app::program_state().document.program_folder = folder.path();
+  app::program_state().document.base_path = folder.file("OTHER");
+  folder.write("OTHER-Bishop-1H.W.L.-波圧時-波の山.TXW", "another document's");
+  write_cases({record(0, 0, 0.3)});
+  open(0, [&](FrmHarbors& w) {
+    sample_section(w);
+    w.CmdTXW(0).click();
+  });
+  EXPECT_EQ(message_texts(), std::vector<std::string>{"Bishopデータ(TXW Ver1.0) 作成終了"});
+  EXPECT_EQ(folder.read("OTHER-Bishop-1H.W.L.-波圧時-波の山.TXW"), "another document's");
+  EXPECT_TRUE(folder.exists("untitled-Bishop-1H.W.L.-波圧時-波の山.TXW"));
+}
+
+TEST_F(FrmHarborsTest, TrialModeWritesThePushAndPullFiles) {
+  titled();
+  folder.write("SAMPLE_TUBSP.CSV",
+               "5.0,1.200,0.600,0,1,100.000,40.000,3.000,10.000,0.200\r\n"
+               "6.0,0.200,0.600,1,1,80.000,35.000,2.000,10.000,0.300\r\n");
+  open(1, [&](FrmHarbors& w) {
+    sample_section(w);
+    w.CmdTXW(0).click();
+  });
+  EXPECT_EQ(message_texts(), std::vector<std::string>{kTrialDone});
+  for (const char* name : {"SAMPLE.SBB", "SAMPLE-押し波.TXW", "SAMPLE-押し波.TXD", "SAMPLE-引き波.TXW", "SAMPLE-引き波.TXD"})
+    EXPECT_TRUE(folder.exists(name)) << name;
+
+  // A damaged trial file: told, and nothing of the trial is written.
+  for (const char* name : {"SAMPLE-押し波.TXW", "SAMPLE-押し波.TXD", "SAMPLE-引き波.TXW", "SAMPLE-引き波.TXD"})
+    sfs::remove(folder.file(name));
+  folder.write("SAMPLE_TUBSP.CSV", "5.0,1.200,0.600,0,1,100.000\r\n");
+  dialogs.messages.clear();
+  open(1, [&](FrmHarbors& w) {
+    sample_section(w);
+    w.CmdTXW(0).click();
+  });
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::Critical);
+  EXPECT_NE(dialogs.messages[0].text.find("SAMPLE_TUBSP.CSV]の1行目"), std::string::npos);
+  EXPECT_FALSE(folder.exists("SAMPLE-押し波.TXW"));
 }
 
 }  // namespace
