@@ -10,8 +10,6 @@ void write_case_gairyoku_csv(Run& /*run*/) {}
 void write_anchor_pdt(Run& /*run*/) {}
 void write_anchor_csv(Run& /*run*/) {}
 void write_uragome_pdt(Run& /*run*/) {}
-void write_kekka_text(Run& /*run*/, int) {}
-void write_kekka_table(Run& /*run*/, int) {}
 int suii_trial(Run& /*run*/) { return 0; }
 
 }  // namespace qdx::engine
