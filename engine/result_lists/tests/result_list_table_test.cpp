@@ -3,6 +3,8 @@
 // numbers of the conditions, and the bearing of several sections.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/result_lists/tests/result_list_fixture.h"
 
 namespace qdx::engine::testing {
@@ -316,6 +318,24 @@ TEST(KekkaTable, NoStudiedCaseWritesTheFrameOfTheReport) {
                                                   "  26  12  13   9   5   7        防波堤ケーソン.MJ2",
                                                   "$N0 結果一覧表(表形式:安全率法)", "$E"}));
   EXPECT_FALSE(c.dir.exists("26KEKB.PZA"));
+}
+
+// A file that cannot be created ends the run with its message, in either
+// form; the figure form's bundle too.
+TEST(KekkaLists, FileThatCannotBeCreatedEndsTheRun) {
+  struct Case {
+    const char* blocked;
+    bool figure;
+  };
+  for (const Case& k : {Case{"25KEKB.PDT", true}, Case{"25KEKB.PZA", true}, Case{"26KEKB.PDT", false}}) {
+    ResultListCase c;
+    std::filesystem::create_directory(c.dir.file(k.blocked));
+    const int status = ending_status([&] { k.figure ? c.figure(0) : c.table(0); });
+    EXPECT_EQ(status, -1) << k.blocked;
+    EXPECT_EQ(c.captured.messages,
+              std::vector<std::string>{"error|ファイル (" + std::string(k.blocked) + ") が作成できません。\n計算を中止します。"})
+        << k.blocked;
+  }
 }
 
 }  // namespace
