@@ -33,8 +33,9 @@ echo "qdxcal exit code: $rc (mode.flg: $(tr -d '\r\n' < mode.flg))"
 echo "program folder: $work"
 ls -l "$work"
 [ -f QBTRES.DAT ] || { echo "no QBTRES.DAT"; exit 1; }
-# The stability and eccentric-load reports under the installed numbering.
-for report in 01HAATSU.PDT 08SHOUSA.PDT 09HENSIN.PDT 09HENSIN.PPP; do
+# The stability and eccentric-load reports and the result list (figure
+# form) under the installed numbering.
+for report in 01HAATSU.PDT 08SHOUSA.PDT 09HENSIN.PDT 09HENSIN.PPP 12KEKB.PDT 12KEKB.PZA; do
   [ -f "$report" ] || { echo "no $report"; exit 1; }
 done
 cmp -s 09HENSIN.PDT 09HENSIN.PPP || { echo "09HENSIN.PPP differs from 09HENSIN.PDT"; exit 1; }

@@ -1,6 +1,5 @@
-// The driver's entries of the stages that have landed: each hands its stage
-// the result tables it fills or reads. A stage that lands adds its entries
-// here and deletes its placeholders in stages_pending.cpp.
+// The driver's entries of the stages: each hands its stage the result tables
+// it fills or reads.
 #include "engine/caisson/block_sheets.h"
 #include "engine/caisson/dimension_export.h"
 #include "engine/caisson/formwork_report.h"
@@ -33,6 +32,8 @@
 #include "engine/pressure/haatsu_stage.h"
 #include "engine/pressure/other_force_reports.h"
 #include "engine/pressure/other_forces.h"
+#include "engine/result_lists/result_list_figure.h"
+#include "engine/result_lists/result_list_table.h"
 #include "engine/run/check_list.h"
 #include "engine/run/design_conditions_report.h"
 #include "engine/run/run_control.h"
@@ -165,6 +166,16 @@ void write_shiji_csv(Run& run) { write_shiji_csv(run, tables(run).checks); }
 void write_shiji_pdt(Run& run) { write_shiji_pdt(run, check_report_inputs(run)); }
 // Backfill report.
 void write_uragome_pdt(Run& run) { write_uragome_pdt(run, check_report_inputs(run)); }
+
+// Result lists: the check results with the design wave of each case.
+void write_kekka_text(Run& run, int method) {
+  RunResults& t = tables(run);
+  write_kekka_text(run, ResultListInputs{t.checks, t.pressure}, method);
+}
+void write_kekka_table(Run& run, int method) {
+  RunResults& t = tables(run);
+  write_kekka_table(run, ResultListInputs{t.checks, t.pressure}, method);
+}
 
 // Input check list: it reads only the input tables.
 void make_chklist(Run& run) { make_chklist(static_cast<const Run&>(run)); }

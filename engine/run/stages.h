@@ -1,7 +1,5 @@
 // The stages and outputs that the driver calls, each with the run it works
-// on. Those whose own code has not landed yet are defined in
-// stages_pending.cpp as the least the driver needs; a stage that lands
-// removes its definition there.
+// on; stage_wiring.cpp defines them over the result tables.
 #pragma once
 
 #include "engine/run/run.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -62,10 +63,11 @@ struct ExampleRun {
   int exit_code = -99;
   std::string messages;
 
-  ExampleRun() {
+  explicit ExampleRun(const std::function<void(data::DesignData&)>& edit = {}) {
     install_data(dir.path());
     auto design = std::make_unique<data::DesignData>();
     make_caisson_breakwater(*design);
+    if (edit) edit(*design);
     Sink sink;
     EXPECT_TRUE(data::subWriteDataFiles(*design, "CAL", 1, dir.path(), sink)) << sink.all;
     run->folder = dir.path();
@@ -82,6 +84,12 @@ struct ExampleRun {
 
 ExampleRun& example_run() {
   static ExampleRun r;
+  return r;
+}
+
+// The example with the result list's table form asked for beside its figure form.
+ExampleRun& example_run_with_both_lists() {
+  static ExampleRun r([](data::DesignData& d) { d.conditions.result_list_table = 1; });
   return r;
 }
 
@@ -546,6 +554,82 @@ TEST(ExampleRun, WritesTheBlockSheetAndTheDimensionDrawing) {
   const std::vector<std::string> control = lines_of(x.dir.read("DXF_CONV.TMP") + "\r\n");
   ASSERT_EQ(control.size(), 5u);
   EXPECT_EQ(text::from_cp932(control[4]), x.dir.path() + "/caisson_breakwater-寸法図1.DXF");
+}
+
+// The result list of the safety-factor method in figure form under the
+// installed numbering: one sheet per studied case, whose sliding and
+// overturning factors and wall-base pressure agree with the hand check. The
+// example has no backfill or pull-out rows, so the summary rows of check
+// points a and b end at 1710 and 2185, and the base reaction's P1 stands
+// three rows under the summary of b.
+TEST(ExampleRun, WritesTheResultListInFigureForm) {
+  ExampleRun& x = example_run();
+  ASSERT_TRUE(x.dir.exists("12KEKB.PDT"));
+  ASSERT_TRUE(x.dir.exists("12KEKB.PZA"));
+  EXPECT_FALSE(x.dir.exists("13KEKB.PDT"));
+  const std::vector<std::string> report = lines_of(x.dir.read("12KEKB.PDT"));
+  const std::vector<std::string> drawings = {"$1                  KEKKA00.PZK", "$1                  KEKKA10.PZK",
+                                             "$1                  KEKKA60.PZK", "$1                  KEKKA70.PZK", "$E"};
+  ASSERT_EQ(report.size(), 3 + drawings.size());
+  EXPECT_EQ(text::from_cp932(report[0]), "結果一覧(安全率法)");
+  EXPECT_EQ(text::from_cp932(report[2]), "$N0 結果一覧表(安全率法)");
+  EXPECT_EQ(std::vector<std::string>(report.begin() + 3, report.end()), drawings);
+
+  const std::vector<std::string> bundle = lines_of(x.dir.read("12KEKB.PZA"));
+  auto text_at = [&](const std::string& name, const char* record) {
+    const auto first = std::find(bundle.begin(), bundle.end(), name);
+    const auto end = std::find(first, bundle.end(), "$E");
+    const auto it = std::find(first, end, record);
+    return it == end || it + 1 == end ? std::string("(none)") : text::from_cp932(*(it + 1));
+  };
+  for (const HandRow& h : hand_check_rows()) {
+    const std::string name = "KEKKA" + std::to_string(6 * h.slot + h.pattern) + "0.PZK";
+    const std::string what = name + " point " + std::to_string(h.point);
+    const bool b = h.point == 1;
+    const std::string fs = text_at(name, b ? "K 3565 2180   75   75    0  2" : "K 3565 1705   75   75    0  2");
+    const std::string fo = text_at(name, b ? "K 3847 2180   75   75    0  2" : "K 3847 1705   75   75    0  2");
+    ASSERT_NE(fs, "(none)") << what;
+    ASSERT_NE(fo, "(none)") << what;
+    expect_agrees(std::stod(fs), h.v.at("Fs"), what + " Fs");
+    expect_agrees(std::stod(fo), h.v.at("Fo"), what + " Fo");
+    if (!b) continue;
+    const std::string p1 = text_at(name, "K   10 2465   75   75    0  2");
+    ASSERT_EQ(p1.rfind("    P1 =", 0), 0u) << what << ": " << p1;
+    expect_agrees(std::stod(p1.substr(8)), h.v.at("p1"), what + " p1");
+  }
+}
+
+// With the table form asked for too, both lists are written; the table's
+// Fs and Fo fields agree with the hand check case by case.
+TEST(ExampleRun, WritesBothFormsOfTheResultList) {
+  ExampleRun& x = example_run_with_both_lists();
+  EXPECT_EQ(x.exit_code, 0) << x.messages;
+  EXPECT_TRUE(x.dir.exists("12KEKB.PDT"));
+  EXPECT_TRUE(x.dir.exists("12KEKB.PZA"));
+  ASSERT_TRUE(x.dir.exists("13KEKB.PDT"));
+  EXPECT_FALSE(x.dir.exists("13KEKB.PZA"));
+  const std::vector<std::string> table = lines_of(x.dir.read("13KEKB.PDT"));
+  ASSERT_GE(table.size(), 4u);
+  EXPECT_EQ(text::from_cp932(table[0]), "結果一覧(表形式:安全率法)");
+  EXPECT_EQ(table.back(), "$E");
+  EXPECT_EQ(std::count(table.begin(), table.end(), "$1  QBT_KE00.PFM"), 4);
+  // The result fields follow each check point's result form, case by case
+  // (H.W.L. crest and trough, then L.W.L.) and point by point.
+  std::vector<std::pair<double, double>> factors;
+  for (size_t i = 0; i + 3 < table.size(); ++i)
+    if (table[i] == "$0  QBT_KE03.PFM")
+      factors.push_back({std::stod(table[i + 2].substr(4)), std::stod(table[i + 3].substr(4))});
+  ASSERT_EQ(factors.size(), 8u);
+  size_t k = 0;
+  for (int slot : {0, 1})
+    for (int pattern : {0, 1})
+      for (int point : {0, 1}) {
+        const HandRow h = hand_row(slot, pattern, point);
+        const std::string what = std::to_string(slot) + "," + std::to_string(pattern) + "," + std::to_string(point);
+        expect_agrees(factors[k].first, h.v.at("Fs"), what + " Fs");
+        expect_agrees(factors[k].second, h.v.at("Fo"), what + " Fo");
+        ++k;
+      }
 }
 
 }  // namespace

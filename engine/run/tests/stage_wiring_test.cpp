@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -502,6 +503,58 @@ TEST_F(DesignRun, CellularCheckOnWritesSheetReportAndDrawings) {
   EXPECT_NE(r.dir.read("中詰め抜け出し.TXT"), "");
   EXPECT_EQ(r.dir.read("19SNAKA.PDT").rfind(text::to_cp932("中詰め抜け出しの検討\r\n"), 0), 0u);
   EXPECT_EQ(r.dir.read("19SNAKA.PZA").rfind("SNAKA000.PZK\r\n", 0), 0u);
+}
+
+// Both forms of the result list in both versions under the partial-factor
+// method with the safety-factor reports: the figure form under entry 25 with
+// its bundles, the table form under 26 without a bundle. Without
+// "PDT_NO.DAT" entry k is numbered k.
+TEST_F(DesignRun, ResultListsOfBothFormsAndVersionsUnderTheirEntries) {
+  set("report_options", 0, "1,1,0");
+  set("B20", 0, "1");
+  set("B14", 0, "1");
+  write_conditions();
+  std::filesystem::remove(r.dir.file("PDT_NO.DAT"));
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(run.design.partial_factor_method, 1);
+  for (const char* name : {"25KEKA.PDT", "25KEKB.PDT", "25KEKA.PZA", "25KEKB.PZA", "26KEKA.PDT", "26KEKB.PDT"})
+    EXPECT_TRUE(r.dir.exists(name)) << name;
+  EXPECT_FALSE(r.dir.exists("26KEKA.PZA"));
+  EXPECT_FALSE(r.dir.exists("26KEKB.PZA"));
+  EXPECT_EQ(crlf_lines(r.dir.read("25KEKA.PZA")).at(0), "KEKKA01.PZK");
+  EXPECT_EQ(crlf_lines(r.dir.read("25KEKB.PZA")).at(0), "KEKKA00.PZK");
+}
+
+// The safety-factor method under the installed numbering (entries 25 and 26
+// are 12 and 13): both lists of the studied wave crest carry the sliding and
+// overturning factors of the result file.
+TEST_F(DesignRun, ResultListsCarryTheFactorsOfTheResultFile) {
+  set("report_options", 0, "1,1,0");
+  write_conditions();
+  ASSERT_EQ(run_main(), 99);
+  ASSERT_EQ(run.design.partial_factor_method, 0);
+  EXPECT_FALSE(r.dir.exists("12KEKA.PDT"));
+  const std::vector<double> f = numbers(crlf_lines(r.dir.read("QBTRES.DAT")).at(3));
+  ASSERT_EQ(f.size(), 6u);
+  char fs[16], fo[16];
+  std::snprintf(fs, sizeof fs, "%7.3f", f[0]);
+  std::snprintf(fo, sizeof fo, "%7.3f", f[3]);
+  const std::vector<std::string> report = crlf_lines(r.dir.read("12KEKB.PDT"));
+  ASSERT_EQ(report.size(), 5u);
+  EXPECT_EQ(report[3], "$1                  KEKKA00.PZK");
+  // The sheet: the one check point's summary row ends at 1710.
+  const std::vector<std::string> sheet = crlf_lines(r.dir.read("12KEKB.PZA"));
+  const auto at = [&](const char* record) {
+    const auto it = std::find(sheet.begin(), sheet.end(), record);
+    return it == sheet.end() || it + 1 == sheet.end() ? std::string("(none)") : *(it + 1);
+  };
+  EXPECT_EQ(at("K 3565 1705   75   75    0  2"), fs);
+  EXPECT_EQ(at("K 3847 1705   75   75    0  2"), fo);
+  EXPECT_EQ(sheet.back(), "$E");
+  const std::vector<std::string> table = crlf_lines(r.dir.read("13KEKB.PDT"));
+  EXPECT_NE(std::find(table.begin(), table.end(), std::string("02  ") + fs), table.end());
+  EXPECT_NE(std::find(table.begin(), table.end(), std::string("03  ") + fo), table.end());
+  EXPECT_EQ(table.back(), "$E");
 }
 
 // A run object made by a test has no tables until a stage entry needs them.
