@@ -5,7 +5,7 @@ add_library(qdx_test_paths STATIC "${QDX_CMAKE_DIR}/test_paths.cpp")
 
 # qdx_tests(<name> <library> <source>...): one test executable per directory,
 # with the folders of cmake/test_paths.h,
-# registered with ctest one entry per test suite (see gtest_suites.cmake).
+# registered with ctest as one entry.
 function(qdx_tests name lib)
   # The folders of cmake/test_paths.h, relative to the test executable's
   # folder when the build lies inside the source tree, so that the generated
@@ -39,22 +39,12 @@ function(qdx_tests name lib)
   # test bodies cost the optimiser most of the build, while the code under
   # test keeps its libraries' flags.
   target_compile_options(${name} PRIVATE -O0 -include "${QDX_CMAKE_DIR}/test_paths.h")
-  set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND "${CMAKE_COMMAND}"
-            -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>"
-            -D "CTEST_FILE=${ctest_file}"
-            -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
-            -D "DATA_DIR=${CMAKE_SOURCE_DIR}/data"
-            -P "${QDX_CMAKE_DIR}/gtest_suites.cmake"
-    BYPRODUCTS "${ctest_file}"
-    VERBATIM)
-  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
-  file(WRITE "${include_file}"
-    "if(EXISTS [==[${ctest_file}]==])\n"
-    "  include([==[${ctest_file}]==])\n"
-    "else()\n"
-    "  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
-    "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+  # One ctest entry per executable: the start-up of a sanitizer process costs
+  # more than most tests, so the tests of one executable share a process.
+  # GoogleTest's brief output prints only the failing tests, each by name,
+  # and ctest shows that output on failure.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    ENVIRONMENT "QDX_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
 endfunction()
