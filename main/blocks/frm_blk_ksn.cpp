@@ -746,11 +746,7 @@ void FrmBlkKsn::txt_KSRot_Change(int) { refresh_pitch_sum(); }
 void show_FrmBlkKsn(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new, bool cellular) {
   FrmBlkKsn window(owner, blocks, slot, is_new, cellular);
   if (!window.Form_Load()) return;
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

@@ -95,11 +95,7 @@ void FrmBlkKsnSL::Command1_Click(int index) {
 void show_FrmBlkKsnSL(ui::Form* owner, std::array<data::SlitGroup, data::kSlitGroups>& work) {
   FrmBlkKsnSL window(owner, work);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

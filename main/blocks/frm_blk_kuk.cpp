@@ -267,11 +267,7 @@ void show_FrmBlkKuk(ui::Form* owner, data::BlocksData& blocks, double water_unit
                     bool rectangle) {
   FrmBlkKuk window(owner, blocks, water_unit_weight, slot, is_new, rectangle);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

@@ -272,11 +272,7 @@ bool FrmBlkNin::register_block() {
 void show_FrmBlkNin(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new) {
   FrmBlkNin window(owner, blocks, slot, is_new);
   if (!window.Form_Load()) return;
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

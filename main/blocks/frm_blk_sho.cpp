@@ -228,11 +228,7 @@ void FrmBlkSho::Cmd_SHB_Click(int index) {
 void show_FrmBlkSho(ui::Form* owner, data::BlocksData& blocks, int slot, bool is_new) {
   FrmBlkSho window(owner, blocks, slot, is_new);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

@@ -118,11 +118,7 @@ void FrmBlkShoSel::Command1_Click(int index) {
 std::string show_FrmBlkShoSel(ui::Form* owner) {
   FrmBlkShoSel window(owner);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
   return BlkNm;
 }

@@ -321,11 +321,7 @@ void FrmFai::Picture2_Paint() {
 int show_frmFai(ui::Form* owner, data::NValueProfile& exchange) {
   FrmFai window(owner, exchange);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
   if (window.EndSw == -1) exchange = window.work;
   return window.EndSw;

@@ -146,11 +146,7 @@ void show_FrmGenGai(ui::Form* owner, int GaiMode) {
   FrmGenGai window(owner);
   window.GaiMode = GaiMode;
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

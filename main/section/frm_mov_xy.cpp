@@ -73,11 +73,7 @@ void FrmMovXY::Command1_Click(int index) {
 void show_FrmMovXY(ui::Form* owner) {
   FrmMovXY window(owner);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

@@ -272,11 +272,7 @@ void FrmSuberi::Command1_Click() { close(); }
 void show_frmSuberi(ui::Form* owner, const std::string& program_folder) {
   FrmSuberi window(owner, program_folder);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

@@ -336,11 +336,7 @@ void FrmTuWtl::CmdEnd_Click() {
 void show_FrmTuWtl(ui::Form* owner) {
   FrmTuWtl window(owner);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

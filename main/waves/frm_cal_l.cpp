@@ -121,11 +121,7 @@ void FrmCalL::Command3_Click() {
 void show_FrmCalL(ui::Form* owner) {
   FrmCalL window(owner);
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 

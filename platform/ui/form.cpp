@@ -251,6 +251,13 @@ void Form::center_on_screen() {
   QRect r = s->availableGeometry();
   f_->dlg->move(r.x() + (r.width() - f_->dlg->width()) / 2, r.y() + (r.height() - f_->dlg->height()) / 2);
 }
+void Form::center_on(const Form* owner) {
+  if (!owner) {
+    center_on_screen();
+    return;
+  }
+  move(owner->left() + (owner->width() - width()) / 2, owner->top() + (owner->height() - height()) / 2);
+}
 void Form::show() {
   f_->dlg->show();
   layout_client();

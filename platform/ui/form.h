@@ -74,6 +74,8 @@ class Form : public Container {
   // No border and no title bar (the splash window).
   void set_borderless(bool on);
   void center_on_screen();
+  // Centred over the window that opens it, or on the screen without one.
+  void center_on(const Form* owner);
 
   void show();        // modeless
   // Returns when the window is hidden or closed. Goes through the dialogs

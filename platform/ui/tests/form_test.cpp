@@ -115,6 +115,18 @@ TEST(Form, AFixedDialogTakesTheSizeItsCodeGivesLater) {
   EXPECT_EQ(f.widget()->minimumSize(), f.widget()->maximumSize());  // the user cannot resize it
 }
 
+TEST(Form, ADialogOpensCentredOverItsOwner) {
+  Form owner;
+  owner.move(1500, 1200, 9000, 6000);
+  Form dialog;
+  dialog.resize(3000, 2100);
+  dialog.center_on(&owner);
+  // (9000 - 3000) / 2 = 3000 and (6000 - 2100) / 2 = 1950 twips inside the
+  // owner (whole pixels of 15 twips).
+  EXPECT_DOUBLE_EQ(dialog.left(), 4500);
+  EXPECT_DOUBLE_EQ(dialog.top(), 3150);
+}
+
 TEST(Form, QueryUnloadMayCancelTheClose) {
   Form f;
   bool cancel = true;
