@@ -85,9 +85,7 @@ bool takes_f(double i) {
   return std::fabs(i - 0.1) < 0.0001 || i > 0.1 || data::design_data().conditions.bishop_low_inclination != 0;
 }
 
-std::string write_failure(const std::string& path) {
-  return "--- ERROR ---\n\nファイル[" + path + "]に書き込めません!";
-}
+std::string write_failure(const std::string& path) { return file_write_failure(path); }
 
 std::string missing_copy(const std::string& path) {
   return "Ｆ値は計算結果ファイル[QBTHSK.DAT]に保存しましたが、計算結果の帳票控え[" +
