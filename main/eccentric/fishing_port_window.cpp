@@ -1,6 +1,7 @@
 #include "main/eccentric/fishing_port_window.h"
 
 #include <cmath>
+#include <functional>
 
 #include "main/app/program_state.h"
 #include "main/eccentric/chart_check_windows.h"

@@ -1,5 +1,6 @@
 #include "main/eccentric/hskkj_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,14 @@ constexpr int kSecondChartShift = 2000;
 
 constexpr std::array<const char*, kChartCount> kPhiCaptions = {"φ＝30ﾟ", "φ＝35ﾟ", "φ＝40ﾟ", "φ＝45ﾟ"};
 
+// A drawing coordinate as the records hold it: a chart value or a point far
+// off the chart (a huge |ε|) is pinned to the 16-bit range instead of
+// wrapping round.
+int to_int(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+}
+
 // One chart of a drawing: chart units to drawing units.
 class ChartFrame {
  public:
@@ -39,7 +48,7 @@ class ChartFrame {
   int y0() const { return y0_; }
   // trunc(s·u): the scale is exact in hundredths, so whole chart units give
   // whole products.
-  int scaled(double u) const { return static_cast<int>(std::trunc(scale_ * u / 100.0)); }
+  int scaled(double u) const { return to_int(std::trunc(scale_ * u / 100.0)); }
   int X(double u) const { return x0_ + scaled(u); }
   int Y(double v) const { return y0_ - scaled(v); }
 
@@ -47,7 +56,7 @@ class ChartFrame {
   int scale_, x0_, y0_;
 };
 
-int16_t i16(double v) { return static_cast<int16_t>(v); }
+int16_t i16(double v) { return static_cast<int16_t>(to_int(v)); }
 
 void line(report::ReportFile& f, double x1, double y1, double x2, double y2, int pen) {
   report::subPzkLine(f, i16(x1), i16(y1), i16(x2), i16(y2), 0, static_cast<int16_t>(pen));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "main/app/tests/app_fixture.h"
 #include "main/eccentric/chart_check_windows.h"
@@ -167,6 +168,33 @@ TEST_F(ChartCheckTest, ChartWithoutCurvesOrWithEmptyCurvesShowsGridAndGuides) {
   EXPECT_EQ(dialogs.modal_forms.size(), 3u);
 }
 
+// Whether two pictures hold the same pixels.
+bool same_image(const ui::PictureBox& a, const ui::PictureBox& b) {
+  for (int x = 0; x < a.pixel_width(); ++x)
+    for (int y = 0; y < a.pixel_height(); ++y)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
+TEST_F(ChartCheckTest, LabelPositionsRoundedHalvesToEven) {
+  ui::Form owner;
+  auto drawn = [&](double label_x) {
+    auto pic = std::make_unique<ui::PictureBox>(owner);
+    pic->move(0, 0, 5000, 4000);
+    pic->set_back_color(ui::kBlack);
+    BearingCharts charts{};
+    charts[0].ChartCurveCount = 1;
+    charts[0].curves[0].NValue = 8;
+    charts[0].curves[0].LabelX = label_x;
+    charts[0].curves[0].LabelY = 40;
+    draw_chart_picture(*pic, charts, 0, FishingPortResult{});
+    return pic;
+  };
+  EXPECT_TRUE(same_image(*drawn(12.5), *drawn(12)));
+  EXPECT_TRUE(same_image(*drawn(13.5), *drawn(14)));
+  EXPECT_FALSE(same_image(*drawn(12.5), *drawn(13)));
+}
+
 TEST_F(ChartCheckTest, RefusedRowsOpenNoWindow) {
   open([&](FishingPortWindow& w) {
     check_row(w, 2);  // φ 0
@@ -220,6 +248,14 @@ TEST_F(ChartCheckTest, ReportButtonWritesTheFilesOrNamesTheOneItCannot) {
   const std::string doc = text::from_cp932(folder.read("20HSKKJ.PDT"));
   EXPECT_NE(doc.find("$0  MHM_HKG1.PFM    B_HSK00A.PZK\r\n"), std::string::npos);
   EXPECT_NE(doc.find("$0                  B_HSK13A.PZK\r\n"), std::string::npos);
+  EXPECT_NE(doc.find("$M1 H.W.L. +1.500m 波圧作用時－波の山が作用する場合\r\n"), std::string::npos);
+  // Under the partial-factor method the heading names the design situation.
+  data::design_data().conditions.partial_factor_method = 1;
+  open([&](FishingPortWindow& w) { w.cmnMakePDT.click(); });
+  EXPECT_NE(text::from_cp932(folder.read("20HSKKJ.PDT"))
+                .find("$M1 L.W.L. +1.500m Lv1地震動に関する変動状態－港内側から作用する場合\r\n"),
+            std::string::npos);
+  data::design_data().conditions.partial_factor_method = 0;
   // The chart method's factors went into the case file: F of row 0 is
   // q·B/V = (10·10·16/2)·10/100 = 80.
   EXPECT_NE(text::from_cp932(folder.read("QBTHSK.DAT")).find(",80,"), std::string::npos);

@@ -146,6 +146,15 @@ TEST(HskkjDrawing, TwoChartsTwoThousandApartAndLabelsLeftOff) {
   EXPECT_TRUE(has("K 3234  778   50   50    0 2"));
 }
 
+TEST(HskkjDrawing, PointFarOffTheChartIsPinnedToTheRecordRange) {
+  FishingPortResult row = one_chart_row();
+  row.AbsEps = 1e9;  // B nearly 0
+  report::ReportFile bundle;
+  subMakeHskkjPZA(bundle, "B_HSK00A.PZK", row, hand_charts());
+  const std::vector<std::string> got = lines_of(bundle.bytes());
+  EXPECT_NE(std::find(got.begin(), got.end(), "L32767 222832767 2700 0 2"), got.end());
+}
+
 HskkjNames safety_names() {
   return {{"H.W.L.", "L.W.L.", "", ""},
           {"波圧作用時", "地震動作用時", "津波作用時"},
