@@ -175,14 +175,16 @@ void case_lines(report::ReportFile& doc, int r, const FishingPortCase& c, const 
     doc.line(report::form_line_with_drawing(0, "MHM_HKG1.PFM", drawing));
   else
     doc.line(report::form_line(0, "MHM_HKG2.PFM"));
+  // Field, value, width and decimals.
   const struct {
     int field;
     double value;
     int16_t width, decimals;
-  } fields[] = {{0, c.H, 8, 3},         {1, c.V, 8, 3},   {2, row.TanTheta, 6, 3}, {3, c.Ecc, 6, 3},
-                {4, c.B, 6, 3},         {5, row.AbsEps, 6, 3}, {6, row.N, 6, 2},  {7, c.Fa, 5, 3},
-                {8, row.Q, 7, 3},       {9, row.F, 6, 3},  {13, gamma, 6, 3}};
-  for (const auto& fl : fields) doc.line(report::field_line(fl.field, data::funStrNum(fl.value, fl.width, fl.decimals, 0, 0)));
+  } fields[] = {{0, c.H, 8, 3},     {1, c.V, 8, 3},          {2, row.TanTheta, 6, 3}, {3, c.Ecc, 6, 3},
+                {4, c.B, 6, 3},     {5, row.AbsEps, 6, 3},   {6, row.N, 6, 2},        {7, c.Fa, 5, 3},
+                {8, row.Q, 7, 3},   {9, row.F, 6, 3},        {13, gamma, 6, 3}};
+  for (const auto& fl : fields)
+    doc.line(report::field_line(fl.field, data::funStrNum(fl.value, fl.width, fl.decimals, 0, 0)));
   // A plain comparison: F is already cut to 0.001 and Fa read with three decimals.
   const bool ok = row.F >= c.Fa;
   doc.line(report::field_line(10, cp932(ok ? "≧" : "＜")));
