@@ -49,4 +49,11 @@ void subPzkText(ReportFile& file, int16_t x, int16_t y, int16_t height, int16_t 
   file.line(text_cp932);
 }
 
+void subPzkTextWide(ReportFile& file, int16_t x, int16_t y, int16_t height, int16_t width,
+                    const std::string& text_cp932) {
+  if (text_cp932.empty()) return;
+  file.line(record('K', {{x, 5}, {y, 5}, {height, 5}, {width, 5}, {0, 5}, {2, 2}}));
+  file.line(text_cp932);
+}
+
 }  // namespace qdx::report

@@ -37,4 +37,10 @@ void subPzkCircle(ReportFile& file, int16_t x, int16_t y, int16_t radius, int16_
 void subPzkText(ReportFile& file, int16_t x, int16_t y, int16_t height, int16_t width, int16_t angle, int16_t pen,
                 const std::string& text_cp932);
 
+// The other "K" form, of the chart drawings: x, y, character height and
+// width in 5 characters each, then angle 0 (5) and pen 2 (2) as the fixed
+// "    0 2", and the text as a line of its own. Nothing for an empty text.
+void subPzkTextWide(ReportFile& file, int16_t x, int16_t y, int16_t height, int16_t width,
+                    const std::string& text_cp932);
+
 }  // namespace qdx::report

@@ -16,6 +16,11 @@ inline constexpr const char* kCaseFileMissing = "--- ERROR ---\n\n計算結果�
 inline constexpr const char* kCaseFileUnreadable = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が読めません!";
 inline constexpr const char* kCaseFileUnwritable = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]に書き込めません!";
 
+// The message for a report or export file that cannot be written.
+inline std::string file_write_failure(const std::string& path) {
+  return "--- ERROR ---\n\nファイル[" + path + "]に書き込めません!";
+}
+
 // Line 1 of the windows' rewrite: its last three names differ from the engine's.
 inline constexpr const char* kRewriteColumnNames =
     "潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,qd,Hd,2b'd";

@@ -1,8 +1,10 @@
 #include "main/eccentric/fishing_port_window.h"
 
 #include <cmath>
+#include <functional>
 
 #include "main/app/program_state.h"
+#include "main/eccentric/chart_check_windows.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
 
@@ -44,9 +46,8 @@ FishingPortWindow::FishingPortWindow(ui::Form& owner, std::string program_folder
   build_table();
   cmdG.move(4680, 6300, 1620, 360);
   cmdG.on_click = [this] { cmdG_Click(); };
-  // The report belongs to the chart-method report, which is not built yet.
   cmnMakePDT.move(5700, 6840, 945, 405);
-  cmnMakePDT.set_enabled(false);
+  cmnMakePDT.on_click = [this] { cmnMakePDT_Click(); };
   cmdClose.move(6780, 6840, 885, 405);
   cmdClose.on_click = [this] { hide(); };
   set_cancel_button(cmdClose);
@@ -210,15 +211,40 @@ void FishingPortWindow::subGyoSaikeisan(int b, int r, bool typed_n) {
 
 void FishingPortWindow::cmdG_Click() {
   const int r = shared_.SelectedRow;
-  if (r < 0 || r >= kResultRows || shared_.results[r].Phi == 0) {
+  // A row beyond this run's cases holds the values of an earlier opening.
+  if (r < 0 || r >= cases_.CaseCount() || shared_.results[static_cast<size_t>(r)].Phi == 0) {
     ui::msg_box("φ = 0 時のグラフチェックは無効です", ui::Buttons::OK, ui::Icon::None, "偏心傾斜荷重");
     return;
   }
-  if (r < cases_.CaseCount()) {
-    shared_.GraphTide = cases_.cases[r].TideSlot;
-    shared_.GraphPattern = cases_.cases[r].Pattern;
+  shared_.GraphTide = cases_.cases[static_cast<size_t>(r)].TideSlot;
+  shared_.GraphPattern = cases_.cases[static_cast<size_t>(r)].Pattern;
+  auto show = [](ChartCheckWindow& w, const std::function<void()>& paint) {
+    w.Form_Load();
+    paint();
+    w.show_modal();
+    w.Form_Unload();
+  };
+  if (shared_.results[static_cast<size_t>(r)].ChartCount == 1) {
+    FrmGraph1 w(*this, shared_, names_.tide_name);
+    show(w, [&w] { w.pic1_Paint(); });
+  } else {
+    FrmGraph2 w(*this, shared_, names_.tide_name);
+    show(w, [&w] { w.pic1_Paint(); });
   }
-  // The chart check windows come with the chart-method report.
+}
+
+void FishingPortWindow::cmnMakePDT_Click() {
+  auto fail = [this](const std::string& message) {
+    set_mouse_pointer(ui::Pointer::Default);
+    ui::msg_box(message, ui::Buttons::OK, ui::Icon::Critical, app::kApplicationTitle);
+  };
+  set_mouse_pointer(ui::Pointer::Hourglass);
+  if (std::string m = subWriteHskGyoko(program_folder_, cases_, shared_.results); !m.empty()) return fail(m);
+  const std::string unwritten = subMakeHskkjPDT(program_folder_, app::program_state().report_numbers,
+                                                {cases_, shared_.results, shared_.charts, names_.report, gamma_});
+  if (!unwritten.empty()) return fail(file_write_failure(unwritten));
+  set_mouse_pointer(ui::Pointer::Default);
+  ui::msg_box("帳票作成終了", ui::Buttons::OK, ui::Icon::None, app::kApplicationTitle);
 }
 
 }  // namespace qdx::eccentric

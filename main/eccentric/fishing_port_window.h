@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/eccentric/fishing_port_calculation.h"
+#include "main/eccentric/hskkj_report.h"
 #include "main/eccentric/mdl_hensin.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -22,6 +23,7 @@ struct FishingPortNames {
   std::array<std::string, 4> tide_name;
   std::array<std::string, 3> case_name;                  // by situation
   std::array<std::array<std::string, 2>, 3> direction;  // by situation and direction
+  HskkjNames report;  // the report's headings
 };
 
 class FishingPortWindow : public ui::Form {
@@ -38,6 +40,7 @@ class FishingPortWindow : public ui::Form {
   void txtN_GotFocus(int r);
   void txtN_LostFocus(int r);
   void cmdG_Click();
+  void cmnMakePDT_Click();
 
   const FishingPortCases& cases() const { return cases_; }
 

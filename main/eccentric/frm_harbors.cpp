@@ -85,10 +85,6 @@ bool takes_f(double i) {
   return std::fabs(i - 0.1) < 0.0001 || i > 0.1 || data::design_data().conditions.bishop_low_inclination != 0;
 }
 
-std::string write_failure(const std::string& path) {
-  return "--- ERROR ---\n\nファイル[" + path + "]に書き込めません!";
-}
-
 std::string missing_copy(const std::string& path) {
   return "Ｆ値は計算結果ファイル[QBTHSK.DAT]に保存しましたが、計算結果の帳票控え[" +
          std::filesystem::path(path).filename().string() +
@@ -373,7 +369,7 @@ void FrmHarbors::subReadSbbFile() {
 bool FrmHarbors::subWriteSbbFile() {
   if (!titled()) return true;
   if (write_mound_soil_file(sbb_path(), mound_soil_values())) return true;
-  ui::msg_box(write_failure(sbb_path()), ui::Buttons::OK, ui::Icon::Critical, app::kApplicationTitle);
+  ui::msg_box(file_write_failure(sbb_path()), ui::Buttons::OK, ui::Icon::Critical, app::kApplicationTitle);
   return false;
 }
 
@@ -387,8 +383,8 @@ void FrmHarbors::cmnMakePDT_Click() {
   if (std::string m = subWriteHskBishop(program_folder_, cases_, shared_.results); !m.empty()) return fail(m);
   const HensinRebuild rebuilt =
       subMakeHensinPDT(program_folder_, app::program_state().report_numbers, cases_.cases, partial_method());
-  if (rebuilt.status == HensinRebuild::Status::Unwritable) return fail(write_failure(rebuilt.file));
-  if (titled() && !write_mound_soil_file(sbb_path(), mound_soil_values())) return fail(write_failure(sbb_path()));
+  if (rebuilt.status == HensinRebuild::Status::Unwritable) return fail(file_write_failure(rebuilt.file));
+  if (titled() && !write_mound_soil_file(sbb_path(), mound_soil_values())) return fail(file_write_failure(sbb_path()));
   set_mouse_pointer(ui::Pointer::Default);
   if (rebuilt.status == HensinRebuild::Status::NoCopy)
     ui::msg_box(missing_copy(rebuilt.file), ui::Buttons::OK, ui::Icon::Exclamation, app::kApplicationTitle);

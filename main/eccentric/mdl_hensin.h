@@ -20,6 +20,11 @@ struct MdlHensin {
   int16_t SelectedRow = 0;
   int16_t GraphTide = 0;
   int16_t GraphPattern = 0;
+  // Where each chart check window was when last closed (twips), and
+  // whether it has been shown in this run of the program at all.
+  float Graph1Top = 0, Graph1Left = 0;
+  float Graph2Top = 0, Graph2Left = 0;
+  bool Graph1ShownBefore = false, Graph2ShownBefore = false;
 };
 
 }  // namespace qdx::eccentric

@@ -36,6 +36,18 @@ TEST(DrawingRecords, FieldsRightAlignedWithoutSeparators) {
   });
 }
 
+TEST(DrawingRecords, WideTextForm) {
+  expect_all({
+      {"height and width in five", [](ReportFile& f) { subPzkTextWide(f, 1800, 2775, 50, 50, "0.0"); },
+       "K 1800 2775   50   50    0 2\r\n0.0\r\n"},
+      {"negative x", [](ReportFile& f) { subPzkTextWide(f, -42, 7, 60, 60, text::to_cp932("ε")); },
+       "K  -42    7   60   60    0 2\r\n" + text::to_cp932("ε") + "\r\n"},
+      {"height of five digits", [](ReportFile& f) { subPzkTextWide(f, 0, 0, 12345, 1, "N="); },
+       "K    0    012345    1    0 2\r\nN=\r\n"},
+      {"empty text", [](ReportFile& f) { subPzkTextWide(f, 0, 0, 50, 50, ""); }, ""},
+  });
+}
+
 TEST(DrawingRecords, EdgeCases) {
   expect_all({
       {"line, equal points", [](ReportFile& f) { subPzkLine(f, 3, 4, 3, 4, 0, 2); }, ""},

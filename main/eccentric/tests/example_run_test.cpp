@@ -80,6 +80,45 @@ TEST_F(ExampleRunTest, TheMenuOpensTheWindowWithTheRunsCases) {
   EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(ExampleRunTest, ChartMethodReportAndItsFactorInTheSummary) {
+  // The installed report numbering is read at start-up: the report is 20.
+  copy_data_files();
+  load([](app::Form1& f) { install(f); });
+  run_example();
+  dialogs.messages.clear();
+  double f0 = 0;
+  dialogs.on_modal = [&](ui::Form& f) {
+    if (f.name == "frmGraph1" || f.name == "frmGraph2") {
+      app::testing::AppTest::screenshot(f, f.name + "_example");
+      return;
+    }
+    if (f.name != "frmFishingPort") return;
+    auto& w = static_cast<FishingPortWindow&>(f);
+    f0 = mdl_hensin().results[0].F;
+    w.cmnMakePDT.click();
+    w.txtFai_GotFocus(0);
+    w.txtFai_LostFocus(0);
+    w.cmdG.click();
+  };
+  form->menu("henshin_OLD").click();
+  EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmFishingPort", "frmGraph1"}));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "帳票作成終了");
+  const std::string report = text::from_cp932(folder.read("20HSKKJ.PDT"));
+  EXPECT_EQ(report.substr(0, report.find("\r\n")), "偏心荷重荷重の検討(漁港旧基準)");
+  EXPECT_NE(report.find("$0  MHM_HKG1.PFM    B_HSK"), std::string::npos);
+  const std::string bundle = folder.read("20HSKKJ.PZA");
+  EXPECT_EQ(bundle.substr(bundle.size() - 8), "$E\r\n$E\r\n");
+
+  summary::Summary table;
+  NoMessages sink;
+  ASSERT_TRUE(summary::load_summary(table, folder.path(), sink));
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_GT(f0, 0);
+  EXPECT_EQ(table.Pages[0][0].EccentricF[0], f0);
+  EXPECT_TRUE(ended.empty());
+}
+
 TEST_F(ExampleRunTest, BishopResultsReachTheFileTheReportAndTheSummary) {
   // The installed report numbering is read at start-up: the report is 09.
   copy_data_files();
