@@ -100,7 +100,9 @@ FrmTuWtlRes::FrmTuWtlRes(ui::Form* owner, TrialRunView view)
   }
   for (int g = 0; g < 4; ++g) {
     ui::Frame& f = Frame(g / 2);
-    Label.add(g, f, g % 2 == 0 ? "[滑 動]" : "[転 倒]").move(240, g % 2 == 0 ? 300 : 2820, 1335, 195);
+    // A little taller than 195 twips and as far up: the Noto CJK face would
+    // be cut at the bottom.
+    Label.add(g, f, g % 2 == 0 ? "[滑 動]" : "[転 倒]").move(240, g % 2 == 0 ? 255 : 2775, 1335, 225);
     ui::DisplayGrid& grid = FGrid.add(g, f);
     grid.set_font(kGridFont);
     grid.move(120, g % 2 == 0 ? 480 : 3000, 6285, 2235);

@@ -18,6 +18,9 @@ namespace qdx::ui {
 
 namespace {
 const QColor kFixedBack(224, 224, 224);
+// Marks a cell whose background is the fixed grey, so that a cell that stops
+// being fixed loses it (and a colour set by the program stays).
+constexpr int kFixedGreyRole = Qt::UserRole + 1;
 
 Qt::Alignment cell_align(Align a) {
   switch (a) {
@@ -66,10 +69,15 @@ struct GridBase::State {
     setting = true;
     if (fixed(r, c)) {
       it->setBackground(kFixedBack);
+      it->setData(kFixedGreyRole, true);
       auto a = fixed_align.find(c);
       it->setTextAlignment(a != fixed_align.end() ? cell_align(a->second) : cell_align(Align::Left));
       it->setFlags(Qt::ItemIsEnabled);
     } else {
+      if (it->data(kFixedGreyRole).toBool()) {
+        it->setBackground(QBrush());
+        it->setData(kFixedGreyRole, false);
+      }
       auto a = col_align.find(c);
       it->setTextAlignment(a != col_align.end() ? cell_align(a->second) : cell_align(Align::Left));
       Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -340,7 +348,10 @@ Color GridBase::cell_fore_color(int row, int col) const {
   return from_qcolor(it->foreground().color());
 }
 void GridBase::set_cell_back_color(int row, int col, Color c) {
-  if (row < rows() && col < cols()) g_->item(row, col)->setBackground(to_qcolor(c));
+  if (row >= rows() || col >= cols()) return;
+  QTableWidgetItem* it = g_->item(row, col);
+  it->setBackground(to_qcolor(c));
+  it->setData(kFixedGreyRole, false);
 }
 Color GridBase::cell_back_color(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);

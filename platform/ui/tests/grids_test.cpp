@@ -151,6 +151,7 @@ TEST(DisplayGrid, CellColoursAndACentredPictureReadBack) {
   d.set_cols(3);
   d.set_fixed_rows(1);
   d.set_fixed_cols(0);
+  EXPECT_EQ(d.cell_back_color(1, 0), kWhite);  // no longer a fixed column
   EXPECT_EQ(d.cell_back_color(1, 1), kWhite);
   d.set_cell_back_color(1, 1, rgb(242, 242, 242));
   EXPECT_EQ(d.cell_back_color(1, 1), rgb(242, 242, 242));
