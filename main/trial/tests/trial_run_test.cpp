@@ -10,6 +10,7 @@
 #include <string>
 
 #include "main/app/dialog_message_sink.h"
+#include "main/app/engine_run.h"
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/sound_document.h"
 #include "main/datastore/block_outline.h"
@@ -114,6 +115,19 @@ TEST_F(TrialRunTest, EveryOtherEndDeletesThePartialFilesAndOffersTheBackups) {
     }
     EXPECT_TRUE(form->enabled());
   }
+}
+
+TEST_F(TrialRunTest, AConfirmedStopShowsNoFailureAndOffersTheBackups) {
+  earlier_trial();
+  install_engine(std::string(kPartial) + "\nprintf 'PROGRESS\\tt=1\\n' >&2\nexec sleep 30");
+  dialogs.answers = {ui::Answer::Yes, ui::Answer::Yes};  // stop, then restore
+  form->on_engine_progress = [](app::ProgressWindow& p) { p.trial_stop_button.click(); };
+  form->commands.mnuCalWTrial_Click();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].text, "水位トライアル　計算を中止しますか？");
+  EXPECT_EQ(dialogs.messages[1].text, kRestoreQuestion);
+  EXPECT_EQ(folder.read("untitled_TUTRL.CSV"), "old");
+  EXPECT_TRUE(dialogs.modal_forms.empty());
 }
 
 TEST_F(TrialRunTest, AStopOfAFirstTrialDeletesWithoutAQuestion) {
