@@ -161,6 +161,8 @@ void FrmTuWtlRes::subSetTrlResGrid() {
                              (partial ? "耐力作用比" : sliding ? "Fs" : "Fo") + "\t" +
                              (partial ? "耐力作用比\n(裏込時)" : sliding ? "Fs(裏込時)" : "Fo(裏込時)") +
                              "\t時刻\t前面水位\t背面水位");
+    // Two header lines need more than 500 twips in the installed CJK face.
+    if (partial) grid.set_row_height(0, 620);
     fill_result_grid(g);
   }
   for (int s = 0; s < 2; ++s) {

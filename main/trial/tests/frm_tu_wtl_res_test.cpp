@@ -127,6 +127,7 @@ TEST_F(TrialResultWindowTest, PartialFactorsAndPointNamesComeFromTheRunsSet) {
   data::DesignData& d = data::design_data();
   d.conditions.partial_factor_method = 1;
   auto w = open();
+  screenshot(*w, "trial_result_window_partial_factors");
   EXPECT_EQ(w->FGrid(0).text(0, 2), "耐力作用比");
   EXPECT_EQ(w->FGrid(0).text(0, 3), "耐力作用比\n(裏込時)");
   EXPECT_EQ(w->FGrid(0).cell_fore_color(1, 2), ui::rgb(0, 0, 255));  // against 1.0, not 1.2
