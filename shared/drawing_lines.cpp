@@ -17,15 +17,15 @@ void put_drawing_head(ReportFile& file, std::string_view name, int code, int row
   file.line(drawing_size_line(code, rows));
 }
 
-std::string bitmap_record_line(int16_t width, int16_t height) {
+std::string bitmap_record_line(int width, int height) {
   // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict inside
   // libstdc++) on a literal + a temporary string.
   std::string line = "B";
-  for (int value : {50, 0, int{width}, int{height}}) line += right_aligned(value, 5);
+  for (int value : {50, 0, width, height}) line += right_aligned(value, 5);
   return line + " 1 0";
 }
 
-void put_bitmap_record(ReportFile& file, int16_t width, int16_t height, std::string_view bitmap_file) {
+void put_bitmap_record(ReportFile& file, int width, int height, std::string_view bitmap_file) {
   file.line(bitmap_record_line(width, height));
   file.line(bitmap_file);
 }

@@ -20,9 +20,10 @@ std::string drawing_size_line(int code, int rows);
 void put_drawing_head(ReportFile& file, std::string_view name, int code, int rows);
 
 // A picture placed from a bitmap file: "B", the fixed fields 50 and 0, the
-// width and height in drawing units (each right-aligned in 5) and " 1 0".
-std::string bitmap_record_line(int16_t width, int16_t height);
+// width and height in drawing units (each right-aligned in 5; a wider value
+// is written whole) and " 1 0".
+std::string bitmap_record_line(int width, int height);
 // The bitmap record and, on the next line, the bitmap's file name.
-void put_bitmap_record(ReportFile& file, int16_t width, int16_t height, std::string_view bitmap_file);
+void put_bitmap_record(ReportFile& file, int width, int height, std::string_view bitmap_file);
 
 }  // namespace qdx::report

@@ -57,27 +57,37 @@ void Form1::enter_program_folder() {
   if (::chdir(program_folder_.c_str()) != 0) { /* every file here goes by full path */ }
 }
 
-void Form1::sakusei_Click() {
+bool Form1::funRunChecks(const char* title) {
   enter_program_folder();
   subGetGamen(-1);
-  if (funInpDtChk() == 1) return;
-  if (funSaveKakunin() == 2) return;
-  const char* title = "計算・帳票作成";
+  if (funInpDtChk() == 1) return false;
+  if (funSaveKakunin() == 2) return false;
   // Nothing is touched (results, "DT_PATH", "CAL") when no engine can run.
   if (engine_program(program_folder_).empty()) {
     ui::msg_box("計算プログラム（qdxcal）が見つかりません。\n計算を中止します。", ui::Buttons::OK,
                 ui::Icon::Exclamation, title);
-    return;
+    return false;
   }
+  return true;
+}
+
+bool Form1::funWriteRunFiles(const char* title) {
   const data::DocumentState& doc = program_state().document;
   if (!funWriteDtPath(program_folder_, doc.title, doc.base_path)) {
     ui::msg_box("データパスファイル(DT_PATH)に書き込み出来ません。\n計算を中止します。", ui::Buttons::OK,
                 ui::Icon::Exclamation, title);
-    return;
+    return false;
   }
   // The engine must never run on the input of an earlier run.
-  if (!write_set(program_folder_, "CAL")) return;
+  if (!write_set(program_folder_, "CAL")) return false;
   subKekkaKill(program_folder_);
+  return true;
+}
+
+void Form1::sakusei_Click() {
+  const char* title = "計算・帳票作成";
+  if (!funRunChecks(title)) return;
+  if (!funWriteRunFiles(title)) return;
 
   EngineRunRequest r;
   r.program_folder = program_folder_;

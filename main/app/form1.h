@@ -84,6 +84,14 @@ class Form1 : public ui::Form {
   void mnuCalL_Click();
   void mnuDataMov_Click();
   void mnuFileBlkXY_Click();
+  // The preparation both engine runs share, in two steps so that the trial
+  // can keep its backups in between. The checks: the program folder becomes
+  // current, every screen is collected, the input checks, the save check
+  // and an engine to run; false (with the message shown) to stop.
+  bool funRunChecks(const char* title);
+  // The run files: "DT_PATH", the "CAL" set and the previous run's outputs
+  // deleted; false (with the message shown) to stop.
+  bool funWriteRunFiles(const char* title);
   // The input checks before a run: 1 do not start, 0 start.
   int funInpDtChk();
   // Limits of the waits for the engine and the report viewer (a person may

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -17,6 +18,9 @@ namespace qdx::ui {
 
 namespace {
 const QColor kFixedBack(224, 224, 224);
+// Marks a cell whose background is the fixed grey, so that a cell that stops
+// being fixed loses it (and a colour set by the program stays).
+constexpr int kFixedGreyRole = Qt::UserRole + 1;
 
 Qt::Alignment cell_align(Align a) {
   switch (a) {
@@ -44,6 +48,8 @@ struct GridBase::State {
   std::string name;
   int option_flag = 0;
   XqvGrid* xqv = nullptr;
+  int mouse_row = -1, mouse_col = -1;
+  std::map<std::pair<int, int>, QImage> pictures;
 
   bool fixed(int r, int c) const { return r < fixed_rows || c < fixed_cols; }
   QTableWidgetItem* item(int r, int c) {
@@ -63,10 +69,15 @@ struct GridBase::State {
     setting = true;
     if (fixed(r, c)) {
       it->setBackground(kFixedBack);
+      it->setData(kFixedGreyRole, true);
       auto a = fixed_align.find(c);
       it->setTextAlignment(a != fixed_align.end() ? cell_align(a->second) : cell_align(Align::Left));
       it->setFlags(Qt::ItemIsEnabled);
     } else {
+      if (it->data(kFixedGreyRole).toBool()) {
+        it->setBackground(QBrush());
+        it->setData(kFixedGreyRole, false);
+      }
       auto a = col_align.find(c);
       it->setTextAlignment(a != col_align.end() ? cell_align(a->second) : cell_align(Align::Left));
       Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -173,6 +184,26 @@ class GridView : public QTableWidget {
 };
 
 namespace {
+// Draws a cell as usual, then its picture centred over it.
+class PictureDelegate : public QStyledItemDelegate {
+ public:
+  PictureDelegate(GridBase::State* s, QObject* parent) : QStyledItemDelegate(parent), s_(s) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    QStyledItemDelegate::paint(p, o, i);
+    auto found = s_->pictures.find({i.row(), i.column()});
+    if (found == s_->pictures.end()) return;
+    const QImage& img = found->second;
+    QPoint at(o.rect.left() + (o.rect.width() - img.width()) / 2, o.rect.top() + (o.rect.height() - img.height()) / 2);
+    p->save();
+    p->setClipRect(o.rect);
+    p->drawImage(at, img);
+    p->restore();
+  }
+
+ private:
+  GridBase::State* s_;
+};
+
 class ListDelegate : public QStyledItemDelegate {
  public:
   ListDelegate(GridBase::State* s, QObject* parent) : QStyledItemDelegate(parent), s_(s) {}
@@ -211,7 +242,9 @@ GridBase::GridBase(Container& parent) : Control(new GridView, parent), g_(std::m
   };
   QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, scrolled);
   QObject::connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, scrolled);
-  QObject::connect(t, &QTableWidget::cellClicked, [this](int, int) {
+  QObject::connect(t, &QTableWidget::cellClicked, [this](int r, int c) {
+    g_->mouse_row = r;
+    g_->mouse_col = c;
     if (on_click) on_click();
   });
   QObject::connect(t, &QTableWidget::currentCellChanged, [this](int, int c, int, int) {
@@ -272,6 +305,10 @@ void GridBase::set_row_text(int row, const std::string& tab_separated) {
 void GridBase::set_col_width(int col, double twips) { g_->table->setColumnWidth(col, to_pixels(twips)); }
 double GridBase::col_width(int col) const { return to_twips(g_->table->columnWidth(col)); }
 void GridBase::set_row_height(int row, double twips) { g_->table->setRowHeight(row, to_pixels(twips)); }
+double GridBase::row_height(int row) const { return to_twips(g_->table->rowHeight(row)); }
+void GridBase::reset_row_height(int row) {
+  if (row >= 0 && row < rows()) g_->table->setRowHeight(row, g_->table->verticalHeader()->defaultSectionSize());
+}
 void GridBase::set_default_row_height(double twips) {
   g_->table->verticalHeader()->setDefaultSectionSize(to_pixels(twips));
   for (int r = 0; r < rows(); ++r) g_->table->setRowHeight(r, to_pixels(twips));
@@ -311,7 +348,15 @@ Color GridBase::cell_fore_color(int row, int col) const {
   return from_qcolor(it->foreground().color());
 }
 void GridBase::set_cell_back_color(int row, int col, Color c) {
-  if (row < rows() && col < cols()) g_->item(row, col)->setBackground(to_qcolor(c));
+  if (row >= rows() || col >= cols()) return;
+  QTableWidgetItem* it = g_->item(row, col);
+  it->setBackground(to_qcolor(c));
+  it->setData(kFixedGreyRole, false);
+}
+Color GridBase::cell_back_color(int row, int col) const {
+  QTableWidgetItem* it = g_->table->item(row, col);
+  if (!it || it->background().style() == Qt::NoBrush) return g_->fixed(row, col) ? from_qcolor(kFixedBack) : kWhite;
+  return from_qcolor(it->background().color());
 }
 void GridBase::set_row_back_color(int row, Color c) {
   for (int col = g_->fixed_cols; col < cols(); ++col) set_cell_back_color(row, col, c);
@@ -333,8 +378,12 @@ void GridBase::select(int row, int col) { g_->table->setCurrentCell(row, col); }
 void GridBase::click(int row, int col) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
   select(row, col);
+  g_->mouse_row = row;
+  g_->mouse_col = col;
   if (on_click) on_click();
 }
+int GridBase::mouse_row() const { return g_->mouse_row; }
+int GridBase::mouse_col() const { return g_->mouse_col; }
 
 // ---- XqvGrid ----
 XqvGrid::XqvGrid(Container& parent) : GridBase(parent) {
@@ -395,6 +444,19 @@ bool XqvGrid::edit_cell(int row, int col, const std::string& text) {
 // ---- DisplayGrid ----
 DisplayGrid::DisplayGrid(Container& parent) : GridBase(parent) {
   g_->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g_->table->setItemDelegate(new PictureDelegate(g_.get(), g_->table));
+}
+void DisplayGrid::set_cell_picture(int row, int col, const Picture& picture) {
+  if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+  if (picture.empty())
+    g_->pictures.erase({row, col});
+  else
+    g_->pictures[{row, col}] = to_qimage(picture);
+  g_->table->viewport()->update();
+}
+Picture DisplayGrid::cell_picture(int row, int col) const {
+  auto found = g_->pictures.find({row, col});
+  return found == g_->pictures.end() ? Picture{} : from_qimage(found->second);
 }
 void DisplayGrid::set_merge_row(int row, bool on) {
   if (on)

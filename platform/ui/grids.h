@@ -40,6 +40,10 @@ class GridBase : public Control {
   void set_col_width(int col, double twips);
   double col_width(int col) const;
   void set_row_height(int row, double twips);
+  // The height of a row as it stands (0 for a folded row).
+  double row_height(int row) const;
+  // Gives a row the grid's default height again (VB RowHeight = -1).
+  void reset_row_height(int row);
   void set_default_row_height(double twips);  // every row
   void set_col_alignment(int col, Align a);   // data cells
   void set_fixed_alignment(int col, Align a); // fixed cells of the column
@@ -54,6 +58,8 @@ class GridBase : public Control {
   // The text colour of a cell: black until one is set.
   Color cell_fore_color(int row, int col) const;
   void set_cell_back_color(int row, int col, Color c);
+  // The background of a cell: white (grey for a fixed cell) until one is set.
+  Color cell_back_color(int row, int col) const;
   void set_row_back_color(int row, Color c);
   void set_cell_bold(int row, int col, bool on);
   bool cell_bold(int row, int col) const;
@@ -66,8 +72,12 @@ class GridBase : public Control {
   void click(int row, int col);
 
   std::function<void(int top_row, int left_col)> on_scrolled;
-  // A cell was clicked (VB Click); row() and col() are the clicked cell.
+  // A cell was clicked (VB Click); row() and col() are the clicked cell,
+  // mouse_row() and mouse_col() the cell under the mouse (VB MouseRow and
+  // MouseCol: the same cell, also for a click on a fixed cell).
   std::function<void()> on_click;
+  int mouse_row() const;
+  int mouse_col() const;
 
   struct State;
 
@@ -121,6 +131,10 @@ class DisplayGrid : public GridBase {
   void set_merge_col(int col, bool on);
   // Number of columns cell (row, col) spans after merging (1 = not merged).
   int merged_span(int row, int col) const;
+  // A picture centred in a cell, drawn over the cell's text; an empty
+  // picture removes it.
+  void set_cell_picture(int row, int col, const Picture& picture);
+  Picture cell_picture(int row, int col) const;
 };
 
 }  // namespace qdx::ui

@@ -125,6 +125,50 @@ TEST(GridBase, AClickMakesTheCellCurrentBeforeItsEventRuns) {
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 1}, {0, 2}}));
 }
 
+TEST(DisplayGrid, ClickCarriesTheMouseCellAndRowsFoldAndComeBack) {
+  Form form;
+  DisplayGrid d(form);
+  d.set_rows(4);
+  d.set_cols(3);
+  d.set_default_row_height(300);
+  std::vector<std::pair<int, int>> seen;
+  d.on_click = [&] { seen.emplace_back(d.mouse_row(), d.mouse_col()); };
+  d.click(0, 2);
+  d.click(3, 0);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 2}, {3, 0}}));
+  d.set_row_height(2, 0);
+  EXPECT_EQ(d.row_height(2), 0);
+  d.set_row_height(1, 600);
+  d.reset_row_height(2);
+  EXPECT_EQ(d.row_height(2), 300);
+  EXPECT_EQ(d.row_height(1), 600);
+}
+
+TEST(DisplayGrid, CellColoursAndACentredPictureReadBack) {
+  Form form;
+  DisplayGrid d(form);
+  d.set_rows(3);
+  d.set_cols(3);
+  d.set_fixed_rows(1);
+  d.set_fixed_cols(0);
+  EXPECT_EQ(d.cell_back_color(1, 0), kWhite);  // no longer a fixed column
+  EXPECT_EQ(d.cell_back_color(1, 1), kWhite);
+  d.set_cell_back_color(1, 1, rgb(242, 242, 242));
+  EXPECT_EQ(d.cell_back_color(1, 1), rgb(242, 242, 242));
+  EXPECT_EQ(d.cell_back_color(0, 1), rgb(224, 224, 224));
+  Picture p;
+  p.width = 2;
+  p.height = 1;
+  p.argb = {0xff0000ffu, 0xffff0000u};
+  d.set_cell_picture(1, 0, p);
+  Picture back = d.cell_picture(1, 0);
+  EXPECT_EQ(back.width, 2);
+  EXPECT_EQ(back.argb, p.argb);
+  EXPECT_TRUE(d.cell_picture(2, 0).empty());
+  d.set_cell_picture(1, 0, Picture{});
+  EXPECT_TRUE(d.cell_picture(1, 0).empty());
+}
+
 TEST(GridBase, LeftColumnScrollsSidewaysAndReportsTheScroll) {
   Form form;
   form.resize(6000, 3000);

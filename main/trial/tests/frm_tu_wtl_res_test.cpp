@@ -1,0 +1,229 @@
+// The trial result window: the six grids, folding, judgements against the
+// run's allowable values, the detail file and the report button.
+#include "main/trial/frm_tu_wtl_res.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main/app/dialog_message_sink.h"
+#include "main/app/tests/app_fixture.h"
+#include "main/datastore/data_set_files.h"
+#include "main/datastore/design_data.h"
+#include "main/trial/frm_tu_wtl_res_rank.h"
+#include "main/trial/install.h"
+
+namespace qdx::trial {
+namespace {
+
+std::string crlf(std::string s) {
+  std::string out;
+  for (char c : s) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+constexpr const char* kTail = ",0,3,0,1,1,1,1\n";
+
+// Three points: a has three push sliding entries, b and c one each; no
+// other list but the push bottom reaction has entries.
+std::string three_points() {
+  std::string s = "#0003\n26,12,14,4,5,6\n3\n";
+  s += std::string("3\n1.19995,0,1234.25,1.2,0.3") + kTail + "1.1998,1.1,1300,1.25,0.31" + kTail + "1.25,0.9,1400,1,0" +
+       kTail;
+  s += std::string("1\n1.5,0,10,1,0") + kTail + "1\n1.6,0,20,1,0" + kTail;
+  s += "0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+  s += "1\n150.5,80.25,4.5,12,1.2,0.3,1,3,0.5,1.1,0.9,1.1,0.9\n0\n";
+  return s;
+}
+
+class TrialResultWindowTest : public app::testing::AppTest {
+ protected:
+  void SetUp() override {
+    load(install);
+    inpnRank() = 0;
+  }
+  void write_results(const std::string& content) { folder.write("untitled_TURES.CSV", crlf(content)); }
+  std::unique_ptr<FrmTuWtlRes> open() {
+    auto w = std::make_unique<FrmTuWtlRes>(form.get(), trial_run_view());
+    w->Form_Load();
+    return w;
+  }
+};
+
+TEST_F(TrialResultWindowTest, EachPointOpensFoldedOnAGreyRowWithItsJudgements) {
+  write_results(three_points());
+  auto w = open();
+  screenshot(*w, "trial_result_window");
+  EXPECT_TRUE(dialogs.messages.empty());
+  ui::DisplayGrid& g = w->FGrid(0);
+  EXPECT_EQ(g.rows(), 81);
+  EXPECT_EQ(g.text(0, 2), "Fs");
+  EXPECT_EQ(g.text(0, 3), "Fs(裏込時)");
+  EXPECT_EQ(w->FGrid(1).text(0, 2), "Fo");
+  EXPECT_EQ(g.text(1, 0), "+");
+  EXPECT_EQ(g.cell_picture(1, 0).argb, fold_picture(1).argb);
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(g.cell_back_color(1, c), ui::rgb(242, 242, 242)) << c;
+  EXPECT_EQ(g.cell_back_color(2, 1), ui::kWhite);
+  EXPECT_EQ(g.text(1, 1), "a点");
+  EXPECT_EQ(g.text(1, 2), "1.200");
+  EXPECT_EQ(g.cell_fore_color(1, 2), ui::rgb(0, 0, 255));  // 1.19995 reaches 1.2
+  EXPECT_EQ(g.text(1, 3), "----");
+  EXPECT_EQ(g.cell_fore_color(1, 3), ui::kBlack);
+  EXPECT_EQ(g.text(1, 4), "1234");
+  EXPECT_EQ(g.text(1, 5), "1.200");
+  EXPECT_EQ(g.text(2, 2), "1.200");
+  EXPECT_EQ(g.cell_fore_color(2, 2), ui::rgb(255, 0, 0));  // 1.1998 shows 1.200 but falls short
+  EXPECT_EQ(g.cell_fore_color(2, 3), ui::rgb(0, 0, 255));  // 1.1 against 1.0
+  EXPECT_EQ(g.row_height(2), 0);
+  EXPECT_EQ(g.row_height(3), 0);
+  EXPECT_EQ(g.text(4, 1), "b点");
+  EXPECT_EQ(g.text(5, 1), "c点");
+  EXPECT_EQ(g.text(6, 1), "");
+  EXPECT_GT(g.row_height(6), 0);
+  EXPECT_EQ(w->FGrid(2).text(1, 0), "");
+  EXPECT_EQ(w->FGridH(0).rows(), 21);
+  EXPECT_EQ(w->FGridH(0).text(0, 1), "p1");
+  EXPECT_EQ(w->FGridH(0).text(1, 1), "150.500");
+  EXPECT_EQ(w->FGridH(0).text(1, 2), "80.250");
+  EXPECT_EQ(w->FGridH(0).text(1, 3), "4.500");
+  EXPECT_EQ(w->FGridH(0).text(1, 4), "12");
+  EXPECT_EQ(w->FGridH(1).text(1, 1), "");
+}
+
+TEST_F(TrialResultWindowTest, OnlyASignedCellFoldsAndUnfoldsItsPoint) {
+  write_results(three_points());
+  auto w = open();
+  ui::DisplayGrid& g = w->FGrid(0);
+  const double normal = g.row_height(6);
+  for (auto [r, c] : {std::pair{0, 0}, {1, 1}, {1, 6}, {2, 0}, {6, 0}}) g.click(r, c);
+  EXPECT_EQ(g.text(1, 0), "+");
+  EXPECT_EQ(g.row_height(2), 0);
+  g.click(1, 0);
+  EXPECT_EQ(g.text(1, 0), "-");
+  EXPECT_EQ(g.cell_picture(1, 0).argb, fold_picture(2).argb);
+  EXPECT_EQ(g.row_height(2), normal);
+  EXPECT_EQ(g.row_height(3), normal);
+  screenshot(*w, "trial_result_window_unfolded");
+  g.click(1, 0);
+  EXPECT_EQ(g.text(1, 0), "+");
+  EXPECT_EQ(g.row_height(3), 0);
+  // b: a single entry followed by c toggles only its sign.
+  g.click(4, 0);
+  EXPECT_EQ(g.text(4, 0), "-");
+  EXPECT_EQ(g.row_height(5), normal);
+  // c, the last point, folds and unfolds the empty rows below it.
+  g.click(5, 0);
+  EXPECT_EQ(g.text(5, 0), "-");
+  EXPECT_EQ(g.row_height(6), 0);
+  EXPECT_EQ(g.row_height(80), 0);
+  g.click(5, 0);
+  EXPECT_EQ(g.row_height(80), normal);
+}
+
+TEST_F(TrialResultWindowTest, PartialFactorsAndPointNamesComeFromTheRunsSet) {
+  write_results("#0002\n1,1,1,1,1,1\n1\n1\n0.99995,0.5,5,1,0" + std::string(kTail) + "0\n0\n0\n");
+  data::DesignData& d = data::design_data();
+  d.conditions.partial_factor_method = 1;
+  auto w = open();
+  screenshot(*w, "trial_result_window_partial_factors");
+  EXPECT_EQ(w->FGrid(0).text(0, 2), "耐力作用比");
+  EXPECT_EQ(w->FGrid(0).text(0, 3), "耐力作用比\n(裏込時)");
+  EXPECT_EQ(w->FGrid(0).cell_fore_color(1, 2), ui::rgb(0, 0, 255));  // against 1.0, not 1.2
+  EXPECT_EQ(w->FGrid(0).cell_fore_color(1, 3), ui::rgb(255, 0, 0));
+  EXPECT_EQ(w->FGrid(0).text(1, 1), "a点");
+  // The run's own settings win over the document's.
+  auto run = std::make_unique<data::DesignData>(d);
+  run->conditions.partial_factor_method = 0;
+  run->conditions.point_label_style = 1;
+  app::DialogMessageSink sink;
+  ASSERT_TRUE(data::subWriteDataFiles(*run, "CAL", 1, folder.path(), sink));
+  w = open();
+  EXPECT_EQ(w->FGrid(0).text(0, 2), "Fs");
+  EXPECT_EQ(w->FGrid(0).text(1, 1), "Sec.1");
+  EXPECT_EQ(w->FGrid(0).cell_fore_color(1, 2), ui::rgb(255, 0, 0));  // against 1.2
+}
+
+TEST_F(TrialResultWindowTest, AMissingOrUnreadableFileGivesOneMessageAndEmptyGrids) {
+  const struct {
+    const char* content;  // nullptr: no file
+    const char* message_start;
+  } cases[] = {
+      {nullptr, "水位トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。"},
+      {"#0003\n1,1,1,1,1,1\n17\n", "水位トライアル結果ファイルを読み込めません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message_start);
+    std::filesystem::remove(folder.file("untitled_TURES.CSV"));
+    if (c.content) write_results(c.content);
+    dialogs.messages.clear();
+    auto w = open();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind(c.message_start, 0), 0u) << dialogs.messages[0].text;
+    EXPECT_EQ(w->results().version, 0);
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(w->FGrid(g).rows(), 21);
+    EXPECT_EQ(w->FGrid(0).text(1, 1), "");
+  }
+}
+
+TEST_F(TrialResultWindowTest, TheDetailFileGoesToTheShellOrIsReportedMissing) {
+  write_results(three_points());
+  auto w = open();
+  w->Command1_Click();
+  EXPECT_TRUE(shell.documents.empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "津波時 水位トライアル結果詳細ファイルが見つかりません。\r\n計算を実行して下さい。");
+  folder.write("untitled_TUTRL.CSV", "log\r\n");
+  w->Command1_Click();
+  EXPECT_EQ(shell.documents, std::vector<std::string>{folder.file("untitled_TUTRL.CSV")});
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(TrialResultWindowTest, TheReportTakesTheDialogsDepthAndAClosedDialogGivesZero) {
+  write_results(three_points());
+  auto w = open();
+  dialogs.on_modal = [](ui::Form& f) {
+    auto& rank = dynamic_cast<FrmTuWtlResRank&>(f);
+    EXPECT_EQ(rank.TxtRank.text(), "1");
+    rank.TxtRank.set_text("2.5");  // half to even: 2
+    rank.Command1.click();
+  };
+  w->Command3_Click();
+  EXPECT_EQ(dialogs.modal_forms, std::vector<std::string>{"FrmTuWtlResRank"});
+  EXPECT_EQ(inpnRank(), 2);
+  ASSERT_TRUE(folder.exists("24TRIAL.PDT"));
+  EXPECT_NE(folder.read("24TRIAL.PDT").find("$R  17\r\n"), std::string::npos);  // 3 x 2 x 2 + 5
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back().text, "帳票作成 終了");
+
+  inpnRank() = 0;
+  dialogs.on_modal = [](ui::Form&) {};  // closed by its close box
+  w->Command3_Click();
+  EXPECT_NE(folder.read("24TRIAL.PDT").find("$R  5\r\n"), std::string::npos);
+  EXPECT_FALSE(folder.exists("24TRIAL.PZA"));  // no history, no picture
+}
+
+TEST_F(TrialResultWindowTest, AReportThatCannotBeWrittenIsNamedAndNotCalledFinished) {
+  write_results(three_points());
+  data::design_data().memory.history_graph_file = "TSUWTL.BMP";
+  std::filesystem::create_directory(folder.file("24TRIAL.PDT"));
+  auto w = open();
+  w->Command3_Click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find(folder.file("24TRIAL.PDT")), std::string::npos);
+}
+
+TEST_F(TrialResultWindowTest, TheRankDialogRewritesItsTextAsAWholeNumber) {
+  FrmTuWtlResRank d(form.get());
+  screenshot(d, "trial_rank_dialog");
+  d.TxtRank.set_text("3.7abc");
+  d.TxtRank_LostFocus();
+  EXPECT_EQ(d.TxtRank.text(), "4");
+  d.TxtRank.set_text("x");
+  d.Command1_Click();
+  EXPECT_EQ(inpnRank(), 0);
+}
+
+}  // namespace
+}  // namespace qdx::trial

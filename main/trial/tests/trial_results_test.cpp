@@ -1,0 +1,128 @@
+// The trial result file "_TURES.CSV" of every version, and the files the
+// window must refuse whole.
+#include "main/trial/trial_results.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/fs/tests/temp_folder.h"
+
+namespace qdx::trial {
+namespace {
+
+std::string crlf(std::string s) {
+  std::string out;
+  for (char c : s) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+struct Read {
+  TrialReadStatus status;
+  TrialResults r;
+};
+
+Read read(const std::string& content) {
+  qdx::testing::TempFolder folder;
+  folder.write("DOC_TURES.CSV", crlf(content));
+  Read out;
+  out.status = subReadTuRes(folder.file("DOC_TURES.CSV"), out.r);
+  return out;
+}
+
+// One check point: push sliding with two entries, pull overturning with
+// one, a bottom reaction on the push side.
+const char* const kVersion3 =
+    "#0003\n26,12,14,4,5,6\n1\n"
+    "2\n1.250000,0.000000,12.500000,1.200000,0.300000,1,3,0.500000,1.100000,0.900000,1.100000,0.900000\n"
+    "1.300000,1.100000,13.000000,1.250000,0.310000,0,2,0.000000,1.200000,0.800000,1.050000,0.950000\n"
+    "0\n0\n"
+    "1\n2.000000,0.000000,40.000000,-0.500000,0.200000,0,0,0.400000,0.000000,0.100000,0.000000,0.000000\n"
+    "1\n150.500000,80.250000,4.500000,12.000000,1.200000,0.300000,1,3,0.5,1.1,0.9,1.1,0.9\n"
+    "0\n";
+
+TEST(TrialResultFile, VersionThreeReadsStampListsTailsAndBottomReactions) {
+  Read got = read(kVersion3);
+  ASSERT_EQ(got.status, TrialReadStatus::Read);
+  const TrialResults& r = got.r;
+  EXPECT_EQ(r.version, 3);
+  EXPECT_EQ(r.run_stamp, (std::array<int16_t, 6>{26, 12, 14, 4, 5, 6}));
+  EXPECT_EQ(r.point_count, 1);
+  const TrialRankList& s = r.list(0, 0, 0);
+  ASSERT_EQ(s.count, 2);
+  EXPECT_DOUBLE_EQ(s.entries[1].value, 1.3);
+  EXPECT_DOUBLE_EQ(s.entries[1].backfill_value, 1.1);
+  EXPECT_DOUBLE_EQ(s.entries[1].time, 13.0);
+  EXPECT_EQ(s.entries[0].overflow, 1);
+  EXPECT_EQ(s.entries[0].formula, 3);
+  EXPECT_DOUBLE_EQ(s.entries[1].alpha_r, 0.95);
+  EXPECT_EQ(r.list(0, 0, 1).count, 0);
+  EXPECT_EQ(r.list(1, 0, 0).count, 0);
+  ASSERT_EQ(r.list(1, 0, 1).count, 1);
+  EXPECT_DOUBLE_EQ(r.list(1, 0, 1).entries[0].front_level, -0.5);
+  ASSERT_EQ(r.reactions[0].count, 1);
+  EXPECT_DOUBLE_EQ(r.reactions[0].entries[0].value, 150.5);
+  EXPECT_DOUBLE_EQ(r.reactions[0].entries[0].backfill_value, 80.25);
+  EXPECT_DOUBLE_EQ(r.reactions[0].entries[0].b, 4.5);
+  EXPECT_DOUBLE_EQ(r.reactions[0].entries[0].time, 12.0);
+  EXPECT_DOUBLE_EQ(r.reactions[0].entries[0].alpha_f, 1.1);
+  EXPECT_EQ(r.reactions[1].count, 0);
+}
+
+TEST(TrialResultFile, OlderVersionsCarryLessAndATaglessFileStartsWithItsCount) {
+  const struct {
+    const char* content;
+    int version, points;
+    int16_t stamp0, formula;
+    double second_point_value;
+  } cases[] = {
+      {"#0002\n9,1,2,3,4,5\n2\n1\n1.5,0,10,1,0.5,1,4,0,1,1,1,1\n1\n1.6,0,11,1,0.5,0,2,0,1,1,1,1\n0\n0\n0\n0\n0\n0\n",
+       2, 2, 9, 4, 1.6},
+      {"#0001\n9,1,2,3,4,5\n2\n1\n1.5,0,10,1,0.5\n1\n1.6,0,11,1,0.5\n0\n0\n0\n0\n0\n0\n", 1, 2, 9, 0, 1.6},
+      {"2\n1\n1.5,0,10,1,0.5\n1\n1.6,0,11,1,0.5\n0\n0\n0\n0\n0\n0\n", 0, 2, 0, 0, 1.6},
+      {"3\n1\n1.5,0,10,1,0.5\n1\n1.6,0,11,1,0.5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n", 0, 3, 0, 0, 1.6},
+      {"count\n", 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    Read got = read(c.content);
+    ASSERT_EQ(got.status, TrialReadStatus::Read);
+    EXPECT_EQ(got.r.version, c.version);
+    EXPECT_EQ(got.r.point_count, c.points);
+    EXPECT_EQ(got.r.run_stamp[0], c.stamp0);
+    EXPECT_EQ(got.r.reactions[0].count, 0);
+    if (c.points == 0) continue;
+    EXPECT_EQ(got.r.list(0, 0, 0).entries[0].formula, c.formula);
+    EXPECT_DOUBLE_EQ(got.r.list(0, 1, 0).entries[0].value, c.second_point_value);
+  }
+}
+
+TEST(TrialResultFile, AMissingFileAndAFileThatCannotBeTrustedLeaveNothing) {
+  qdx::testing::TempFolder folder;
+  TrialResults r;
+  r.point_count = 5;
+  EXPECT_EQ(subReadTuRes(folder.file("NONE_TURES.CSV"), r), TrialReadStatus::Missing);
+  EXPECT_EQ(r.point_count, 0);
+  std::string entries22 = "#0001\n0,0,0,0,0,0\n1\n22\n";
+  for (int i = 0; i < 22; ++i) entries22 += "1,0,1,1,1\n";
+  const char* bad[] = {
+      "#0003\n26,12,14,4,5,6\n1\n2\n1.25,0,12.5,1.2,0.3,1,3,0.5,1.1,0.9,1.1,0.9\n",  // ends early
+      "#0001\n0,0,0,0,0,0\n1\n1\n1.5,x,10,1,0.5\n0\n0\n0\n",                        // not a number
+      "#0001\n0,0,0,0,0,0\n17\n",                                                    // 17 points
+      "#0001\n0,0,0,0,0,0\n-1\n",
+      "#0003\n0,0,0,0,0,0\n0\n21\n",  // 21 bottom-reaction entries
+  };
+  std::vector<std::string> files(std::begin(bad), std::end(bad));
+  files.push_back(entries22);
+  for (const std::string& f : files) {
+    SCOPED_TRACE(f);
+    Read got = read(f);
+    EXPECT_EQ(got.status, TrialReadStatus::Bad);
+    EXPECT_EQ(got.r.version, 0);
+    EXPECT_EQ(got.r.point_count, 0);
+    EXPECT_EQ(got.r.list(0, 0, 0).count, 0);
+  }
+}
+
+}  // namespace
+}  // namespace qdx::trial
