@@ -282,11 +282,7 @@ void FrmTuWtlRes::Command2_Click() { close(); }
 void show_FrmTuWtlRes(ui::Form* owner) {
   FrmTuWtlRes window(owner, trial_run_view());
   window.Form_Load();
-  if (owner)
-    window.move(owner->left() + (owner->width() - window.width()) / 2,
-                owner->top() + (owner->height() - window.height()) / 2);
-  else
-    window.center_on_screen();
+  window.center_on(owner);
   window.show_modal();
 }
 
