@@ -13,20 +13,7 @@ int16_t whole(double v) { return static_cast<int16_t>(std::lround(v)); }
 
 BishopCase from_record(const EccentricLoadRecord& r) {
   BishopCase c;
-  c.TideSlot = whole(r[results::tide_slot]);
-  c.Pattern = whole(r[results::load_pattern]);
-  c.Section = whole(r[results::section_no]);
-  c.Level = r[results::tide_level];
-  c.V = r[results::v_char];
-  c.H = r[results::h_char];
-  c.B = r[results::base_width];
-  c.BPrime = r[results::reaction_width];
-  c.X = r[results::resultant_x];
-  c.Ecc = r[results::eccentricity];
-  c.P1 = r[results::p1];
-  c.P2 = r[results::p2];
-  c.Fa = r[results::allowable_f];
-  c.FBishop = r[results::f_bishop];
+  read_case_head(r, c);
   c.LoadIncline = r[results::load_inclination];
   c.Qd = r[results::qd];
   c.Hd = r[results::hd];
@@ -39,20 +26,7 @@ BishopCase from_record(const EccentricLoadRecord& r) {
 
 EccentricLoadRecord to_record(const BishopCase& c, const FishingPortResult& row) {
   EccentricLoadRecord r;
-  r[results::tide_slot] = c.TideSlot;
-  r[results::load_pattern] = c.Pattern;
-  r[results::section_no] = c.Section;
-  r[results::tide_level] = c.Level;
-  r[results::v_char] = c.V;
-  r[results::h_char] = c.H;
-  r[results::base_width] = c.B;
-  r[results::reaction_width] = c.BPrime;
-  r[results::resultant_x] = c.X;
-  r[results::eccentricity] = c.Ecc;
-  r[results::p1] = c.P1;
-  r[results::p2] = c.P2;
-  r[results::allowable_f] = c.Fa;
-  r[results::f_bishop] = c.FBishop;
+  write_case_head(c, r);
   r[results::chart_n] = row.N;
   r[results::f_chart] = 0;
   r[results::chart_phi] = row.Phi;
@@ -74,13 +48,8 @@ std::string subReadHskBishop(const std::string& program_folder, BishopCases& cas
   EccentricLoadFile file;
   if (std::string m = read_case_file(program_folder, file); !m.empty()) return m;
   cases.header = file.header;
-  for (size_t r = 0; r < file.records.size(); ++r) {
-    const EccentricLoadRecord& rec = file.records[r];
-    cases.cases.push_back(from_record(rec));
-    results[r].N = rec[results::chart_n];
-    results[r].F = rec[results::f_chart];
-    results[r].Phi = rec[results::chart_phi];
-  }
+  for (const EccentricLoadRecord& rec : file.records) cases.cases.push_back(from_record(rec));
+  read_chart_columns(file, results);
   return {};
 }
 

@@ -16,21 +16,7 @@
 
 namespace qdx::eccentric {
 
-struct BishopCase {
-  int16_t TideSlot = 0;
-  int16_t Pattern = 0;
-  int16_t Section = 0;
-  double Level = 0;
-  double V = 0;
-  double H = 0;
-  double B = 0;
-  double BPrime = 0;
-  double X = 0;
-  double Ecc = 0;
-  double P1 = 0;
-  double P2 = 0;
-  double Fa = 0;
-  double FBishop = 0;
+struct BishopCase : CaseHead {
   double LoadIncline = 0;
   double Qd = 0;
   double Hd = 0;

@@ -3,8 +3,11 @@
 // every record's water level and load pattern in range. No Qt.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "main/eccentric/fishing_port_result.h"
 #include "main/results/eccentric_load_file.h"
 
 namespace qdx::eccentric {
@@ -31,5 +34,31 @@ inline constexpr const char* kRewriteColumnNames =
 // due, announcing more cases than the tables have, or naming a water level
 // or load pattern outside 0..3 and 0..5 (which would index past the names).
 std::string read_case_file(const std::string& program_folder, results::EccentricLoadFile& file);
+
+// The columns [0]..[13] of a case that both windows show under the same
+// names; each window's case adds the columns it reads besides.
+struct CaseHead {
+  int16_t TideSlot = 0;
+  int16_t Pattern = 0;
+  int16_t Section = 0;
+  double Level = 0;
+  double V = 0;
+  double H = 0;
+  double B = 0;
+  double BPrime = 0;
+  double X = 0;
+  double Ecc = 0;
+  double P1 = 0;
+  double P2 = 0;
+  double Fa = 0;
+  double FBishop = 0;
+};
+
+void read_case_head(const results::EccentricLoadRecord& r, CaseHead& c);
+void write_case_head(const CaseHead& c, results::EccentricLoadRecord& r);
+
+// The N, F and Phi columns of every case of a file read by read_case_file
+// into the first rows of the shared results.
+void read_chart_columns(const results::EccentricLoadFile& file, std::array<FishingPortResult, kResultRows>& results);
 
 }  // namespace qdx::eccentric
