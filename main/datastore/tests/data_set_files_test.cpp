@@ -8,7 +8,9 @@
 
 #include "main/datastore/tests/conditions_support.h"
 #include "main/datastore/tests/recording_sink.h"
+#include "platform/fs/names.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/fs/write_fault.h"
 
 namespace qdx::data {
 namespace {
@@ -79,24 +81,65 @@ TEST(WriteDataFiles, CopyWriteFailureHasTheExchangeMessage) {
   EXPECT_EQ(sink.messages[0].text, "計算用条件ファイル(QBTJKN)に書き込み出来ません。");
 }
 
-// The check-point file cannot replace what stands at its name: the files
-// before it are written, it and the files after it are not, and nothing at
-// its name is truncated.
-TEST(WriteDataFiles, FailureMidwayLeavesEarlierFilesAndTouchesNoLaterOne) {
+// The check-point file cannot replace what stands at its name (a folder, a
+// read-only file, a write that fails): the five files are one document, so
+// none of the old ones is replaced and no temporary file is left.
+TEST(WriteDataFiles, FailureMidwayLeavesTheOldDocumentWhole) {
+  enum Obstacle { kFolder, kReadOnly, kWriteFails };
+  for (Obstacle obstacle : {kFolder, kReadOnly, kWriteFails}) {
+    TempFolder folder;
+    for (const char* ext : kExtensions) folder.write(std::string("doc") + ext, std::string("old ") + ext + "\r\n");
+    const std::string blocked = folder.file("doc.MK2");
+    if (obstacle == kFolder) {
+      std::filesystem::remove(blocked);
+      std::filesystem::create_directory(blocked);
+    }
+    if (obstacle == kReadOnly) std::filesystem::permissions(blocked, std::filesystem::perms::owner_read);
+    fs::ScopedWriteFault fault([&](const std::string& p) { return obstacle == kWriteFails && p == blocked; });
+    auto d = new_document();
+    RecordingSink sink;
+    EXPECT_FALSE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "検討点ファイル(.MK2)に書き込み出来ません。");
+    for (const char* ext : kExtensions) {
+      if (obstacle == kFolder && std::string(ext) == ".MK2") continue;
+      EXPECT_EQ(folder.read(std::string("doc") + ext), std::string("old ") + ext + "\r\n") << obstacle << ext;
+    }
+    EXPECT_EQ(fs::list_files(folder.path()).size(), obstacle == kFolder ? 4u : 5u) << obstacle;
+  }
+}
+
+// A name the user typed with a control character in it (0x1A after a blank
+// once cut the reopened file short) is saved so that the document reopens.
+TEST(WriteDataFiles, ANameWithAControlCharacterReopens) {
   TempFolder folder;
-  std::filesystem::create_directory(folder.file("doc.MK2"));
-  folder.write("doc.MH2", "old intensities\r\n");
   auto d = new_document();
+  d->conditions.project_name = " \x1a" "PORT";
   RecordingSink sink;
-  EXPECT_FALSE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  auto back = new_document();
+  ASSERT_TRUE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(back->conditions.project_name, "PORT");
+}
+
+// A document file holding a control character in a text was damaged
+// elsewhere: it is refused with the file's read message.
+TEST(ReadDataFiles, AControlCharacterInATextIsDamage) {
+  TempFolder folder;
+  auto d = new_document();
+  d->conditions.project_name = "PORT";
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  std::string conditions = folder.read("doc.MJ2");
+  size_t at = conditions.find("PORT");
+  ASSERT_NE(at, std::string::npos);
+  conditions[at] = '\x1a';
+  folder.write("doc.MJ2", conditions);
+  auto back = new_document();
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "検討点ファイル(.MK2)に書き込み出来ません。");
-  ASSERT_TRUE(subWriteDataFiles(*d, "EDT", 1, folder.path(), sink));
-  EXPECT_EQ(folder.read("doc.MJ2"), folder.read("QBTJKN.EDT"));
-  EXPECT_TRUE(folder.exists("doc.MB2"));
-  EXPECT_TRUE(std::filesystem::is_directory(folder.file("doc.MK2")));
-  EXPECT_EQ(folder.read("doc.MH2"), "old intensities\r\n");
-  EXPECT_FALSE(folder.exists("doc.MV2"));
+  EXPECT_EQ(sink.messages[0].text, "基本条件データ読み込み中にエラーが発生しました。\n[" + folder.file("doc.MJ2") + "]");
 }
 
 // A document of a given format version: the conditions file as a file of
