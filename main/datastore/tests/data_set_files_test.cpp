@@ -418,3 +418,52 @@ TEST(ReadDataSet, NamesAreFoundWithoutRegardToCase) {
 
 }  // namespace
 }  // namespace qdx::data
+
+namespace qdx::data {
+namespace {
+
+using qdx::testing::TempFolder;
+using testing::RecordingSink;
+
+// After reading a document of an older layout, the data is what reading its
+// own save gives: save, open, save gives the same five files. The fixture is
+// the case that showed the fault: older layouts stored ten entries of a row
+// whatever its count, and the first save carried an entry beyond the count
+// that a reopened save had lost.
+TEST(OlderLayouts, ASavedOlderDocumentSavesAlikeOnceReopened) {
+  const int versions[] = {1000, 2000, 2120, 2134, 2200, 2201, 2202, 2203, 2206, 2300, 2301, 2312, 3000,
+                          3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012, 3013, 3014,
+                          3015, 3016, 3017, 3018, 3019, 3020, 3021, 3022, 3023, 3024, 3025, 3026, 3027,
+                          3028, 3029, 3032, 3034, 3035, 3036, 3037, 3038, 4000, 4001, 4002, 4003, 4004};
+  TempFolder folder;
+  auto d = testing::new_document();
+  OtherForceTable& t = d->forces.other_forces;
+  t.entry_counts[0] = 1;
+  t.entries[0][0].force_name = "A";
+  t.entries[0][0].vertical_force = 2;
+  t.entries[0][3].force_name = "X";
+  t.entries[0][3].vertical_force = 5;
+  RecordingSink sink;
+  auto copy = std::make_unique<DesignData>(*d);
+  ASSERT_TRUE(subWriteDataFiles(*copy, folder.file("old"), 0, folder.path(), sink));
+  std::filesystem::copy_file(folder.file("old.MB2"), folder.file("old.MBK"));
+  std::filesystem::copy_file(folder.file("old.MK2"), folder.file("old.MKT"));
+  for (int version : versions) {
+    const std::string old_conditions = version == 1000 ? "old.MJK" : "old.MJ2";
+    folder.write(old_conditions, testing::conditions_text(*d, version));
+    auto first = testing::new_document();
+    ASSERT_TRUE(subReadDataFiles(*first, folder.file(old_conditions), folder.file("old"), sink)) << version;
+    ASSERT_TRUE(subWriteDataFiles(*first, folder.file("once"), 0, folder.path(), sink));
+    auto second = testing::new_document();
+    ASSERT_TRUE(subReadDataFiles(*second, folder.file("once.MJ2"), folder.file("once"), sink)) << version;
+    ASSERT_TRUE(subWriteDataFiles(*second, folder.file("twice"), 0, folder.path(), sink));
+    for (const char* ext : kExtensions)
+      EXPECT_EQ(folder.read(std::string("once") + ext), folder.read(std::string("twice") + ext)) << version << ext;
+    // Other forces came with 2203; the counted entry survives.
+    EXPECT_EQ(first->forces.other_forces.entries[0][0].force_name, version >= 2203 ? "A" : "") << version;
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace
+}  // namespace qdx::data
