@@ -118,10 +118,10 @@ class DesignRun : public ::testing::Test {
   DesignRun() {
     set_stage_trace([this](const engine::Run&, const std::string& stage) { trace.push_back(stage); });
     // From the bottom up, so that the marks above stay valid.
-    set("B25", 0, "-12" + repeat(",0", 7));                                   // ground_level_h
+    set("B25", 0, "-12," + repeat("0", 7));                                   // ground_level_h
     for (int row = 1; row <= 15; ++row) set("B14", row, repeat("1", 9));      // partial factors
     for (int k = 4; k <= 6; ++k) set("B9", k, repeat("1", 8));                 // λ1, λ2, λ3
-    set("wave_hmax", 0, "5.4" + repeat(",0", 7));
+    set("wave_hmax", 0, "5.4," + repeat("0", 7));
     set("wave_top", 0, "5");
     set("sf_first", 0, "1.2,1.0");  // sliding
     set("sf_first", 1, "1.2,1.1");  // overturning
@@ -130,12 +130,12 @@ class DesignRun : public ::testing::Test {
     set("water", 0, "10.1");
     set("ground_h_prime", 0, "-10");
     set("ground_h_prime", 1, "-10");
-    set("ground_hb", 0, "-12" + repeat(",0", 7));
-    set("wave_period", 0, "8" + repeat(",0", 7));
-    set("tide_level", 0, "1" + repeat(",0", 7));
-    set("wave_h13", 0, "3" + repeat(",0", 7));
+    set("ground_hb", 0, "-12," + repeat("0", 7));
+    set("wave_period", 0, "8," + repeat("0", 7));
+    set("tide_level", 0, "1," + repeat("0", 7));
+    set("wave_h13", 0, "3," + repeat("0", 7));
     set("case_switches", 0, "1,2,2,2");
-    set("tide_used", 0, "1" + repeat(",2", 7));
+    set("tide_used", 0, "1," + repeat("2", 7));
     set("design_standard", 0, "1");
     testing::PolygonMaterial concrete;
     concrete.gamma_wet = concrete.gamma_sat = 23.0;
@@ -327,7 +327,7 @@ TEST_F(DesignRun, BackfillLinesOfTheResultFile) {
 
 TEST_F(DesignRun, TsunamiUnderTheInputLineIsBuoyedUpToTheLine) {
   for (int row = 0; row < 15; ++row) set("C3", row, "1,1,1,1");  // factors of the tsunami columns
-  set("C2", 0, "1" + repeat(",2", 7));                            // the push wave of slot 0
+  set("C2", 0, "1," + repeat("2", 7));                            // the push wave of slot 0
   set("dyn_mode", 1, "1");                                        // pressures given by hand
   set("case_switches", 0, "2,2,2,2");
   write_conditions();
@@ -374,7 +374,7 @@ TEST_F(DesignRun, TsunamiUnderTheInputLineIsBuoyedUpToTheLine) {
 // The report, its bundle (each drawing it names) and the table are written.
 TEST_F(DesignRun, SeismicCasesWriteTheDynamicPressureOutputs) {
   set("case_switches", 0, "1,2,1,1");
-  set("seismic", 0, "0.15" + repeat(",0", 7));
+  set("seismic", 0, "0.15," + repeat("0", 7));
   write_conditions();
   ASSERT_EQ(run_main(), 99);
   ASSERT_EQ(captured.messages.size(), 1u);
