@@ -10,6 +10,7 @@
 
 #include "engine/checks/force_totals.h"
 #include "engine/checks/result_files.h"
+#include "engine/pressure/pressure_fault.h"
 #include "engine/run/run_control.h"
 #include "engine/run/run_results.h"
 #include "engine/run/stage_sums_from_results.h"
@@ -160,6 +161,23 @@ class DesignRun : public ::testing::Test {
     return testing::ending_status([&] { calc_main(run); });
   }
 };
+
+// hb = 0 (the ground at the hb position at the tide level) once gave NaN
+// factors judged OK and "正常終了しました。": the run stops naming the case
+// and the value.
+TEST_F(DesignRun, GroundDepthHbOfZeroStopsTheRun) {
+  set("ground_hb", 0, "1," + repeat("0", 7));  // the tide level of slot 0
+  write_conditions();
+  EXPECT_EQ(run_main(), -1);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  const std::string& m = captured.messages[0];
+  EXPECT_EQ(m.rfind(std::string("error|") + pressure_fault_message(PressureFaultKind::GroundDepthNotPositive) +
+                        "\n(値 0.000)\nケース: 潮位 1 (",
+                    0),
+            0u)
+      << m;
+  EXPECT_NE(m.find(") 波浪時 波の山"), std::string::npos) << m;
+}
 
 TEST_F(DesignRun, ResultFileCarriesTheWaveForceOfThePressureStage) {
   ASSERT_EQ(run_main(), 99);
