@@ -1,9 +1,12 @@
 #include "engine/checks/stability.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/checks/case_scope.h"
 #include "engine/checks/eccentric_load.h"
+#include "engine/run/end_calc.h"
+#include "engine/run/messages.h"
 
 namespace qdx::engine {
 namespace {
@@ -19,6 +22,12 @@ void judge(const Run& run, double resist, double action, double required, double
     return;
   }
   factor = run.marume(resist / action, 0.001, 1);
+  // A value that is not a number compares false both ways and would pass.
+  if (!std::isfinite(factor) || !std::isfinite(required)) {
+    show_message("error", "安全率が数値になりません (" + std::to_string(factor) + " / 所要 " +
+                              std::to_string(required) + ")。\nデータを確認して下さい。");
+    end_calc(-1);
+  }
   judgement = (std::fabs(factor - required) >= kTolerance && factor <= required) ? kJudgeNg : kJudgeOk;
 }
 

@@ -40,6 +40,9 @@ void set_alpha2(WaveSetup& s, const EngineRounding& r) {
     s.alpha2_a = s.alpha2_b = s.goda_alpha2 = 0.0;
     return;
   }
+  // (hb − d) / 3hb has no value at hb = 0, and none that means anything
+  // below it: the run stops rather than judge over a made-up pressure.
+  if (!(hb > 0.0)) throw PressureFault(PressureFaultKind::GroundDepthNotPositive, hb);
   const double hd = h_wave / d;
   s.alpha2_a = round_to(r, ((hb - d) / (3.0 * hb)) * hd * hd, 0.001);
   s.alpha2_b = std::fabs(h_wave) >= 0.0001 ? round_to(r, 2.0 * d / h_wave, 0.001) : 0.0;

@@ -1,5 +1,7 @@
 #include "engine/pressure/haatsu_stage.h"
 
+#include <string>
+
 #include "engine/pressure/input_intensity.h"
 #include "engine/pressure/level_split.h"
 #include "engine/pressure/pressure_fault.h"
@@ -8,6 +10,7 @@
 #include "engine/pressure/wave_uplift.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
+#include "platform/text/cp932.h"
 
 namespace qdx::engine {
 namespace {
@@ -62,16 +65,32 @@ void prepare_faces(const Run& run, const PressureCheckPoints& points, PressureTa
   assign_check_points(t.front, t.back, points);
 }
 
+// The case a fault stopped at, for its message: the tide slot (its number
+// and name), the situation and the side.
+std::string case_label(const Run& run, int slot, int situation, int side) {
+  const bool tsunami = situation == kTsunamiSituation;
+  return "ケース: 潮位 " + std::to_string(slot + 1) + " (" + text::from_cp932(run.design.tide_name[slot]) + ") " +
+         (tsunami ? "津波時 " : "波浪時 ") + (tsunami ? (side == 0 ? "押し波" : "引き波") : (side == 0 ? "波の山" : "波の谷"));
+}
+
+void run_case(Run& run, PressureResults& out, int slot, int situation, int side) {
+  try {
+    if (situation == kTsunamiSituation) calc_haatsu_tsunami(run, out, slot, side);
+    else if (run.design.design_standard == 1) calc_haatsu_kowan(run, out, slot, side);
+    else calc_haatsu_gyoko(run, out, slot, side);
+  } catch (const PressureFault& fault) {
+    show_message("error", std::string(fault.what()) + "\n" + case_label(run, slot, situation, side));
+    end_calc(-1);
+  }
+}
+
 void run_stage(Run& run, PressureResults& out) {
   clear_haatsu_results(run, out);
   if (reduction_rate_is_one(run.design.reduction_rate)) run.design.pressure_reduction = 0;
   for (int slot = 0; slot < kTideSlots; ++slot) {
     for (int situation : {kWaveSituation, kTsunamiSituation}) {
       for (int side = 0; side < 2; ++side) {
-        if (!case_on(run, slot, situation, side)) continue;
-        if (situation == kTsunamiSituation) calc_haatsu_tsunami(run, out, slot, side);
-        else if (run.design.design_standard == 1) calc_haatsu_kowan(run, out, slot, side);
-        else calc_haatsu_gyoko(run, out, slot, side);
+        if (case_on(run, slot, situation, side)) run_case(run, out, slot, situation, side);
       }
     }
   }

@@ -9,6 +9,8 @@ namespace qdx::engine {
 namespace {
 
 double pressure_at(const PressureDistribution& d, int k, double z) {
+  // A segment without height carries no force: its top pressure, never 0/0.
+  if (d.z_bottom[k] == d.z_top[k]) return d.p_top[k];
   return d.p_top[k] + (d.p_bottom[k] - d.p_top[k]) / (d.z_bottom[k] - d.z_top[k]) * (z - d.z_top[k]);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/pressure/pressure_fault.h"
 
+#include <cstdio>
+#include <string>
+
 namespace qdx::engine {
 
 const char* pressure_fault_message(PressureFaultKind kind) {
@@ -12,6 +15,8 @@ const char* pressure_fault_message(PressureFaultKind kind) {
       return "直立部下端の水深 h' が 0 のため谷本・小島式の揚圧力作用幅を計算できません。";
     case PressureFaultKind::ZeroTsunamiAmplitude:
       return "入射津波の振幅 aI が 0 のため谷本式の津波波力を計算できません。";
+    case PressureFaultKind::GroundDepthNotPositive:
+      return "水深 hb が 0 以下のため波圧を計算できません。\n潮位と hb の位置の海底面の高さを確認してください。";
     case PressureFaultKind::TooManySegments:
       return "波圧分布の区間数が上限を超えたため計算できません。";
   }
@@ -20,5 +25,16 @@ const char* pressure_fault_message(PressureFaultKind kind) {
 
 PressureFault::PressureFault(PressureFaultKind kind)
     : std::runtime_error(pressure_fault_message(kind)), kind_(kind) {}
+
+namespace {
+std::string with_value(PressureFaultKind kind, double value) {
+  char number[64];
+  std::snprintf(number, sizeof number, "%.3f", value);
+  return std::string(pressure_fault_message(kind)) + "\n(値 " + number + ")";
+}
+}  // namespace
+
+PressureFault::PressureFault(PressureFaultKind kind, double value)
+    : std::runtime_error(with_value(kind, value)), kind_(kind) {}
 
 }  // namespace qdx::engine

@@ -12,12 +12,15 @@ enum class PressureFaultKind {
   ZeroDepth,            // h = 0 at the wall: the formulas divide by the depth
   ZeroSubmergedDepth,   // h' = 0 in the Tanimoto–Kojima uplift length
   ZeroTsunamiAmplitude, // aI = 0 under the Tanimoto formulas (η* = 3 aI = 0)
+  GroundDepthNotPositive, // hb <= 0: Goda's α2 divides by 3 hb
   TooManySegments,      // a distribution or a resultant outgrew its table
 };
 
 class PressureFault : public std::runtime_error {
  public:
   explicit PressureFault(PressureFaultKind kind);
+  // A fault of a value given by the data: the message names the value.
+  PressureFault(PressureFaultKind kind, double value);
   PressureFaultKind kind() const { return kind_; }
 
  private:

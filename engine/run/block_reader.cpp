@@ -214,7 +214,7 @@ int clear_blk_tables(Run& run) {
 
 int read_blk_cal(Run& run) {
   text::CFile f = open_input(run, "qbtblk.cal", missing_conditions_file_message(kFile));
-  LineReader in(f.get());
+  LineReader in(f.get(), kFile);
   BlockTable& t = run.blocks;
   in.int1(t.header[0]);
   in.int1(t.header[1]);

@@ -75,9 +75,9 @@ void read_force_moments(LineReader& in, int* count, OtherForce (*entry)[E], int 
 
 void read_vhxy(LineReader& in, OtherForce& f) { in.scan("%lf,%lf,%lf,%lf", &f.v, &f.h, &f.x, &f.y); }
 
-// Rows 1 to 30: the records of the oldest layout. False when the file ends
-// with them.
-bool read_core(LineReader& in, DesignConditions& dc) {
+// Rows 1 to 30: the records of the oldest layout, and the soil-cover
+// weights that followed them.
+void read_core(LineReader& in, DesignConditions& dc) {
   in.int1(dc.format_version);
   in.text(dc.data_file_name, 255);
   in.ints(dc.run_stamp, 3);
@@ -135,18 +135,9 @@ bool read_core(LineReader& in, DesignConditions& dc) {
   for (auto* table : {dp.x, dp.y})
     for (int s = 0; s < 2; ++s)
       for (int k = 0; k < 5; ++k) in.reals(table[s] + 10 * k, 10);
-  // End-of-file point 1: files of the oldest layout have no soil-cover
-  // weights and nothing after them. Reading on would parse the last line
-  // again into the limit-state switches and counts, so the reading stops.
-  if (!in.next()) {
-    for (auto& g : dc.ground) g.gamma_c = g.gamma_b, g.gamma_c_sub = g.gamma_b_sub;
-    return false;
-  }
-  double v[2] = {dc.ground[0].gamma_c, dc.ground[0].gamma_c_sub};
-  parse_reals(in.buffer(), v, 2);
-  dc.ground[0].gamma_c = v[0], dc.ground[0].gamma_c_sub = v[1];
-  for (int s = 1; s < kGroundSections; ++s) in.scan("%lf,%lf", &dc.ground[s].gamma_c, &dc.ground[s].gamma_c_sub);
-  return true;
+  // The main program writes the whole layout: the end-of-file points of the
+  // older layouts are gone, and a file that ends at one is refused.
+  for (int s = 0; s < kGroundSections; ++s) in.scan("%lf,%lf", &dc.ground[s].gamma_c, &dc.ground[s].gamma_c_sub);
 }
 
 void read_limit_waves(LineReader& in, DesignConditions& dc) {
@@ -424,13 +415,11 @@ void read_third_section(LineReader& in, DesignConditions& dc) {
 
 int read_jkn_cal(Run& run) {
   text::CFile f = open_input(run, "qbtjkn.cal", missing_conditions_file_message(kFile));
-  LineReader in(f.get());
+  LineReader in(f.get(), kFile);
   DesignConditions& dc = run.design;
-  if (!read_core(in, dc)) return 0;
+  read_core(in, dc);
   read_limit_waves(in, dc);
-  // End-of-file point 2: files of layouts before this row end here.
-  if (!in.next()) return 0;
-  parse_reals(in.buffer(), &dc.dyn_ground_level_sea, 1);
+  in.real1(dc.dyn_ground_level_sea);
   read_first_section_end(in, dc);
   read_second_section(in, dc);
   read_third_section(in, dc);

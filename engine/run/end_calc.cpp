@@ -6,6 +6,7 @@
 #include "engine/run/messages.h"
 #include "platform/fs/names.h"
 #include "platform/fs/safe_replace.h"
+#include "platform/text/c_text.h"
 
 namespace qdx::engine {
 
@@ -17,6 +18,7 @@ bool write_mode_flag(const std::string& folder, int status) {
 
 int run_to_end(const std::string& folder, void (*body)(void*), void* context) {
   int status = 0;
+  text::clear_failed_outputs();
   try {
     body(context);
   } catch (const EndOfRun& e) {
@@ -26,6 +28,14 @@ int run_to_end(const std::string& folder, void (*body)(void*), void* context) {
     status = -1;
   } catch (const std::exception& e) {
     show_message("error", std::string("計算中にエラーが発生しました。処理を中止します。\n") + e.what());
+    status = -1;
+  }
+  // Files still open when the run ended are closed by now: none of them may
+  // be incomplete under a normal end.
+  std::string failed = text::first_failed_output();
+  if (status == 0 && !failed.empty()) {
+    show_message("error", "ファイル (" + failed.substr(failed.find_last_of('/') + 1) +
+                              ") が作成できません。\n計算を中止します。");
     status = -1;
   }
   if (!write_mode_flag(folder, status)) {

@@ -161,6 +161,7 @@ void run_limit_state_pass(Run& run) {
   calm_sea(run);
   fatigue(run);
   fatigue_calm(run);
+  stop_on_failed_output();
   if (run.negative_reaction_flag == 1)
     show_message("error",
                  "《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \n"

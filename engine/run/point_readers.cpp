@@ -11,7 +11,7 @@ namespace qdx::engine {
 
 int read_knt_cal(Run& run) {
   text::CFile f = open_input(run, "qbtknt.cal", missing_conditions_file_message("QBTKNT.CAL"));
-  LineReader in(f.get());
+  LineReader in(f.get(), "QBTKNT.CAL");
   for (CheckPoint& p : run.check_points) {
     for (int& k : p.kept) in.int1(k);
     in.ints(p.related_block, 10);
@@ -64,7 +64,7 @@ int read_hap_cal(Run& run) {
   // The main program always writes this file with the others; a run without
   // it would silently use an empty diagram, so it is refused like the others.
   text::CFile f = open_input(run, "QBTHAP.CAL", missing_conditions_file_message("QBTHAP.CAL"));
-  LineReader in(f.get());
+  LineReader in(f.get(), "QBTHAP.CAL");
   read_intensity_table(in, run.wave_intensity);
   read_intensity_table(in, run.tsunami_intensity);
   return 0;

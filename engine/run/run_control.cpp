@@ -53,6 +53,7 @@ void apply_safety_factor_method(DesignConditions& dc) {
 void run_trial(Run& run) {
   trace_stage(run, "suii_trial");
   if (suii_trial(run) != 0) end_calc(1);
+  stop_on_failed_output();
   show_message("水位トライアル計算", "正常終了しました。");
 }
 
@@ -140,6 +141,7 @@ void run_normal_chain(Run& run) {
     STAGE(run, write_snaka_pdt);
   }
   write_outputs(run);
+  stop_on_failed_output();
   if (run.negative_reaction_flag == 1)
     show_message("error",
                  "底面反力値がマイナスとなるケースがありました。    \n"

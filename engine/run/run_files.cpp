@@ -18,11 +18,24 @@ text::CFile open_input(const Run& run, const std::string& name, const std::strin
   end_calc(-1);
 }
 
-text::CFile open_output(const Run& run, const std::string& name) {
-  text::CFile f(std::fopen(run.path(name).c_str(), "wb"));
-  if (f) return f;
+namespace {
+[[noreturn]] void cannot_create(const std::string& name) {
   show_message("error", "ファイル (" + name + ") が作成できません。\n計算を中止します。");
   end_calc(-1);
+}
+}  // namespace
+
+text::CFile open_output(const Run& run, const std::string& name) {
+  std::string path = run.path(name);
+  text::CFile f = text::CFile::output(std::fopen(path.c_str(), "wb"), path);
+  if (f) return f;
+  cannot_create(name);
+}
+
+void stop_on_failed_output() {
+  std::string path = text::first_failed_output();
+  if (path.empty()) return;
+  cannot_create(path.substr(path.find_last_of('/') + 1));
 }
 
 void check_count(int value, int max, const char* file_name, const char* what_utf8) {

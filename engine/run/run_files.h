@@ -17,6 +17,10 @@ std::string missing_conditions_file_message(const std::string& upper_name);
 text::CFile open_input(const Run& run, const std::string& name, const std::string& message_utf8);
 // The same for a file created anew.
 text::CFile open_output(const Run& run, const std::string& name);
+// A run never ends well over an incomplete output: when a write to a file
+// opened by open_output, or its close, has failed, shows that the file
+// cannot be created and ends the run with -1.
+void stop_on_failed_output();
 
 // Ends the run with -1 unless 0 <= value <= max, naming the file and the item.
 void check_count(int value, int max, const char* file_name, const char* what_utf8);

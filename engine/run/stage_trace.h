@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/run/run.h"
+#include "engine/run/run_files.h"
 
 namespace qdx::engine {
 
@@ -29,6 +30,7 @@ void call_stage(Run& run, const char* name, F f, A... args) {
     trace_stage(run, (text + ")").c_str());
   }
   f(run, args...);
+  stop_on_failed_output();
 }
 #define STAGE(run, f, ...) ::qdx::engine::call_stage(run, #f, f __VA_OPT__(, ) __VA_ARGS__)
 

@@ -58,6 +58,14 @@ void trial_patterns_from_pairs(TrialSettings& t) {
   }
 }
 
+// Older layouts stored ten entries of every row whatever its count; the
+// current one stores the counted entries only, so what lies beyond a count
+// goes, as a reopened save would lose it.
+void clear_uncounted_entries(OtherForceTable& t) {
+  for (int c = 0; c < kLoadCases; ++c)
+    for (int j = t.entry_counts[c]; j < kOtherForcesPerCase; ++j) t.entries[c][j] = OtherForce{};
+}
+
 // The limit-state rows always study rows 0..3 in the wave situation.
 void fixed_limit_state_use(ConditionsData& c) {
   for (int i = 0; i < kTideRows; ++i) {
@@ -70,6 +78,7 @@ void fixed_limit_state_use(ConditionsData& c) {
 }  // namespace
 
 void conditions_fixups(DesignData& data, int version) {
+  clear_uncounted_entries(data.forces.other_forces);
   if (version < kFirstVersionWithBothDirections) make_second_directions(data);
   if (version < kFirstVersionWithPointSwitches) act_at_points_in_use(data);
   if (version < kFirstVersionWithTsunamiSlots && data.conditions.tanimoto_kojima == kTanimotoCarriedTsunami)

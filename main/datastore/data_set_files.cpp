@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "main/datastore/block_file.h"
 #include "main/datastore/check_point_file.h"
@@ -11,6 +12,7 @@
 #include "main/datastore/record_io.h"
 #include "main/datastore/time_history_file.h"
 #include "platform/fs/names.h"
+#include "platform/fs/safe_replace.h"
 #include "platform/text/fields.h"
 
 namespace qdx::data {
@@ -188,23 +190,28 @@ bool subWriteDataFiles(DesignData& data, const std::string& name, int16_t mode, 
                        MessageSink& messages) {
   prepare_conditions_for_writing(data);
   prepare_blocks_for_writing(data);
+  auto failed = [&](int i) {
+    messages.show(MessageIcon::Exclamation, kApplicationTitle,
+                  mode == 0 ? kFiles[i].write_message_document : kFiles[i].write_message_copy);
+    return false;
+  };
+  // The five files are one document: all are written before any replaces
+  // its old file, so a failure leaves the old set whole.
+  std::vector<fs::Replacement> files;
   for (int i = 0; i < kDataSetFiles; ++i) {
     const DataFileKind& kind = kFiles[i];
     text::FieldWriter file;
-    bool complete = true;
     try {
       kind.write(file, data);
     } catch (const TableOverflow&) {
-      complete = false;  // a count beyond its table: the old file stays
+      return failed(i);  // a count beyond its table: the old files stay
     }
     std::string path =
         mode == 0 ? document_file(name, kind.extension) : fs::resolve(program_folder, set_file_name(i, name));
-    if (!complete || !file.save(path)) {
-      messages.show(MessageIcon::Exclamation, kApplicationTitle,
-                    mode == 0 ? kind.write_message_document : kind.write_message_copy);
-      return false;
-    }
+    files.push_back({std::move(path), file.complete_bytes()});
   }
+  int failure = fs::replace_files(files);
+  if (failure >= 0) return failed(failure);
   return true;
 }
 

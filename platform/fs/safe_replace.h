@@ -3,11 +3,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qdx::fs {
 
 // Writes `content` to `path` through a temporary file and a rename. On any
 // failure the old file (if any) is left as it was and false is returned.
+// A file whose permissions deny writing, or a folder, at `path` is not
+// replaced.
 bool replace_file(const std::string& path, const std::string& content);
+
+struct Replacement {
+  std::string path;
+  std::string content;
+};
+
+// Replaces several files that belong together: every content is written to
+// its temporary file first, and the files are renamed into place only when
+// all are complete, so that a failure leaves the old set as it was (and no
+// temporary file). Returns the index of the file that failed, or -1 when
+// all are in place.
+int replace_files(const std::vector<Replacement>& files);
 
 }  // namespace qdx::fs

@@ -5,9 +5,33 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fs/write_fault.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::text {
+
+namespace {
+std::string& failed_output() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
+bool CFile::close() {
+  if (!f_) return true;
+  bool ok = std::ferror(f_) == 0;
+  if (std::fclose(f_) != 0) ok = false;
+  f_ = nullptr;
+  if (output_path_.empty()) return ok;
+  // Tests make an output fail here: a full disk cannot be arranged.
+  if (fs::write_fails(output_path_)) ok = false;
+  if (!ok && failed_output().empty()) failed_output() = output_path_;
+  output_path_.clear();
+  return ok;
+}
+
+std::string first_failed_output() { return failed_output(); }
+void clear_failed_outputs() { failed_output().clear(); }
 
 const char* sj(const char* utf8) {
   static std::mutex m;

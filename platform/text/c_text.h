@@ -29,15 +29,27 @@ int text_vprintf(std::FILE* f, const char* format_utf8, va_list args);
 // translation).
 std::string sj_format(const char* format_utf8, ...) __attribute__((format(printf, 1, 2)));
 
-// A FILE that closes itself.
+// A FILE that closes itself. A file opened for writing through `output`
+// keeps its name: when a write or its close fails, the name is noted (see
+// first_failed_output), since a destructor cannot end the run itself.
 class CFile {
  public:
   CFile() = default;
   explicit CFile(std::FILE* f) : f_(f) {}
+  static CFile output(std::FILE* f, std::string path) {
+    CFile c(f);
+    c.output_path_ = std::move(path);
+    return c;
+  }
   ~CFile() { close(); }
-  CFile(CFile&& o) noexcept : f_(o.f_) { o.f_ = nullptr; }
+  CFile(CFile&& o) noexcept : f_(o.f_), output_path_(std::move(o.output_path_)) { o.f_ = nullptr; }
   CFile& operator=(CFile&& o) noexcept {
-    if (this != &o) { close(); f_ = o.f_; o.f_ = nullptr; }
+    if (this != &o) {
+      close();
+      f_ = o.f_;
+      output_path_ = std::move(o.output_path_);
+      o.f_ = nullptr;
+    }
     return *this;
   }
   CFile(const CFile&) = delete;
@@ -45,13 +57,17 @@ class CFile {
 
   std::FILE* get() const { return f_; }
   explicit operator bool() const { return f_ != nullptr; }
-  void close() {
-    if (f_) std::fclose(f_);
-    f_ = nullptr;
-  }
+  // Closes the file; false when a write to an output or its close failed.
+  bool close();
 
  private:
   std::FILE* f_ = nullptr;
+  std::string output_path_;
 };
+
+// The path of the first output whose write or close failed since the last
+// clear, or an empty string.
+std::string first_failed_output();
+void clear_failed_outputs();
 
 }  // namespace qdx::text

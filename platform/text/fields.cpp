@@ -9,6 +9,30 @@
 #include "platform/text/number_text.h"
 
 namespace qdx::text {
+namespace {
+
+// A control character (0x00-0x1F, 0x7F) never belongs in a text: 0x1A at the
+// start of a line reads as the end of the file, CR and LF end the line. None
+// of them is a byte of a CP932 double-byte character, so a plain scan finds
+// them.
+bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }
+
+// A text read from a file that holds one is damage.
+std::string_view without_controls(std::string_view text) {
+  for (char c : text)
+    if (is_control(c)) throw ReadFailure("control character in a text");
+  return text;
+}
+
+// The writer blanks them, so that everything it writes reads back.
+std::string blanked_controls(std::string_view utf8) {
+  std::string s(utf8);
+  for (char& c : s)
+    if (is_control(c)) c = ' ';
+  return s;
+}
+
+}  // namespace
 
 bool read_file_bytes(const std::string& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -99,14 +123,14 @@ int32_t FieldReader::int32() {
 std::string FieldReader::text() {
   while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
   if (pos_ >= bytes_.size() || bytes_[pos_] == '\x1a') throw ReadFailure("end of file");
-  if (bytes_[pos_] != '"') return from_cp932(raw_field(false));
+  if (bytes_[pos_] != '"') return from_cp932(without_controls(raw_field(false)));
   size_t start = ++pos_;
   while (pos_ < bytes_.size() && bytes_[pos_] != '"') {
     // A trail byte of a double-byte character may look like anything but a
     // quote (0x22 is never a trail byte), so a plain scan is safe.
     ++pos_;
   }
-  std::string value = from_cp932(std::string_view(bytes_.data() + start, pos_ - start));
+  std::string value = from_cp932(without_controls(std::string_view(bytes_.data() + start, pos_ - start)));
   if (pos_ < bytes_.size()) ++pos_;  // closing quote
   // Whatever stands between the closing quote and the delimiter is dropped.
   while (pos_ < bytes_.size() && bytes_[pos_] != ',' && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
@@ -118,7 +142,7 @@ std::string FieldReader::line() {
   if (pos_ >= bytes_.size() || bytes_[pos_] == '\x1a') throw ReadFailure("end of file");
   size_t start = pos_;
   while (pos_ < bytes_.size() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
-  std::string value = from_cp932(std::string_view(bytes_.data() + start, pos_ - start));
+  std::string value = from_cp932(without_controls(std::string_view(bytes_.data() + start, pos_ - start)));
   if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
   if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
   return value;
@@ -156,7 +180,7 @@ FieldWriter& FieldWriter::quoted(std::string_view utf8) {
   // The files have no escape for a quote inside a text and the readers end
   // the text at the next quote: a quote would cut the text and shift every
   // later field, so it is written as an apostrophe.
-  std::string s(utf8);
+  std::string s = blanked_controls(utf8);
   for (char& c : s)
     if (c == '"') c = '\'';
   bytes_ += '"';
@@ -182,15 +206,13 @@ void FieldWriter::end_line() {
 
 void FieldWriter::bare_line(std::string_view utf8) {
   if (line_open_) end_line();
-  bytes_ += to_cp932(utf8);
+  bytes_ += to_cp932(blanked_controls(utf8));
   bytes_ += "\r\n";
 }
 
-bool FieldWriter::save(const std::string& path) const {
-  std::string content = bytes_;
-  if (line_open_) content += "\r\n";
-  return qdx::fs::replace_file(path, content);
-}
+std::string FieldWriter::complete_bytes() const { return line_open_ ? bytes_ + "\r\n" : bytes_; }
+
+bool FieldWriter::save(const std::string& path) const { return qdx::fs::replace_file(path, complete_bytes()); }
 
 bool read_lines(const std::string& path, std::vector<std::string>& lines) {
   std::string b;

@@ -76,6 +76,8 @@ class FieldWriter {
 
   // The file content as it will be written (CP932 bytes, CR LF).
   const std::string& bytes() const { return bytes_; }
+  // The bytes of the whole file, its last line ended.
+  std::string complete_bytes() const;
   // Writes the file beside its final name and renames it over the old one,
   // so a failed write never leaves a truncated document. False on failure.
   bool save(const std::string& path) const;

@@ -15,12 +15,20 @@ std::string_view trim_blanks(std::string_view s) {
   return s.substr(b, e - b);
 }
 
+namespace {
+constexpr double kLargestWritten = 1.79769313486231e308;
+}  // namespace
+
 std::string format_real(double v) {
   if (v == 0.0 || !std::isfinite(v)) {
     if (std::isnan(v)) return "0";
     if (std::isinf(v)) return v > 0 ? "1E+308" : "-1E+308";
     return "0";
   }
+  // Rounded to 15 digits, the largest doubles give "1.79769313486232E+308",
+  // which is above the largest double and cannot be read back: they are
+  // written as the largest 15-digit value that can.
+  if (std::fabs(v) > kLargestWritten) return v > 0 ? "1.79769313486231E+308" : "-1.79769313486231E+308";
   char buf[64];
   // Like "%.15G": exponent form when the decimal exponent is below -4 or
   // from 15 on, trailing zeros removed.

@@ -1,6 +1,14 @@
 // Sliding and overturning factors, their judgements and the anchor passes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/run/end_calc.h"
+#include "engine/run/messages.h"
+
 #include "engine/checks/tests/check_fixture.h"
 
 namespace qdx::engine::testing {
@@ -36,6 +44,37 @@ TEST(StabilityCheck, FactorsAreRoundedDownAndJudgedWithinATenThousandth) {
       EXPECT_DOUBLE_EQ(s.fo[k], r.fs) << r.resist << "/" << r.action;
       EXPECT_EQ(s.fo_judge[k], r.judgement) << r.resist << "/" << r.action;
     }
+  }
+}
+
+// A factor or a required value that is not a number is never judged OK:
+// the run stops with a message.
+TEST(StabilityCheck, AFactorThatIsNotANumberStopsTheRun) {
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  struct Row { double resist, action, required; };
+  for (const Row& r : {Row{nan, 1000, 1.2}, Row{1200, nan, 1.2}, Row{inf, 1000, 1.2}, Row{1200, 1000, nan}}) {
+    CaissonCase c;
+    sum_gairyoku(*c.run, *c.sums, *c.results);
+    ForceTotals& t = c.results->cases[0].totals[0];
+    StabilityResult& s = c.results->cases[0].stability[0];
+    t = ForceTotals{};
+    t.sum_v[0] = t.sum_mv[0] = r.resist;
+    t.sum_h[0] = t.sum_mh[0] = r.action;
+    s.mu_d[0] = s.gamma_a[0] = 1;
+    s.fs_required[0] = s.fo_required[0] = r.required;
+    std::vector<std::string> shown;
+    set_message_sink([&](const std::string& kind, const std::string& title, const std::string&) {
+      if (kind == "MSG") shown.push_back(title);
+    });
+    int status = 99;
+    try {
+      calc_fs_fo(*c.run, *c.results);
+    } catch (const EndOfRun& e) {
+      status = e.status;
+    }
+    set_message_sink({});
+    EXPECT_EQ(status, -1) << r.resist << "/" << r.action << " " << r.required;
+    EXPECT_EQ(shown, std::vector<std::string>{"error"});
   }
 }
 

@@ -214,5 +214,25 @@ TEST(GodaPressure, ZeroWaveLengthOrDepthIsAFaultNotAnInfinitePressure) {
   }
 }
 
+// Goda's α2 divides by 3 hb: at hb = 0 the pressures became NaN and the
+// stability of the case was judged OK. hb <= 0 is a fault naming the value.
+TEST(GodaPressure, GroundDepthHbNotAboveZeroIsAFaultNamingTheValue) {
+  struct Case { double ground_level_hb; const char* value; };
+  for (const Case& k : {Case{2.0, "(値 0.000)"}, Case{3.5, "(値 -1.500)"}}) {
+    GodaCase c = non_breaking_case();  // tide level 2
+    c.wave.ground_level_hb = k.ground_level_hb;
+    PressureTable t;
+    set_kowan_wave_values(c.wave, t.setup, kRuleB);
+    try {
+      calc_goda_pressure(c.pressure, t.setup, t.front, kRuleB);
+      ADD_FAILURE() << "no fault for hb level " << k.ground_level_hb;
+    } catch (const PressureFault& f) {
+      EXPECT_EQ(f.kind(), PressureFaultKind::GroundDepthNotPositive);
+      EXPECT_EQ(std::string(f.what()),
+                std::string(pressure_fault_message(PressureFaultKind::GroundDepthNotPositive)) + "\n" + k.value);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qdx::engine

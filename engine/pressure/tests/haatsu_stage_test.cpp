@@ -231,6 +231,7 @@ TEST(HaatsuStage, RockFoundedWallHasNoTanimotoUplift) {
 TEST(HaatsuStage, ZeroAmplitudeEndsTheRunWithItsMessage) {
   Stage s = tanimoto_push();
   s.d.tsunami.slot[0][0].tsunami_amplitude = 0.0;
+  s.d.tide_name[0] = "H.W.L.";
   std::vector<std::string> shown;
   set_message_sink([&](const std::string& kind, const std::string& title, const std::string& text) {
     if (kind == "MSG") shown.push_back(title + "|" + text);
@@ -244,7 +245,9 @@ TEST(HaatsuStage, ZeroAmplitudeEndsTheRunWithItsMessage) {
   set_message_sink({});
   EXPECT_EQ(status, -1);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], std::string("error|") + pressure_fault_message(PressureFaultKind::ZeroTsunamiAmplitude));
+  // The message names the case it stopped at.
+  EXPECT_EQ(shown[0], std::string("error|") + pressure_fault_message(PressureFaultKind::ZeroTsunamiAmplitude) +
+                          "\nケース: 潮位 1 (H.W.L.) 津波時 押し波");
 }
 
 TEST(HaatsuStage, FishingPortUpliftRules) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/run/tests/block_file.h"
+#include "engine/run/tests/exchange_writer.h"
 #include "engine/run/tests/run_fixture.h"
 
 namespace qdx::engine {
@@ -195,6 +196,18 @@ TEST_F(BlockReader, AnUnknownBlockTypeIsRefused) {
   std::string bytes = BlockFile().empty().bytes();
   bytes.replace(bytes.find("\r\n-1\r\n-1\r\n"), 10, "\r\n5\r\n5\r\n");
   EXPECT_EQ(status_of(bytes), -1);
+}
+
+// The wall-block file is written whole by the main program: cut before a
+// line, or with a line damaged, it ends the run.
+TEST_F(BlockReader, CutOrDamagedFileEndsTheRun) {
+  const std::string whole = every_type().bytes();
+  auto read = [&] { read_blk_cal(run); };
+  testing::expect_cuts_refused(r, captured, "QBTBLK.CAL", whole, read);
+  for (int line : {1, 40}) {
+    std::string damaged = testing::replace_line(whole, line, "x");
+    testing::expect_damaged_line_refused(r, captured, "QBTBLK.CAL", damaged, line, read);
+  }
 }
 
 TEST_F(BlockReader, MissingFileEndsTheRun) {

@@ -254,26 +254,47 @@ TEST_F(ConditionsReader, OtherForceTablesOfEverySection) {
   EXPECT_EQ(trial.entry[1][1].mh, R("block10", 75, 2));
 }
 
-TEST_F(ConditionsReader, FileOfTheOldestLayoutTakesSoilCoverFromTheLayerBelow) {
-  read(cut_before("cover"));
-  for (const GroundSection& g : dc.ground) {
-    EXPECT_EQ(g.gamma_c, g.gamma_b);
-    EXPECT_EQ(g.gamma_c_sub, g.gamma_b_sub);
+// The main program writes the whole layout: a file that ends before it (at
+// the end-of-file points of the older layouts, or anywhere else) ends the
+// run naming the first missing line, instead of leaving items at 0.
+TEST_F(ConditionsReader, FileEndingBeforeItsLayoutEndsTheRun) {
+  const std::string whole = w.bytes();
+  const int lines = w.next_line();
+  struct Cut { std::string bytes; int missing_line; };
+  const Cut cuts[] = {
+      {"", 1},
+      {cut_before("cover"), w.at("cover") + 1},
+      {cut_before("dyn_sea"), w.at("dyn_sea") + 1},
+      {whole.substr(0, whole.rfind("\r\n", whole.size() - 3) + 2), lines},
+  };
+  for (const Cut& c : cuts) {
+    captured.messages.clear();
+    r.dir.write("QBTJKN.CAL", c.bytes);
+    EXPECT_EQ(testing::ending_status([&] { read_jkn_cal(*r.run); }), -1) << c.missing_line;
+    ASSERT_EQ(captured.messages.size(), 1u);
+    EXPECT_EQ(captured.messages[0], "error|条件設定ファイル (QBTJKN.CAL) が " + std::to_string(c.missing_line) +
+                                        " 行目の前で終わっています。\n計算を中止します。");
   }
-  EXPECT_EQ(dc.intensity_input, 0);
-  EXPECT_EQ(dc.rounding_rule, 0);
-  EXPECT_EQ(dc.partial_factor_method, 0);
-  // Nothing after the oldest layout is made up from its last line.
-  EXPECT_EQ(dc.limit_state_forces, 0);
-  EXPECT_EQ(dc.limit.fatigue_wave_count, 0);
 }
 
-TEST_F(ConditionsReader, FileEndingBeforeTheDynamicGroundLevelStopsThere) {
-  read(cut_before("dyn_sea"));
-  EXPECT_EQ(dc.limit.us[1].wave.alpha2, R("alpha2", 1, 1));
-  EXPECT_EQ(dc.dyn_ground_level_sea, 0.0);
-  EXPECT_EQ(dc.rounding_rule, 0);
-  EXPECT_EQ(dc.anchor.anchor_method, 0);
+// A line whose values do not all parse as its format requires ends the run
+// naming the line: a damaged number where two values stand, a value
+// missing, a text where a number stands, a number out of the double range.
+TEST_F(ConditionsReader, LineThatDoesNotParseEndsTheRun) {
+  const int line = w.at("cover");  // "γc,γc'" of the first ground section
+  for (const char* damaged : {"-16.57-16.5", "16.5", "16.5,x", "16.5,", "1e999,1", "nan,1", "16.5,9.5x"}) {
+    captured.messages.clear();
+    r.dir.write("QBTJKN.CAL", testing::replace_line(w.bytes(), line, damaged));
+    EXPECT_EQ(testing::ending_status([&] { read_jkn_cal(*r.run); }), -1) << damaged;
+    ASSERT_EQ(captured.messages.size(), 1u) << damaged;
+    EXPECT_EQ(captured.messages[0], "error|条件設定ファイル (QBTJKN.CAL) の " + std::to_string(line + 1) +
+                                        " 行目が読み込めません。\n計算を中止します。");
+  }
+  // Blanks and a further field after the values are no damage.
+  r.dir.write("QBTJKN.CAL", testing::replace_line(w.bytes(), line, " 16.5, 9.5,7"));
+  EXPECT_EQ(testing::ending_status([&] { read_jkn_cal(*r.run); }), 99);
+  EXPECT_EQ(dc.ground[0].gamma_c, 16.5);
+  EXPECT_EQ(dc.ground[0].gamma_c_sub, 9.5);
 }
 
 TEST_F(ConditionsReader, ProjectNameIsCutWithoutSplittingADoubleByteCharacter) {

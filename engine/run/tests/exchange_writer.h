@@ -47,6 +47,13 @@ class ExchangeWriter {
   std::map<std::string, int> marks_;
 };
 
+// The bytes with line `line_no` (from 0) replaced by `text`.
+inline std::string replace_line(const std::string& bytes, int line_no, const std::string& text) {
+  size_t pos = 0;
+  for (int i = 0; i < line_no; ++i) pos = bytes.find("\r\n", pos) + 2;
+  return bytes.substr(0, pos) + text + bytes.substr(bytes.find("\r\n", pos));
+}
+
 // "QBTJKN.CAL" of a fully populated document (format version 4004).
 // Counts: 2 ground sections (3 and 0 soil layers), 3 check points, 5 fatigue
 // waves, other forces of the older sections in rows 0, 1 and 7 (12 entries),

@@ -84,6 +84,25 @@ TEST_F(PointReaders, IntensitiesOfBothTables) {
   EXPECT_EQ(run.wave_intensity.cases[1].point_count[0], 1);
 }
 
+// The check-point and intensity files are written whole by the main
+// program: cut before a line, or with a line damaged, they end the run.
+TEST_F(PointReaders, CutOrDamagedFilesEndTheRun) {
+  const std::string knt = check_point_file().bytes(), hap = intensity_file(8).bytes();
+  auto read_knt = [&] { read_knt_cal(run); };
+  auto read_hap = [&] { read_hap_cal(run); };
+  testing::expect_cuts_refused(r, captured, "QBTKNT.CAL", knt, read_knt);
+  testing::expect_cuts_refused(r, captured, "QBTHAP.CAL", hap, read_hap);
+  const ExchangeWriter w = check_point_file();
+  // Two values where the writer writes "x,negative x": one damaged number.
+  testing::expect_damaged_line_refused(r, captured, "QBTKNT.CAL",
+                                       testing::replace_line(knt, w.at("point3") + 5, "-16.57-16.5"),
+                                       w.at("point3") + 5, read_knt);
+  const ExchangeWriter h = intensity_file(8);
+  testing::expect_damaged_line_refused(r, captured, "QBTHAP.CAL",
+                                       testing::replace_line(hap, h.at("wave2") + 1, "1,2,3"), h.at("wave2") + 1,
+                                       read_hap);
+}
+
 TEST_F(PointReaders, MoreThanEightSegmentsEndTheRun) {
   r.dir.write("QBTHAP.CAL", intensity_file(9).bytes());
   EXPECT_EQ(testing::ending_status([&] { read_hap_cal(run); }), -1);

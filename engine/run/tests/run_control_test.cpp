@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,8 @@
 #include "engine/run/tests/block_file.h"
 #include "engine/run/tests/exchange_writer.h"
 #include "engine/run/tests/run_fixture.h"
+#include "platform/fs/write_fault.h"
+#include "platform/text/c_text.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine {
@@ -455,6 +459,34 @@ TEST_F(RunControl, ProgramRunsInItsFolderInEitherMode) {
     EXPECT_EQ(r.dir.read("mode.flg"), "0\r\n");
     EXPECT_EQ(r.dir.exists("PSF.CSV"), c.design_run);
   }
+}
+
+// An output that cannot be written whole stops the run with the message of
+// a file that cannot be created; the run never ends well over it.
+TEST_F(RunControl, AFailingOutputStopsTheRun) {
+  write_inputs();
+  const std::string psf = r.dir.file("PSF.CSV");
+  fs::ScopedWriteFault fault([&](const std::string& path) { return path == psf; });
+  EXPECT_EQ(run_main(), -1);
+  text::clear_failed_outputs();
+  ASSERT_FALSE(captured.messages.empty());
+  EXPECT_EQ(captured.messages.back(), "error|ファイル (PSF.CSV) が作成できません。\n計算を中止します。");
+  for (const std::string& m : captured.messages) EXPECT_EQ(m.find("正常終了しました。"), std::string::npos) << m;
+}
+
+// The program itself under a file-size limit of 1 KB (the signal of the
+// limit ignored, so that writes fail as on a full disk): it ends with -1.
+TEST_F(RunControl, ProgramUnderAFileSizeLimitEndsWithAnError) {
+  write_inputs();
+  const std::string cmd = "cd '" + r.dir.path() + "' && trap '' XFSZ && ulimit -f 1 && '" + QDX_PROGRAM_DIR +
+                          "/qdxcal' 2> err.txt";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 1);
+  EXPECT_EQ(r.dir.read("mode.flg"), "-1\r\n");
+  const std::string err = r.dir.read("err.txt");
+  EXPECT_NE(err.find(") が作成できません。"), std::string::npos) << err;
+  EXPECT_EQ(err.find("正常終了しました。"), std::string::npos) << err;
 }
 
 // The program itself, in an empty folder.

@@ -49,4 +49,38 @@ int ending_status(F f) {
   return 99;
 }
 
+// An exchange file that the main program writes whole is refused when it
+// ends before its layout: `read` of the file `name` cut before its lines
+// (about fifty of them, evenly spread, the first and the last included) ends
+// the run with -1 and names the first missing line.
+template <typename Read>
+void expect_cuts_refused(const RunInFolder& r, const Captured& captured, const char* name,
+                         const std::string& whole, Read read) {
+  std::vector<size_t> line_starts;
+  for (size_t end = 0; end < whole.size(); end = whole.find("\r\n", end) + 2) line_starts.push_back(end);
+  std::vector<size_t> cuts;
+  for (size_t k = 0; k < line_starts.size(); k += line_starts.size() / 50 + 1) cuts.push_back(k);
+  if (cuts.back() + 1 != line_starts.size()) cuts.push_back(line_starts.size() - 1);
+  for (size_t k : cuts) {
+    const int line = static_cast<int>(k) + 1;
+    size_t before = captured.messages.size();
+    r.dir.write(name, whole.substr(0, line_starts[k]));
+    ASSERT_EQ(ending_status(read), -1) << name << " cut before line " << line;
+    ASSERT_EQ(captured.messages.size(), before + 1);
+    EXPECT_EQ(captured.messages.back(), std::string("error|条件設定ファイル (") + name + ") が " +
+                                            std::to_string(line) + " 行目の前で終わっています。\n計算を中止します。");
+  }
+}
+
+// The same file with line `line_no` (from 0) damaged ends the run naming it.
+template <typename Read>
+void expect_damaged_line_refused(const RunInFolder& r, const Captured& captured, const char* name,
+                                 const std::string& damaged, int line_no, Read read) {
+  r.dir.write(name, damaged);
+  ASSERT_EQ(ending_status(read), -1) << name << " line " << line_no + 1;
+  ASSERT_FALSE(captured.messages.empty());
+  EXPECT_EQ(captured.messages.back(), std::string("error|条件設定ファイル (") + name + ") の " +
+                                          std::to_string(line_no + 1) + " 行目が読み込めません。\n計算を中止します。");
+}
+
 }  // namespace qdx::engine::testing

@@ -11,6 +11,7 @@
 
 #include "engine/checks/force_totals.h"
 #include "engine/checks/result_files.h"
+#include "engine/pressure/pressure_fault.h"
 #include "engine/run/run_control.h"
 #include "engine/run/run_results.h"
 #include "engine/run/stage_sums_from_results.h"
@@ -119,10 +120,10 @@ class DesignRun : public ::testing::Test {
   DesignRun() {
     set_stage_trace([this](const engine::Run&, const std::string& stage) { trace.push_back(stage); });
     // From the bottom up, so that the marks above stay valid.
-    set("B25", 0, "-12" + repeat(",0", 7));                                   // ground_level_h
+    set("B25", 0, "-12," + repeat("0", 7));                                   // ground_level_h
     for (int row = 1; row <= 15; ++row) set("B14", row, repeat("1", 9));      // partial factors
     for (int k = 4; k <= 6; ++k) set("B9", k, repeat("1", 8));                 // λ1, λ2, λ3
-    set("wave_hmax", 0, "5.4" + repeat(",0", 7));
+    set("wave_hmax", 0, "5.4," + repeat("0", 7));
     set("wave_top", 0, "5");
     set("sf_first", 0, "1.2,1.0");  // sliding
     set("sf_first", 1, "1.2,1.1");  // overturning
@@ -131,12 +132,12 @@ class DesignRun : public ::testing::Test {
     set("water", 0, "10.1");
     set("ground_h_prime", 0, "-10");
     set("ground_h_prime", 1, "-10");
-    set("ground_hb", 0, "-12" + repeat(",0", 7));
-    set("wave_period", 0, "8" + repeat(",0", 7));
-    set("tide_level", 0, "1" + repeat(",0", 7));
-    set("wave_h13", 0, "3" + repeat(",0", 7));
+    set("ground_hb", 0, "-12," + repeat("0", 7));
+    set("wave_period", 0, "8," + repeat("0", 7));
+    set("tide_level", 0, "1," + repeat("0", 7));
+    set("wave_h13", 0, "3," + repeat("0", 7));
     set("case_switches", 0, "1,2,2,2");
-    set("tide_used", 0, "1" + repeat(",2", 7));
+    set("tide_used", 0, "1," + repeat("2", 7));
     set("design_standard", 0, "1");
     testing::PolygonMaterial concrete;
     concrete.gamma_wet = concrete.gamma_sat = 23.0;
@@ -161,6 +162,23 @@ class DesignRun : public ::testing::Test {
     return testing::ending_status([&] { calc_main(run); });
   }
 };
+
+// hb = 0 (the ground at the hb position at the tide level) once gave NaN
+// factors judged OK and "正常終了しました。": the run stops naming the case
+// and the value.
+TEST_F(DesignRun, GroundDepthHbOfZeroStopsTheRun) {
+  set("ground_hb", 0, "1," + repeat("0", 7));  // the tide level of slot 0
+  write_conditions();
+  EXPECT_EQ(run_main(), -1);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  const std::string& m = captured.messages[0];
+  EXPECT_EQ(m.rfind(std::string("error|") + pressure_fault_message(PressureFaultKind::GroundDepthNotPositive) +
+                        "\n(値 0.000)\nケース: 潮位 1 (",
+                    0),
+            0u)
+      << m;
+  EXPECT_NE(m.find(") 波浪時 波の山"), std::string::npos) << m;
+}
 
 TEST_F(DesignRun, ResultFileCarriesTheWaveForceOfThePressureStage) {
   ASSERT_EQ(run_main(), 99);
@@ -370,7 +388,7 @@ TEST_F(DesignRun, BackfillLinesOfTheResultFile) {
 
 TEST_F(DesignRun, TsunamiUnderTheInputLineIsBuoyedUpToTheLine) {
   for (int row = 0; row < 15; ++row) set("C3", row, "1,1,1,1");  // factors of the tsunami columns
-  set("C2", 0, "1" + repeat(",2", 7));                            // the push wave of slot 0
+  set("C2", 0, "1," + repeat("2", 7));                            // the push wave of slot 0
   set("dyn_mode", 1, "1");                                        // pressures given by hand
   set("case_switches", 0, "2,2,2,2");
   write_conditions();
@@ -417,7 +435,7 @@ TEST_F(DesignRun, TsunamiUnderTheInputLineIsBuoyedUpToTheLine) {
 // The report, its bundle (each drawing it names) and the table are written.
 TEST_F(DesignRun, SeismicCasesWriteTheDynamicPressureOutputs) {
   set("case_switches", 0, "1,2,1,1");
-  set("seismic", 0, "0.15" + repeat(",0", 7));
+  set("seismic", 0, "0.15," + repeat("0", 7));
   write_conditions();
   ASSERT_EQ(run_main(), 99);
   ASSERT_EQ(captured.messages.size(), 1u);

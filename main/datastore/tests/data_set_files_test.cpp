@@ -8,7 +8,9 @@
 
 #include "main/datastore/tests/conditions_support.h"
 #include "main/datastore/tests/recording_sink.h"
+#include "platform/fs/names.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/fs/write_fault.h"
 
 namespace qdx::data {
 namespace {
@@ -79,24 +81,65 @@ TEST(WriteDataFiles, CopyWriteFailureHasTheExchangeMessage) {
   EXPECT_EQ(sink.messages[0].text, "計算用条件ファイル(QBTJKN)に書き込み出来ません。");
 }
 
-// The check-point file cannot replace what stands at its name: the files
-// before it are written, it and the files after it are not, and nothing at
-// its name is truncated.
-TEST(WriteDataFiles, FailureMidwayLeavesEarlierFilesAndTouchesNoLaterOne) {
+// The check-point file cannot replace what stands at its name (a folder, a
+// read-only file, a write that fails): the five files are one document, so
+// none of the old ones is replaced and no temporary file is left.
+TEST(WriteDataFiles, FailureMidwayLeavesTheOldDocumentWhole) {
+  enum Obstacle { kFolder, kReadOnly, kWriteFails };
+  for (Obstacle obstacle : {kFolder, kReadOnly, kWriteFails}) {
+    TempFolder folder;
+    for (const char* ext : kExtensions) folder.write(std::string("doc") + ext, std::string("old ") + ext + "\r\n");
+    const std::string blocked = folder.file("doc.MK2");
+    if (obstacle == kFolder) {
+      std::filesystem::remove(blocked);
+      std::filesystem::create_directory(blocked);
+    }
+    if (obstacle == kReadOnly) std::filesystem::permissions(blocked, std::filesystem::perms::owner_read);
+    fs::ScopedWriteFault fault([&](const std::string& p) { return obstacle == kWriteFails && p == blocked; });
+    auto d = new_document();
+    RecordingSink sink;
+    EXPECT_FALSE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "検討点ファイル(.MK2)に書き込み出来ません。");
+    for (const char* ext : kExtensions) {
+      if (obstacle == kFolder && std::string(ext) == ".MK2") continue;
+      EXPECT_EQ(folder.read(std::string("doc") + ext), std::string("old ") + ext + "\r\n") << obstacle << ext;
+    }
+    EXPECT_EQ(fs::list_files(folder.path()).size(), obstacle == kFolder ? 4u : 5u) << obstacle;
+  }
+}
+
+// A name the user typed with a control character in it (0x1A after a blank
+// once cut the reopened file short) is saved so that the document reopens.
+TEST(WriteDataFiles, ANameWithAControlCharacterReopens) {
   TempFolder folder;
-  std::filesystem::create_directory(folder.file("doc.MK2"));
-  folder.write("doc.MH2", "old intensities\r\n");
   auto d = new_document();
+  d->conditions.project_name = " \x1a" "PORT";
   RecordingSink sink;
-  EXPECT_FALSE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  auto back = new_document();
+  ASSERT_TRUE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(back->conditions.project_name, "PORT");
+}
+
+// A document file holding a control character in a text was damaged
+// elsewhere: it is refused with the file's read message.
+TEST(ReadDataFiles, AControlCharacterInATextIsDamage) {
+  TempFolder folder;
+  auto d = new_document();
+  d->conditions.project_name = "PORT";
+  RecordingSink sink;
+  ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
+  std::string conditions = folder.read("doc.MJ2");
+  size_t at = conditions.find("PORT");
+  ASSERT_NE(at, std::string::npos);
+  conditions[at] = '\x1a';
+  folder.write("doc.MJ2", conditions);
+  auto back = new_document();
+  EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "検討点ファイル(.MK2)に書き込み出来ません。");
-  ASSERT_TRUE(subWriteDataFiles(*d, "EDT", 1, folder.path(), sink));
-  EXPECT_EQ(folder.read("doc.MJ2"), folder.read("QBTJKN.EDT"));
-  EXPECT_TRUE(folder.exists("doc.MB2"));
-  EXPECT_TRUE(std::filesystem::is_directory(folder.file("doc.MK2")));
-  EXPECT_EQ(folder.read("doc.MH2"), "old intensities\r\n");
-  EXPECT_FALSE(folder.exists("doc.MV2"));
+  EXPECT_EQ(sink.messages[0].text, "基本条件データ読み込み中にエラーが発生しました。\n[" + folder.file("doc.MJ2") + "]");
 }
 
 // A document of a given format version: the conditions file as a file of
@@ -371,6 +414,55 @@ TEST(ReadDataSet, NamesAreFoundWithoutRegardToCase) {
   ASSERT_TRUE(read_data_set(*back, folder.path(), "CAL", sink));
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(back->conditions.project_name, "〇〇港防波堤");
+}
+
+}  // namespace
+}  // namespace qdx::data
+
+namespace qdx::data {
+namespace {
+
+using qdx::testing::TempFolder;
+using testing::RecordingSink;
+
+// After reading a document of an older layout, the data is what reading its
+// own save gives: save, open, save gives the same five files. The fixture is
+// the case that showed the fault: older layouts stored ten entries of a row
+// whatever its count, and the first save carried an entry beyond the count
+// that a reopened save had lost.
+TEST(OlderLayouts, ASavedOlderDocumentSavesAlikeOnceReopened) {
+  const int versions[] = {1000, 2000, 2120, 2134, 2200, 2201, 2202, 2203, 2206, 2300, 2301, 2312, 3000,
+                          3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012, 3013, 3014,
+                          3015, 3016, 3017, 3018, 3019, 3020, 3021, 3022, 3023, 3024, 3025, 3026, 3027,
+                          3028, 3029, 3032, 3034, 3035, 3036, 3037, 3038, 4000, 4001, 4002, 4003, 4004};
+  TempFolder folder;
+  auto d = testing::new_document();
+  OtherForceTable& t = d->forces.other_forces;
+  t.entry_counts[0] = 1;
+  t.entries[0][0].force_name = "A";
+  t.entries[0][0].vertical_force = 2;
+  t.entries[0][3].force_name = "X";
+  t.entries[0][3].vertical_force = 5;
+  RecordingSink sink;
+  auto copy = std::make_unique<DesignData>(*d);
+  ASSERT_TRUE(subWriteDataFiles(*copy, folder.file("old"), 0, folder.path(), sink));
+  std::filesystem::copy_file(folder.file("old.MB2"), folder.file("old.MBK"));
+  std::filesystem::copy_file(folder.file("old.MK2"), folder.file("old.MKT"));
+  for (int version : versions) {
+    const std::string old_conditions = version == 1000 ? "old.MJK" : "old.MJ2";
+    folder.write(old_conditions, testing::conditions_text(*d, version));
+    auto first = testing::new_document();
+    ASSERT_TRUE(subReadDataFiles(*first, folder.file(old_conditions), folder.file("old"), sink)) << version;
+    ASSERT_TRUE(subWriteDataFiles(*first, folder.file("once"), 0, folder.path(), sink));
+    auto second = testing::new_document();
+    ASSERT_TRUE(subReadDataFiles(*second, folder.file("once.MJ2"), folder.file("once"), sink)) << version;
+    ASSERT_TRUE(subWriteDataFiles(*second, folder.file("twice"), 0, folder.path(), sink));
+    for (const char* ext : kExtensions)
+      EXPECT_EQ(folder.read(std::string("once") + ext), folder.read(std::string("twice") + ext)) << version << ext;
+    // Other forces came with 2203; the counted entry survives.
+    EXPECT_EQ(first->forces.other_forces.entries[0][0].force_name, version >= 2203 ? "A" : "") << version;
+  }
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

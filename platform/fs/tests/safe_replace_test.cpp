@@ -5,6 +5,7 @@
 
 #include "platform/fs/names.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/fs/write_fault.h"
 
 namespace qdx::fs {
 namespace {
@@ -27,6 +28,62 @@ TEST(SafeReplace, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(replace_file(dir.file("missing/DOC.MJ2"), "new"));
   EXPECT_EQ(dir.read("DOC.MJ2"), "old");
   EXPECT_EQ(list_files(dir.path()).size(), 1u);
+}
+
+
+// A file whose permissions deny writing is kept, even where the folder
+// allows replacing it.
+TEST(SafeReplace, AReadOnlyFileIsNotReplaced) {
+  testing::TempFolder dir;
+  dir.write("DOC.MJ2", "old");
+  ASSERT_EQ(::chmod(dir.file("DOC.MJ2").c_str(), 0444), 0);
+  EXPECT_FALSE(replace_file(dir.file("DOC.MJ2"), "new"));
+  EXPECT_EQ(dir.read("DOC.MJ2"), "old");
+  EXPECT_EQ(list_files(dir.path()).size(), 1u);
+}
+
+TEST(SafeReplace, AFailingWriteKeepsTheOldFile) {
+  testing::TempFolder dir;
+  dir.write("DOC.MJ2", "old");
+  ScopedWriteFault fault([](const std::string&) { return true; });
+  EXPECT_FALSE(replace_file(dir.file("DOC.MJ2"), "new"));
+  EXPECT_EQ(dir.read("DOC.MJ2"), "old");
+  EXPECT_EQ(list_files(dir.path()).size(), 1u);
+}
+
+// A set of files is replaced whole or not at all: whichever of them fails
+// (a failing write, a folder or a read-only file at its name), every old
+// file stays and no temporary file is left.
+TEST(SafeReplace, ASetIsReplacedOnlyWhenEveryFileIsComplete) {
+  enum Obstacle { kWriteFails, kFolder, kReadOnly };
+  for (Obstacle obstacle : {kWriteFails, kFolder, kReadOnly}) {
+    for (int failing = 0; failing < 3; ++failing) {
+      testing::TempFolder dir;
+      const std::string names[3] = {"A.MJ2", "A.MB2", "A.MK2"};
+      for (const auto& n : names) dir.write(n, "old " + n);
+      std::string blocked = dir.file(names[failing]);
+      if (obstacle == kFolder) {
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directory(blocked);
+      }
+      if (obstacle == kReadOnly) ::chmod(blocked.c_str(), 0444);
+      ScopedWriteFault fault([&](const std::string& p) { return obstacle == kWriteFails && p == blocked; });
+      std::vector<Replacement> set;
+      for (const auto& n : names) set.push_back({dir.file(n), "new " + n});
+      EXPECT_EQ(replace_files(set), failing) << obstacle;
+      for (int i = 0; i < 3; ++i) {
+        if (obstacle == kFolder && i == failing) continue;
+        EXPECT_EQ(dir.read(names[i]), "old " + names[i]) << obstacle << " " << failing;
+      }
+      EXPECT_EQ(list_files(dir.path()).size(), obstacle == kFolder ? 2u : 3u) << obstacle;
+    }
+  }
+  testing::TempFolder dir;
+  dir.write("A.MJ2", "old");
+  EXPECT_EQ(replace_files({{dir.file("A.MJ2"), "new 1"}, {dir.file("A.MB2"), "new 2"}}), -1);
+  EXPECT_EQ(dir.read("A.MJ2"), "new 1");
+  EXPECT_EQ(dir.read("A.MB2"), "new 2");
+  EXPECT_EQ(list_files(dir.path()).size(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/fs/write_fault.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::text {
@@ -48,6 +49,41 @@ TEST(CText, FgetsStopsAtTheBufferSize) {
   EXPECT_STREQ(buf, "\n");
   ASSERT_NE(text_fgets(buf, sizeof buf, f.get()), nullptr);
   EXPECT_STREQ(buf, "xy");
+}
+
+}  // namespace
+}  // namespace qdx::text
+
+namespace qdx::text {
+namespace {
+
+// An output whose write or close fails is noted by its path; an input or a
+// complete output is not.
+TEST(CFile, AFailedOutputIsNoted) {
+  clear_failed_outputs();
+  qdx::testing::TempFolder dir;
+  {
+    CFile good = CFile::output(std::fopen(dir.file("GOOD.PDT").c_str(), "wb"), dir.file("GOOD.PDT"));
+    std::fputs("text\n", good.get());
+    EXPECT_TRUE(good.close());
+  }
+  EXPECT_EQ(first_failed_output(), "");
+  {
+    // /dev/full refuses every write as a full disk does; the buffered text
+    // fails at the close.
+    CFile full = CFile::output(std::fopen("/dev/full", "wb"), "/dev/full");
+    std::fputs("text\n", full.get());
+    EXPECT_FALSE(full.close());
+  }
+  EXPECT_EQ(first_failed_output(), "/dev/full");
+  clear_failed_outputs();
+  {
+    fs::ScopedWriteFault fault([](const std::string& p) { return p.ends_with("SEAM.PDT"); });
+    CFile seam = CFile::output(std::fopen(dir.file("SEAM.PDT").c_str(), "wb"), dir.file("SEAM.PDT"));
+    std::fputs("text\n", seam.get());
+  }  // closed by its destructor
+  EXPECT_EQ(first_failed_output(), dir.file("SEAM.PDT"));
+  clear_failed_outputs();
 }
 
 }  // namespace

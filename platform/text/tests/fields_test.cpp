@@ -44,6 +44,35 @@ TEST(FieldReader, TextsComeOutAsUtf8) {
   EXPECT_EQ(r.line(), "Ｈ．Ｗ．Ｌ．");
 }
 
+// A text holding a control character is damage: 0x1A at the start of a line
+// would end the file for the next reader, CR or LF would split the record.
+TEST(FieldReader, TextsWithControlCharactersAreReadFailures) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"ab\x1a" "c\r\n"s, "\"a\x1a" "b\"\r\n"s, "a\x01" "b\r\n"s, "a\x7f" "b\r\n"s,
+                                  "a\tb\r\n"s, "\"ab\r\ncd\"\r\n"s, "a\0b\r\n"s}) {
+    FieldReader as_field, as_line;
+    as_field.assign(text);
+    as_line.assign(text);
+    EXPECT_THROW(as_field.text(), ReadFailure) << text;
+    if (text[0] != '"') {
+      EXPECT_THROW(as_line.line(), ReadFailure) << text;
+    }
+  }
+}
+
+// The writer blanks control characters, so that what it writes reads back.
+TEST(FieldWriter, ControlCharactersAreWrittenAsBlanks) {
+  FieldWriter w;
+  w.bare_line("\x1a" "name");
+  w.quoted("a\x1f" "b\x7f");
+  w.end_line();
+  EXPECT_EQ(w.bytes(), " name\r\n\"a b \"\r\n");
+  FieldReader r;
+  r.assign(w.bytes());
+  EXPECT_EQ(r.line(), " name");
+  EXPECT_EQ(r.text(), "a b ");
+}
+
 TEST(FieldWriter, WritesCommaSeparatedLinesInCp932WithCrLf) {
   FieldWriter w;
   w.integer(4004).end_line();

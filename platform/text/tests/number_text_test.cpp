@@ -1,6 +1,8 @@
 #include "platform/text/number_text.h"
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace qdx::text {
@@ -69,6 +71,27 @@ TEST(VbVal, SkipsBlanksInsideTheNumberAndStopsAtTheFirstOtherCharacter) {
       {"abc", 0},      {"", 0},               {"1 2e1", 120},   {"3,5", 3},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(vb_val(c.text), c.value) << c.text;
+}
+
+// Whatever the reader accepts, what the writer writes of it reads back: at
+// the ends of the double range, of both signs.
+TEST(NumberText, EveryReadableValueIsWrittenReadably) {
+  const double largest = std::numeric_limits<double>::max();
+  const double smallest_normal = std::numeric_limits<double>::min();
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  for (double v : {largest, std::nextafter(largest, 0.0), 1.797693134862315e308, 1.79769313486231e308,
+                   smallest_normal, std::nextafter(smallest_normal, 1.0), std::nextafter(smallest_normal, 0.0),
+                   smallest}) {
+    for (double signed_v : {v, -v}) {
+      auto back = parse_real(format_real(signed_v));
+      ASSERT_TRUE(back) << format_real(signed_v);
+      // Written with 15 digits: the value comes back within that precision
+      // (the subnormals only within their own, coarser one).
+      EXPECT_NEAR(*back, signed_v, std::fabs(signed_v) * 1e-14 + 1e-323) << format_real(signed_v);
+    }
+  }
+  EXPECT_EQ(format_real(largest), "1.79769313486231E+308");
+  EXPECT_EQ(format_real(-largest), "-1.79769313486231E+308");
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// Runs one of the engine's readers on a fuzzed file in the fuzz folder. A
+// run that the reader ends (end_calc, a refused input) is a pass; a crash,
+// a sanitizer report or a hang is a finding.
+#pragma once
+
+#include <memory>
+
+#include "engine/run/end_calc.h"
+#include "engine/run/messages.h"
+#include "engine/run/run.h"
+#include "fuzz/fuzz_folder.h"
+
+namespace qdx::fuzz {
+
+template <typename Read>
+void run_engine_reader(const char* name, const uint8_t* data, size_t size, Read read) {
+  static const bool quiet = [] {
+    engine::set_message_sink([](const std::string&, const std::string&, const std::string&) {});
+    return true;
+  }();
+  (void)quiet;
+  write_input(name, data, size);
+  auto run = std::make_unique<engine::Run>();
+  run->folder = fuzz_folder();
+  try {
+    read(*run);
+  } catch (const engine::EndOfRun&) {
+  }
+}
+
+}  // namespace qdx::fuzz
