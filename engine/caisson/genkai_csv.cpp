@@ -132,7 +132,8 @@ void write_rows(std::FILE* f, const Run& run, const Table& t) {
 // File names on disk are UTF-8, as every other name of the run's folder;
 // the message names the file that failed.
 text::CFile create(const Run& run, const char* name_utf8) {
-  text::CFile f(std::fopen(run.path(name_utf8).c_str(), "wb"));
+  const std::string path = run.path(name_utf8);
+  text::CFile f = text::CFile::output(std::fopen(path.c_str(), "wb"), path);
   if (f) return f;
   show_message("error", std::string("Cordane用ファイル (") + name_utf8 + ") がオープンできません。");
   end_calc(-1);

@@ -94,7 +94,7 @@ void write_export(const Run& run, const Export& e) {
   const std::string name = path.base + ".KSN";
   refuse_overlong(name, e.first, e.first_count);
   refuse_overlong(name, e.fatigue, e.fatigue_count);
-  text::CFile out(std::fopen(name.c_str(), "wb"));
+  text::CFile out = text::CFile::output(std::fopen(name.c_str(), "wb"), name);
   if (!out) open_failed(name);
   std::FILE* f = out.get();
   text_printf(f, "#1\n1\n%s\n", e.variant);

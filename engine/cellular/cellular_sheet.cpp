@@ -128,7 +128,8 @@ void write_nukedashi_point_txt(std::FILE* f, const Run& run, int load_case, int 
 }
 
 int write_nukedashi_txt(const Run& run, const CheckResults& checks) {
-  text::CFile file(std::fopen(run.path("中詰め抜け出し.TXT").c_str(), "wb"));
+  const std::string path = run.path("中詰め抜け出し.TXT");
+  text::CFile file = text::CFile::output(std::fopen(path.c_str(), "wb"), path);
   if (!file) {
     show_message("error", "中詰め抜け出し CheckFile OPEN不可");
     return 1;

@@ -69,7 +69,7 @@ void base_lines(std::FILE* f, const Run& run, const CheckResults& results, int b
 void write_dmx_file(const Run& run, const CheckResults& results) {
   const DataPath path = read_data_path(run, "データパスファイル[DT_PATH]がオープンできません。");
   const std::string name = path.base + ".DMX";
-  text::CFile out(std::fopen(name.c_str(), "wb"));
+  text::CFile out = text::CFile::output(std::fopen(name.c_str(), "wb"), name);
   if (!out) {
     show_message("error", "Sorbeth用ファイル[" + name + "]がオープンできません。");
     end_calc(-1);

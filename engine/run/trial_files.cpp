@@ -163,7 +163,7 @@ void put_ranked_factors(std::FILE* f, const TrialExtremeList& list) {
 }  // namespace
 
 text::CFile open_trial_file(const std::string& path) {
-  text::CFile f(std::fopen(path.c_str(), "wb"));
+  text::CFile f = text::CFile::output(std::fopen(path.c_str(), "wb"), path);
   if (f) return f;
   show_message("error", "トライアル結果ファイルがオープンできません。\n  [" + path + "]");
   end_calc(-1);

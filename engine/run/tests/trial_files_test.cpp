@@ -108,5 +108,18 @@ TEST(TrialFiles, BearingColumnsOfACompositeReaction) {
       << r.row();
 }
 
+// A trial file whose writes fail (a full disk) is noted, so that the run
+// does not end well over a cut result file.
+TEST(TrialFiles, AFailedWriteIsNotedForTheRunsEnd) {
+  text::clear_failed_outputs();
+  {
+    text::CFile f = open_trial_file("/dev/full");
+    ASSERT_TRUE(f);
+    std::fputs("0.0,1.000,2.000\n", f.get());
+  }
+  EXPECT_EQ(text::first_failed_output(), "/dev/full");
+  text::clear_failed_outputs();
+}
+
 }  // namespace
 }  // namespace qdx::engine
