@@ -6,7 +6,6 @@ namespace qdx::eccentric {
 
 namespace {
 
-using results::EccentricLoadFile;
 using results::EccentricLoadRecord;
 
 int16_t whole(double v) { return static_cast<int16_t>(std::lround(v)); }
@@ -43,26 +42,13 @@ EccentricLoadRecord to_record(const BishopCase& c, const FishingPortResult& row)
 }  // namespace
 
 std::string subReadHskBishop(const std::string& program_folder, BishopCases& cases,
-                             std::array<FishingPortResult, kResultRows>& results) {
-  cases = BishopCases{};
-  EccentricLoadFile file;
-  if (std::string m = read_case_file(program_folder, file); !m.empty()) return m;
-  cases.header = file.header;
-  for (const EccentricLoadRecord& rec : file.records) cases.cases.push_back(from_record(rec));
-  read_chart_columns(file, results);
-  return {};
+                            std::array<FishingPortResult, kResultRows>& results) {
+  return read_cases(program_folder, cases, results, from_record);
 }
 
 std::string subWriteHskBishop(const std::string& program_folder, const BishopCases& cases,
-                              const std::array<FishingPortResult, kResultRows>& results) {
-  EccentricLoadFile file;
-  file.header = cases.header;
-  file.header.record_count = cases.CaseCount();
-  file.header.sections_per_case = 1;
-  for (int r = 0; r < cases.CaseCount() && r < kResultRows; ++r)
-    file.records.push_back(to_record(cases.cases[static_cast<size_t>(r)], results[static_cast<size_t>(r)]));
-  if (!file.write(program_folder, kRewriteColumnNames)) return kCaseFileUnwritable;
-  return {};
+                             const std::array<FishingPortResult, kResultRows>& results) {
+  return write_cases(program_folder, cases, results, to_record);
 }
 
 }  // namespace qdx::eccentric

@@ -61,4 +61,35 @@ void write_case_head(const CaseHead& c, results::EccentricLoadRecord& r);
 // into the first rows of the shared results.
 void read_chart_columns(const results::EccentricLoadFile& file, std::array<FishingPortResult, kResultRows>& results);
 
+// A window's case table read from the file through the window's record
+// conversion, with the N, F and Phi columns into `rows`. Empty on success,
+// else the message to show; then `cases` is empty and `rows` untouched.
+template <class Cases, class FromRecord>
+std::string read_cases(const std::string& program_folder, Cases& cases,
+                       std::array<FishingPortResult, kResultRows>& rows, FromRecord from_record) {
+  cases = Cases{};
+  results::EccentricLoadFile file;
+  if (std::string m = read_case_file(program_folder, file); !m.empty()) return m;
+  cases.header = file.header;
+  for (const results::EccentricLoadRecord& rec : file.records) cases.cases.push_back(from_record(rec));
+  read_chart_columns(file, rows);
+  return {};
+}
+
+// Replaces the file with the header (one section per case) and one record
+// per case from the window's conversion; through a temporary file, so the
+// old file stays when the write fails (the message is returned).
+template <class Cases, class ToRecord>
+std::string write_cases(const std::string& program_folder, const Cases& cases,
+                        const std::array<FishingPortResult, kResultRows>& rows, ToRecord to_record) {
+  results::EccentricLoadFile file;
+  file.header = cases.header;
+  file.header.record_count = cases.CaseCount();
+  file.header.sections_per_case = 1;
+  for (size_t r = 0; r < cases.cases.size() && r < rows.size(); ++r)
+    file.records.push_back(to_record(cases.cases[r], rows[r]));
+  if (!file.write(program_folder, kRewriteColumnNames)) return kCaseFileUnwritable;
+  return {};
+}
+
 }  // namespace qdx::eccentric

@@ -6,7 +6,6 @@ namespace qdx::eccentric {
 
 namespace {
 
-using results::EccentricLoadFile;
 using results::EccentricLoadRecord;
 
 FishingPortCase from_record(const EccentricLoadRecord& r) {
@@ -31,28 +30,12 @@ EccentricLoadRecord to_record(const FishingPortCase& c, const FishingPortResult&
 
 std::string subReadHskGyoko(const std::string& program_folder, FishingPortCases& cases,
                             std::array<FishingPortResult, kResultRows>& results) {
-  cases = FishingPortCases{};
-  EccentricLoadFile file;
-  if (std::string m = read_case_file(program_folder, file); !m.empty()) return m;
-  const int count = file.header.record_count;
-  std::vector<FishingPortCase> read;
-  for (int r = 0; r < count; ++r) read.push_back(from_record(file.records[r]));
-  cases.header = file.header;
-  cases.cases = std::move(read);
-  read_chart_columns(file, results);
-  return {};
+  return read_cases(program_folder, cases, results, from_record);
 }
 
 std::string subWriteHskGyoko(const std::string& program_folder, const FishingPortCases& cases,
                              const std::array<FishingPortResult, kResultRows>& results) {
-  EccentricLoadFile file;
-  file.header = cases.header;
-  file.header.record_count = cases.CaseCount();
-  file.header.sections_per_case = 1;
-  for (int r = 0; r < cases.CaseCount() && r < kResultRows; ++r)
-    file.records.push_back(to_record(cases.cases[r], results[r]));
-  if (!file.write(program_folder, kRewriteColumnNames)) return kCaseFileUnwritable;
-  return {};
+  return write_cases(program_folder, cases, results, to_record);
 }
 
 }  // namespace qdx::eccentric
