@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::remove((fuzz::fuzz_folder() + "/" + names[i]).c_str());
   }
   Silent sink;
-  auto summary = std::make_unique<summary::Summary>();
-  summary::load_summary(*summary, fuzz::fuzz_folder(), sink);
+  // One table for the whole process, as the window keeps it: the load
+  // empties it first, and a fresh one each run costs more than the readers.
+  static const auto table = std::make_unique<summary::Summary>();
+  summary::load_summary(*table, fuzz::fuzz_folder(), sink);
   return 0;
 }
