@@ -4,9 +4,11 @@
 # for SECONDS (default 600). Run by hand, never by CI.
 #   scripts/fuzz.sh TARGET [SECONDS]
 # TARGET: engine_conditions engine_blocks engine_points engine_installed_files
-#         document quay_wall_import
+#         engine_trial_history document quay_wall_import trial_results summary
+#         mound_soil floating_side
 # The corpus grows in build-fuzz/corpus/TARGET, seeded from the example
-# document and the test fixtures; findings land in build-fuzz/findings/TARGET.
+# document, its engine run (summary) and small hand-made files like the
+# tests'; findings land in build-fuzz/findings/TARGET.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: scripts/fuzz.sh TARGET [SECONDS]}
@@ -15,7 +17,10 @@ build=${QDX_FUZZ_BUILD_DIR:-"$root/build-fuzz"}
 "$root/scripts/setup.sh" fuzz
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
       -DQDX_BUILD_MAIN=OFF -DQDX_FUZZ=ON >/dev/null
-cmake --build "$build" --parallel "${QDX_FUZZ_JOBS:-3}" --target "fuzz_$target" qdxdoc
+extra=()
+# The summary's seeds come from a run of the engine on the example.
+[ "$target" = summary ] && extra=(qdxcal qdx_data qdx_nami_data)
+cmake --build "$build" --parallel "${QDX_FUZZ_JOBS:-3}" --target "fuzz_$target" qdxdoc "${extra[@]}"
 
 corpus="$build/corpus/$target"
 findings="$build/findings/$target"
@@ -51,6 +56,35 @@ if [ -z "$(ls -A "$corpus")" ]; then
     quay_wall_import)
       fixture="$root/examples/caisson_breakwater"
       join_set '\x00' "$fixture.MB2" <(printf '4004\r\n') > "$corpus/current" ;;
+    engine_trial_history)
+      printf 'T\r\n3\r\n0,1.5,0.5\r\n1,2,0.5\r\n2,0.5,2.5\r\n' > "$corpus/three" ;;
+    trial_results)
+      printf '%s\r\n' '#0003' 26,12,14,4,5,6 1 2 \
+        1.25,0,12.5,1.2,0.3,1,3,0.5,1.1,0.9,1.1,0.9 1.3,1.1,13,1.25,0.31,0,2,0,1.2,0.8,1.05,0.95 0 0 \
+        1 2,0,40,-0.5,0.2,0,0,0.4,0,0.1,0,0 1 150.5,80.25,4.5,12,1.2,0.3,1,3,0.5,1.1,0.9,1.1,0.9 0 \
+        > "$corpus/version3"
+      printf '%s\r\n' '#0002' 9,1,2,3,4,5 2 1 1.5,0,10,1,0.5,1,4,0,1,1,1,1 1 1.6,0,11,1,0.5,0,2,0,1,1,1,1 \
+        0 0 0 0 0 0 > "$corpus/version2"
+      printf '%s\r\n' '#0001' 9,1,2,3,4,5 2 1 1.5,0,10,1,0.5 1 1.6,0,11,1,0.5 0 0 0 0 0 0 > "$corpus/version1" ;;
+    summary)
+      # A program folder as run-example.sh makes it, then the engine.
+      run=$(mktemp -d "${TMPDIR:-/tmp}/qdx-run.XXXXXX")
+      find "$root/data" -maxdepth 1 -type f ! -name CMakeLists.txt -exec cp {} "$run"/ \;
+      cp "$build/bin/NAMI" "$seeds"/* "$run"/
+      printf '%s\r\n' "$run/example" > "$run/DT_PATH"
+      (cd "$run" && "$build/bin/qdxcal" >/dev/null 2>&1) || true
+      [ -f "$run/QBTHSK.DAT" ] || : > "$run/QBTHSK.DAT"
+      join_set '' "$run/QBTRES.DAT" "$run/QBTHSK.DAT" <(printf '0,0,1.45,1.2,1.08\r\n0,1,0.95,1,1.2\r\n') \
+        <(printf 'x\r\n0,A\r\n9,8,1.1,1.2,1.3,1.4\r\n7,6,2.1,2.2,2.3,2.4\r\n\n\n\n\n\n\n\n\n\n\n') > "$corpus/example"
+      join_set '' "$run/QBTRES.DAT" > "$corpus/results_only"
+      rm -rf "$run" ;;
+    mound_soil)
+      printf '%s\r\n' -10 -10 -10 2 18 10 35 0 1.2 20 10 30 0 1 18 10 0 30 1 0.5 1.3 1.2 1.0 1.1 -12 -14 > "$corpus/all"
+      printf '%s\r\n' -10 -10 -10 2 18 10 35 0 1.2 20 10 30 0 1 18 10 0 30 1 0.5 1.3 1.2 1.0 1.1 > "$corpus/older" ;;
+    floating_side)
+      python3 -c 'import sys; open(sys.argv[1], "wb").write(sys.argv[2].encode("cp932"))' "$corpus/defaults" \
+        $'0\r\n22.6\r\nコンクリート\r\n0\r\n18\r\n砂\r\n0.005\r\n0.01\r\n0\r\n0\r\n0\r\n0\r\n22.6\r\n押さえｺﾝｸﾘｰﾄ\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n0\r\n'
+      printf '%s\r\n' 1.5 22.6 x 0.5 18 y 0.005 0.01 2 3 4 > "$corpus/older" ;;
     *) echo "unknown target $target" >&2; rm -rf "$seeds"; exit 2 ;;
   esac
   rm -rf "$seeds"
