@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "main/datastore/fixed_width_text.h"
+#include "main/eccentric/case_file.h"
 #include "main/eccentric/txw_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr int kLongestName = 255;  // Shift-JIS bytes, folder included
 
 std::string trimmed(const std::string& s) { return std::string(text::trim_blanks(s)); }
-
-std::string write_failure(const std::string& path) {
-  return "--- ERROR ---\n\nファイル[" + path + "]に書き込めません!";
-}
 
 bool too_long(const std::string& path) { return data::funLenB(path) >= kLongestName; }
 
@@ -120,7 +117,7 @@ ExportOutcome subMakeBishopTXW(int version_index, const MoundSoilData& m, const 
     c.run_time = {cases.header.run_time[0], cases.header.run_time[1], cases.header.run_time[2]};
     c.job_line = (job.empty() ? std::string() : job + "-") + "ビショップ-" + tide + "-" + label;
     if (!write_txw_file(path, c)) {
-      out.failure = write_failure(path);
+      out.failure = file_write_failure(path);
       return out;
     }
     out.written.push_back(path);
@@ -247,7 +244,7 @@ bool trial_direction(int d, const std::vector<TrialBishopStep>& steps, const Mou
   c.text_scales = "0.100000,0.000000,0.000000,0.000000,0.000000,0.000000,0.100000,-1.000000";
   c.toe_closing = {0, 4};
   if (!write_txw_file(txw, c)) {
-    out.failure = write_failure(txw);
+    out.failure = file_write_failure(txw);
     return false;
   }
   out.written.push_back(txw);
@@ -259,7 +256,7 @@ bool trial_direction(int d, const std::vector<TrialBishopStep>& steps, const Mou
   for (const TrialBishopStep& s : steps)
     if (s.usable(d)) lines.push_back(txd_line(d, s, e, m[WallBaseLevel]));
   if (!text::write_lines(txd, lines)) {
-    out.failure = write_failure(txd);
+    out.failure = file_write_failure(txd);
     return false;
   }
   out.written.push_back(txd);

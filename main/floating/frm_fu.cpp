@@ -6,6 +6,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/program_state.h"
+#include "main/app/write_failure_box.h"
 #include "main/datastore/design_data.h"
 #include "main/floating/asymmetric_search.h"
 #include "main/floating/floating_report.h"
@@ -62,9 +63,7 @@ const ResultColumn kColumns[kResultValues + kJudgements] = {
 
 constexpr const char* kNone = "----";
 
-void write_failure(const std::string& path) {
-  ui::msg_box("ファイル[" + path + "]に書き込めません", ui::Buttons::OK, ui::Icon::Exclamation, "Error");
-}
+void write_failure(const std::string& path) { app::show_write_failure(path, "Error"); }
 
 std::string three(double v) { return text::format_fixed(v, 3); }
 

@@ -1,6 +1,7 @@
 #include "main/sliding/frm_suberi.h"
 
 #include "main/app/program_state.h"
+#include "main/app/write_failure_box.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/fixed_width_text.h"
@@ -61,9 +62,7 @@ const GridColumn kColumns[11] = {{"潮 位", 840}, {"", 1800}, {"", 840},  {"Ｖ
 
 std::string three(double v) { return text::format_fixed(v, 3); }
 
-void write_failure(const std::string& path) {
-  ui::msg_box("ファイル[" + path + "]に書き込めません", ui::Buttons::OK, ui::Icon::Exclamation, "Error");
-}
+void write_failure(const std::string& path) { app::show_write_failure(path, "Error"); }
 
 bool partial_method() { return data::design_data().conditions.partial_factor_method != 0; }
 

@@ -2,6 +2,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/program_state.h"
+#include "main/app/write_failure_box.h"
 #include "main/summary/figures_dialog.h"
 #include "main/summary/settle_layout.h"
 #include "main/summary/summary_load.h"
@@ -9,7 +10,6 @@
 #include "main/summary/summary_save_file.h"
 #include "main/summary/summary_table_file.h"
 #include "platform/fs/names.h"
-#include "platform/ui/dialogs.h"
 
 namespace qdx::summary {
 namespace {
@@ -19,10 +19,7 @@ using namespace settle;
 constexpr double kNoTab = -99999;  // a water level without pages has no tab
 const char* const kSectionTabs[kSummarySections] = {"Ａ断面", "Ｂ断面", "Ｃ断面", "Ｄ断面", "Ｅ断面"};
 
-void write_failure(const std::string& path) {
-  ui::msg_box("ファイル[" + path + "]に書き込めません", ui::Buttons::OK, ui::Icon::Exclamation,
-              app::kApplicationTitle);
-}
+void write_failure(const std::string& path) { app::show_write_failure(path, app::kApplicationTitle); }
 
 }  // namespace
 
