@@ -1,14 +1,10 @@
 #include "main/eccentric/bishop_cases.h"
 
-#include <cmath>
-
 namespace qdx::eccentric {
 
 namespace {
 
 using results::EccentricLoadRecord;
-
-int16_t whole(double v) { return static_cast<int16_t>(std::lround(v)); }
 
 BishopCase from_record(const EccentricLoadRecord& r) {
   BishopCase c;
@@ -17,7 +13,7 @@ BishopCase from_record(const EccentricLoadRecord& r) {
   c.Qd = r[results::qd];
   c.Hd = r[results::hd];
   c.TwoBPrimeD = r[results::width_2bd];
-  c.WidthCase = whole(r[results::width_case]);
+  c.WidthCase = whole_value(r[results::width_case]);
   c.VMean = r[results::v_mean];
   c.HMean = r[results::h_mean];
   return c;

@@ -26,14 +26,10 @@ std::string read_case_file(const std::string& program_folder, results::Eccentric
   return {};
 }
 
-namespace {
-int16_t whole(double v) { return static_cast<int16_t>(std::lround(v)); }
-}  // namespace
-
 void read_case_head(const results::EccentricLoadRecord& r, CaseHead& c) {
-  c.TideSlot = whole(r[results::tide_slot]);
-  c.Pattern = whole(r[results::load_pattern]);
-  c.Section = whole(r[results::section_no]);
+  c.TideSlot = whole_value(r[results::tide_slot]);
+  c.Pattern = whole_value(r[results::load_pattern]);
+  c.Section = whole_value(r[results::section_no]);
   c.Level = r[results::tide_level];
   c.V = r[results::v_char];
   c.H = r[results::h_char];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -53,6 +54,10 @@ struct CaseHead {
   double Fa = 0;
   double FBishop = 0;
 };
+
+// A column that holds a whole number (slot, pattern, section, width case) as
+// the case keeps it.
+inline int16_t whole_value(double v) { return static_cast<int16_t>(std::lround(v)); }
 
 void read_case_head(const results::EccentricLoadRecord& r, CaseHead& c);
 void write_case_head(const CaseHead& c, results::EccentricLoadRecord& r);

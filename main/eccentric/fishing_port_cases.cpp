@@ -8,14 +8,14 @@ namespace {
 
 using results::EccentricLoadRecord;
 
-FishingPortCase from_record(const EccentricLoadRecord& r) {
+FishingPortCase fishing_port_case_of(const EccentricLoadRecord& r) {
   FishingPortCase c;
   read_case_head(r, c);
   for (int k = 0; k < 7; ++k) c.kept[k] = r.values[results::load_inclination + k];
   return c;
 }
 
-EccentricLoadRecord to_record(const FishingPortCase& c, const FishingPortResult& row) {
+EccentricLoadRecord fishing_port_record_of(const FishingPortCase& c, const FishingPortResult& row) {
   EccentricLoadRecord r;
   write_case_head(c, r);
   r[results::f_bishop] = 0;  // the chart method clears the Bishop F
@@ -30,12 +30,12 @@ EccentricLoadRecord to_record(const FishingPortCase& c, const FishingPortResult&
 
 std::string subReadHskGyoko(const std::string& program_folder, FishingPortCases& cases,
                             std::array<FishingPortResult, kResultRows>& results) {
-  return read_cases(program_folder, cases, results, from_record);
+  return read_cases(program_folder, cases, results, fishing_port_case_of);
 }
 
 std::string subWriteHskGyoko(const std::string& program_folder, const FishingPortCases& cases,
                              const std::array<FishingPortResult, kResultRows>& results) {
-  return write_cases(program_folder, cases, results, to_record);
+  return write_cases(program_folder, cases, results, fishing_port_record_of);
 }
 
 }  // namespace qdx::eccentric

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kPhiHint = "Ｎ値を求めるφを入力してください(通常の値より 5ﾟ大きい値)";
 constexpr const char* kNHint = "支持力係数Ｎを入力して下さい";
 
-double row_top(int r) { return 450 + 240.0 * r; }
+double case_row_top(int r) { return 450 + 240.0 * r; }
 
 // A typed number as the box's format shows it.
 double as_shown(double v, int decimals) {
@@ -24,7 +24,7 @@ double as_shown(double v, int decimals) {
 ui::Label& cell(ui::ControlArray<ui::Label>& a, int r, ui::Container& parent, double left, double width,
                 ui::Align align) {
   ui::Label& l = a.add(r, parent);
-  l.move(left, row_top(r), width, 210);
+  l.move(left, case_row_top(r), width, 210);
   l.set_alignment(align);
   l.set_transparent(true);
   return l;
@@ -81,13 +81,13 @@ void FishingPortWindow::build_table() {
     cell(lblT6, r, table, 4440, 735, ui::Align::Right);
     cell(lblF, r, table, 6840, 675, ui::Align::Right);
     ui::TextBox& phi = txtFai.add(r, table);
-    phi.move(5310, row_top(r), 675, 210);
+    phi.move(5310, case_row_top(r), 675, 210);
     phi.set_border(false);
     phi.set_alignment(ui::Align::Center);
     phi.on_got_focus = [this, r] { txtFai_GotFocus(r); };
     phi.on_lost_focus = [this, r] { txtFai_LostFocus(r); };
     ui::TextBox& n = txtN.add(r, table);
-    n.move(6030, row_top(r), 735, 210);
+    n.move(6030, case_row_top(r), 735, 210);
     n.set_border(false);
     n.set_alignment(ui::Align::Center);
     n.on_got_focus = [this, r] { txtN_GotFocus(r); };

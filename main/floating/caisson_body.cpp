@@ -72,19 +72,17 @@ ChamberLayout chamber_layout(const CaissonDimensions& c, double xb) {
   return a;
 }
 
-int16_t count(int n) { return static_cast<int16_t>(n); }
-
 class BodyWriter {
  public:
   BodyWriter(const CaissonDimensions& c, SolidList& list) : c_(c), list_(list) {}
 
   void member(Row row, double w, double l, double h, int divisor, int multiplier, double x, double y) {
     const RowTexts& t = c_.top_band ? kBandTexts[row] : kNarrowTexts[row];
-    append_part(list_, {t.name1, t.name2, w, l, h, x, y, count(multiplier), count(divisor), 0});
+    append_part(list_, {t.name1, t.name2, w, l, h, x, y, part_count(multiplier), part_count(divisor), 0});
   }
   void band(const char* name1, const char* name2, double w, double l, double h, int divisor, int multiplier,
             double x, double y) {
-    append_part(list_, {name1, name2, w, l, h, x, y, count(multiplier), count(divisor), 0});
+    append_part(list_, {name1, name2, w, l, h, x, y, part_count(multiplier), part_count(divisor), 0});
   }
 
  private:

@@ -13,12 +13,10 @@ const char* const kAlong = "     水平縦 ";
 const char* const kCorner = "     隅角部 ";
 const char* const kHaunch = "      ハンチ";
 
-int16_t count(int n) { return static_cast<int16_t>(n); }
-
 bool half_mode(int16_t m) { return m == kSeaSideHalf || m == kHarbourSideHalf; }
 
 // Sea-side inner face of the first chamber.
-double first_face(const CaissonDimensions& c) { return footing_rows(c).xb + c.s; }
+double first_chamber_face(const CaissonDimensions& c) { return footing_rows(c).xb + c.s; }
 
 double sum_along(const CaissonDimensions& c, double less) {
   double sum = 0;
@@ -31,7 +29,7 @@ enum Piece { kPrism, kVerticalHaunch, kFloorAcross, kFloorAlong, kCornerHaunch, 
 
 // Centre x of the ballast's pieces in the half it fills.
 double ballast_half_x(const CaissonDimensions& c, int16_t m, Piece piece, double cut) {
-  const double x0 = first_face(c), w = c.wx[0], h = c.h;
+  const double x0 = first_chamber_face(c), w = c.wx[0], h = c.h;
   const bool sea = m == kSeaSideHalf;
   switch (piece) {
     case kPrism: return sea ? x0 + w / 2 - (w / 2 - cut) / 2 : x0 + w * 3 / 4 - cut / 2;
@@ -44,7 +42,7 @@ double ballast_half_x(const CaissonDimensions& c, int16_t m, Piece piece, double
 // Centre x of a stabilizer's piece of width W in the half the ballast
 // leaves: the harbour-side half when the ballast fills the sea-side one.
 double stabilizer_half_x(const CaissonDimensions& c, int16_t m, Piece piece, double cut, double W) {
-  const double x0 = first_face(c), w = c.wx[0];
+  const double x0 = first_chamber_face(c), w = c.wx[0];
   const bool harbour = m == kSeaSideHalf;
   switch (piece) {
     case kPrism: case kFloorAcross: return harbour ? x0 + w / 2 + W / 2 : x0 + w / 2 - W / 2;
@@ -67,10 +65,10 @@ void subSetBallastBuzai(const data::CaissonBlockData& caisson, SolidList& list, 
   const int ny = c.ny;
   const SolidPart parts[kPieces] = {
       {"バラスト材  ", "", half ? (w - 2 * cut) * 0.5 : w - 2 * cut, sum_along(c, 2 * cut), t, 0, F + t * 0.5, 1, 1, 0},
-      {kVertical, kHaunch, leg, leg, t, 0, F + t * 0.5, count(half ? ny * 2 : ny * 4), -2, 0},
-      {kAcross, kHaunch, half ? w * 0.5 - h : w - 2 * h, rise, rise, 0, F + rise / 3, count(ny * 2), -2, 0},
-      {kAlong, kHaunch, leg, sum_along(c, 2 * h), rise, 0, F + rise / 3, count(half ? 1 : 2), -2, 0},
-      {kCorner, kHaunch, leg, leg, leg, 0, F + rise * 3 / 8, count(half ? ny * 2 : ny * 4), -3, 0},
+      {kVertical, kHaunch, leg, leg, t, 0, F + t * 0.5, part_count(half ? ny * 2 : ny * 4), -2, 0},
+      {kAcross, kHaunch, half ? w * 0.5 - h : w - 2 * h, rise, rise, 0, F + rise / 3, part_count(ny * 2), -2, 0},
+      {kAlong, kHaunch, leg, sum_along(c, 2 * h), rise, 0, F + rise / 3, part_count(half ? 1 : 2), -2, 0},
+      {kCorner, kHaunch, leg, leg, leg, 0, F + rise * 3 / 8, part_count(half ? ny * 2 : ny * 4), -3, 0},
   };
   for (int p = 0; p < kPieces; ++p) {
     SolidPart part = parts[p];
@@ -101,10 +99,10 @@ void subSetAnteizaiBuzai(const data::CaissonBlockData& caisson, SolidList& list,
     const std::string name = std::string("安定材") + static_cast<char>('A' + k) + "室   ";
     const SolidPart parts[kPieces] = {
         {name, "", width, sum_along(c, 2 * cut), t, 0, F + b0 + t * 0.5, 1, 1, 0},
-        {kVertical, kHaunch, q, q, t, 0, F + b0 + t * 0.5, count(half ? ny * 2 : ny * 4), -2, 0},
-        {kAcross, kHaunch, half ? width - q : width - 2 * q, q2, q2, 0, F + b0 + q2 / 3, count(ny * 2), -2, 0},
-        {kAlong, kHaunch, q2, sum_along(c, 2 * (h - b)), q2, 0, F + b0 + q2 / 3, count(half ? 1 : 2), -2, 0},
-        {kCorner, kHaunch, q, q, q, 0, F + b0 + q * 3 / 8, count(half ? ny * 2 : ny * 4), -3, 0},
+        {kVertical, kHaunch, q, q, t, 0, F + b0 + t * 0.5, part_count(half ? ny * 2 : ny * 4), -2, 0},
+        {kAcross, kHaunch, half ? width - q : width - 2 * q, q2, q2, 0, F + b0 + q2 / 3, part_count(ny * 2), -2, 0},
+        {kAlong, kHaunch, q2, sum_along(c, 2 * (h - b)), q2, 0, F + b0 + q2 / 3, part_count(half ? 1 : 2), -2, 0},
+        {kCorner, kHaunch, q, q, q, 0, F + b0 + q * 3 / 8, part_count(half ? ny * 2 : ny * 4), -3, 0},
     };
     // A layer that starts at or above the haunch top meets only the
     // vertical haunches.

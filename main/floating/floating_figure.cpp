@@ -9,6 +9,7 @@
 #include "main/datastore/fixed_width_text.h"
 #include "main/datastore/table_sizes.h"
 #include "main/floating/caisson_dimensions.h"
+#include "main/floating/report_numbers.h"
 #include "platform/text/cp932.h"
 #include "platform/text/number_text.h"
 #include "shared/drawing_lines.h"
@@ -28,8 +29,6 @@ int16_t i16(double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 3276
 // A position built from a fraction: to the nearest integer, halves to even.
 int16_t nearest(double v) { return i16(std::nearbyint(v)); }
 
-std::string N(double v, int w, int d) { return data::funStrNum(v, static_cast<int16_t>(w), static_cast<int16_t>(d), 0, 0); }
-std::string F3(double v) { return text::format_fixed(v, 3); }
 int bytes(const std::string& utf8) { return data::funLenB(utf8); }
 
 struct Point {

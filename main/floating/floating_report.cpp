@@ -8,17 +8,13 @@
 
 #include "main/datastore/fixed_width_text.h"
 #include "main/floating/caisson_dimensions.h"
+#include "main/floating/report_numbers.h"
 #include "platform/text/number_text.h"
 
 namespace qdx::floating {
 
 namespace {
 
-// N(w, d): right-aligned in w bytes, never cut.
-std::string N(double v, int w, int d = 3) {
-  return data::funStrNum(v, static_cast<int16_t>(w), static_cast<int16_t>(d), 0, 0);
-}
-std::string F3(double v) { return text::format_fixed(v, 3); }
 std::string F2(double v) { return text::format_fixed(v, 2); }
 
 class Lines {

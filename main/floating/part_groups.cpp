@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "main/floating/length_tolerance.h"
+
 namespace qdx::floating {
 namespace {
 
-constexpr double kSame = 0.0001;
 constexpr int kHighestKey = 12;
 
 bool same_piece(const SolidPart& a, const SolidPart& b) {

@@ -23,6 +23,9 @@ struct SolidPart {
   int16_t Key = 0;
 };
 
+// A multiplier or divisor worked out as an int, as a part holds it.
+inline int16_t part_count(int n) { return static_cast<int16_t>(n); }
+
 struct SolidList {
   int16_t Count = 0;
   std::array<std::string, kSolidParts> Name1{}, Name2{};

@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "main/floating/floating_messages.h"
+#include "main/floating/length_tolerance.h"
 #include "main/floating/metacentric_height.h"
 #include "main/floating/state_evaluation.h"
 #include "main/floating/symmetric_layer.h"
 
 namespace qdx::floating {
 namespace {
-
-constexpr double kSame = 0.0001;
 
 FloatingOutcome refuse(data::MessageSink& messages, const char* text) {
   messages.show(data::MessageIcon::Exclamation, data::kApplicationTitle, text);

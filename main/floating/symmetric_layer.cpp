@@ -4,11 +4,11 @@
 
 #include "main/floating/caisson_dimensions.h"
 #include "main/floating/filling_cells.h"
+#include "main/floating/length_tolerance.h"
 
 namespace qdx::floating {
 namespace {
 
-constexpr double kSame = 0.0001;
 const char* const kBlank14 = "              ";
 
 // Where a level stands against the haunch zone of the chamber floor.
@@ -46,8 +46,6 @@ double mean_centre(const CaissonDimensions& c, const ChamberCentres& centres, do
   return n > 0 ? sum / n : centres.mean;
 }
 
-int16_t count(int n) { return static_cast<int16_t>(n); }
-
 struct Layer {
   const CaissonDimensions& c;
   const ChamberCentres& centres;
@@ -69,7 +67,7 @@ void add_vertical_haunch(const Layer& l, SolidList& list) {
   if (!(l.c.h > kSame)) return;
   const double w = l.case_no == 3 ? l.t : l.case_no == 5 ? l.T - l.c.F : l.c.h;
   append_part(list, {"    垂直ハンチ", kBlank14, w, w, l.t, l.centres.mean, l.Bt + l.t / 2,
-                     count(l.c.nx * l.c.ny * 4), -2, 0});
+                     part_count(l.c.nx * l.c.ny * 4), -2, 0});
 }
 
 // Leg of a floor haunch section inside the layer, by the layer's case.
@@ -90,11 +88,11 @@ void add_floor_haunches(const Layer& l, const DistinctValues& across, const Dist
   const double a = floor_leg(l, c.v);
   for (int i = 0; i < across.count; ++i)
     append_part(list, {across1, across2, across.value[i] - 2 * c.h, a, a, mean_centre(c, l.centres, across.value[i]),
-                       l.Bt + a / 3, count(across.multiplicity[i] * c.ny * 2), -2, 0});
+                       l.Bt + a / 3, part_count(across.multiplicity[i] * c.ny * 2), -2, 0});
   const double b = floor_leg(l, c.h);
   for (int i = 0; i < along.count; ++i)
     append_part(list, {along1, along2, b, along.value[i] - 2 * c.h, b, l.centres.mean, l.Bt + b / 3,
-                       count(along.multiplicity[i] * c.nx * 2), -2, 0});
+                       part_count(along.multiplicity[i] * c.nx * 2), -2, 0});
 }
 
 void add_corner_haunches(const Layer& l, SolidList& list) {
@@ -102,7 +100,8 @@ void add_corner_haunches(const Layer& l, SolidList& list) {
   const int chambers = c.nx * c.ny;
   if (l.case_no == 3 || l.case_no == 4) {
     const double a = l.case_no == 3 ? l.t : c.h;
-    append_part(list, {"  隅角部ハンチ", kBlank14, a, a, a, l.centres.mean, l.Bt + a * 3 / 8, count(chambers * 4), -3, 0});
+    append_part(
+        list, {"  隅角部ハンチ", kBlank14, a, a, a, l.centres.mean, l.Bt + a * 3 / 8, part_count(chambers * 4), -3, 0});
     return;
   }
   // Where two floor haunches meet inside a layer that starts above the
@@ -110,9 +109,10 @@ void add_corner_haunches(const Layer& l, SolidList& list) {
   const double a = l.case_no == 2 ? c.F + c.h - l.Bt : l.t;
   const double s = l.case_no == 2 ? c.h : l.T - c.F;
   const double r2 = std::sqrt(2.0), la = a / r2;
-  append_part(list, {" 隅角部ハンチA", kBlank14, a, la, la, l.centres.mean, l.Bt + a * 3 / 8, count(chambers * 8), -3, 0});
-  append_part(list,
-              {" 隅角部ハンチB", kBlank14, a, la, r2 * s - 2 * la, l.centres.mean, l.Bt + a / 3, count(chambers * 4), -2, 0});
+  append_part(
+      list, {" 隅角部ハンチA", kBlank14, a, la, la, l.centres.mean, l.Bt + a * 3 / 8, part_count(chambers * 8), -3, 0});
+  append_part(list, {" 隅角部ハンチB", kBlank14, a, la, r2 * s - 2 * la, l.centres.mean, l.Bt + a / 3,
+                     part_count(chambers * 4), -2, 0});
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace qdx::summary {
 
-using namespace settle;
-
 std::string funSign(double a, double b) {
   if (a > b) return ">";
   if (a == b) return "=";
@@ -26,7 +24,8 @@ void FrmSettle::build_table() {
                 {4, "円形すべり", 240, 5340, 1020}, {5, "種      別", 180, 300, 2340},
                 {6, "", 2580, 300, 2460},           {7, "", 5160, 300, 2460}};
   for (const auto& g : groups)
-    place(Lbl.add(g.index, table, g.text), g.left, g.top, g.width, g.index >= 5 ? ui::Align::Center : ui::Align::Left);
+    settle::place(Lbl.add(g.index, table, g.text), g.left, g.top, g.width,
+                  g.index >= 5 ? ui::Align::Center : ui::Align::Left);
   build_points(0);
   build_points(1);
   for (int r = 0; r < kRows; ++r) {
@@ -37,13 +36,13 @@ void FrmSettle::build_table() {
   }
   TxtC.add(6, table).move(960, 4380, 1500, 270);
   for (int column = 0; column < kColumns; ++column) {
-    const double dx = column * kRightShift;
+    const double dx = column * settle::kRightShift;
     ui::ControlArray<ui::Label>& l = column == 0 ? LblL : LblR;
-    place(l.add(18, table, "F ="), 2580 + dx, 4410, 360, ui::Align::Left);
-    place((column == 0 ? LblLSL : LblRSL).add(3, table), 2940 + dx, 4410, 690, ui::Align::Right);
-    place((column == 0 ? LblLSSign : LblRSSign).add(3, table), 3720 + dx, 4410, 150, ui::Align::Center);
-    place(l.add(19, table, "Fa ="), 3900 + dx, 4410, 420, ui::Align::Left);
-    place((column == 0 ? LblLSR : LblRSR).add(3, table), 4320 + dx, 4410, 690, ui::Align::Left);
+    settle::place(l.add(18, table, "F ="), 2580 + dx, 4410, 360, ui::Align::Left);
+    settle::place((column == 0 ? LblLSL : LblRSL).add(3, table), 2940 + dx, 4410, 690, ui::Align::Right);
+    settle::place((column == 0 ? LblLSSign : LblRSSign).add(3, table), 3720 + dx, 4410, 150, ui::Align::Center);
+    settle::place(l.add(19, table, "Fa ="), 3900 + dx, 4410, 420, ui::Align::Left);
+    settle::place((column == 0 ? LblLSR : LblRSR).add(3, table), 4320 + dx, 4410, 690, ui::Align::Left);
   }
   for (int r = 0; r < kRows; ++r) build_slip_row(r);
   for (int i = 0; i < 10; ++i) {
@@ -57,45 +56,46 @@ void FrmSettle::build_points(int group) {
   ui::ControlArray<ui::Label>* values[2][3] = {
       {group == 0 ? &LblLKL : &LblLTL, group == 0 ? &LblLKSign : &LblLTSign, group == 0 ? &LblLKR : &LblLTR},
       {group == 0 ? &LblRKL : &LblRTL, group == 0 ? &LblRKSign : &LblRTSign, group == 0 ? &LblRKR : &LblRTR}};
-  for (int a = 0; a < kPointRows; ++a) {
+  for (int a = 0; a < settle::kPointRows; ++a) {
     const double top = (group == 0 ? 570 : 1470) + 300 * a;
-    place(caption.add(a, table), 960, top, 1500, ui::Align::Center);
+    settle::place(caption.add(a, table), 960, top, 1500, ui::Align::Center);
     for (int column = 0; column < kColumns; ++column) {
-      const double dx = column * kRightShift;
-      place(values[column][0]->add(a, table), 2580 + dx, top, 1080, ui::Align::Right);
-      place(values[column][1]->add(a, table), 3780 + dx, top, 150, ui::Align::Center);
-      place(values[column][2]->add(a, table), 3960 + dx, top, 1080, ui::Align::Left);
+      const double dx = column * settle::kRightShift;
+      settle::place(values[column][0]->add(a, table), 2580 + dx, top, 1080, ui::Align::Right);
+      settle::place(values[column][1]->add(a, table), 3780 + dx, top, 150, ui::Align::Center);
+      settle::place(values[column][2]->add(a, table), 3960 + dx, top, 1080, ui::Align::Left);
     }
   }
 }
 
 void FrmSettle::build_bearing_row(int r, int column) {
-  const double dx = column * kRightShift, upper = 2460 + 660 * r, lower = 2760 + 660 * r;
+  const double dx = column * settle::kRightShift, upper = 2460 + 660 * r, lower = 2760 + 660 * r;
   ui::ControlArray<ui::Label>& l = column == 0 ? LblL : LblR;
   ui::ControlArray<ui::Label>& value = column == 0 ? LblLSL : LblRSL;
   const ui::Font superscript{"ＭＳ Ｐゴシック", 7.5};
-  place(l.add(6 * r, table, "P ="), 2580 + dx, upper, 360, ui::Align::Left);
-  place(value.add(r, table), kValueLeft + dx, upper - 60, kValueWidth, ui::Align::Right, 210);
-  place(value.add(r + 4, table), kValueLeft + dx, upper + 120, kValueWidth, ui::Align::Right, 210);
-  place(l.add(6 * r + 1, table, "kN/m"), 3660 + dx, upper, 420, ui::Align::Left);
-  place(l.add(6 * r + 2, table, "2"), 4080 + dx, upper - 45, 120, ui::Align::Left, 180).set_font(superscript);
-  place(value.add(r + 7, table), 4200 + dx, upper, 870, ui::Align::Left);
-  place((column == 0 ? LblLSSign : LblRSSign).add(r, table), 2880 + dx, lower, 150, ui::Align::Center);
-  place(l.add(6 * r + 3, table, "qa = "), 3060 + dx, lower, 420, ui::Align::Left);
-  place((column == 0 ? LblLSR : LblRSR).add(r, table), 3420 + dx, lower, 870, ui::Align::Right);
-  place(l.add(6 * r + 4, table, "kN/m"), 4320 + dx, lower, 420, ui::Align::Left);
-  place(l.add(6 * r + 5, table, "2"), 4740 + dx, lower - 45, 120, ui::Align::Left, 180).set_font(superscript);
+  settle::place(l.add(6 * r, table, "P ="), 2580 + dx, upper, 360, ui::Align::Left);
+  settle::place(value.add(r, table), settle::kValueLeft + dx, upper - 60, settle::kValueWidth, ui::Align::Right, 210);
+  settle::place(value.add(r + 4, table), settle::kValueLeft + dx, upper + 120, settle::kValueWidth, ui::Align::Right,
+                210);
+  settle::place(l.add(6 * r + 1, table, "kN/m"), 3660 + dx, upper, 420, ui::Align::Left);
+  settle::place(l.add(6 * r + 2, table, "2"), 4080 + dx, upper - 45, 120, ui::Align::Left, 180).set_font(superscript);
+  settle::place(value.add(r + 7, table), 4200 + dx, upper, 870, ui::Align::Left);
+  settle::place((column == 0 ? LblLSSign : LblRSSign).add(r, table), 2880 + dx, lower, 150, ui::Align::Center);
+  settle::place(l.add(6 * r + 3, table, "qa = "), 3060 + dx, lower, 420, ui::Align::Left);
+  settle::place((column == 0 ? LblLSR : LblRSR).add(r, table), 3420 + dx, lower, 870, ui::Align::Right);
+  settle::place(l.add(6 * r + 4, table, "kN/m"), 4320 + dx, lower, 420, ui::Align::Left);
+  settle::place(l.add(6 * r + 5, table, "2"), 4740 + dx, lower - 45, 120, ui::Align::Left, 180).set_font(superscript);
 }
 
 void FrmSettle::build_slip_row(int r) {
   const double top = 4725 + 360 * r, label_top = top + 30;
   TxtC.add(7 + r, table).move(r == 0 ? 1320 : 1335, top, 1116, 270);
   for (int column = 0; column < kColumns; ++column) {
-    const double dx = column * kRightShift;
+    const double dx = column * settle::kRightShift;
     ui::ControlArray<ui::Label>& l = column == 0 ? LblL : LblR;
-    place(l.add(20 + 2 * r, table, "Fmin = "), 2580 + dx, label_top, 540, ui::Align::Left);
-    place((column == 0 ? LblLLSign : LblRLSign).add(r, table), 3840 + dx, label_top, 150, ui::Align::Center);
-    place(l.add(21 + 2 * r, table, "Fa = "), 4020 + dx, label_top, 360, ui::Align::Left);
+    settle::place(l.add(20 + 2 * r, table, "Fmin = "), 2580 + dx, label_top, 540, ui::Align::Left);
+    settle::place((column == 0 ? LblLLSign : LblRLSign).add(r, table), 3840 + dx, label_top, 150, ui::Align::Center);
+    settle::place(l.add(21 + 2 * r, table, "Fa = "), 4020 + dx, label_top, 360, ui::Align::Left);
     for (bool required : {false, true}) {
       ui::ControlArray<ui::NumberBox>& boxes =
           column == 0 ? (required ? TxtLLR : TxtLLL) : (required ? TxtRLR : TxtRLL);
@@ -149,7 +149,7 @@ void FrmSettle::subVisibleSet() {
 }
 
 void FrmSettle::subKentoDisp(int first) {
-  for (int k = 0; k < kPointRows; ++k) {
+  for (int k = 0; k < settle::kPointRows; ++k) {
     const int point = first + k;
     if (point < sm_.PointCount && point < kCheckPoints)
       subKentoRowDisp(point, first);
@@ -161,16 +161,16 @@ void FrmSettle::subKentoDisp(int first) {
 void FrmSettle::subKentoRowDisp(int point, int first) {
   const SummaryPage& pg = shown();
   const int a = point - first;
-  const size_t p = at(point);
+  const size_t p = settle::at(point);
   const double level = pg.PointY[p];
   const std::string name = sm_.PointNaming != 0 ? sm_.PointPrefix + std::to_string(point + 1) + "("
                                                 : std::string(1, static_cast<char>('a' + point)) + "点(";
-  LblKK(a).set_caption(name + funPlusSign(level) + f3(level) + "m)");
+  LblKK(a).set_caption(name + funPlusSign(level) + settle::f3(level) + "m)");
   LblKT(a).set_caption(LblKK(a).caption());
   const bool right = !pg.column_empty(1);
   auto fill = [&](ui::Label& value, ui::Label& sign, ui::Label& required, double f, double fa, bool shown_column) {
-    value.set_caption(shown_column ? f3(f) : "");
-    required.set_caption(shown_column ? f3(fa) : "");
+    value.set_caption(shown_column ? settle::f3(f) : "");
+    required.set_caption(shown_column ? settle::f3(fa) : "");
     sign.set_caption(shown_column ? funSign(f, fa) : "");
   };
   fill(LblLKL(a), LblLKSign(a), LblLKR(a), pg.SlideValue[0][p], pg.SlideRequired[0][p], true);
@@ -188,12 +188,12 @@ void FrmSettle::subKentoRowClear(int point, int first) {
 
 void FrmSettle::bearing_column(int column) {
   const SummaryPage& pg = shown();
-  const size_t c = at(column);
+  const size_t c = settle::at(column);
   ui::ControlArray<ui::Label>& l = column == 0 ? LblL : LblR;
   ui::ControlArray<ui::Label>& value = column == 0 ? LblLSL : LblRSL;
   ui::ControlArray<ui::Label>& allowable = column == 0 ? LblLSR : LblRSR;
   ui::ControlArray<ui::Label>& sign = column == 0 ? LblLSSign : LblRSSign;
-  const double dx = column * kRightShift;
+  const double dx = column * settle::kRightShift;
   if (column == 1 && pg.column_empty(1)) {
     for (int r = 0; r < kRows; ++r) {
       for (ui::Label* x : {&value(r), &value(r + 4), &value(r + 7), &allowable(r), &sign(r)}) x->set_caption("");
@@ -203,19 +203,19 @@ void FrmSettle::bearing_column(int column) {
   }
   l(6).set_caption(pg.ReactionKind[c] == 1 ? "qg=" : "p =");
   for (int r = 0; r < pg.BearingRowCount && r < kRows; ++r) {
-    const size_t row = at(r);
+    const size_t row = settle::at(r);
     const double upper = 2460 + 660 * r;
     const bool not_checked = r > 0 && pg.ReactionKind[c] == kBearingNotMade;
     const bool single = r > 0 && (pg.ReactionKind[c] == 1 || not_checked);
-    value(r).move(kValueLeft + dx, single ? upper : upper - 60, kValueWidth, 210);
-    value(r).set_caption(not_checked ? kNotChecked : f3(pg.BearingP1[c][row]));
+    value(r).move(settle::kValueLeft + dx, single ? upper : upper - 60, settle::kValueWidth, 210);
+    value(r).set_caption(not_checked ? kNotChecked : settle::f3(pg.BearingP1[c][row]));
     value(r + 4).set_visible(!single);
     value(r + 7).set_visible(!single);
-    value(r + 4).set_caption(f3(pg.BearingP2[c][row]));
-    value(r + 7).set_caption("b=" + f3(pg.BearingWidth[c][row]));
+    value(r + 4).set_caption(settle::f3(pg.BearingP2[c][row]));
+    value(r + 7).set_caption("b=" + settle::f3(pg.BearingWidth[c][row]));
     // Row 0 shows its allowable toe pressure only when there is one; a
-    // ground row that was not checked shows no values at all.
-    const bool qa_line = not_checked ? false : r > 0 || pg.BearingAllowable[c][0] >= kGiven;
+    // ground row that was not checked shows no values settle::at all.
+    const bool qa_line = not_checked ? false : r > 0 || pg.BearingAllowable[c][0] >= settle::kGiven;
     for (ui::Label* x : {&allowable(r), &sign(r), &l(6 * r + 3), &l(6 * r + 4), &l(6 * r + 5)}) x->set_visible(qa_line);
     if (not_checked) {
       for (int i : {6 * r, 6 * r + 1, 6 * r + 2}) l(i).set_visible(false);
@@ -223,7 +223,7 @@ void FrmSettle::bearing_column(int column) {
       sign(r).set_caption("");
       continue;
     }
-    allowable(r).set_caption(f3(pg.BearingAllowable[c][row]));
+    allowable(r).set_caption(settle::f3(pg.BearingAllowable[c][row]));
     sign(r).set_caption(funSign(pg.BearingP1[c][row], pg.BearingAllowable[c][row]));
   }
   for (int r = pg.BearingRowCount; r < kRows; ++r)
@@ -248,20 +248,20 @@ void FrmSettle::subHensinDisp() {
     return;
   }
   for (int column = 0; column < kColumns; ++column) {
-    const size_t c = at(column);
+    const size_t c = settle::at(column);
     ui::ControlArray<ui::Label>& l = column == 0 ? LblL : LblR;
     ui::Label& f = (column == 0 ? LblLSL : LblRSL)(3);
     ui::Label& fa = (column == 0 ? LblLSR : LblRSR)(3);
     ui::Label& sign = (column == 0 ? LblLSSign : LblRSSign)(3);
-    const bool shown_column = (column == 0 || !pg.column_empty(1)) && pg.EccentricF[c] >= kGiven;
+    const bool shown_column = (column == 0 || !pg.column_empty(1)) && pg.EccentricF[c] >= settle::kGiven;
     if (!shown_column) {
       clear(f, fa, sign);
       l(18).set_visible(false);
       l(19).set_visible(false);
       continue;
     }
-    f.set_caption(f3(pg.EccentricF[c]));
-    fa.set_caption(f3(pg.EccentricFa[c]));
+    f.set_caption(settle::f3(pg.EccentricF[c]));
+    fa.set_caption(settle::f3(pg.EccentricFa[c]));
     sign.set_caption(funSign(pg.EccentricF[c], pg.EccentricFa[c]));
   }
 }

@@ -14,8 +14,6 @@
 namespace qdx::summary {
 namespace {
 
-using namespace settle;
-
 constexpr double kNoTab = -99999;  // a water level without pages has no tab
 const char* const kSectionTabs[kSummarySections] = {"Ａ断面", "Ｂ断面", "Ｃ断面", "Ｄ断面", "Ｅ断面"};
 
@@ -72,8 +70,8 @@ bool FrmSettle::Form_Load() {
   }
   const bool scrolls = sm_.PointCount >= 4;
   for (ui::ScrollBar* bar : {&VsbK, &VsbT}) {
-    bar->set_range(0, scrolls ? sm_.PointCount - kPointRows : 0);
-    bar->set_large_change(kPointRows);
+    bar->set_range(0, scrolls ? sm_.PointCount - settle::kPointRows : 0);
+    bar->set_large_change(settle::kPointRows);
     bar->set_visible(scrolls);
   }
   subTabSet();
@@ -94,13 +92,14 @@ void FrmSettle::subTabSet() {
     slot = i == 0 || pg.TideSlot != sm_.page(i - 1, 0).TideSlot ? 0 : slot + 1;
     if (slot >= kPageSlots) continue;
     CurTide = std::min<int>(CurTide, pg.TideSlot);
-    TideTabLevel[at(pg.TideSlot)] = pg.TideElevation;
-    page_of_slot_[at(pg.TideSlot)][at(slot)] = i;
+    TideTabLevel[settle::at(pg.TideSlot)] = pg.TideElevation;
+    page_of_slot_[settle::at(pg.TideSlot)][settle::at(slot)] = i;
   }
   for (int t = 0; t < kTideSlots; ++t) {
-    const double level = TideTabLevel[at(t)];
+    const double level = TideTabLevel[settle::at(t)];
     Tbs1.set_tab_visible(t, level != kNoTab);
-    if (level != kNoTab) Tbs1.set_tab_caption(t, sm_.names.tide_name[at(t)] + funPlusSign(level) + f3(level) + "m");
+    if (level != kNoTab)
+      Tbs1.set_tab_caption(t, sm_.names.tide_name[settle::at(t)] + funPlusSign(level) + settle::f3(level) + "m");
   }
   Tbs1.set_tab(CurTide);
   subPageTabSet();
@@ -120,14 +119,14 @@ void FrmSettle::subPageTabSet() {
     const int page = PageOfSlot(k, CurTide);
     if (page < 0) continue;
     for (int column = 0; column < kColumns; ++column) {
-      const int p = sm_.page(page, 0).Pattern[at(column)];
+      const int p = sm_.page(page, 0).Pattern[settle::at(column)];
       if (p < 0 || p >= kLoadPatterns) continue;
       const data::LoadCaseNames& names = sm_.names.load_case_names;
-      const size_t s = at(p / 2);
+      const size_t s = settle::at(p / 2);
       const std::string& situation =
           sm_.PartialFactorMethod == 1 ? names.state_short_partial[s] : names.state_short_safety[s];
       const std::string name = situation + "-" + (p % 2 == 0 ? names.inward_short[s] : names.outward_short[s]);
-      PatternName[at(p)] = name;
+      PatternName[settle::at(p)] = name;
       if (n % 2 == 1 && n / 2 < kPageSlots) Tbs2.set_tab_caption(n / 2, pending + "，" + name);
       pending = name;
       ++n;

@@ -12,7 +12,6 @@
 namespace qdx::summary {
 namespace {
 
-constexpr double kGiven = 0.0001;  // a factor above this counts as given
 constexpr const char* kEccentricCaption = "偏心傾斜荷重";
 
 struct Place {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -94,6 +95,12 @@ struct Summary {
   SummaryPage& page(int p, int s) { return Pages[static_cast<size_t>(p)][static_cast<size_t>(s)]; }
   const SummaryPage& page(int p, int s) const { return Pages[static_cast<size_t>(p)][static_cast<size_t>(s)]; }
 };
+
+// A factor or value above this counts as given.
+inline constexpr double kGiven = 0.0001;
+
+// An int row or column number as the page's tables take it.
+inline size_t table_index(int v) { return static_cast<size_t>(v); }
 
 // Letter of a section: "A" for 0, "B" for 1 and so on.
 inline std::string section_letter(int s) { return std::string(1, static_cast<char>('A' + s)); }

@@ -11,10 +11,7 @@
 namespace qdx::summary {
 namespace {
 
-constexpr double kGiven = 0.0001;  // a value at or below this counts as not given
 constexpr const char* kDash = "────────";
-
-size_t at(int v) { return static_cast<size_t>(v); }
 
 // The numbers and texts of the report's fields.
 class Pieces {
@@ -39,16 +36,16 @@ struct Titles {
 
 Titles titles(const Summary& sm) {
   Titles t;
-  for (int s = 0; s < kTideSlots; ++s) t.tide[at(s)] = sm.names.tide_name[at(s)] + "時";
+  for (int s = 0; s < kTideSlots; ++s) t.tide[table_index(s)] = sm.names.tide_name[table_index(s)] + "時";
   const data::LoadCaseNames& n = sm.names.load_case_names;
   for (int p = 0; p < kLoadPatterns; ++p) {
-    const size_t s = at(p / 2);
+    const size_t s = table_index(p / 2);
     const std::string& direction = p % 2 == 0 ? n.inward_short[s] : n.outward_short[s];
     if (sm.PartialFactorMethod == 1) {
-      t.case1[at(p)] = n.state_short_partial[s];
-      t.case2[at(p)] = direction;
+      t.case1[table_index(p)] = n.state_short_partial[s];
+      t.case2[table_index(p)] = direction;
     } else {
-      t.case1[at(p)] = n.state_short_safety[s] + "-" + direction;
+      t.case1[table_index(p)] = n.state_short_safety[s] + "-" + direction;
     }
   }
   return t;
@@ -56,7 +53,7 @@ Titles titles(const Summary& sm) {
 
 template <typename T, size_t N>
 std::string name_of(const std::array<T, N>& names, int i) {
-  return i >= 0 && at(i) < N ? names[at(i)] : std::string();
+  return i >= 0 && table_index(i) < N ? names[table_index(i)] : std::string();
 }
 
 // One block of the report: a page in one ground section.
@@ -65,7 +62,7 @@ class Block {
   Block(report::ReportFile& out, const Summary& sm, const Titles& t, const SummaryPage& pg, int section)
       : out_(out), sm_(sm), t_(t), pg_(pg), section_(section), p_(sm), two_(!pg.column_empty(1)),
         partial_(sm.PartialFactorMethod == 1) {
-    for (int k = 0; k < kRows; ++k) slip_mask_[at(k)] = slip_row_mask(k);
+    for (int k = 0; k < kRows; ++k) slip_mask_[table_index(k)] = slip_row_mask(k);
   }
 
   void write() {
@@ -87,14 +84,20 @@ class Block {
   }
 
   int slip_row_mask(int k) const {
-    auto given = [&](int c) { return pg_.SlipF[at(c)][at(k)] > kGiven && pg_.SlipFa[at(c)][at(k)] > kGiven; };
+    auto given = [&](int c) {
+      return pg_.SlipF[table_index(c)][table_index(k)] > kGiven && pg_.SlipFa[table_index(c)][table_index(k)] > kGiven;
+    };
     return (given(0) ? 1 : 0) + (two_ && given(1) ? 2 : 0);
   }
   bool backfill_any(int i, int least) const {
-    return pg_.BackfillCode[0][at(i)] >= least || pg_.BackfillCode[1][at(i)] >= least;
+    return pg_.BackfillCode[0][table_index(i)] >= least || pg_.BackfillCode[1][table_index(i)] >= least;
   }
-  bool backfill_one(int i) const { return pg_.BackfillCode[0][at(i)] == 1 || pg_.BackfillCode[1][at(i)] == 1; }
-  bool cellular(int i) const { return pg_.CellularFlag[0][at(i)] == 1 || pg_.CellularFlag[1][at(i)] == 1; }
+  bool backfill_one(int i) const {
+    return pg_.BackfillCode[0][table_index(i)] == 1 || pg_.BackfillCode[1][table_index(i)] == 1;
+  }
+  bool cellular(int i) const {
+    return pg_.CellularFlag[0][table_index(i)] == 1 || pg_.CellularFlag[1][table_index(i)] == 1;
+  }
 
   // "$R": the printed rows of the block, which the viewer keeps on one page.
   void count() {
@@ -107,7 +110,7 @@ class Block {
     }
     for (int r = 0; r < rows(); ++r) n += pg_.ReactionKind[0] == 1 && r > 0 ? 3 : 4;
     if (pg_.EccentricMask > 0) ++n;
-    for (int k = 0; k < kRows; ++k) n += slip_mask_[at(k)] > 0 ? 1 : 0;
+    for (int k = 0; k < kRows; ++k) n += slip_mask_[table_index(k)] > 0 ? 1 : 0;
     n += (any_backfill ? 1 : 0) + (any_cellular ? 1 : 0);
     // The count in the print's number style: a sign position before the
     // digits and a blank after them.
@@ -137,7 +140,7 @@ class Block {
   }
 
   std::string point_name(int i) const {
-    const std::string level = Pieces::L(pg_.PointY[at(i)]);
+    const std::string level = Pieces::L(pg_.PointY[table_index(i)]);
     if (sm_.PointNaming != 0) return "02  " + sm_.PointPrefix + data::funStrNum(i + 1, 2, 0, 0, 0) + "(" + level + "m)";
     return "02   " + std::string(1, static_cast<char>('a' + i)) + "点 (" + level + "m) ";
   }
@@ -149,8 +152,8 @@ class Block {
     line(number + "     " + p_.V(f, 8) + Pieces::S(f, fa) + p_.V(fa, 5) + suffix);
   }
   void value_lines(const PerPoint<double>& f, const PerPoint<double>& fa, int i, const char* suffix) {
-    value_line(0, f[0][at(i)], fa[0][at(i)], suffix);
-    if (two_) value_line(1, f[1][at(i)], fa[1][at(i)], suffix);
+    value_line(0, f[0][table_index(i)], fa[0][table_index(i)], suffix);
+    if (two_) value_line(1, f[1][table_index(i)], fa[1][table_index(i)], suffix);
   }
 
   void points(bool overturning) {
@@ -180,8 +183,8 @@ class Block {
 
   void overturning_rows(int i, bool last) {
     // On a one-case page only the first column decides the template.
-    const bool b = two_ ? backfill_one(i) : pg_.BackfillCode[0][at(i)] == 1;
-    const bool c = two_ ? cellular(i) : pg_.CellularFlag[0][at(i)] == 1;
+    const bool b = two_ ? backfill_one(i) : pg_.BackfillCode[0][table_index(i)] == 1;
+    const bool c = two_ ? cellular(i) : pg_.CellularFlag[0][table_index(i)] == 1;
     if (b || c)
       form("MBM_MT25.PFM", "MBM_MT21.PFM", false);
     else
@@ -210,7 +213,7 @@ class Block {
   // The lines of one column of bearing row r.
   void bearing_column(int column, int r) {
     const BearingFields f = column == 0 ? BearingFields{5, 5, 9, 11, 6} : BearingFields{7, 7, 10, 12, 8};
-    const size_t c = at(column), row = at(r);
+    const size_t c = table_index(column), row = table_index(r);
     const double p1 = pg_.BearingP1[c][row], qa = pg_.BearingAllowable[c][row];
     const std::string unit = " kN/m$U2$Z       ";
     if (r > 0 && pg_.ReactionKind[c] == kBearingNotMade) {
@@ -234,8 +237,8 @@ class Block {
   void bearing() {
     for (int r = 0; r < rows(); ++r) {
       const bool last = r == rows() - 1 && pg_.EccentricMask == 0;
-      const bool allowable =
-          pg_.BearingAllowable[0][at(r)] >= kGiven || (two_ && pg_.BearingAllowable[1][at(r)] >= kGiven);
+      const bool allowable = pg_.BearingAllowable[0][table_index(r)] >= kGiven ||
+                             (two_ && pg_.BearingAllowable[1][table_index(r)] >= kGiven);
       if (pg_.ReactionKind[0] == 1 && r > 0)
         form("MBM_MT06.PFM", "MBM_MT02.PFM", last);
       else if (r > 0 || allowable)
@@ -243,8 +246,8 @@ class Block {
       else
         form("MBM_MT17.PFM", "MBM_MT16.PFM", last);
       if (r == 0) line("01  支持力");
-      line(field(3, Pieces::T(pg_.BearingCaption[at(r)], 16)));
-      line(field(4, Pieces::T(pg_.BearingLevelCaption[at(r)], 16)));
+      line(field(3, Pieces::T(pg_.BearingCaption[table_index(r)], 16)));
+      line(field(4, Pieces::T(pg_.BearingLevelCaption[table_index(r)], 16)));
       bearing_column(0, r);
       if (two_) bearing_column(1, r);
     }
@@ -268,15 +271,15 @@ class Block {
 
   void slips() {
     for (int k = 0; k < kRows; ++k) {
-      const int mask = slip_mask_[at(k)];
+      const int mask = slip_mask_[table_index(k)];
       if (mask <= 0) continue;
       form("MBM_MT07.PFM", "MBM_MT03.PFM", k == 0);
       if (k == 0) line("01  直線すべり");
       // The circular heading stands once, on the first circular row written.
       if (k == 1 || (k == 2 && slip_mask_[1] == 0)) line("01  円形すべり");
-      line(field(2, Pieces::T(pg_.SlipCaption[at(k)], 12)));
-      factor_line(0, mask != 2, pg_.SlipF[0][at(k)], pg_.SlipFa[0][at(k)], "  Fmin=");
-      if (two_) factor_line(1, mask >= 2, pg_.SlipF[1][at(k)], pg_.SlipFa[1][at(k)], "  Fmin=");
+      line(field(2, Pieces::T(pg_.SlipCaption[table_index(k)], 12)));
+      factor_line(0, mask != 2, pg_.SlipF[0][table_index(k)], pg_.SlipFa[0][table_index(k)], "  Fmin=");
+      if (two_) factor_line(1, mask >= 2, pg_.SlipF[1][table_index(k)], pg_.SlipFa[1][table_index(k)], "  Fmin=");
     }
   }
 

@@ -7,8 +7,6 @@
 namespace qdx::summary {
 namespace {
 
-constexpr double kGiven = 0.0001;
-
 std::string n7(double v) { return data::funStrNum(v, 7, 3, 0, 0); }
 std::string n5(double v) { return data::funStrNum(v, 5, 3, 0, 0); }
 std::string n8(double v) { return data::funStrNum(v, 8, 3, 0, 0); }
@@ -55,8 +53,6 @@ std::string f_compared(double f, double fa) {
   return "F=" + n7(f) + (f >= fa ? " ≧ Fa=" : " ＜ Fa=") + n7(fa);
 }
 
-size_t at(int v) { return static_cast<size_t>(v); }
-
 void point_lines(std::vector<std::string>& out, const Summary& sm, const SummaryPage& pg, bool& backfill_note,
                  bool& cellular_note, bool overturning) {
   const auto& value = overturning ? pg.OverturnValue : pg.SlideValue;
@@ -64,7 +60,7 @@ void point_lines(std::vector<std::string>& out, const Summary& sm, const Summary
   const auto& bf_value = overturning ? pg.BackfillOverturnValue : pg.BackfillSlideValue;
   const auto& bf_required = overturning ? pg.BackfillOverturnRequired : pg.BackfillSlideRequired;
   for (int i = 0; i < sm.PointCount; ++i) {
-    const size_t n = at(i);
+    const size_t n = table_index(i);
     Line head;
     if (i == 0)
       head.text(overturning ? "転  倒" : "滑  動");
@@ -75,10 +71,11 @@ void point_lines(std::vector<std::string>& out, const Summary& sm, const Summary
     // Sliding has a backfill line for every backfill result, overturning
     // only for code 1.
     auto has_backfill = [&](int k) {
-      return overturning ? pg.BackfillCode[at(k)][n] == 1 : pg.BackfillCode[at(k)][n] > 0;
+      return overturning ? pg.BackfillCode[table_index(k)][n] == 1 : pg.BackfillCode[table_index(k)][n] > 0;
     };
     auto backfill = [&](int k) {
-      return has_backfill(k) ? compared(bf_value[at(k)][n], bf_required[at(k)][n]) + " *" : std::string();
+      return has_backfill(k) ? compared(bf_value[table_index(k)][n], bf_required[table_index(k)][n]) + " *"
+                             : std::string();
     };
     if (has_backfill(0) || has_backfill(1)) {
       backfill_note = true;
@@ -86,8 +83,8 @@ void point_lines(std::vector<std::string>& out, const Summary& sm, const Summary
     }
     if (!overturning) continue;
     auto cellular = [&](int k) {
-      return pg.CellularFlag[at(k)][n] == 1
-                 ? compared(pg.CellularValue[at(k)][n], pg.CellularRequired[at(k)][n]) + " **"
+      return pg.CellularFlag[table_index(k)][n] == 1
+                 ? compared(pg.CellularValue[table_index(k)][n], pg.CellularRequired[table_index(k)][n]) + " **"
                  : std::string();
     };
     if (pg.CellularFlag[0][n] == 1 || pg.CellularFlag[1][n] == 1) {
@@ -98,7 +95,7 @@ void point_lines(std::vector<std::string>& out, const Summary& sm, const Summary
 }
 
 std::string bearing(const SummaryPage& pg, int k, int r) {
-  const size_t c = at(k), row = at(r);
+  const size_t c = table_index(k), row = table_index(r);
   if (r > 0 && pg.ReactionKind[c] == kBearingNotMade) return kNotChecked;
   const double p1 = pg.BearingP1[c][row], qa = pg.BearingAllowable[c][row];
   std::string q = r > 0 && pg.ReactionKind[c] == 1 ? "qG=" + n8(p1)
@@ -113,13 +110,15 @@ void bearing_lines(std::vector<std::string>& out, const SummaryPage& pg) {
       line.text("支持力");
     else
       line.empty();
-    line.text(pg.BearingCaption[at(r)] + pg.BearingLevelCaption[at(r)]);
+    line.text(pg.BearingCaption[table_index(r)] + pg.BearingLevelCaption[table_index(r)]);
     out.push_back(two_columns(line, pg, bearing(pg, 0, r), bearing(pg, 1, r)));
   }
 }
 
 int slip_row_mask(const SummaryPage& pg, int r) {
-  auto given = [&](int k) { return pg.SlipF[at(k)][at(r)] > kGiven && pg.SlipFa[at(k)][at(r)] > kGiven; };
+  auto given = [&](int k) {
+    return pg.SlipF[table_index(k)][table_index(r)] > kGiven && pg.SlipFa[table_index(k)][table_index(r)] > kGiven;
+  };
   return (given(0) ? 1 : 0) + (!pg.column_empty(1) && given(1) ? 2 : 0);
 }
 
@@ -134,16 +133,17 @@ void slip_lines(std::vector<std::string>& out, const SummaryPage& pg) {
       line.text("円弧すべり");
     else
       line.empty();
-    line.text(pg.SlipCaption[at(r)]);
-    line.text((mask & 1) ? f_compared(pg.SlipF[0][at(r)], pg.SlipFa[0][at(r)]) : "--------");
-    out.push_back((mask & 2) ? line.end_text(f_compared(pg.SlipF[1][at(r)], pg.SlipFa[1][at(r)])) : line.end());
+    line.text(pg.SlipCaption[table_index(r)]);
+    line.text((mask & 1) ? f_compared(pg.SlipF[0][table_index(r)], pg.SlipFa[0][table_index(r)]) : "--------");
+    out.push_back((mask & 2) ? line.end_text(f_compared(pg.SlipF[1][table_index(r)], pg.SlipFa[1][table_index(r)]))
+                             : line.end());
   }
 }
 
 void section_lines(std::vector<std::string>& out, const Summary& sm, const SummaryPage& pg, int s) {
   Line heading;
   const bool named = pg.TideSlot >= 0 && pg.TideSlot < kTideSlots;
-  const std::string tide = named ? sm.names.tide_name[at(pg.TideSlot)] : std::string();
+  const std::string tide = named ? sm.names.tide_name[table_index(pg.TideSlot)] : std::string();
   heading.text("《" + tide + "時" + l7(pg.TideElevation) + "m》");
   out.push_back(sm.SectionCount >= 2 ? heading.end_text(section_letter(s) + " 断面") : heading.end());
   out.push_back(two_columns(Line().empty().empty(), pg, case_name(sm, pg.Pattern[0]), case_name(sm, pg.Pattern[1])));
@@ -167,7 +167,7 @@ void section_lines(std::vector<std::string>& out, const Summary& sm, const Summa
 std::string case_name(const Summary& sm, int pattern) {
   if (pattern < 0 || pattern >= kLoadPatterns) return "";
   const data::LoadCaseNames& names = sm.names.load_case_names;
-  const size_t situation = at(pattern / 2);
+  const size_t situation = table_index(pattern / 2);
   const std::string& direction =
       pattern % 2 == 0 ? names.inward_short[situation] : names.outward_short[situation];
   if (sm.PartialFactorMethod == 1) return names.state_short_partial[situation] + direction;

@@ -10,6 +10,7 @@
 #include "main/trial/frm_tu_wtl.h"
 #include "main/trial/frm_tu_wtl_res_rank.h"
 #include "main/trial/trial_report.h"
+#include "main/trial/trial_notice.h"
 #include "platform/fs/names.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
@@ -24,10 +25,6 @@ constexpr double kReactionWidths[7] = {300, 1050, 1050, 900, 810, 900, 900};
 const ui::Font kGridFont{"ＭＳ ゴシック", 9};
 const ui::Font kFrameFont{"ＭＳ Ｐゴシック", 9};
 constexpr ui::Color kFoldedBack = ui::rgb(242, 242, 242);
-
-void message(const std::string& text) {
-  ui::msg_box(text, ui::Buttons::OK, ui::Icon::None, app::kApplicationTitle);
-}
 
 std::string fixed(double v, int decimals) { return text::format_fixed(v, decimals); }
 
@@ -129,9 +126,9 @@ void FrmTuWtlRes::Form_Load() {
   const std::string path = trial_file_path(view_.run_base, "_TURES.CSV");
   read_status_ = subReadTuRes(path, *results_);
   if (read_status_ == TrialReadStatus::Missing)
-    message("水位トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。");
+    trial_notice("水位トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。");
   if (read_status_ == TrialReadStatus::Bad)
-    message("水位トライアル結果ファイルを読み込めません。\r\n [" + path + "]");
+    trial_notice("水位トライアル結果ファイルを読み込めません。\r\n [" + path + "]");
   subSetTrlResGrid();
 }
 
@@ -239,7 +236,7 @@ void FrmTuWtlRes::FGrid_Click(int g) {
 void FrmTuWtlRes::Command1_Click() {
   const std::string path = trial_file_path(view_.run_base, "_TUTRL.CSV");
   if (!fs::is_file(path)) {
-    message("津波時 水位トライアル結果詳細ファイルが見つかりません。\r\n計算を実行して下さい。");
+    trial_notice("津波時 水位トライアル結果詳細ファイルが見つかりません。\r\n計算を実行して下さい。");
     return;
   }
   ui::shell().open_document(path);

@@ -10,6 +10,7 @@
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_res.h"
 #include "main/trial/trial_backup.h"
+#include "main/trial/trial_notice.h"
 #include "platform/fs/names.h"
 #include "platform/ui/dialogs.h"
 
@@ -18,10 +19,6 @@ namespace qdx::trial {
 namespace {
 
 constexpr const char* kRunTitle = "水位トライアル計算";
-
-void message(const std::string& text) {
-  ui::msg_box(text, ui::Buttons::OK, ui::Icon::None, app::kApplicationTitle);
-}
 
 void give_back(app::Form1& form) {
   form.set_enabled(true);
@@ -78,11 +75,11 @@ void mnuCalWTrial_Click(app::Form1& form) {
 void mnuCalWTrialDisp_Click(app::Form1& form) {
   const data::DocumentState& doc = app::program_state().document;
   if (doc.title == app::kUntitled) {
-    message("データが読み込まれていません。\r\n対象ファイルを開いて下さい。");
+    trial_notice("データが読み込まれていません。\r\n対象ファイルを開いて下さい。");
     return;
   }
   if (!fs::is_file(doc.base_path + "_TURES.CSV")) {
-    message("水位トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。");
+    trial_notice("水位トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。");
     return;
   }
   form.subGetGamen(-1);

@@ -24,7 +24,7 @@ std::string chart(double n0, double n1) {
 }
 
 // V 100, H 30, B 10, e 1.5: tanθ 0.300, |ε| 0.300.
-std::string record(int slot, int pattern, double phi) {
+std::string phi_record(int slot, int pattern, double phi) {
   return std::to_string(slot) + "," + std::to_string(pattern) +
          ",0,1.500,100.000,30.000,10.000,9.000,3.5000,1.500,10.000,5.000,1.200,0.000,0.000,0.000," +
          std::to_string(phi) + ",0.300,10.000,30.000,7.000,0,0.000,0.000\r\n";
@@ -37,7 +37,7 @@ class ChartCheckTest : public app::testing::AppTest {
     for (int h = 0; h < 4; ++h) folder.write(kChartFileNames[h], charts[h]);
     load([](app::Form1& f) { install(f); });
     data::design_data().ground.sections[0].rubble_unit_weight[1] = 10;
-    write_cases({record(0, 0, 35), record(1, 3, 37.5), record(3, 5, 0), record(3, 5, 40)});
+    write_cases({phi_record(0, 0, 35), phi_record(1, 3, 37.5), phi_record(3, 5, 0), phi_record(3, 5, 40)});
   }
   void write_cases(const std::vector<std::string>& records) {
     std::string s = "潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'\r\n";
@@ -278,7 +278,7 @@ TEST_F(ChartCheckTest, ReportButtonWritesTheFilesOrNamesTheOneItCannot) {
     EXPECT_EQ(message_texts(), std::vector<std::string>{expected}) << b.blocked;
     EXPECT_FALSE(sfs::is_regular_file(folder.file("20HSKKJ.PDT"))) << b.blocked;
     sfs::remove_all(folder.file(b.blocked));
-    write_cases({record(0, 0, 35), record(1, 3, 37.5), record(3, 5, 0), record(3, 5, 40)});
+    write_cases({phi_record(0, 0, 35), phi_record(1, 3, 37.5), phi_record(3, 5, 0), phi_record(3, 5, 40)});
   }
 }
 

@@ -6,14 +6,14 @@
 
 #include "main/eccentric/bearing_charts.h"
 #include "main/eccentric/tests/hand_charts.h"
+#include "main/eccentric/tests/rounding_rule_b.h"
 
 namespace qdx::eccentric {
 namespace {
 
+using testing::kRuleB;
 using testing::make_chart;
 using testing::vertical;
-
-constexpr data::RoundingSettings kRuleB{1, 0};
 
 struct LookupCase {
   const char* what;

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "main/eccentric/fishing_port_calculation.h"
+#include "main/eccentric/tests/rounding_rule_b.h"
 
 namespace qdx::eccentric {
 namespace {
 
-constexpr data::RoundingSettings kRuleB{1, 0};
+using testing::kRuleB;
 
 FishingPortCase make_case(double v, double h, double b, double e) {
   FishingPortCase c;

@@ -16,7 +16,7 @@ const std::string kEngineHeaderLine =
     "潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'\r\n";
 
 // Two cases as the engine writes them (fixed formats).
-std::string engine_file(int count_on_line_2, int records) {
+std::string sample_case_file(int count_on_line_2, int records) {
   std::string s = kEngineHeaderLine;
   s += "   0,   " + std::to_string(count_on_line_2) + ",   1,  26,  12,  14,   2,  11,  50,\"sample.DAT\"\r\n";
   const char* lines[] = {
@@ -30,7 +30,7 @@ std::string engine_file(int count_on_line_2, int records) {
 
 TEST(FishingPortCases, EngineFileReadsWithEngineDefaults) {
   TempFolder folder;
-  folder.write("QBTHSK.DAT", engine_file(2, 2));
+  folder.write("QBTHSK.DAT", sample_case_file(2, 2));
   FishingPortCases cases;
   std::array<FishingPortResult, kResultRows> rows{};
   rows[2].N = 9;  // beyond the case count: left alone
@@ -51,7 +51,7 @@ TEST(FishingPortCases, EngineFileReadsWithEngineDefaults) {
 
 TEST(FishingPortCases, RewriteReadsBackTheSameValues) {
   TempFolder folder;
-  folder.write("QBTHSK.DAT", engine_file(2, 2));
+  folder.write("QBTHSK.DAT", sample_case_file(2, 2));
   FishingPortCases cases;
   std::array<FishingPortResult, kResultRows> rows{};
   ASSERT_EQ(subReadHskGyoko(folder.path(), cases, rows), "");
@@ -86,7 +86,7 @@ TEST(FishingPortCases, RewriteReadsBackTheSameValues) {
 
 TEST(FishingPortCases, NoCasesRewritesTwoLines) {
   TempFolder folder;
-  folder.write("QBTHSK.DAT", engine_file(0, 0));
+  folder.write("QBTHSK.DAT", sample_case_file(0, 0));
   FishingPortCases cases;
   std::array<FishingPortResult, kResultRows> rows{};
   ASSERT_EQ(subReadHskGyoko(folder.path(), cases, rows), "");
@@ -98,16 +98,16 @@ TEST(FishingPortCases, NoCasesRewritesTwoLines) {
 
 TEST(FishingPortCases, FaultyFilesAreRefused) {
   const std::string unreadable = "--- ERROR ---\n\n計算結果ファイル[QBTHSK.DAT]が読めません!";
-  std::string non_number = engine_file(2, 2);
+  std::string non_number = sample_case_file(2, 2);
   non_number.replace(non_number.find("900.000"), 7, "abc");
   struct Faulty {
     const char* what;
     std::string bytes;
   };
   const Faulty files[] = {
-      {"shorter than its case count", engine_file(3, 2)},
+      {"shorter than its case count", sample_case_file(3, 2)},
       {"a text where a number is due", non_number},
-      {"more cases than the table", engine_file(25, 25)},
+      {"more cases than the table", sample_case_file(25, 25)},
   };
   for (const Faulty& f : files) {
     TempFolder folder;

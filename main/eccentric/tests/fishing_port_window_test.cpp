@@ -11,13 +11,13 @@
 namespace qdx::eccentric {
 namespace {
 
-std::string chart(double n0, double n1) {
+std::string commented_chart(double n0, double n1) {
   return "# hand-made\r\n2\r\n" + std::to_string(n0) + ",2,20,40\r\n20,80\r\n20,0\r\n" + std::to_string(n1) +
          ",2,40,40\r\n40,80\r\n40,0\r\n";
 }
 
 // One case: V 100, H 30, B 10, e 1.5 (tanθ 0.300, |ε| 0.300), with N, F, φ.
-std::string record(int slot, int pattern, double v, double b, double n, double phi) {
+std::string chart_record(int slot, int pattern, double v, double b, double n, double phi) {
   return std::to_string(slot) + "," + std::to_string(pattern) + ",0,1.500," + std::to_string(v) + ",30.000," +
          std::to_string(b) + ",9.000,3.5000,1.500,10.000,5.000,1.200,0.000," + std::to_string(n) + ",0.000," +
          std::to_string(phi) + ",0.300,10.000,30.000,7.000,0,0.000,0.000\r\n";
@@ -31,7 +31,8 @@ class FishingPortWindowTest : public app::testing::AppTest {
     data::design_data().ground.sections[0].rubble_unit_weight[1] = 10;
   }
   void write_charts(bool all = true) {
-    const std::string charts[] = {chart(12, 8), chart(18, 14), chart(32, 28), chart(39, 35)};
+    const std::string charts[] = {commented_chart(12, 8), commented_chart(18, 14), commented_chart(32, 28),
+                                  commented_chart(39, 35)};
     for (int h = 0; h < (all ? 4 : 3); ++h) folder.write(kChartFileNames[h], charts[h]);
   }
   void write_cases(const std::vector<std::string>& records) {
@@ -59,8 +60,8 @@ class FishingPortWindowTest : public app::testing::AppTest {
 };
 
 TEST_F(FishingPortWindowTest, ShowsTheCasesGroupedWithTheirRulings) {
-  write_cases({record(0, 0, 100, 10, 0, 45), record(0, 1, 100, 10, 0, 45), record(0, 2, 100, 10, 0, 45),
-               record(1, 2, 100, 10, 4.2, 45)});
+  write_cases({chart_record(0, 0, 100, 10, 0, 45), chart_record(0, 1, 100, 10, 0, 45),
+               chart_record(0, 2, 100, 10, 0, 45), chart_record(1, 2, 100, 10, 4.2, 45)});
   EXPECT_EQ(open([&](FishingPortWindow& w) {
               EXPECT_EQ(w.LblT1(0).caption(), "H.W.L.");
               EXPECT_EQ(w.lblT2(0).caption(), "波圧時");
@@ -104,7 +105,7 @@ TEST_F(FishingPortWindowTest, ShowsTheCasesGroupedWithTheirRulings) {
 }
 
 TEST_F(FishingPortWindowTest, TypedPhiAndN) {
-  write_cases({record(0, 0, 100, 10, 0, 45)});
+  write_cases({chart_record(0, 0, 100, 10, 0, 45)});
   open([&](FishingPortWindow& w) {
     FishingPortResult& row = mdl_hensin().results[0];
     // 35 in a box showing 35.0 is no change: nothing recomputed.
@@ -148,14 +149,14 @@ TEST_F(FishingPortWindowTest, TypedPhiAndN) {
 }
 
 TEST_F(FishingPortWindowTest, ZeroVerticalForceTellsTheCaseAndKeepsTheProgram) {
-  write_cases({record(0, 0, 100, 10, 0, 45), record(0, 1, 0, 10, 0, 45)});
+  write_cases({chart_record(0, 0, 100, 10, 0, 45), chart_record(0, 1, 0, 10, 0, 45)});
   data::design_data().conditions.tide_name[3] = "kept";
   EXPECT_EQ(open(), 0);
   EXPECT_EQ(message_texts(), std::vector<std::string>{"鉛直力(t)が不正です！"});
   EXPECT_TRUE(ended.empty());
   EXPECT_EQ(data::design_data().conditions.tide_name[3], "kept");
   dialogs.messages.clear();
-  write_cases({record(0, 0, 100, 0, 0, 45)});
+  write_cases({chart_record(0, 0, 100, 0, 0, 45)});
   EXPECT_EQ(open(), 0);
   EXPECT_EQ(message_texts(), std::vector<std::string>{"壁体底面幅(m)が不正です！"});
   EXPECT_TRUE(ended.empty());
@@ -163,7 +164,7 @@ TEST_F(FishingPortWindowTest, ZeroVerticalForceTellsTheCaseAndKeepsTheProgram) {
 
 TEST_F(FishingPortWindowTest, MissingChartIsToldAndLookedForAgain) {
   std::filesystem::remove(folder.file("FAI45.CSV"));
-  write_cases({record(0, 0, 100, 10, 0, 45)});
+  write_cases({chart_record(0, 0, 100, 10, 0, 45)});
   EXPECT_EQ(open(), 0);
   EXPECT_EQ(message_texts(), std::vector<std::string>{"--- ERROR ---\n\nデータファイルFAI45.CSVが開けません!"});
   EXPECT_EQ(dialogs.messages[0].icon, ui::Icon::Critical);
@@ -174,7 +175,7 @@ TEST_F(FishingPortWindowTest, MissingChartIsToldAndLookedForAgain) {
 }
 
 TEST_F(FishingPortWindowTest, UnreadableCaseFileOpensNoWindow) {
-  write_cases({record(0, 0, 100, 10, 0, 45)});
+  write_cases({chart_record(0, 0, 100, 10, 0, 45)});
   std::string bytes = folder.read("QBTHSK.DAT");
   bytes.replace(bytes.find("   1,   1,"), 10, "   3,   1,");
   folder.write("QBTHSK.DAT", bytes);

@@ -23,7 +23,7 @@ namespace {
 namespace sfs = std::filesystem;
 
 // One case: Hd 300, qd 111.111, 2b'd 9, the load inclination i and F.
-std::string record(int slot, int pattern, double i, const std::string& f = "0.000") {
+std::string bishop_record(int slot, int pattern, double i, const std::string& f = "0.000") {
   char incline[32];
   std::snprintf(incline, sizeof incline, "%.5f", i);
   return std::to_string(slot) + "," + std::to_string(pattern) +
@@ -104,8 +104,8 @@ std::pair<int, int> ruling(FrmHarbors& w, double x1, double x2, double y) {
 
 TEST_F(FrmHarborsTest, TableShowsTheCasesGroupedWithTheirRulings) {
   data::design_data().conditions.tide_name[3] = "";
-  write_cases({record(0, 0, 0.3, "2.000"), record(0, 1, 0.09995), record(0, 2, 0.0998, "1.700"),
-               record(1, 2, 0.3), record(3, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3, "2.000"), bishop_record(0, 1, 0.09995), bishop_record(0, 2, 0.0998, "1.700"),
+               bishop_record(1, 2, 0.3), bishop_record(3, 0, 0.3)});
   EXPECT_EQ(open(0, [&](FrmHarbors& w) {
               EXPECT_EQ(w.lblT(2).caption(), "H");
               EXPECT_EQ(w.lblT(3).caption(), "q");
@@ -158,7 +158,7 @@ TEST_F(FrmHarborsTest, TableShowsTheCasesGroupedWithTheirRulings) {
 TEST_F(FrmHarborsTest, PartialFactorCaptionsAndEveryRowTakesFWhenAsked) {
   data::design_data().conditions.partial_factor_method = 1;
   data::design_data().conditions.bishop_low_inclination = 1;
-  write_cases({record(0, 0, 0.3), record(0, 1, 0.0998, "1.700"), record(2, 5, 0.0)});
+  write_cases({bishop_record(0, 0, 0.3), bishop_record(0, 1, 0.0998, "1.700"), bishop_record(2, 5, 0.0)});
   open(0, [&](FrmHarbors& w) {
     EXPECT_EQ(w.lblT(2).caption(), "Hd");
     EXPECT_EQ(w.lblT(3).caption(), "qd");
@@ -176,7 +176,7 @@ TEST_F(FrmHarborsTest, PartialFactorCaptionsAndEveryRowTakesFWhenAsked) {
 
 TEST_F(FrmHarborsTest, ClipboardHoldsTheLoadsWithTheNamesOfTheRun) {
   data::design_data().conditions.tide_name[3] = "";
-  write_cases({record(3, 1, 0.3)});
+  write_cases({bishop_record(3, 1, 0.3)});
   open(0, [&](FrmHarbors& w) { w.CmdCLIP.click(); });
   EXPECT_EQ(ui::clipboard_text(),
             "安全率法\r\n検討パターン\t\tV\tH\ti\tq\t2b'\r\n任意潮位\t波圧時-波の谷\t1000\t300\t0.3\t111.111\t9\r\n");
@@ -189,8 +189,8 @@ const std::string kCopy = text::to_cp932(
 
 TEST_F(FrmHarborsTest, TypedFIsStoredReportedAndWrittenBack) {
   titled();
-  write_cases({record(0, 0, 0.3), record(0, 1, 0.05, "1.700"), record(0, 2, 0.3, "0.900"), record(0, 3, 0.3, "2.500"),
-               record(0, 4, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3), bishop_record(0, 1, 0.05, "1.700"), bishop_record(0, 2, 0.3, "0.900"),
+               bishop_record(0, 3, 0.3, "2.500"), bishop_record(0, 4, 0.3)});
   folder.write("15HENSIN.PPP", kCopy);
   open(0, [&](FrmHarbors& w) {
     type_f(w, 0, "1.23456");
@@ -231,7 +231,7 @@ TEST_F(FrmHarborsTest, TypedFIsStoredReportedAndWrittenBack) {
 
 TEST_F(FrmHarborsTest, MissingReportCopyIsToldAndTheOldReportStays) {
   titled();
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   folder.write("15HENSIN.PDT", "the engine's report");
   open(0, [&](FrmHarbors& w) {
     type_f(w, 0, "1.5");
@@ -245,7 +245,7 @@ TEST_F(FrmHarborsTest, MissingReportCopyIsToldAndTheOldReportStays) {
 }
 
 TEST_F(FrmHarborsTest, DamagedOrMissingCaseFileOpensAnEmptyTableThatIsNotWrittenBack) {
-  write_cases({record(0, 0, 0.3), record(0, 1, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3), bishop_record(0, 1, 0.3)});
   std::string bytes = folder.read("QBTHSK.DAT");
   bytes.replace(bytes.find("   0,   2,"), 10, "   0,   3,");
   folder.write("QBTHSK.DAT", bytes);
@@ -294,7 +294,7 @@ TEST_F(FrmHarborsTest, FileThatCannotBeWrittenIsNamedAndStopsTheLaterSteps) {
     titled();
     sfs::remove_all(folder.file("15HENSIN.PDT"));
     sfs::remove_all(folder.file("SAMPLE.SBB"));
-    write_cases({record(0, 0, 0.3)});
+    write_cases({bishop_record(0, 0, 0.3)});
     folder.write("15HENSIN.PPP", kCopy);
     dialogs.messages.clear();
     open(0, [&](FrmHarbors& w) {
@@ -331,7 +331,7 @@ TEST_F(FrmHarborsTest, TrialModeShowsOnlyTheMoundAndSoilValues) {
             }),
             1);
   EXPECT_TRUE(dialogs.messages.empty());  // no case file is read in this mode
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   open(1, [&](FrmHarbors& w) {
     EXPECT_EQ(w.cases().CaseCount(), 0);
     EXPECT_FALSE(w.txtF(0).visible());
@@ -340,7 +340,7 @@ TEST_F(FrmHarborsTest, TrialModeShowsOnlyTheMoundAndSoilValues) {
 
 TEST_F(FrmHarborsTest, ClosingWritesNothing) {
   titled();
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   const std::string before = folder.read("QBTHSK.DAT");
   open(0, [&](FrmHarbors& w) {
     type_f(w, 0, "1.5");
@@ -363,7 +363,7 @@ TEST_F(FrmHarborsTest, UntitledDocumentShowsTheDefaultsAndWritesNoSbb) {
   b.block_table[0].polygon.ref_x = 0, b.block_table[0].polygon.ref_y = -12.5;
   b.block_table[0].polygon.vertex_x[0] = 10, b.block_table[0].polygon.vertex_y[0] = 8;
   data::subSetBlkPts(b, 0);
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   open(0, [&](FrmHarbors& w) {
     const char* shown[26] = {"0.000",  "2.000",  "0.000", "2.000", "-12.500", "35.000", "20.000",
                              "18.000", "20.000", "0.000", "45.000", "20.000", "18.000", "0.000",
@@ -383,7 +383,7 @@ TEST_F(FrmHarborsTest, OlderSbbGetsItsLastTwoValuesAndIsWrittenWhole) {
   std::string older;
   for (int k = 0; k < 24; ++k) older += std::to_string(2 * k) + "\r\n";
   folder.write("SAMPLE.SBB", older);
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   folder.write("15HENSIN.PPP", kCopy);
   open(0, [&](FrmHarbors& w) {
     EXPECT_EQ(w.Txt_Sbr(1).text(), "2.000");
@@ -410,7 +410,7 @@ TEST_F(FrmHarborsTest, TwentySixValuesComeBackUnchanged) {
   std::string file;
   for (int k = 0; k < 26; ++k) file += (k % 2 ? "-" : "") + std::to_string(k) + ".125\r\n";
   folder.write("SAMPLE.SBB", file);
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   folder.write("15HENSIN.PPP", kCopy);
   open(0, [&](FrmHarbors& w) {
     EXPECT_EQ(w.Txt_Sbr(1).text(), "-1.125");
@@ -420,7 +420,7 @@ TEST_F(FrmHarborsTest, TwentySixValuesComeBackUnchanged) {
 }
 
 TEST_F(FrmHarborsTest, ExportButtonsByMode) {
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   open(0, [&](FrmHarbors& w) {
     EXPECT_TRUE(w.CmdTXW(0).enabled());
     EXPECT_TRUE(w.CmdTXW(1).enabled());
@@ -434,7 +434,7 @@ TEST_F(FrmHarborsTest, ExportButtonsByMode) {
 
 TEST_F(FrmHarborsTest, ExportWritesTheSbbAndOneTxwPerCase) {
   titled();
-  write_cases({record(0, 0, 0.05), record(1, 3, 0.3)});  // the first shows "検討不要"
+  write_cases({bishop_record(0, 0, 0.05), bishop_record(1, 3, 0.3)});  // the first shows "検討不要"
   open(0, [&](FrmHarbors& w) {
     sample_section(w);
     w.CmdTXW(1).click();
@@ -449,7 +449,7 @@ TEST_F(FrmHarborsTest, ExportWritesTheSbbAndOneTxwPerCase) {
 
 TEST_F(FrmHarborsTest, ZeroBermIsAskedOnceAndReversedLevelsAreRefused) {
   titled();
-  write_cases({record(0, 0, 0.3), record(0, 1, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3), bishop_record(0, 1, 0.3)});
   const std::string name = "SAMPLE-Bishop-1H.W.L.-波圧時-波の山.TXW";
   for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
     dialogs.messages.clear();
@@ -491,7 +491,7 @@ TEST_F(FrmHarborsTest, UntitledDocumentExportsUnderTheRunBase) {
   app::program_state().document.program_folder = folder.path();
   app::program_state().document.base_path = folder.file("OTHER");
   folder.write("OTHER-Bishop-1H.W.L.-波圧時-波の山.TXW", "another document's");
-  write_cases({record(0, 0, 0.3)});
+  write_cases({bishop_record(0, 0, 0.3)});
   open(0, [&](FrmHarbors& w) {
     sample_section(w);
     w.CmdTXW(0).click();

@@ -5,14 +5,14 @@
 
 #include "main/eccentric/fishing_port_result.h"
 #include "main/eccentric/tests/hand_charts.h"
+#include "main/eccentric/tests/rounding_rule_b.h"
 
 namespace qdx::eccentric {
 namespace {
 
+using testing::kRuleB;
 using testing::make_chart;
 using testing::vertical;
-
-constexpr data::RoundingSettings kRuleB{1, 0};
 
 BearingCharts four_charts() {
   return {make_chart({vertical(12, 20), vertical(8, 40)}), make_chart({vertical(18, 20), vertical(14, 40)}),

@@ -6,14 +6,19 @@
 #include <cmath>
 
 #include "main/eccentric/slope_model.h"
+#include "main/eccentric/tests/rounding_rule_b.h"
 #include "main/eccentric/tests/slope_sample.h"
 
 namespace qdx::eccentric {
 namespace {
 
-using namespace testing;
-
-const data::RoundingSettings kRuleB{1, 0};
+using testing::kB;
+using testing::kRuleB;
+using testing::kX0;
+using testing::kX1;
+using testing::kY0;
+using testing::kY1;
+using testing::sample_mound;
 
 struct P {
   int number;

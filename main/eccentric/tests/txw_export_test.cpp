@@ -16,10 +16,17 @@
 namespace qdx::eccentric {
 namespace {
 
-using namespace testing;
+using testing::kB;
+using testing::kHand3200Safety;
+using testing::kHand3300Partial;
+using testing::kX0;
+using testing::kX1;
+using testing::kY0;
+using testing::kY1;
+using testing::sample_mound;
 using qdx::testing::TempFolder;
 
-std::vector<std::string> lines_of(const char* text) {
+std::vector<std::string> lines_of_hand_text(const char* text) {
   std::vector<std::string> out;
   std::string s(text);
   size_t start = 1;  // the text opens with a line end
@@ -84,7 +91,7 @@ TEST_F(TxwExport, Version3200OfTheHandWorkedCase) {
   EXPECT_EQ(out.done, "Bishopデータ(TXW Ver1.0) 作成終了");
   const std::string path = folder.file("DOC-Bishop-1H.W.L.-波圧時-波の山.TXW");
   EXPECT_EQ(out.written, std::vector<std::string>{path});
-  EXPECT_EQ(file_lines(path), lines_of(kHand3200Safety));
+  EXPECT_EQ(file_lines(path), lines_of_hand_text(kHand3200Safety));
   const std::string bytes = folder.read("DOC-Bishop-1H.W.L.-波圧時-波の山.TXW");
   EXPECT_EQ(bytes.substr(0, 24), "3200   $" + text::to_cp932("バージョン番号") + "\r\n");
 }
@@ -92,7 +99,7 @@ TEST_F(TxwExport, Version3200OfTheHandWorkedCase) {
 TEST_F(TxwExport, Version3300OfTheHandWorkedCaseUnderThePartialFactorMethod) {
   const ExportOutcome out = run(1, {sample_case()}, true);
   EXPECT_EQ(out.done, "Bishopデータ(TXW Ver2.0) 作成終了");
-  EXPECT_EQ(file_lines(folder.file("DOC-Bishop-1H.W.L.-変動波浪-波の山.TXW")), lines_of(kHand3300Partial));
+  EXPECT_EQ(file_lines(folder.file("DOC-Bishop-1H.W.L.-変動波浪-波の山.TXW")), lines_of_hand_text(kHand3300Partial));
 }
 
 TEST_F(TxwExport, EmptyCaseTableWritesNothingAndCompletes) {

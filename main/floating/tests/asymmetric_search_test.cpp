@@ -33,7 +33,7 @@ CaissonShape two_narrow_chambers(double H = 10) {
           .p = 0.3, .e = 0.4, .h = 0.3, .widths = {2.6, 2.6}};
 }
 
-CaissonShape one_chamber(int footing_type = 3) {
+CaissonShape one_chamber_with_footing(int footing_type = 3) {
   return {.footing_type = footing_type, .B = 6.0, .L = 20, .H = 10, .F = 0.5, .tf = 0.8, .f = 1.5, .hf = 0.5,
           .s = 0.4, .e = 0.4, .h = 0.3, .widths = {5.2}};
 }
@@ -99,8 +99,8 @@ TEST(AsymmetricSearch, BallastOppositeTheCentreOfGravity) {
     int16_t chamber, half;
   } cases[] = {{three_chambers(3), 3, kWholeChamber},
                {three_chambers(6), 1, kWholeChamber},
-               {one_chamber(3), 1, kHarbourSideHalf},
-               {one_chamber(6), 1, kSeaSideHalf}};
+               {one_chamber_with_footing(3), 1, kHarbourSideHalf},
+               {one_chamber_with_footing(6), 1, kSeaSideHalf}};
   for (const auto& c : cases) {
     Search s(c.shape, FloatingInput{});
     SCOPED_TRACE(c.shape.footing_type);
@@ -254,7 +254,7 @@ TEST(AsymmetricSearch, DepthLimitAfterTheBalance) {
   // One chamber across: the ballast gains 0.01 at every such overrun, until
   // it reaches the caisson's height.
   input.LoadX = 1.5 + 3.0;
-  Search one(one_chamber(), input);
+  Search one(one_chamber_with_footing(), input);
   ASSERT_EQ(one.sink.messages.size(), 1u);
   EXPECT_EQ(one.sink.messages[0].text, kNoAutomaticFilling);
   EXPECT_NEAR(one.result.BallastThickness, 10.0 - 0.01, 0.01 + 1e-9);

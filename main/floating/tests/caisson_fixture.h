@@ -48,6 +48,11 @@ inline data::CaissonBlockData caisson(const CaissonShape& c) {
   return k;
 }
 
+// B 10, L 20, footing 1.0 long and 0.8 high with haunch 0.4.
+inline data::CaissonBlockData footed(int type) {
+  return caisson({.footing_type = type, .B = 10.0, .L = 20.0, .tf = 0.8, .f = 1.0, .hf = 0.4});
+}
+
 // A top band: height, depth below the top, haunch height, projections.
 inline void add_band(data::CaissonBlockData& k, double bh, double bd, double bk, double bs, double bp,
                      bool lowered = false) {

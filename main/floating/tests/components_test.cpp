@@ -10,12 +10,8 @@
 namespace qdx::floating {
 namespace {
 
-using testing::caisson;
+using testing::footed;
 using testing::three_digits;
-
-data::CaissonBlockData footed(int type) {
-  return caisson({.footing_type = type, .B = 10.0, .L = 20.0, .tf = 0.8, .f = 1.0, .hf = 0.4});
-}
 
 TEST(FrictionMat, OnePartUnderTheWholeBase) {
   SolidList mat;

@@ -17,6 +17,7 @@ namespace {
 
 using testing::add_band;
 using testing::caisson;
+using testing::footed;
 using testing::three_digits;
 
 TEST(Draught, WeightCarriedByTheBodyPrism) {
@@ -39,11 +40,6 @@ TEST(Waterplane, SmallerPrincipalMoment) {
   EXPECT_DOUBLE_EQ(funCalNijiMoment(three_digits(), 10.0, 20.0), 1666.667);
   EXPECT_DOUBLE_EQ(funCalNijiMoment(three_digits(), 20.0, 10.0), 1666.667);
   EXPECT_DOUBLE_EQ(funCalNijiMoment(three_digits(), 6.0, 6.0), 108.0);  // 6⁴ / 12
-}
-
-// B 10, L 20, footing 1.0 long and 0.8 high with haunch 0.4.
-data::CaissonBlockData footed(int type) {
-  return caisson({.footing_type = type, .B = 10.0, .L = 20.0, .tf = 0.8, .f = 1.0, .hf = 0.4});
 }
 
 SolidList mat_of(const data::CaissonBlockData& k, double t) {

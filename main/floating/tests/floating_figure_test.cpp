@@ -20,7 +20,7 @@ namespace {
 
 using testing::caisson;
 
-std::vector<std::string> lines_of(const std::string& cp932) {
+std::vector<std::string> figure_lines(const std::string& cp932) {
   std::vector<std::string> out;
   const std::string all = text::from_cp932(cp932);
   for (size_t start = 0; start < all.size();) {
@@ -78,7 +78,7 @@ struct State {
   std::vector<std::string> figure(report::ReportFile* doc = nullptr) const {
     report::ReportFile own;
     const auto f = subMakeFuyuPZK(caisson, 3, doc ? *doc : own, totals, displaced, control, summary, mat, 0);
-    return f ? lines_of(f->file.bytes()) : std::vector<std::string>{};
+    return f ? figure_lines(f->file.bytes()) : std::vector<std::string>{};
   }
 };
 

@@ -14,15 +14,12 @@
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_res_rank.h"
 #include "main/trial/install.h"
+#include "main/trial/tests/crlf_text.h"
 
 namespace qdx::trial {
 namespace {
 
-std::string crlf(std::string s) {
-  std::string out;
-  for (char c : s) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return out;
-}
+using testing::crlf;
 
 constexpr const char* kTail = ",0,3,0,1,1,1,1\n";
 

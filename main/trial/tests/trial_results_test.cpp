@@ -6,16 +6,13 @@
 
 #include <string>
 
+#include "main/trial/tests/crlf_text.h"
 #include "platform/fs/tests/temp_folder.h"
 
 namespace qdx::trial {
 namespace {
 
-std::string crlf(std::string s) {
-  std::string out;
-  for (char c : s) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return out;
-}
+using testing::crlf;
 
 struct Read {
   TrialReadStatus status;
