@@ -8,7 +8,7 @@
 namespace qdx::engine {
 namespace {
 
-constexpr const char* kFile = "QBTBLK.CAL";
+constexpr const char* kBlockFile = "QBTBLK.CAL";
 constexpr int kNameBytes = 23;
 
 // A list of values written ten a line, the last line holding the rest.
@@ -122,14 +122,14 @@ void read_layered(LineReader& in, LayeredAbsorberPart& a) {
 void check_block(const BlockRecord& b) {
   switch (b.block_type) {
     case 0:
-      check_count(b.polygon.point_count, kPolygonVertices, kFile, "ブロックの頂点数");
+      check_count(b.polygon.point_count, kPolygonVertices, kBlockFile, "ブロックの頂点数");
       break;
     case 2:
     case 3:
-      check_count(b.caisson.outline_count, kCaissonOutline, kFile, "ケーソンの外形点数");
-      check_count(b.caisson.fill_layers, kFillLayers, kFile, "中詰め層数");
-      check_count(b.caisson.rooms_x, kRooms, kFile, "室数");
-      check_count(b.caisson.rooms_y, kRooms, kFile, "室数");
+      check_count(b.caisson.outline_count, kCaissonOutline, kBlockFile, "ケーソンの外形点数");
+      check_count(b.caisson.fill_layers, kFillLayers, kBlockFile, "中詰め層数");
+      check_count(b.caisson.rooms_x, kRooms, kBlockFile, "室数");
+      check_count(b.caisson.rooms_y, kRooms, kBlockFile, "室数");
       break;
     default:
       break;
@@ -141,14 +141,14 @@ void read_shape(LineReader& in, AbsorberShape& s) {
   in.text(s.kind, 63);
   in.scan("%lf,%lf,%lf,%lf,%lf,%lf", &s.size_b, &s.size_h, &s.size_l, &s.volume, &s.gx, &s.gy);
   in.int1(s.layer_count);
-  check_count(s.layer_count, kShapeLayers, kFile, "形状の層数");
+  check_count(s.layer_count, kShapeLayers, kBlockFile, "形状の層数");
   for (int k = 0; k < s.layer_count; ++k)
     in.scan("%lf,%lf,%lf", &s.layer_level[k], &s.layer_area[k], &s.layer_volume[k]);
   in.int1(s.point_count);
-  check_count(s.point_count, kShapePoints - 1, kFile, "形状の点数");
+  check_count(s.point_count, kShapePoints - 1, kBlockFile, "形状の点数");
   for (int k = 1; k <= s.point_count; ++k) in.scan("%lf,%lf", &s.point_x[k], &s.point_y[k]);
   in.int1(s.segment_count);
-  check_count(s.segment_count, kShapePoints - 1, kFile, "形状の線分数");
+  check_count(s.segment_count, kShapePoints - 1, kBlockFile, "形状の線分数");
   for (int k = 1; k <= s.segment_count; ++k) in.scan("%d,%d", &s.segment_from[k], &s.segment_to[k]);
 }
 
@@ -213,8 +213,8 @@ int clear_blk_tables(Run& run) {
 }
 
 int read_blk_cal(Run& run) {
-  text::CFile f = open_input(run, "qbtblk.cal", missing_conditions_file_message(kFile));
-  LineReader in(f.get(), kFile);
+  text::CFile f = open_input(run, "qbtblk.cal", missing_conditions_file_message(kBlockFile));
+  LineReader in(f.get(), kBlockFile);
   BlockTable& t = run.blocks;
   in.int1(t.header[0]);
   in.int1(t.header[1]);
@@ -236,12 +236,12 @@ int read_blk_cal(Run& run) {
   }
   in.ints(t.block_label_no, kBlockSlots);
   for (int i = 0; i < kBlockSlots; ++i)
-    if (t.block[i].block_type >= 0) check_index(t.block_label_no[i], kBlockSlots, kFile, "ブロック番号");
+    if (t.block[i].block_type >= 0) check_index(t.block_label_no[i], kBlockSlots, kBlockFile, "ブロック番号");
   in.int1(t.absorber_shape_count);
-  check_count(t.absorber_shape_count, kAbsorberShapes, kFile, "形状の数");
+  check_count(t.absorber_shape_count, kAbsorberShapes, kBlockFile, "形状の数");
   for (int s = 0; s < t.absorber_shape_count; ++s) read_shape(in, t.shape[s]);
   for (const BlockRecord& b : t.block)
-    if (b.block_type == 8) check_index(b.layered.shape_index, t.absorber_shape_count, kFile, "形状番号");
+    if (b.block_type == 8) check_index(b.layered.shape_index, t.absorber_shape_count, kBlockFile, "形状番号");
   read_later_sections(in, t);
   return 0;
 }

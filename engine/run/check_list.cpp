@@ -34,7 +34,7 @@ bool read_line(std::FILE* f, char (&buf)[kLineBytes]) {
 
 std::string form_name(int n) { return "CHKLST" + std::to_string(n) + ".PFM"; }
 
-void put_line(std::FILE* f, const std::string& line) { report::put_report_line(f, line); }
+void put_list_line(std::FILE* f, const std::string& line) { report::put_report_line(f, line); }
 
 }  // namespace
 
@@ -105,12 +105,12 @@ void write_chklst_pdt(const Run& run) {
   std::FILE* f = out.get();
   text_printf(f, "入力データチェックリスト\n");
   put_pdt_stamp(f, run.run_stamp, dc.data_file_name);
-  put_line(f, report::chapter_heading(0, sj("入力チェックリスト")));
-  for (int n = 0; n < forms; ++n) put_line(f, report::form_line(0, form_name(n)));
+  put_list_line(f, report::chapter_heading(0, sj("入力チェックリスト")));
+  for (int n = 0; n < forms; ++n) put_list_line(f, report::form_line(0, form_name(n)));
   put_chk_hekitai(run, f);
   if (dc.partial_factor_method == 1) put_chk_bubunkeisu(run, f, 0);
   if (dc.anchor.anchor_method == 1) put_chk_anchor(run, f);
-  put_line(f, report::end_line());
+  put_list_line(f, report::end_line());
 }
 
 void make_chklist(const Run& run) {

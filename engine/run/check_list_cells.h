@@ -24,6 +24,15 @@ struct WaveRow {
   std::string (*cell)(const WaveColumn&);
 };
 
+// The number of rows of a wave table.
+template <int N>
+constexpr int wave_row_count(const WaveRow (&)[N]) {
+  return N;
+}
+
+// The line of a case that no other force acts on.
+constexpr const char* kNoOtherForce = "    その他の外力は作用しない";
+
 // The cells the wave tables share.
 namespace wave_cell {
 std::string level(const WaveColumn& c);

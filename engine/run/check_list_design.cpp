@@ -24,11 +24,11 @@ void zero_or_other(std::FILE* f, const char* label, int value, const char* if_ze
   text_printf(f, "%s%s\n", text::sj(label), text::sj(value == 0 ? if_zero : otherwise));
 }
 
-struct SafetyLine {
+struct SafetyRowFormat {
   const char* format;
 };
 // The ten rows of the safety-factor table in order.
-const SafetyLine kSafetyLines[kSafetyFactorRows] = {
+const SafetyRowFormat kSafetyRowFormats[kSafetyFactorRows] = {
     {"  ◇ 滑    動                              %5.2f     %5.2f     %5.2f\n"},
     {"  ◇ 転    倒                              %5.2f     %5.2f     %5.2f\n"},
     {"  ◇ 支 持 力(砂質土)                      %5.2f     %5.2f     %5.2f\n"},
@@ -62,7 +62,7 @@ void put_general(const Run& run, std::FILE* f) {
   text_printf(f, " ◎ 安 全 率                              波圧時    地震時    津波時\n");
   for (int r = 0; r < kSafetyFactorRows; ++r) {
     const double* v = dc.safety_factor[r];
-    text_printf(f, kSafetyLines[r].format, v[0], v[1], v[2]);
+    text_printf(f, kSafetyRowFormats[r].format, v[0], v[1], v[2]);
   }
   text_printf(f, "\n");
   text_printf(f, " ◎ 水の単位体積重量                       %8.2f\n", dc.water_unit_weight);

@@ -15,8 +15,6 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr const char* kNoForce = "    その他の外力は作用しない";
-
 const char* const kPatternNames[kLoadPatterns] = {"波圧時－波の山", "波圧時－波の谷", "地震時－港外側",
                                                   "地震時－港内側", "津波時－押し波", "津波時－引き波"};
 
@@ -38,7 +36,7 @@ void put_force(std::FILE* f, const OtherForce& o, int check_point_count) {
 void put_force_case(std::FILE* f, const DesignConditions& dc, int c) {
   text_printf(f, " ◎ %s %s", dc.tide_name[tide_slot_of_case(c)].c_str(), sj(kPatternNames[c % kLoadPatterns]));
   if (force_count(dc, c) == 0) {
-    text_printf(f, "%s\n", sj(kNoForce));
+    text_printf(f, "%s\n", sj(kNoOtherForce));
     return;
   }
   text_printf(f, "\n");
@@ -77,8 +75,6 @@ std::string point_label(const Run& run, int k, int side) {
   return text::sj_format("          %s%d(%+7.3fm)", run.point_label_prefix.c_str(), k + 1, level);
 }
 
-int check_points(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
-
 int band_count(const IntensityCase& c, int face) { return std::clamp(c.point_count[face], 0, kIntensitySegments); }
 
 bool intensity_case_on(const DesignConditions& dc, int n, LoadPattern first_side) {
@@ -100,9 +96,9 @@ void put_wave_intensity_case(const Run& run, std::FILE* f, int n) {
   // Only the seaward bottom uplift: the first check point on the heading's
   // line, each further one on a line of its own.
   text_printf(f, "     ◇ 揚圧力強度  ");
-  for (int k = 0; k < check_points(run); ++k)
+  for (int k = 0; k < check_points_in_use(run); ++k)
     text_printf(f, "%s    %8.3f\n", point_label(run, k, side).c_str(), c.uplift[k][0]);
-  if (check_points(run) == 0) text_printf(f, "\n");
+  if (check_points_in_use(run) == 0) text_printf(f, "\n");
   text_printf(f, "\n");
 }
 
@@ -136,7 +132,7 @@ void put_tsunami_intensity_case(const Run& run, std::FILE* f, int n) {
   text_printf(f, "\n");
   text_printf(f, "   ◇ 揚圧力強度              底面        底面          天端        天端  \n");
   text_printf(f, "          検討点              港外側      港内側        港外側      港内側\n");
-  for (int k = 0; k < check_points(run); ++k) {
+  for (int k = 0; k < check_points_in_use(run); ++k) {
     const double* u = c.uplift[k];
     text_printf(f, "%s    %8.3f    %8.3f      %8.3f    %8.3f\n", point_label(run, k, side).c_str(), u[0], u[1], u[2],
                 u[3]);
@@ -154,7 +150,7 @@ void put_chk_gairyoku(const Run& run, std::FILE* f) {
   int total = 0;
   for (int c = 0; c < kLoadCases; ++c) total += force_count(dc, c);
   if (total == 0) {
-    text_printf(f, "%s\n\n", sj(kNoForce));
+    text_printf(f, "%s\n\n", sj(kNoOtherForce));
     return;
   }
   for (int c = 0; c < kLoadCases; ++c) {

@@ -234,7 +234,7 @@ void put_backfill_entry(std::FILE* f, const CheckPoint& p) {
 
 bool known_backfill_kind(int kind) { return kind >= 1 && kind <= 5; }
 
-void put_backfill(const Run& run, std::FILE* f) {
+void put_provisional_backfill(const Run& run, std::FILE* f) {
   const int count = std::min(run.design.check_point_count, kCheckPoints);
   for (int k = 0; k < count; ++k) {
     if (k == 0) text_printf(f, "\n");
@@ -274,7 +274,7 @@ void put_chk_kentoten(const Run& run, std::FILE* f) {
   text_printf(f, "\n@-1\n");
   put_related_blocks(run, f);
   text_printf(f, "@-1\n");
-  put_backfill(run, f);
+  put_provisional_backfill(run, f);
   if (run.design.upper_slope_formula == 1) put_upper_slope(run, f);
 }
 

@@ -17,7 +17,7 @@ using text::text_printf;
 
 namespace cell = wave_cell;
 
-const WaveRow kHarbourRows[] = {
+const WaveRow kLimitHarbourRows[] = {
     {"    潮  位            ", cell::level},
     {"    砕波影響          ", cell::breaking},
     {"    有義波高 H1/3     ", cell::h13},
@@ -38,7 +38,7 @@ const WaveRow kHarbourRows[] = {
     {"    補正係数λ3       ", cell::lambda3},
 };
 
-const WaveRow kFishingPortRows[] = {
+const WaveRow kLimitFishingPortRows[] = {
     {"    潮  位            ", cell::level},
     {"    有義波高 H1/3     ", cell::h13},
     {"    波長SW            ", cell::length_switch},
@@ -49,11 +49,6 @@ const WaveRow kFishingPortRows[] = {
     {"    入射角β          ", cell::incidence},
 };
 
-template <int N>
-constexpr int row_count(const WaveRow (&)[N]) {
-  return N;
-}
-
 // The names of the 13 limit-state cases, 24 bytes each.
 const char* const kCaseNames[kLimitForceTables] = {
     "終局限界 H.W.L. 波の山  ", "終局限界 H.W.L. 波の谷  ", "終局限界 L.W.L. 波の山  ", "終局限界 L.W.L. 波の谷  ",
@@ -61,8 +56,6 @@ const char* const kCaseNames[kLimitForceTables] = {
     "疲労限界 波の山         ", "疲労限界 波の谷         ", "静穏時 H.W.L.           ", "静穏時 L.W.L.           ",
     "静穏時 疲労限界時潮位   ",
 };
-
-constexpr const char* kNoForce = "    その他の外力は作用しない";
 
 int fatigue_count(const DesignConditions& dc) { return std::clamp(dc.limit.fatigue_wave_count, 0, kFatigueWaves); }
 
@@ -123,20 +116,20 @@ void put_fatigue_fishing_port(std::FILE* f, const DesignConditions& dc) {
   }
 }
 
-int force_count(const LimitOtherForceTable& t, int c) { return std::clamp(t.count[c], 0, t.kEntries); }
+int limit_force_count(const LimitOtherForceTable& t, int c) { return std::clamp(t.count[c], 0, t.kEntries); }
 
 void put_limit_case(std::FILE* f, const DesignConditions& dc, int c) {
   const LimitOtherForceTable& t = dc.limit_other_forces;
   text_printf(f, " ◎ %s", sj(kCaseNames[c]));
-  if (force_count(t, c) == 0) {
-    text_printf(f, "%s\n", sj(kNoForce));
+  if (limit_force_count(t, c) == 0) {
+    text_printf(f, "%s\n", sj(kNoOtherForce));
     return;
   }
   text_printf(f, "\n");
   text_printf(f, "        名    称           鉛直力     水平力      位置X      位置Y  %s\n",
               point_letters(dc.check_point_count).c_str());
   text_printf(f, "                            M計算    鉛直力M    水平力M\n");
-  for (int j = 0; j < force_count(t, c); ++j) {
+  for (int j = 0; j < limit_force_count(t, c); ++j) {
     const OtherForce& o = t.entry[c][j];
     text_printf(f, "   %-20s  %8.3f   %8.3f   %8.3f   %8.3f  %s\n", o.name.c_str(), o.v, o.h, o.x, o.y,
                 point_switch_columns(o, dc.check_point_count).c_str());
@@ -157,9 +150,9 @@ void put_chk_genkai_nami(const Run& run, std::FILE* f) {
   WaveColumn columns[kTideSlots];
   for (int t = 0; t < kTideSlots; ++t) columns[t] = {&dc.limit.us[t].wave, dc.limit.us[t].level, true};
   if (dc.design_standard == 1)
-    put_wave_rows(f, kHarbourRows, row_count(kHarbourRows), columns);
+    put_wave_rows(f, kLimitHarbourRows, wave_row_count(kLimitHarbourRows), columns);
   else
-    put_wave_rows(f, kFishingPortRows, row_count(kFishingPortRows), columns);
+    put_wave_rows(f, kLimitFishingPortRows, wave_row_count(kLimitFishingPortRows), columns);
 }
 
 void put_chk_hirou_nami(const Run& run, std::FILE* f) {
@@ -178,9 +171,9 @@ void put_chk_genkai_gairyoku(const Run& run, std::FILE* f) {
   const DesignConditions& dc = run.design;
   text_printf(f, "@-1\n\n\n【限界状態時－他外力】\n\n");
   int total = 0;
-  for (int c = 0; c < kLimitForceTables; ++c) total += force_count(dc.limit_other_forces, c);
+  for (int c = 0; c < kLimitForceTables; ++c) total += limit_force_count(dc.limit_other_forces, c);
   if (total == 0) {
-    text_printf(f, "%s\n\n", sj(kNoForce));
+    text_printf(f, "%s\n\n", sj(kNoOtherForce));
     return;
   }
   for (int c = 0; c < kLimitForceTables; ++c) {

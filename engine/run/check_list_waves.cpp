@@ -47,11 +47,6 @@ const WaveRow kFishingPortRows[] = {
     {"    入射角β          ", cell::incidence},
 };
 
-template <int N>
-constexpr int row_count(const WaveRow (&)[N]) {
-  return N;
-}
-
 // The section's opening, its heading and the line of the water-level names.
 void put_wave_heading(const DesignConditions& dc, std::FILE* f) {
   text_printf(f, "@-2\n\n\n【波浪条件】\n\n");
@@ -127,7 +122,7 @@ bool side_studied(const DesignConditions& dc, int side) {
 void put_chk_nami_kowan(const Run& run, std::FILE* f) {
   const DesignConditions& dc = run.design;
   put_wave_heading(dc, f);
-  put_design_waves(dc, f, kHarbourRows, row_count(kHarbourRows));
+  put_design_waves(dc, f, kHarbourRows, wave_row_count(kHarbourRows));
   text_printf(f, "  ◇ h'での地盤高         %12.3f\n", dc.common.ground_level_h2);
   text_printf(f, "  ◇ d での地盤高         %12.3f\n", dc.common.ground_level_d);
   text_printf(f, "  ◇ マウンド前肩幅 Bm    %12.3f\n", dc.common.mound_shoulder_width);
@@ -138,7 +133,7 @@ void put_chk_nami_kowan(const Run& run, std::FILE* f) {
 void put_chk_nami_gyoko(const Run& run, std::FILE* f) {
   const DesignConditions& dc = run.design;
   put_wave_heading(dc, f);
-  put_design_waves(dc, f, kFishingPortRows, row_count(kFishingPortRows));
+  put_design_waves(dc, f, kFishingPortRows, wave_row_count(kFishingPortRows));
   text_printf(f, "  ◇ hでの地盤高                             %8.3f\n", dc.wave[0].ground_level_h);
   text_printf(f, "  ◇ dでの地盤高                             %8.3f\n", dc.common.ground_level_d);
   put_answer(f, "  ◇ 重複波の部分砕波                        ", dc.standing_partial_breaking == 0, " 考慮する",

@@ -61,7 +61,6 @@ class LabelList {
   std::vector<LevelLabel> labels_;
 };
 
-int points_in_use(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
 
 double point_level(const Run& run, int i, int which) {
   const CheckPoint& p = run.check_points[i];
@@ -118,7 +117,7 @@ int draw_kento_marks(const Run& run, std::FILE* f, int x0, int y0, double s, dou
   LabelList list;
   if (slot >= 0 && slot < kTideSlots && run.design.tide_used[slot] != 2)
     list.add(run.design.tide_level[slot], kWaterLevel, run.design.tide_name[slot]);
-  if (point < 0) add_points(list, run, 0, points_in_use(run), which, " ");
+  if (point < 0) add_points(list, run, 0, check_points_in_use(run), which, " ");
   else if (point < kCheckPoints) add_points(list, run, point, point + 1, which, " ");
   add_plain_levels(list, run);
 
@@ -151,7 +150,7 @@ int draw_suii_labels(const Run& run, std::FILE* f, int x0, int y0, double s, dou
     const std::string& name = run.design.tide_name[t];
     if (!list.has(name, run.design.tide_level[t])) list.add(run.design.tide_level[t], kWaterLevel, name);
   }
-  if (point == -1) add_points(list, run, 0, points_in_use(run), which, "  ");
+  if (point == -1) add_points(list, run, 0, check_points_in_use(run), which, "  ");
   else if (point >= 0 && point < kCheckPoints) add_points(list, run, point, point + 1, which, "  ");
   for (const ExtraLevel& e : kExtraLevels)
     if (e.code == extra) list.add(level, e.kind, text::sj(e.text));

@@ -33,7 +33,6 @@ bool anchor_run(const AnchorSettings& a, double level, double& x) {
   return std::isfinite(x);
 }
 
-int points_in_use(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
 
 std::string point_name(const Run& run, int i) {
   if (run.design.point_label_style == 0) return sj_format("%c", 'a' + i);
@@ -42,7 +41,7 @@ std::string point_name(const Run& run, int i) {
 
 // Whether a used slot studies a case of side 0 (check point) or 1 (negative
 // check point).
-bool side_studied(const Run& run, int side) {
+bool used_slot_studies_side(const Run& run, int side) {
   for (int t = 0; t < kTideSlots; ++t) {
     if (run.design.tide_used[t] != 1) continue;
     for (int situation = 0; situation < kSituations; ++situation)
@@ -126,10 +125,10 @@ void draw_kento_tide_table(const Run& run, std::FILE* f, const DesignConditionsR
 
 void draw_kento_points(const Run& run, std::FILE* f, const DesignConditionsResults& results, bool mapped, int x0,
                        int y0, double s, double xmin, double ymin) {
-  const bool first_side = side_studied(run, 0), negative = side_studied(run, 1);
+  const bool first_side = used_slot_studies_side(run, 0), negative = used_slot_studies_side(run, 1);
   const SectionMap map{x0, y0, s, xmin, ymin};
   int top = 400;
-  for (int i = 0; i < points_in_use(run); ++i) {
+  for (int i = 0; i < check_points_in_use(run); ++i) {
     const CheckPoint& p = run.check_points[i];
     const std::string rows[5] = {
         run.design.point_label_style == 0 ? sj_format("%c点", 'a' + i) : point_name(run, i),

@@ -4,6 +4,7 @@
 // only the driver and the tests see in full.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -82,5 +83,8 @@ struct Run {
   // The path of a bare file name in the run's folder (case-insensitive).
   std::string path(const std::string& name) const;
 };
+
+// The check points in use: the design's count, kept within the fixed table.
+inline int check_points_in_use(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
 
 }  // namespace qdx::engine

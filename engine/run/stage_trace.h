@@ -18,18 +18,22 @@ inline std::string stage_argument(int v) { return std::to_string(v); }
 inline std::string stage_argument(KsnCaseTable t) { return std::to_string(static_cast<int>(t)); }
 
 // Calls a stage of the driver and reports it to the hook first, with its
-// arguments when it has any: "set_ksn_cases(8,2,2)".
-template <typename F, typename... A>
-void call_stage(Run& run, const char* name, F f, A... args) {
-  if constexpr (sizeof...(A) == 0) {
-    trace_stage(run, name);
-  } else {
-    std::string text = name;
-    const char* sep = "(";
-    ((text += sep, text += stage_argument(args), sep = ","), ...);
-    trace_stage(run, (text + ")").c_str());
-  }
-  f(run, args...);
+// arguments when it has any: "set_ksn_cases(8,2,2)". A stage without
+// arguments is taken as a plain function of the run, so that its name picks
+// the driver's stage even where a calculation of that name with more
+// parameters is declared too.
+template <typename R>
+void call_stage(Run& run, const char* name, R (*f)(Run&)) {
+  trace_stage(run, name);
+  f(run);
+  stop_on_failed_output();
+}
+template <typename F, typename A0, typename... A>
+void call_stage(Run& run, const char* name, F f, A0 arg0, A... args) {
+  std::string text = std::string(name) + "(" + stage_argument(arg0);
+  ((text += ",", text += stage_argument(args)), ...);
+  trace_stage(run, (text + ")").c_str());
+  f(run, arg0, args...);
   stop_on_failed_output();
 }
 #define STAGE(run, f, ...) ::qdx::engine::call_stage(run, #f, f __VA_OPT__(, ) __VA_ARGS__)

@@ -486,6 +486,8 @@ std::vector<NumberRow> condition_rows() {
   return rows;
 }
 
+#undef ROW
+
 std::vector<TextRow> condition_texts() {
   return {
       TextRow{"project_name", 60, [](const DesignData& d) { return T{d.conditions.project_name}; },

@@ -16,6 +16,7 @@
 #include "engine/run/point_readers.h"
 #include "examples/example_document.h"
 #include "examples/tests/contract_tables.h"
+#include "examples/tests/message_text.h"
 #include "main/datastore/data_set_files.h"
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
@@ -26,13 +27,6 @@ namespace qdx::examples::testing {
 namespace {
 
 using qdx::testing::TempFolder;
-
-struct Sink : data::MessageSink {
-  std::string all;
-  void show(data::MessageIcon, const std::string& title, const std::string& text) override {
-    all += title + ": " + text + "\n";
-  }
-};
 
 // A document as the data store holds it after writing the exchange set, and
 // the run the engine's readers filled from that set.

@@ -21,6 +21,7 @@
 #include "engine/run/run.h"
 #include "engine/run/run_control.h"
 #include "examples/example_document.h"
+#include "examples/tests/message_text.h"
 #include "main/datastore/data_set_files.h"
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
@@ -30,13 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using qdx::testing::TempFolder;
-
-struct Sink : data::MessageSink {
-  std::string all;
-  void show(data::MessageIcon, const std::string& title, const std::string& text) override {
-    all += title + ": " + text + "\n";
-  }
-};
 
 // The installed data files, as the build copies them beside the programs.
 void install_data(const std::string& folder) {

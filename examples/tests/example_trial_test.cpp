@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "examples/example_document.h"
+#include "examples/tests/message_text.h"
 #include "main/datastore/data_set_files.h"
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/process/child_process.h"
@@ -22,13 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using qdx::testing::TempFolder;
-
-struct Sink : data::MessageSink {
-  std::string all;
-  void show(data::MessageIcon, const std::string& title, const std::string& text) override {
-    all += title + ": " + text + "\n";
-  }
-};
 
 // The example's exchange set with a trial from 0 s to 1e6 s over `samples`
 // samples one second apart, alternating push and pull, and its DT_PATH.

@@ -14,7 +14,6 @@
 namespace qdx::ui {
 
 namespace {
-enum class ScaleMode { Twips, Pixels, User };
 constexpr int kDotsPerMeter96 = 3780;  // 96 dpi: 15 twips per pixel
 }  // namespace
 
@@ -52,6 +51,7 @@ class Canvas : public QFrame {
 };
 
 struct PictureBox::State {
+  enum class ScaleMode { Twips, Pixels, User };
   Canvas* canvas = nullptr;
   QImage image;
   QImage background;
@@ -125,18 +125,18 @@ PictureBox::~PictureBox() = default;
 
 // ---- scale ----
 void PictureBox::set_scale(double x1, double y1, double x2, double y2) {
-  p_->mode = ScaleMode::User;
+  p_->mode = State::ScaleMode::User;
   p_->left = x1;
   p_->top = y1;
   p_->width = (x2 - x1) == 0 ? 1 : x2 - x1;
   p_->height = (y2 - y1) == 0 ? 1 : y2 - y1;
 }
-void PictureBox::set_scale_twips() { p_->mode = ScaleMode::Twips; }
-void PictureBox::set_scale_pixels() { p_->mode = ScaleMode::Pixels; }
+void PictureBox::set_scale_twips() { p_->mode = State::ScaleMode::Twips; }
+void PictureBox::set_scale_pixels() { p_->mode = State::ScaleMode::Pixels; }
 double PictureBox::scale_left() const { return p_->l(); }
 double PictureBox::scale_top() const { return p_->t(); }
-double PictureBox::scale_width() const { return p_->mode == ScaleMode::User ? p_->width : p_->eff_width(); }
-double PictureBox::scale_height() const { return p_->mode == ScaleMode::User ? p_->height : p_->eff_height(); }
+double PictureBox::scale_width() const { return p_->mode == State::ScaleMode::User ? p_->width : p_->eff_width(); }
+double PictureBox::scale_height() const { return p_->mode == State::ScaleMode::User ? p_->height : p_->eff_height(); }
 namespace {
 void to_user(PictureBox& b, double& l, double& t, double& w, double& h) {
   l = b.scale_left();
@@ -329,6 +329,8 @@ void PictureBox::polygon(const std::vector<std::pair<double, double>>& points, s
   }
   refresh();
 }
+
+#undef QDX_PAINTER
 
 void PictureBox::print_inline(const std::string& text) {
   p_->canvas->fit_image();

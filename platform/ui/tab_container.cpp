@@ -14,39 +14,6 @@ namespace qdx::ui {
 
 namespace {
 
-class Page : public Container {
- public:
-  explicit Page(QWidget* parent_widget) : Container(new QWidget(parent_widget)) {}
-};
-
-class TabWidget : public QWidget {
- public:
-  std::function<void()> resized;
- protected:
-  void resizeEvent(QResizeEvent* e) override {
-    QWidget::resizeEvent(e);
-    if (resized) resized();
-  }
-};
-
-// A tab row whose tabs can share the row's width equally.
-class TabRow : public QTabBar {
- public:
-  using QTabBar::QTabBar;
-  int fixed_width = 0;  // pixels per tab; 0: sized to the caption
- protected:
-  QSize tabSizeHint(int index) const override {
-    QSize s = QTabBar::tabSizeHint(index);
-    if (fixed_width <= 0) return s;
-    s.setWidth(fixed_width);
-    // The style sizes a tab for one line; make room for every line.
-    const int lines = static_cast<int>(tabText(index).count(QLatin1Char('\n'))) + 1;
-    const int extra = (lines - 1) * fontMetrics().lineSpacing();
-    s.setHeight(s.height() + extra);
-    return s;
-  }
-};
-
 // Breaks a caption into lines no wider than `width` pixels, character by
 // character (the captions are Japanese, without spaces to break at).
 QString wrapped(const QString& text, const QFontMetrics& fm, int width) {
@@ -69,6 +36,39 @@ QString wrapped(const QString& text, const QFontMetrics& fm, int width) {
 }  // namespace
 
 struct TabContainer::State {
+  class Page : public Container {
+   public:
+    explicit Page(QWidget* parent_widget) : Container(new QWidget(parent_widget)) {}
+  };
+
+  class TabWidget : public QWidget {
+   public:
+    std::function<void()> resized;
+   protected:
+    void resizeEvent(QResizeEvent* e) override {
+      QWidget::resizeEvent(e);
+      if (resized) resized();
+    }
+  };
+
+  // A tab row whose tabs can share the row's width equally.
+  class TabRow : public QTabBar {
+   public:
+    using QTabBar::QTabBar;
+    int fixed_width = 0;  // pixels per tab; 0: sized to the caption
+   protected:
+    QSize tabSizeHint(int index) const override {
+      QSize s = QTabBar::tabSizeHint(index);
+      if (fixed_width <= 0) return s;
+      s.setWidth(fixed_width);
+      // The style sizes a tab for one line; make room for every line.
+      const int lines = static_cast<int>(tabText(index).count(QLatin1Char('\n'))) + 1;
+      const int extra = (lines - 1) * fontMetrics().lineSpacing();
+      s.setHeight(s.height() + extra);
+      return s;
+    }
+  };
+
   TabRow* bar = nullptr;
   std::vector<QString> captions;  // as set; the bar may show them wrapped
   int per_row = 0;
@@ -79,16 +79,16 @@ struct TabContainer::State {
 };
 
 TabContainer::TabContainer(Container& parent, int tabs)
-    : Container(new TabWidget, parent), t_(std::make_unique<State>()) {
-  auto* w = static_cast<TabWidget*>(widget());
-  t_->bar = new TabRow(w);
+    : Container(new State::TabWidget, parent), t_(std::make_unique<State>()) {
+  auto* w = static_cast<State::TabWidget*>(widget());
+  t_->bar = new State::TabRow(w);
   t_->bar->setExpanding(false);
   t_->bar->setUsesScrollButtons(true);
   t_->tab_height_px = to_pixels(300);
   for (int i = 0; i < std::max(1, tabs); ++i) {
     t_->bar->addTab(QString());
     t_->captions.emplace_back();
-    auto page = std::make_unique<Page>(w);
+    auto page = std::make_unique<State::Page>(w);
     page->widget()->setVisible(i == 0);
     t_->pages.push_back(std::move(page));
   }
@@ -113,17 +113,17 @@ int TabContainer::tabs() const { return static_cast<int>(t_->pages.size()); }
 void TabContainer::set_tab_caption(int i, const std::string& text) {
   if (i < 0 || i >= tabs()) return;
   t_->captions[static_cast<size_t>(i)] = qs(text);
-  static_cast<TabWidget*>(widget())->resized();  // a caption may need a taller row
+  static_cast<State::TabWidget*>(widget())->resized();  // a caption may need a taller row
 }
 std::string TabContainer::tab_caption(int i) const {
   return i < 0 || i >= tabs() ? std::string() : ss(t_->captions[static_cast<size_t>(i)]);
 }
 void TabContainer::set_tabs_per_row(int n) {
   t_->per_row = std::max(0, n);
-  static_cast<TabWidget*>(widget())->resized();
+  static_cast<State::TabWidget*>(widget())->resized();
 }
 void TabContainer::rewrap() {
-  TabRow* bar = t_->bar;
+  State::TabRow* bar = t_->bar;
   bar->fixed_width = t_->per_row > 0 ? widget()->width() / t_->per_row : 0;
   // The caption's room: the tab less the style's margins around its text
   // and the overlap of neighbouring tabs.
@@ -167,7 +167,7 @@ void TabContainer::set_tab(int i) {
 int TabContainer::tab() const { return t_->current; }
 void TabContainer::set_tab_height(double twips) {
   t_->tab_height_px = to_pixels(twips);
-  static_cast<TabWidget*>(widget())->resized();
+  static_cast<State::TabWidget*>(widget())->resized();
 }
 double TabContainer::tab_height() const { return to_twips(t_->bar->height()); }
 Container& TabContainer::page(int i) { return *t_->pages.at(static_cast<size_t>(i)); }

@@ -31,7 +31,7 @@ Lines after(const Lines& lines, const char* line, int n) {
   return Lines(at, at + std::min<long>(n, lines.end() - at));
 }
 
-bool has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool has_line(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 TEST(CheckListDesign, EightSectionsAlwaysTheAnchorOneAmongThem) {
   engine::Run run;  // anchor method off
@@ -39,8 +39,8 @@ TEST(CheckListDesign, EightSectionsAlwaysTheAnchorOneAmongThem) {
   const Lines lines = sections(run);
   EXPECT_EQ(testing::starting_with(lines, "@").size(), 8u);
   EXPECT_EQ(testing::starting_with(lines, "@-1").size(), 8u);
-  EXPECT_TRUE(has(lines, sj("  ◇ 検討SW                                検討しない")));
-  EXPECT_TRUE(has(lines, sj("                     (地震時)               12.500 (kN/m)")));
+  EXPECT_TRUE(has_line(lines, sj("  ◇ 検討SW                                検討しない")));
+  EXPECT_TRUE(has_line(lines, sj("                     (地震時)               12.500 (kN/m)")));
   // The anchor section has one blank line after its marker, the others two.
   const auto anchor = std::find(lines.begin(), lines.end(), sj("【設計条件－アンカー】"));
   ASSERT_NE(anchor, lines.end());
@@ -53,7 +53,7 @@ TEST(CheckListDesign, ProjectNamePaddedToSixtyFourBytes) {
   engine::Run run;
   run.design.project_name = sj("港A");  // three bytes
   const Lines lines = sections(run);
-  EXPECT_TRUE(has(lines, sj(" ◎ 業務名称 [港A") + std::string(61, ' ') + "]"));
+  EXPECT_TRUE(has_line(lines, sj(" ◎ 業務名称 [港A") + std::string(61, ' ') + "]"));
 }
 
 TEST(CheckListDesign, TideLinesPrintTwoMinusEachSwitch) {
@@ -111,7 +111,7 @@ TEST(CheckListDesign, DynamicGroundLevelsGivenTakeTwoLines) {
 
 TEST(CheckListDesign, SurchargeLoadsNoneOrListed) {
   engine::Run run;
-  EXPECT_TRUE(has(sections(run), sj("  ◇ 載荷重                                なし")));
+  EXPECT_TRUE(has_line(sections(run), sj("  ◇ 載荷重                                なし")));
   run.design.surcharge_layer_count = 2;
   run.design.surcharge_layers[0] = {3.0, -1.5, 18.0, 10.0};
   run.design.surcharge_layers[1] = {-1.5, -6.0, 20.0, 11.0};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/run/check_list_sections.h"
+#include "engine/run/tests/check_list_fixture.h"
 #include "engine/run/tests/drawing_capture.h"
 #include "platform/text/c_text.h"
 
@@ -17,19 +18,8 @@ using testing::Capture;
 using testing::starting_with;
 using text::sj;
 using Lines = std::vector<std::string>;
-
-template <typename Printer>
-Lines printed(Printer printer, const Run& run) {
-  Capture c;
-  printer(run, c.file());
-  return c.lines();
-}
-
-Lines cp932(std::initializer_list<const char*> utf8) {
-  Lines out;
-  for (const char* l : utf8) out.push_back(sj(l));
-  return out;
-}
+using testing::cp932;
+using testing::printed;
 
 // Four named water levels with every case skipped.
 engine::Run named_run() {
@@ -143,7 +133,7 @@ TEST(CheckListDimensionPoints, RightGroupLongerThanTheLeft) {
 }
 
 // Two check points with distinct levels for the two sides.
-void two_points(engine::Run& run, int label_style) {
+void set_two_points(engine::Run& run, int label_style) {
   run.design.check_point_count = 2;
   run.design.point_label_style = label_style;
   run.check_points[0].check_level = -5, run.check_points[0].negative_level = -6.5;
@@ -152,7 +142,7 @@ void two_points(engine::Run& run, int label_style) {
 
 TEST(CheckListIntensities, WaveCasesTheFrontFaceAndTheSeawardBottomUplift) {
   engine::Run run = named_run();
-  two_points(run, 0);
+  set_two_points(run, 0);
   run.design.case_switch[0][0] = run.design.case_switch[0][1] = kCaseStudied;
   IntensityCase& crest = run.wave_intensity.cases[0];
   crest.point_count[0] = 2;
@@ -187,7 +177,7 @@ TEST(CheckListIntensities, WaveCasesTheFrontFaceAndTheSeawardBottomUplift) {
 
 TEST(CheckListIntensities, NumberedLabelsAndSlotThreeVisited) {
   engine::Run run = named_run();
-  two_points(run, 1);
+  set_two_points(run, 1);
   run.design.case_switch[3][1] = kCaseStudied;
   const Lines lines = printed(put_chk_kyodo, run);
   ASSERT_GE(lines.size(), 12u);

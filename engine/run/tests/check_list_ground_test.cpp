@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/run/check_list_sections.h"
+#include "engine/run/tests/check_list_fixture.h"
 #include "engine/run/tests/drawing_capture.h"
 #include "platform/text/c_text.h"
 
@@ -16,6 +17,7 @@ using testing::Capture;
 using testing::starting_with;
 using text::sj;
 using Lines = std::vector<std::string>;
+using testing::has_utf8;
 
 Lines ground(const Run& run) {
   Capture c;
@@ -23,14 +25,10 @@ Lines ground(const Run& run) {
   return c.lines();
 }
 
-Lines points(const Run& run) {
+Lines kentoten_lines(const Run& run) {
   Capture c;
   put_chk_kentoten(run, c.file());
   return c.lines();
-}
-
-bool has(const Lines& lines, const std::string& utf8) {
-  return std::find(lines.begin(), lines.end(), sj(utf8.c_str())) != lines.end();
 }
 
 TEST(CheckListGround, NoSectionGivesTheHeadingAndTheCount) {
@@ -74,13 +72,13 @@ TEST(CheckListGround, HeadingAndLinesByType) {
     g.ds1 = 1, g.ds2 = 2, g.dn1 = 3, g.dn2 = 4, g.shape_beta = 0.5;
     const Lines lines = ground(run);
     EXPECT_EQ(lines[7], sj(c.heading)) << c.type;
-    EXPECT_EQ(has(lines, ds), c.ds) << c.type;
-    EXPECT_EQ(has(lines, dn_below), c.dn_below) << c.type;
-    EXPECT_EQ(has(lines, dn), c.dn) << c.type;
-    EXPECT_EQ(has(lines, beta), c.sand) << c.type;
-    EXPECT_EQ(has(lines, k), c.clay) << c.type;
-    EXPECT_EQ(has(lines, alpha), c.improved) << c.type;
-    EXPECT_TRUE(has(lines, "  ◇ 土かぶり用の単位体積重量                   γc   0.000    γc'  0.000")) << c.type;
+    EXPECT_EQ(has_utf8(lines, ds), c.ds) << c.type;
+    EXPECT_EQ(has_utf8(lines, dn_below), c.dn_below) << c.type;
+    EXPECT_EQ(has_utf8(lines, dn), c.dn) << c.type;
+    EXPECT_EQ(has_utf8(lines, beta), c.sand) << c.type;
+    EXPECT_EQ(has_utf8(lines, k), c.clay) << c.type;
+    EXPECT_EQ(has_utf8(lines, alpha), c.improved) << c.type;
+    EXPECT_TRUE(has_utf8(lines, "  ◇ 土かぶり用の単位体積重量                   γc   0.000    γc'  0.000")) << c.type;
   }
 }
 
@@ -100,9 +98,9 @@ TEST(CheckListGround, FishingPortMethodLinesOnlyForSandOrClayAlone) {
     run.design.ground_section_count = 1;
     run.design.ground[0].section_type = c.type;
     const Lines lines = ground(run);
-    EXPECT_EQ(has(lines, method), c.method) << c.standard << " " << c.type;
-    EXPECT_EQ(has(lines, mound), c.method) << c.standard << " " << c.type;
-    EXPECT_EQ(has(lines, nq), c.nq) << c.standard << " " << c.type;
+    EXPECT_EQ(has_utf8(lines, method), c.method) << c.standard << " " << c.type;
+    EXPECT_EQ(has_utf8(lines, mound), c.method) << c.standard << " " << c.type;
+    EXPECT_EQ(has_utf8(lines, nq), c.nq) << c.standard << " " << c.type;
   }
 }
 
@@ -153,14 +151,14 @@ Run two_points() {
 }
 
 TEST(CheckListPoints, LettersRelatedBlocksByLabelAndThreeSections) {
-  const Lines lines = points(two_points());
+  const Lines lines = kentoten_lines(two_points());
   EXPECT_EQ(starting_with(lines, "@").size(), 3u);
-  EXPECT_TRUE(has(lines, " ◎ 検討点一覧            a点   検討点    (   1.500, -10.000)  μ 0.60"));
-  EXPECT_TRUE(has(lines, "                          b点   検討点    (   0.000,   0.000)  μ 0.00"));
-  EXPECT_TRUE(has(lines, " ◎ 関連ブロック          a点   C A"));
-  EXPECT_TRUE(has(lines, "                          b点   A"));
-  EXPECT_TRUE(has(lines, " ◎ 暫定裏込の検討        a点  検討しない"));
-  EXPECT_TRUE(has(lines, "                          b点  検討しない"));
+  EXPECT_TRUE(has_utf8(lines, " ◎ 検討点一覧            a点   検討点    (   1.500, -10.000)  μ 0.60"));
+  EXPECT_TRUE(has_utf8(lines, "                          b点   検討点    (   0.000,   0.000)  μ 0.00"));
+  EXPECT_TRUE(has_utf8(lines, " ◎ 関連ブロック          a点   C A"));
+  EXPECT_TRUE(has_utf8(lines, "                          b点   A"));
+  EXPECT_TRUE(has_utf8(lines, " ◎ 暫定裏込の検討        a点  検討しない"));
+  EXPECT_TRUE(has_utf8(lines, "                          b点  検討しない"));
   EXPECT_TRUE(starting_with(lines, sj("                          c点")).empty());
 }
 
@@ -197,7 +195,7 @@ TEST(CheckListPoints, ProvisionalBackfillByKind) {
     p.backfill_kind = c.kind;
     for (int i = 0; i < 7; ++i) p.backfill_values[i] = i + 1;
     p.apparent_seismic_k = 0.15, p.mound_width = 8, p.mound_thickness = 9, p.backfill_material = 1;
-    const Lines lines = points(run);
+    const Lines lines = kentoten_lines(run);
     const auto at = std::find(lines.begin(), lines.end(), c.expected[0]);
     ASSERT_NE(at, lines.end()) << c.kind;
     ASSERT_EQ(lines.end() - at, static_cast<long>(c.expected.size())) << c.kind;
@@ -210,8 +208,8 @@ TEST(CheckListPoints, UnknownBackfillKindContinuesTheLineButNotIntoAMarker) {
   run.check_points[0].backfill_kind = 0;
   run.check_points[1].backfill_kind = 6;
   run.design.upper_slope_formula = 1;
-  const Lines lines = points(run);
-  EXPECT_TRUE(has(lines, " ◎ 暫定裏込の検討        a点  " + std::string(26, ' ') + "b点  "));
+  const Lines lines = kentoten_lines(run);
+  EXPECT_TRUE(has_utf8(lines, " ◎ 暫定裏込の検討        a点  " + std::string(26, ' ') + "b点  "));
   EXPECT_EQ(starting_with(lines, "@").size(), 4u);
 }
 
@@ -221,7 +219,7 @@ TEST(CheckListPoints, UpperSlopePointsOnlyWithTheFirstFormula) {
     run.design.upper_slope_formula = formula;
     run.design.upper_slope_a[0] = 10, run.design.upper_slope_a[1] = 2.5;
     run.design.upper_slope_b[0] = 12, run.design.upper_slope_b[1] = 4.75;
-    const Lines lines = points(run);
+    const Lines lines = kentoten_lines(run);
     EXPECT_EQ(starting_with(lines, "@").size(), formula == 1 ? 4u : 3u);
     if (formula != 1) continue;
     const Lines tail(lines.end() - 5, lines.end());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/run/check_list_sections.h"
+#include "engine/run/tests/check_list_fixture.h"
 #include "engine/run/tests/drawing_capture.h"
 #include "platform/text/c_text.h"
 
@@ -17,19 +18,8 @@ using testing::Capture;
 using testing::starting_with;
 using text::sj;
 using Lines = std::vector<std::string>;
-
-template <typename Printer>
-Lines printed(Printer printer, const Run& run) {
-  Capture c;
-  printer(run, c.file());
-  return c.lines();
-}
-
-Lines cp932(std::initializer_list<std::string> utf8) {
-  Lines out;
-  for (const std::string& l : utf8) out.push_back(sj(l.c_str()));
-  return out;
-}
+using testing::cp932;
+using testing::printed;
 
 const std::string kDash = "    ─────";
 
@@ -149,7 +139,7 @@ TEST(CheckListFatigueWaves, NoWaveGivesTheHeadersAndSixteenGiveSixteenLines) {
   }
 }
 
-OtherForce force(const char* name, double v, double h, double x, double y) {
+OtherForce limit_force(const char* name, double v, double h, double x, double y) {
   OtherForce f;
   f.name = sj(name);
   f.v = v, f.h = h, f.x = x, f.y = y;
@@ -169,9 +159,9 @@ TEST(CheckListLimitForces, EveryCaseASectionWithTwelveCheckPoints) {
   dc.point_label_style = 1;  // numbered labels elsewhere; letters here
   LimitOtherForceTable& t = dc.limit_other_forces;
   t.count[0] = 2;
-  t.entry[0][0] = force("CRANE", 100, -20.5, 3, 4.25);
+  t.entry[0][0] = limit_force("CRANE", 100, -20.5, 3, 4.25);
   for (int k = 0; k < kCheckPoints; ++k) t.entry[0][0].point_switch[k] = k % 2 == 0 ? 1 : 0;
-  t.entry[0][1] = force("係留力ＡＢＣＤＥＦＧ", 0, 50, -1.5, 10);
+  t.entry[0][1] = limit_force("係留力ＡＢＣＤＥＦＧ", 0, 50, -1.5, 10);
   t.entry[0][1].moment_mode = 1, t.entry[0][1].mv = 12.5, t.entry[0][1].mh = -3.25;
   std::fill(t.entry[0][1].point_switch, t.entry[0][1].point_switch + kCheckPoints, 1);
   t.count[12] = kLimitForceEntries;

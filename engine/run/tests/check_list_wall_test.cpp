@@ -24,7 +24,7 @@ Lines wall(const Run& run) {
   return c.lines();
 }
 
-long count(const Lines& lines, const std::string& line) { return std::count(lines.begin(), lines.end(), line); }
+long count_lines(const Lines& lines, const std::string& line) { return std::count(lines.begin(), lines.end(), line); }
 
 // The lines after the first `line`, up to the next form line `until`.
 Lines between(const Lines& lines, const std::string& line, const std::string& until) {
@@ -60,7 +60,7 @@ TEST(CheckListWall, BlocksByLabelWithTheHeadingOnceAndKeepCounts) {
   EXPECT_EQ(starting_with(lines, "$R"), (Lines{"$R  10", "$R   8"}));
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
             (Lines{"$R  10", sj("$0  1行.PFM"), sj("00  【壁体構成】"), sj("$0  2行.PFM"), sj("01     Aブロック 《first》")}));
-  EXPECT_EQ(count(lines, sj("00  【壁体構成】")), 1);
+  EXPECT_EQ(count_lines(lines, sj("00  【壁体構成】")), 1);
 }
 
 TEST(CheckListWall, PolygonVerticesThreeToAForm) {
@@ -71,14 +71,14 @@ TEST(CheckListWall, PolygonVerticesThreeToAForm) {
   for (int i = 0; i < 7; ++i) b.polygon.vertex_x[i] = i, b.polygon.vertex_y[i] = -i;
   const Lines lines = wall(run);
   EXPECT_EQ(starting_with(lines, "$R"), (Lines{"$R  12"}));  // 3 vertex forms + 7, + 2 for the heading
-  EXPECT_EQ(count(lines, "$0  MHM_IB01.PFM"), 3);
+  EXPECT_EQ(count_lines(lines, "$0  MHM_IB01.PFM"), 3);
   const auto last = std::find(lines.rbegin(), lines.rend(), "$0  MHM_IB01.PFM");
   EXPECT_EQ(Lines(last.base(), lines.end()),
             (Lines{"00   7", "01     6.000", "02    -6.000", "03  -", "04  -----", "05  -----", "06  -", "07  -----",
                    "08  -----"}));
 }
 
-BlockRecord caisson(int type, int across, int along) {
+BlockRecord caisson_block(int type, int across, int along) {
   BlockRecord b;
   b.block_type = type;
   CaissonPart& c = b.caisson;
@@ -91,14 +91,14 @@ BlockRecord caisson(int type, int across, int along) {
 
 TEST(CheckListWall, CaissonRoomsDashesAndLengthPerMetre) {
   engine::Run run;
-  run.blocks.block[0] = caisson(2, 3, 5);
+  run.blocks.block[0] = caisson_block(2, 3, 5);
   const Lines lines = wall(run);
   // 5 rooms + 11 + 2 without infill, + 2 for the heading.
   EXPECT_EQ(starting_with(lines, "$R"), (Lines{"$R  20"}));
-  EXPECT_EQ(count(lines, "07  ------"), 1);  // partition across absent
-  EXPECT_EQ(count(lines, "10   0.200"), 1);
-  EXPECT_EQ(count(lines, "24  15.000"), 1);  // no length per metre: L
-  EXPECT_EQ(count(lines, "$0  MHM_IB06.PFM"), 5);
+  EXPECT_EQ(count_lines(lines, "07  ------"), 1);  // partition across absent
+  EXPECT_EQ(count_lines(lines, "10   0.200"), 1);
+  EXPECT_EQ(count_lines(lines, "24  15.000"), 1);  // no length per metre: L
+  EXPECT_EQ(count_lines(lines, "$0  MHM_IB06.PFM"), 5);
   const auto first = std::find(lines.begin(), lines.end(), "$0  MHM_IB06.PFM");
   EXPECT_EQ(Lines(first + 1, first + 3), (Lines{sj("00  室寸法   3.000"), sj("01  室寸法   2.000")}));
   const Lines tail(lines.end() - 5, lines.end());
@@ -122,7 +122,7 @@ TEST(CheckListWall, CellularInfillFormsByRoomsAcross) {
   };
   for (const Case& c : cases) {
     engine::Run run;
-    run.blocks.block[0] = caisson(3, c.across, 1);
+    run.blocks.block[0] = caisson_block(3, c.across, 1);
     CaissonPart& p = run.blocks.block[0].caisson;
     p.fill_option = c.option;
     p.fill_layers = 1;
@@ -132,7 +132,7 @@ TEST(CheckListWall, CellularInfillFormsByRoomsAcross) {
     p.fill_pullout[0] = 1;
     for (int r = 0; r < kRooms; ++r) p.fill_thickness[0][r] = 1 + r / 10.0;
     const Lines lines = wall(run);
-    EXPECT_EQ(count(lines, c.header), 1) << c.across;
+    EXPECT_EQ(count_lines(lines, c.header), 1) << c.across;
     const Lines layer = between(lines, c.layer, sj("$0  1行.PFM"));
     Lines expected;
     if (c.rooms.empty()) expected.push_back("10   1.000");
@@ -175,7 +175,7 @@ TEST(CheckListWall, ShapesTheBlocksUseListedOnce) {
   }
   const Lines lines = wall(run);
   EXPECT_EQ(starting_with(lines, "00     " + std::string(sj("名称["))), (Lines{sj("00     名称[used]")}));
-  EXPECT_EQ(count(lines, sj("00  【直立消波ブロック諸元】")), 1);
+  EXPECT_EQ(count_lines(lines, sj("00  【直立消波ブロック諸元】")), 1);
   const Lines layers = starting_with(lines, "00      ");
   // 5 layers: three lines, the last with the dash group; 4 points: two
   // lines; 5 segments: two lines.
@@ -196,8 +196,8 @@ TEST(CheckListWall, ShapeLayersWithTheirCentroidColumn) {
   t.shape[0].layer_gx[0] = 0.75;
   t.block[0].block_type = 8;
   const Lines lines = wall(run);
-  EXPECT_EQ(count(lines, "00       1   1.000   0.500    0.500   0.750        --    ----    ----     ----    ----"), 1);
-  EXPECT_EQ(count(lines, sj("02     高さ:  0.000 (m)        重心位置 X Sw   層毎に設定")), 1);
+  EXPECT_EQ(count_lines(lines, "00       1   1.000   0.500    0.500   0.750        --    ----    ----     ----    ----"), 1);
+  EXPECT_EQ(count_lines(lines, sj("02     高さ:  0.000 (m)        重心位置 X Sw   層毎に設定")), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/run/check_list_sections.h"
+#include "engine/run/tests/check_list_fixture.h"
 #include "engine/run/tests/drawing_capture.h"
 #include "platform/text/c_text.h"
 
@@ -15,23 +16,9 @@ namespace {
 using testing::Capture;
 using text::sj;
 using Lines = std::vector<std::string>;
-
-template <typename Printer>
-Lines printed(Printer printer, const Run& run) {
-  Capture c;
-  printer(run, c.file());
-  return c.lines();
-}
-
-Lines cp932(std::initializer_list<const char*> utf8) {
-  Lines out;
-  for (const char* l : utf8) out.push_back(sj(l));
-  return out;
-}
-
-bool has(const Lines& lines, const char* utf8) {
-  return std::find(lines.begin(), lines.end(), sj(utf8)) != lines.end();
-}
+using testing::cp932;
+using testing::has_utf8;
+using testing::printed;
 
 void name_slots(DesignConditions& dc) {
   dc.tide_name[0] = "H.W.L.";
@@ -209,21 +196,21 @@ TEST(CheckListWaves, FishingPortAnswersByCode) {
     dc.trough_mode = c.code;
     dc.standing_partial_breaking = c.code;
     const Lines lines = printed(put_chk_nami_gyoko, run);
-    EXPECT_TRUE(has(lines, c.absorber_line)) << c.absorber;
-    EXPECT_TRUE(has(lines, c.along_line)) << c.along;
-    EXPECT_TRUE(has(lines, c.rock_line)) << c.rock;
+    EXPECT_TRUE(has_utf8(lines, c.absorber_line)) << c.absorber;
+    EXPECT_TRUE(has_utf8(lines, c.along_line)) << c.along;
+    EXPECT_TRUE(has_utf8(lines, c.rock_line)) << c.rock;
     const bool overtopping = testing::starting_with(lines, sj("      波圧作用高＝天端高の場合")).size() == 1;
     EXPECT_EQ(overtopping, c.overtopping_line != nullptr) << c.rock;
     if (c.overtopping_line) {
-      EXPECT_TRUE(has(lines, c.overtopping_line));
+      EXPECT_TRUE(has_utf8(lines, c.overtopping_line));
     }
-    EXPECT_TRUE(has(lines, c.block_line)) << c.code;
-    EXPECT_TRUE(has(lines, c.trough_line)) << c.code;
-    EXPECT_TRUE(has(lines, c.code == 0 ? "  ◇ 重複波の部分砕波                         考慮する"
+    EXPECT_TRUE(has_utf8(lines, c.block_line)) << c.code;
+    EXPECT_TRUE(has_utf8(lines, c.trough_line)) << c.code;
+    EXPECT_TRUE(has_utf8(lines, c.code == 0 ? "  ◇ 重複波の部分砕波                         考慮する"
                                        : "  ◇ 重複波の部分砕波                         考慮しない"));
     const char* const used = c.code == 0 ? " 使用しない" : " 使用する";
-    EXPECT_TRUE(has(lines, (std::string("  ◇ 潜堤を有する場合の波圧式                ") + used).c_str()));
-    EXPECT_TRUE(has(lines, (std::string("  ◇ 遊水部付き消波工を有する場合の波圧式    ") + used).c_str()));
+    EXPECT_TRUE(has_utf8(lines, (std::string("  ◇ 潜堤を有する場合の波圧式                ") + used).c_str()));
+    EXPECT_TRUE(has_utf8(lines, (std::string("  ◇ 遊水部付き消波工を有する場合の波圧式    ") + used).c_str()));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/run/stage_trace.h"
 #include "engine/run/switch_files.h"
 #include "engine/run/tests/block_file.h"
+#include "engine/run/tests/installed_data.h"
 #include "engine/run/tests/exchange_writer.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/fs/write_fault.h"
@@ -22,15 +23,11 @@ namespace qdx::engine {
 namespace {
 
 using testing::ExchangeWriter;
+using testing::installed;
+using testing::replace_line;
 
 const char kNoConverter[] =
     "寸法図|DXF変換プログラム (Vectrel.exe) がプログラムフォルダにありません。\n寸法図のDXFファイルは作成されません。";
-
-std::string replace_line(const std::string& bytes, int line_no, const std::string& text) {
-  size_t pos = 0;
-  for (int i = 0; i < line_no; ++i) pos = bytes.find("\r\n", pos) + 2;
-  return bytes.substr(0, pos) + text + bytes.substr(bytes.find("\r\n", pos));
-}
 
 // 15 check points at the given levels across a wall from x = 0 to 10; the
 // three in use stand on block slot 0 when `on_slot0` is set.
@@ -43,13 +40,6 @@ std::string check_points(double level, double negative_level, bool on_slot0) {
   }
   for (int i = 0; i < kCheckPoints; ++i) s << "0,0\r\n";
   s << "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-  return s.str();
-}
-
-std::string installed(const std::string& name) {
-  std::ifstream in(std::string(QDX_TEST_DIR) + "/../../data/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
   return s.str();
 }
 

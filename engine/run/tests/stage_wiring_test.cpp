@@ -17,6 +17,7 @@
 #include "engine/run/stage_sums_from_results.h"
 #include "engine/run/stage_trace.h"
 #include "engine/run/tests/block_file.h"
+#include "engine/run/tests/installed_data.h"
 #include "engine/run/tests/exchange_writer.h"
 #include "engine/run/tests/run_fixture.h"
 #include "engine/weights/buoyancy_tables.h"
@@ -26,19 +27,8 @@ namespace qdx::engine {
 namespace {
 
 using testing::ExchangeWriter;
-
-std::string replace_line(const std::string& bytes, int line_no, const std::string& text) {
-  size_t pos = 0;
-  for (int i = 0; i < line_no; ++i) pos = bytes.find("\r\n", pos) + 2;
-  return bytes.substr(0, pos) + text + bytes.substr(bytes.find("\r\n", pos));
-}
-
-std::string installed(const std::string& name) {
-  std::ifstream in(std::string(QDX_TEST_DIR) + "/../../data/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::installed;
+using testing::replace_line;
 
 std::string repeat(const std::string& item, int n) {
   std::string s;
