@@ -89,7 +89,10 @@ void install_check_point_page(Form1& form) {
   k.cmb_KT1->on_change = [] { store_friction(); };
   k.cmb_KT1->on_click = [] { store_friction(); };
   k.cmb_KT1->on_got_focus = [f] { hint(*f, "摩擦係数を指定して下さい。直接入力も可能です。"); };
-  k.cmb_KT1->on_lost_focus = [] { kt_controls().cmb_KT1->set_text(text::format_fixed(text::vb_val(kt_controls().cmb_KT1->text()), 2)); };
+  k.cmb_KT1->on_lost_focus = [] {
+    ui::ComboBox& box = *kt_controls().cmb_KT1;
+    box.set_text(text::format_fixed(text::vb_val(box.text()), 2));
+  };
   k.Opt_TblKnt.on(&ui::OptionButton::on_click, [](int) { Opt_TblKnt_Click(); });
   form.Fra_TblKnt->on_mouse_move = [f](int, int, double, double) {
     hint(*f, "設計条件-[アンカー]で設定したアンカー張力を考慮するかどうか、検討点毎に指定して下さい");

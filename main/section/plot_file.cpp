@@ -58,7 +58,8 @@ Pt at(const std::array<double, N>& xs, const std::array<double, N>& ys, int k) {
 
 // Lines from point first through last and back to first.
 template <size_t N>
-void closed_outline(PlotWriter& w, const std::array<double, N>& xs, const std::array<double, N>& ys, int first, int last) {
+void closed_outline(PlotWriter& w, const std::array<double, N>& xs, const std::array<double, N>& ys, int first,
+                    int last) {
   if (last < first) return;
   for (int k = first; k < last; ++k) w.line(at(xs, ys, k), at(xs, ys, k + 1));
   w.line(at(xs, ys, last), at(xs, ys, first));
