@@ -8,9 +8,10 @@
 namespace qdx::blocks {
 
 namespace {
-const char* const kClassNames[] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
 constexpr double kLengthTolerance = 0.0001;
 }  // namespace
+
+const char* const kClassNames[kClassCount] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
 
 const UnitWeightPreset kUnitWeightPresets[3] = {
     {"無筋C", 22.6, 22.6, 12.5, 1},
@@ -30,9 +31,9 @@ void show_index(ui::ComboBox& box, int index, int count) {
   box.set_list_index(index >= 0 && index < count ? index : -1);
 }
 
-void number_behaviour(ui::NumberBox& b) {
+void number_behaviour(ui::NumberBox& b, int decimals) {
   b.on_got_focus = [&b] { b.select_all(); };
-  b.on_lost_focus = [&b] { b.reformat(3, ui::NumberPolicy::LeadingNumber); };
+  b.on_lost_focus = [&b, decimals] { b.reformat(decimals, ui::NumberPolicy::LeadingNumber); };
 }
 
 void warn(const std::string& text) {

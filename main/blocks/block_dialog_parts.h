@@ -3,6 +3,7 @@
 // their number boxes and their messages.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "main/datastore/blocks.h"
@@ -11,9 +12,19 @@
 
 namespace qdx::blocks {
 
+// The partial-factor classes of a block's weight: "ＷRC", "ＷNC", "Ｗsand",
+// "Ｗ" (classes 0..3).
+constexpr int kClassCount = 4;
+extern const char* const kClassNames[kClassCount];
+
+// A label stays at its anchor (the centroid or the middle of the block) while
+// both its coordinates are within this of the anchor's.
+constexpr double kAnchorTolerance = 0.0001;
+inline bool near(double a, double b) { return std::fabs(a - b) < kAnchorTolerance; }
+
 // "A" .. "T".
 void fill_letters(ui::ComboBox& box);
-// "ＷRC", "ＷNC", "Ｗsand", "Ｗ" (classes 0..3).
+// The class names, in class order.
 void fill_classes(ui::ComboBox& box);
 // A stored index shown in a list of `count` items; nothing chosen outside it.
 void show_index(ui::ComboBox& box, int index, int count);
@@ -28,8 +39,9 @@ struct UnitWeightPreset {
 extern const UnitWeightPreset kUnitWeightPresets[3];
 
 // Entering selects the whole text; leaving shows the number it begins with
-// in three decimals.
-void number_behaviour(ui::NumberBox& b);
+// in `decimals` decimals. No length limit: the box would cut a longer stored
+// value.
+void number_behaviour(ui::NumberBox& b, int decimals = 3);
 
 // A warning under the application's title.
 void warn(const std::string& text);

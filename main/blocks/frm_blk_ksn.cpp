@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main/app/program_state.h"
+#include "main/blocks/block_dialog_parts.h"
 #include "main/blocks/block_pictures.h"
 #include "main/blocks/frm_blk_ksn_sl.h"
 #include "main/datastore/block_outline.h"
@@ -20,11 +21,10 @@ constexpr double kPageHeight = 5460;
 constexpr int kOudanFirst = 12;  // first room box across in txt_KS2
 constexpr int kJudanFirst = 20;  // first room box along
 
-const char* const kFootings[] = {"1.両側・水平",       "2.両側・台形",       "3.片側・水平(海側)",
+const char* const kFootingNames[] = {"1.両側・水平",       "2.両側・台形",       "3.片側・水平(海側)",
                                  "4.片側・台形(海側)", "5.なし",             "6.片側・水平(陸側)",
                                  "7.片側・台形(陸側)"};
-const char* const kClasses[] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
-const char* const kPullout[] = {"0:自重控除しない        (上部工食込部等)", "1:自重控除する,載荷重としない (中詰砂等)",
+const char* const kPulloutNames[] = {"0:自重控除しない        (上部工食込部等)", "1:自重控除する,載荷重としない (中詰砂等)",
                                 "2:自重控除する,載荷重とする   (蓋コン等)", "3:自重控除する,土圧作用しない   (底版等)"};
 
 // The size boxes: row caption, box captions and their places in the frame.
@@ -40,17 +40,6 @@ constexpr SizeRow kSizeRows[] = {
     {"ﾊﾝﾁ", {8, -1, -1}, {"幅", nullptr, nullptr}},
     {"ﾌｰﾁﾝｸﾞ", {9, 10, 11}, {"高さ", "長さ", "ﾊﾝﾁ"}},
 };
-
-void warn(const std::string& text) {
-  ui::msg_box(text, ui::Buttons::OK, ui::Icon::Exclamation, app::kApplicationTitle);
-}
-
-// Number boxes select their text on entry and show it again on leaving.
-// They take no length limit: the box would cut a longer stored value.
-void number_behaviour(ui::NumberBox& b, int decimals = 3) {
-  b.on_got_focus = [&b] { b.select_all(); };
-  b.on_lost_focus = [&b, decimals] { b.reformat(decimals, ui::NumberPolicy::LeadingNumber); };
-}
 
 // Standard colours of the live sums.
 constexpr int kSumMatches = 9;   // light blue
@@ -104,7 +93,7 @@ void FrmBlkKsn::build_page0() {
   caption("ﾌｰﾁﾝｸﾞ種類", x, 780);
   for (int i = 0; i < 5; ++i) cbo_KS1.add(i, page);
   cbo_KS1(0).move(bx, 750, 2400, 300);
-  for (const char* f : kFootings) cbo_KS1(0).add_item(f);
+  for (const char* f : kFootingNames) cbo_KS1(0).add_item(f);
   caption("単位体積重量(kN/m3)", x, 1260, 2000);
   caption("水上", x + 240, 1620, 600);
   caption("水中", x + 2040, 1620, 600);
@@ -129,7 +118,7 @@ void FrmBlkKsn::build_page0() {
   for (int l = 0; l < data::kBlockLabels; ++l) cbo_KS1(3).add_item(std::string(1, static_cast<char>('A' + l)));
   caption("部分係数", x, 3780);
   cbo_KS1(4).move(x + 1500, 3750, 1200, 300);
-  for (const char* c : kClasses) cbo_KS1(4).add_item(c);
+  fill_classes(cbo_KS1(4));
   caption("m換算延長", x, 4320);
   txt_KS1(5).move(x + 1500, 4290, 1000, 300);
   caption("0.0ならば、縦断方向延長を使用します。", x, 4680, 4800);
@@ -274,7 +263,7 @@ void FrmBlkKsn::build_page2() {
   for (int i = 0; i < 4; ++i) {
     ui::Label& l = Lbl_SubSw.add(i, *Frame2);
     l.set_font(gothic);
-    l.set_caption(kPullout[i]);
+    l.set_caption(kPulloutNames[i]);
     l.move(100, 250 + i * 240, 3880, 240);
   }
   Lbl_KS3 = &depth;

@@ -10,12 +10,10 @@ namespace qdx::blocks {
 
 namespace {
 
-constexpr double kWidth = 4005;
-constexpr double kHeight = 6225;
+constexpr double kRectangleDialogWidth = 4005;
+constexpr double kRectangleDialogHeight = 6225;
 constexpr double kFrameWidth = 3885;
 constexpr double kFrameHeight = 5460;
-constexpr double kAnchorTolerance = 0.0001;
-constexpr int kClassCount = 4;
 constexpr int kAbsorberDefaultClass = 1;  // "ＷNC"
 
 // The boxes each kind checks for a value above 0, with the name its
@@ -37,8 +35,6 @@ bool all_above_zero(const Check (&checks)[N], const ui::ControlArray<ui::NumberB
   }
   return true;
 }
-
-bool near(double a, double b) { return std::fabs(a - b) < kAnchorTolerance; }
 
 }  // namespace
 
@@ -141,7 +137,7 @@ void FrmBlkKuk::build_absorber() {
 }
 
 void FrmBlkKuk::Form_Load() {
-  resize(kWidth, kHeight);
+  resize(kRectangleDialogWidth, kRectangleDialogHeight);
   for (int i = 0; i < 2; ++i) {
     fra_gm(i).move(60, 0, kFrameWidth, kFrameHeight);
     fra_gm(i).set_visible(i == blk_no);

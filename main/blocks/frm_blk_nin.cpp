@@ -14,10 +14,8 @@ namespace qdx::blocks {
 
 namespace {
 
-constexpr double kWidth = 10605;
-constexpr double kHeight = 7155;
-constexpr double kAnchorTolerance = 0.0001;
-constexpr int kClassCount = 4;
+constexpr double kPolygonDialogWidth = 10605;
+constexpr double kPolygonDialogHeight = 7155;
 constexpr int kGridRows = kEditPoints + 1;
 
 const char* const kTooCloseWarning = "in Function funAtn2 データが不正か座標が近すぎます";
@@ -99,7 +97,7 @@ void FrmBlkNin::build_vertices() {
 }
 
 bool FrmBlkNin::Form_Load() {
-  resize(kWidth, kHeight);
+  resize(kPolygonDialogWidth, kPolygonDialogHeight);
   edit_points.clear();
   if (blk_sw == 1) {
     if (!show_stored()) return false;

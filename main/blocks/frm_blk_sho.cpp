@@ -5,6 +5,7 @@
 #include "main/app/program_state.h"
 #include "main/blocks/block_dialog_parts.h"
 #include "main/blocks/frm_blk_sho_sel.h"
+#include "main/blocks/three_decimals.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/rounding.h"
@@ -16,18 +17,12 @@ namespace qdx::blocks {
 
 namespace {
 
-constexpr int kClassCount = 4;
 constexpr int kDefaultClass = 1;  // "ＷNC"
 constexpr double kConcreteWeight = 22.6;  // kN/m3: W of a catalogue block
-constexpr double kLabelTolerance = 0.0001;
 constexpr int kEnter = 13;
 
 enum Box { kName = 0, kRefX = 1, kRefY = 2, kGamma = 3, kGammaWet = 4 };
 enum Value { kV = 0, kB = 1, kH = 2, kL = 3, kGx = 4, kGy = 5 };
-
-std::string fixed3(double v) { return text::format_fixed(v, 3); }
-
-bool near(double a, double b) { return std::fabs(a - b) < kLabelTolerance; }
 
 // The label point subSetBlkLabelPos gives the block.
 bool label_at_its_place(const data::CatalogueBlockData& c) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "main/blocks/block_dialog_parts.h"
+#include "main/blocks/three_decimals.h"
 #include "platform/text/number_text.h"
 
 namespace qdx::blocks {
@@ -14,7 +16,6 @@ constexpr int kFirstThickness = 2;
 constexpr int kSaturated = 10;
 constexpr int kClass = 13;
 constexpr int kPullout = 14;
-const char* const kClasses[] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
 
 double width_of(int col, bool cellular) {
   if (col == 0) return 400;
@@ -25,8 +26,6 @@ double width_of(int col, bool cellular) {
   return cellular ? 720 : 0;
 }
 
-std::string fixed3(double v) { return text::format_fixed(v, 3); }
-
 std::string room_header(int k) {
   return std::string("  層厚   ") + static_cast<char>('A' + k) + "室";
 }
@@ -35,7 +34,7 @@ std::string room_header(int k) {
 
 int weight_class_of(const std::string& text) {
   for (int c = 0; c < 3; ++c)
-    if (text == kClasses[c]) return c;
+    if (text == kClassNames[c]) return c;
   return 3;
 }
 
@@ -85,7 +84,7 @@ void InfillGrid::init(const InfillTable& table, double fill) {
     layers.set_text(r, 11, fixed3(row.wet));
     layers.set_text(r, 12, fixed3(row.submerged));
     const int cls = row.weight_class >= 0 && row.weight_class <= 3 ? row.weight_class : 3;
-    layers.set_text(r, kClass, kClasses[cls]);
+    layers.set_text(r, kClass, kClassNames[cls]);
     layers.set_text(r, kPullout, text::format_fixed(row.pullout, 0));
   }
   layers.set_redraw(true);

@@ -5,32 +5,16 @@
 #include <numbers>
 
 #include "main/conditions/design_conditions_screen.h"
+#include "main/conditions/picture_text.h"
 
 namespace qdx::conditions {
 
 namespace {
 
 constexpr ui::Color kWall = ui::rgb(90, 90, 90);
-constexpr ui::Color kWater = ui::rgb(0, 90, 200);
 constexpr ui::Color kUplift = ui::rgb(200, 40, 40);
 constexpr ui::Color kPressure = ui::rgb(0, 140, 200);
 constexpr ui::Color kGround = ui::rgb(140, 100, 60);
-
-void text_at(ui::PictureBox& pic, double x, double y, const std::string& s, ui::Color c = ui::kBlack) {
-  pic.set_fore_color(c);
-  pic.current_x = x;
-  pic.current_y = y;
-  pic.print(s);
-}
-
-void start(ui::PictureBox& pic) {
-  pic.set_back_color(ui::kWhite);
-  pic.set_scale_pixels();
-  pic.set_drawing_font(ui::Font{"ＭＳ ゴシック", 8});
-  pic.cls();
-  pic.set_line_style(ui::PictureBox::LineStyle::Solid);
-  pic.set_draw_width(1);
-}
 
 // A triangle of uplift under the level y, from `front` at x1 to 0 at x2.
 void uplift_triangle(ui::PictureBox& pic, double x1, double x2, double y, double front, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include "main/app/program_state.h"
 #include "main/conditions/friction_angle.h"
+#include "main/conditions/typed_number.h"
 #include "main/datastore/design_data.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
@@ -13,7 +14,7 @@ namespace qdx::conditions {
 
 namespace {
 
-constexpr double kHeight = 8625;
+constexpr double kFormHeight = 8625;
 // Header rows of both grids: two lines of the installed font, so that
 // "有効土被り圧" wraps in its column of 800 and the data rows of the two
 // grids stay side by side.
@@ -35,12 +36,6 @@ constexpr ModeLayout kModeLayouts[2] = {{10980, 1950, 2220, 5280, 3060, 7860, 93
                                         {11780, 2750, 3020, 6080, 3860, 8660, 10100}};
 
 std::string fixed(double v, int decimals) { return text::format_fixed(v, decimals); }
-
-// A text that reads as a number, rewritten with `decimals`; any other text
-// stays as typed.
-void reformat(ui::TextBox& box, int decimals) {
-  if (auto v = text::parse_real(box.text())) box.set_text(fixed(*v, decimals));
-}
 
 data::RoundingSettings rounding() { return data::rounding_settings(data::design_data()); }
 
@@ -155,7 +150,7 @@ void FrmFai::bind_events() {
 
 void FrmFai::Form_Load() {
   EndSw = 0;
-  resize(kModeLayouts[0].form_width, kHeight);
+  resize(kModeLayouts[0].form_width, kFormHeight);
   Frame2->set_border(false);
   Frame3->set_border(false);
   Frame4->set_border(false);
@@ -164,7 +159,7 @@ void FrmFai::Form_Load() {
 
 void FrmFai::lay_out(int mode) {
   const ModeLayout& m = kModeLayouts[mode == 1 ? 1 : 0];
-  resize(m.form_width, kHeight);
+  resize(m.form_width, kFormHeight);
   AGrd_Fai->set_width(m.grid_width);
   Frame3->set_left(m.frame3_left);
   Frame2->set_left(m.frame2_left);

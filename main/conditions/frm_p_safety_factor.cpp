@@ -3,6 +3,7 @@
 #include "main/app/program_state.h"
 #include "main/conditions/partial_factor_boxes.h"
 #include "main/conditions/psf_file.h"
+#include "main/conditions/typed_number.h"
 #include "main/datastore/design_data.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
@@ -36,12 +37,6 @@ const char* const kTabs[7] = {"混成堤",       "消波ブロック被覆堤", 
                               "斜面型ケーソン堤", "傾斜堤上部工",       "消波ブロック被覆上部斜面堤"};
 
 double column_left(int c) { return kFirstColumn + (c / 4) * kGroupPitch + (c % 4) * kColumnPitch; }
-
-// A text that reads as a number, rewritten with `decimals`; any other text
-// stays as typed.
-void reformat(ui::TextBox& box, int decimals) {
-  if (auto v = text::parse_real(box.text())) box.set_text(text::format_fixed(*v, decimals));
-}
 
 data::PartialFactorTable& factors() { return data::design_data().conditions.partial_factors; }
 

@@ -3,25 +3,18 @@
 // the mound and the excavation) and the drawing of the layer schematic,
 // both drawn from what they explain.
 #include "main/conditions/ground_conditions_screen.h"
+#include "main/conditions/picture_text.h"
 
 namespace qdx::conditions {
 
 namespace {
 
-constexpr ui::Color kWall = ui::rgb(150, 150, 150);
+constexpr ui::Color kWallGrey = ui::rgb(150, 150, 150);
 constexpr ui::Color kRubble = ui::rgb(190, 170, 140);
 constexpr ui::Color kSand = ui::rgb(240, 215, 120);
 constexpr ui::Color kClay = ui::rgb(140, 160, 190);
 constexpr ui::Color kPile = ui::rgb(230, 200, 90);
-constexpr ui::Color kWater = ui::rgb(0, 90, 200);
 constexpr ui::Color kInk = ui::rgb(60, 60, 60);
-
-void text_at(ui::PictureBox& pic, double x, double y, const std::string& s, ui::Color c = ui::kBlack) {
-  pic.set_fore_color(c);
-  pic.current_x = x;
-  pic.current_y = y;
-  pic.print(s);
-}
 
 void band(ui::PictureBox& pic, double x1, double y1, double x2, double y2, ui::Color c) {
   pic.set_fill_solid(true);
@@ -34,15 +27,6 @@ void band(ui::PictureBox& pic, double x1, double y1, double x2, double y2, ui::C
 void improved_band(ui::PictureBox& pic, double x1, double y1, double x2, double y2) {
   band(pic, x1, y1, x2, y2, kClay);
   for (double x = x1 + 6; x + 5 < x2; x += 14) band(pic, x, y1, x + 5, y2, kPile);
-}
-
-void start(ui::PictureBox& pic) {
-  pic.set_back_color(ui::kWhite);
-  pic.set_scale_pixels();
-  pic.set_drawing_font(ui::Font{"ＭＳ ゴシック", 8});
-  pic.cls();
-  pic.set_line_style(ui::PictureBox::LineStyle::Solid);
-  pic.set_draw_width(1);
 }
 
 }  // namespace
@@ -73,7 +57,7 @@ void GroundConditionsScreen::show_ground_picture(int picture) {
   pic.polygon({{wall_l - 40, mound_base}, {wall_l - 16, mound_top}, {wall_r + 16, mound_top}, {wall_r + 40, mound_base}},
               kInk);
   pic.set_fill_solid(false);
-  band(pic, wall_l, 10, wall_r, mound_top, kWall);
+  band(pic, wall_l, 10, wall_r, mound_top, kWallGrey);
   pic.box(wall_l, 10, wall_r, mound_top, kInk);
   pic.line(0, bed, wall_l - 40, bed, kInk);
   pic.line(wall_r + 40, bed, w, bed, kInk);
@@ -106,7 +90,7 @@ void GroundConditionsScreen::draw_layers(int type) {
   const double w = pic.pixel_width(), h = pic.pixel_height();
   // Row i of the labels is centred on y = 20 (i + 1) + 8 pixels.
   auto row_y = [](int i) { return 20.0 * (i + 1) + 8; };
-  band(pic, 14, 2, w - 14, row_y(0), kWall);
+  band(pic, 14, 2, w - 14, row_y(0), kWallGrey);
   pic.box(14, 2, w - 14, row_y(0), kInk);
   // The layer under row 1 and under row 2; type 3 draws its clay in row 1.
   ui::Color first = type == 3 ? kClay : type == 5 ? kPile : kSand;

@@ -3,16 +3,9 @@
 // placed in twips; the frame tops the screen moves are kept in twips.
 #include "main/conditions/ground_commit.h"
 #include "main/conditions/ground_conditions_screen.h"
+#include "main/conditions/pixel_layout.h"
 
 namespace qdx::conditions {
-
-namespace {
-
-constexpr double px(double pixels) { return pixels * 15; }
-
-void place(ui::Control& c, double l, double t, double w, double h) { c.move(px(l), px(t), px(w), px(h)); }
-
-}  // namespace
 
 ui::Label& GroundConditionsScreen::label(ui::Container& parent, const std::string& caption, double l, double t,
                                          double w, double h) {

@@ -1,14 +1,11 @@
 // The controls of the eight sub-tabs and where they sit. Sizes are worked
 // out in pixels of the standard 9-point font and placed in twips.
 #include "main/conditions/design_conditions_screen.h"
+#include "main/conditions/pixel_layout.h"
 
 namespace qdx::conditions {
 
 namespace {
-
-constexpr double px(double pixels) { return pixels * 15; }
-
-void place(ui::Control& c, double l, double t, double w, double h) { c.move(px(l), px(t), px(w), px(h)); }
 
 const char* const kSituations[] = {"波圧時", "地震時", "津波時"};
 

@@ -6,6 +6,7 @@
 #include "main/app/form1.h"
 #include "main/datastore/design_data.h"
 #include "main/section/check_point_controls.h"
+#include "main/section/editor_shortcuts.h"
 #include "main/section/check_point_drawing.h"
 #include "main/section/check_point_screen.h"
 #include "main/section/section_screen.h"
@@ -18,12 +19,8 @@ namespace {
 
 using app::Form1;
 
-constexpr int kBoxes = 10, kFirstRow = 720, kRowStep = 300, kLabelDrop = 60;
+constexpr int kBoxes = 10, kFirstRow = 720, kBackfillRowStep = 300, kLabelDrop = 60;
 constexpr int kFillBox = 5;
-
-data::DesignData& doc() { return data::design_data(); }
-int point_count() { return doc().conditions.check_point_count; }
-CheckPointControls& c() { return kt_controls(); }
 
 // The captions of the boxes 6..9, the same for every kind.
 const char* const kLaterCaptions[] = {"壁面摩擦角     (度)", "d3：マウンド位置の幅", "h2：マウンド厚さ",
@@ -68,13 +65,13 @@ double& value_of(data::CheckPoint& p, int box) {
 }
 
 data::CheckPoint* backfill_point() {
-  const int k = static_cast<int>(text::leading_integer(c().lbl_KT2->caption())) - 1;
+  const int k = static_cast<int>(text::leading_integer(kt_controls().lbl_KT2->caption())) - 1;
   section_view().current_check_point = k;
   return k >= 0 && k < kCheckPoints ? &doc().check_points[static_cast<size_t>(k)] : nullptr;
 }
 
-void lay_out(int kind) {
-  CheckPointControls& k = c();
+void lay_out_backfill(int kind) {
+  CheckPointControls& k = kt_controls();
   const KindLayout* layout = layout_of(kind);
   draw_backfill_diagram(kind, *k.Pic_Zan);
   ui::ComboBox& fill = k.cbo_KT2(1);
@@ -88,7 +85,7 @@ void lay_out(int kind) {
     const bool fill_row = kind == 5 && i == kFillBox;
     const bool shown = layout && (layout->shown[static_cast<size_t>(i)] || fill_row);
     if (layout) caption.set_caption(i < 6 ? layout->captions[static_cast<size_t>(i)] : kLaterCaptions[i - 6]);
-    const int top = shown ? kFirstRow + kRowStep * row++ : kFirstRow + kRowStep * (kBoxes + parked++);
+    const int top = shown ? kFirstRow + kBackfillRowStep * row++ : kFirstRow + kBackfillRowStep * (kBoxes + parked++);
     box.set_top(top);
     box.set_visible(shown && !fill_row);
     caption.set_visible(shown);
@@ -99,7 +96,7 @@ void lay_out(int kind) {
 }
 
 void txt_KT2_Change(int box) {
-  if (data::CheckPoint* p = backfill_point()) value_of(*p, box) = text::vb_val(c().txt_KT2(box).text());
+  if (data::CheckPoint* p = backfill_point()) value_of(*p, box) = text::vb_val(kt_controls().txt_KT2(box).text());
 }
 
 std::string backfill_hint(int kind, int box) {
@@ -119,14 +116,12 @@ std::string backfill_hint(int kind, int box) {
   }
 }
 
-void select_all(ui::TextBox& box) { box.set_selection(0, static_cast<int>(box.text().size())); }
-
 void reformat(ui::TextBox& box) { box.set_text(text::format_fixed(text::vb_val(box.text()), 3)); }
 
 void txt_KT3_Change(Form1& form, int box) {
   data::ConditionsData& d = doc().conditions;
   double* fields[] = {&d.slope_lower_x, &d.slope_lower_y, &d.slope_upper_x, &d.slope_upper_y};
-  *fields[box] = text::vb_val(c().txt_KT3(box).text());
+  *fields[box] = text::vb_val(kt_controls().txt_KT3(box).text());
   pic_gm_Paint(form);
 }
 
@@ -136,10 +131,10 @@ void lbl_KT2_Change(Form1& form) {
   (void)form;
   data::CheckPoint* p = backfill_point();
   if (!p) return;
-  CheckPointControls& k = c();
+  CheckPointControls& k = kt_controls();
   if (p->backfill_kind >= 1 && p->backfill_kind <= 5) k.cbo_KT2(0).set_list_index(p->backfill_kind - 1);
   // The layout depends on the kind alone: it runs even when the kind is the one shown.
-  lay_out(p->backfill_kind);
+  lay_out_backfill(p->backfill_kind);
   for (int i = 0; i < kBoxes; ++i) k.txt_KT2(i).set_text(text::format_fixed(value_of(*p, i), 3));
   if (p->backfill_material == 0 || p->backfill_material == 1) k.cbo_KT2(1).set_list_index(p->backfill_material);
   const int n = section_view().current_check_point + 1;
@@ -149,13 +144,13 @@ void lbl_KT2_Change(Form1& form) {
 void cbo_KT2_Click(Form1&, int index) {
   data::CheckPoint* p = backfill_point();
   if (!p) return;
-  const int chosen = c().cbo_KT2(index).list_index();
+  const int chosen = kt_controls().cbo_KT2(index).list_index();
   if (index == 1) {
     p->backfill_material = static_cast<int16_t>(chosen);
     return;
   }
   p->backfill_kind = static_cast<int16_t>(chosen + 1);
-  lay_out(p->backfill_kind);
+  lay_out_backfill(p->backfill_kind);
 }
 
 void cmd_KT2_Click(Form1& form, int index) {
@@ -164,7 +159,7 @@ void cmd_KT2_Click(Form1& form, int index) {
   int k = view.current_check_point + (index == 0 ? -1 : 1);
   if (k < 0) k = point_count() - 1;
   if (k > point_count() - 1) k = 0;
-  c().lbl_KT2->set_caption(std::to_string(k + 1));
+  kt_controls().lbl_KT2->set_caption(std::to_string(k + 1));
   lbl_KT2_Change(form);
   form.kt_mode = 0;
   pic_gm_Paint(form);
@@ -173,23 +168,23 @@ void cmd_KT2_Click(Form1& form, int index) {
 void subDispShamen(Form1&) {
   const data::ConditionsData& d = doc().conditions;
   const double values[] = {d.slope_lower_x, d.slope_lower_y, d.slope_upper_x, d.slope_upper_y};
-  for (int i = 0; i < 4; ++i) c().txt_KT3(i).set_text(text::format_fixed(values[i], 3));
+  for (int i = 0; i < 4; ++i) kt_controls().txt_KT3(i).set_text(text::format_fixed(values[i], 3));
 }
 
 void install_backfill_and_slope(Form1& form) {
   Form1* f = &form;
-  CheckPointControls& k = c();
+  CheckPointControls& k = kt_controls();
   k.cbo_KT2.on(&ui::ComboBox::on_click, [f](int i) { cbo_KT2_Click(*f, i); });
   k.cmd_KT2.on(&ui::CommandButton::on_click, [f](int i) { cmd_KT2_Click(*f, i); });
   k.txt_KT2.on(&ui::TextBox::on_change, [](int i) { txt_KT2_Change(i); });
   k.txt_KT2.on(&ui::Control::on_got_focus, [f](int i) {
-    select_all(c().txt_KT2(i));
-    f->stv_gm.set_panel_text(1, backfill_hint(c().cbo_KT2(0).list_index() + 1, i));
+    select_all(kt_controls().txt_KT2(i));
+    f->stv_gm.set_panel_text(1, backfill_hint(kt_controls().cbo_KT2(0).list_index() + 1, i));
   });
-  k.txt_KT2.on(&ui::Control::on_lost_focus, [](int i) { reformat(c().txt_KT2(i)); });
+  k.txt_KT2.on(&ui::Control::on_lost_focus, [](int i) { reformat(kt_controls().txt_KT2(i)); });
   k.txt_KT3.on(&ui::TextBox::on_change, [f](int i) { txt_KT3_Change(*f, i); });
-  k.txt_KT3.on(&ui::Control::on_got_focus, [](int i) { select_all(c().txt_KT3(i)); });
-  k.txt_KT3.on(&ui::Control::on_lost_focus, [](int i) { reformat(c().txt_KT3(i)); });
+  k.txt_KT3.on(&ui::Control::on_got_focus, [](int i) { select_all(kt_controls().txt_KT3(i)); });
+  k.txt_KT3.on(&ui::Control::on_lost_focus, [](int i) { reformat(kt_controls().txt_KT3(i)); });
 }
 
 }  // namespace qdx::section

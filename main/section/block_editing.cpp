@@ -5,6 +5,7 @@
 
 #include "main/app/form1.h"
 #include "main/app/screen_services.h"
+#include "main/section/editor_shortcuts.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
 #include "main/section/block_picking.h"
@@ -23,8 +24,6 @@ using app::Form1;
 using app::ScreenServices;
 
 enum Option { kRegister = 0, kEdit, kMove, kCopy, kDelete, kLabel, kCrown, kOptions };
-
-constexpr double kPickRadius = 9999.9;
 
 const char* const kRegisterHint = "登録するブロックタイプを指定して詳細設定ボタンを押してください。";
 
@@ -84,10 +83,6 @@ const PopupType kPopupTypes[] = {
     {"PopEditBlkAddNin", "任意形状"}, {"PopEditBlkAddKuk", "矩形形状"},         {"PopEditBlkAddKsn", "ケーソン"},
     {"PopEditBlkAddSel", "セルラー"}, {"PopEditBlkAddShb", "直立消波ブロック"}, {"PopEditBlkAddShbKt", "直立消波ブロック(カタログ値)"},
 };
-
-data::DesignData& doc() { return data::design_data(); }
-
-void hint(Form1& form, const std::string& text) { form.stv_gm.set_panel_text(1, text); }
 
 int chosen_option(Form1& form) {
   for (int k = 0; k < kOptions; ++k)

@@ -24,18 +24,18 @@ bool set(double x, double y) { return x != data::kUnsetCoordinate && y != data::
 double px(const SectionView& v, double x) { return std::trunc((x - v.view_x_min) * v.view_scale); }
 double py(const SectionView& v, double y) { return std::trunc((v.view_y_max - y) * v.view_scale); }
 
-void closed(ui::PictureBox& p, const double (&pts)[4][2], ui::Color c) {
+void closed_quad(ui::PictureBox& p, const double (&pts)[4][2], ui::Color c) {
   for (int i = 0; i < 4; ++i) p.line(pts[i][0], pts[i][1], pts[(i + 1) % 4][0], pts[(i + 1) % 4][1], c);
 }
 
 void square(ui::PictureBox& p, double X, double Y, double h, ui::Color c) {
   const double pts[4][2] = {{X - h, Y - h}, {X + h, Y - h}, {X + h, Y + h}, {X - h, Y + h}};
-  closed(p, pts, c);
+  closed_quad(p, pts, c);
 }
 
 void diamond(ui::PictureBox& p, double X, double Y, ui::Color c) {
   const double pts[4][2] = {{X - 60, Y}, {X, Y - 60}, {X + 60, Y}, {X, Y + 60}};
-  closed(p, pts, c);
+  closed_quad(p, pts, c);
 }
 
 void text_at(ui::PictureBox& p, double X, double Y, const std::string& s, ui::Color c) {
@@ -104,7 +104,7 @@ namespace {
 
 constexpr double kTw = 15;  // twips per pixel
 
-struct Pen {
+struct DiagramPen {
   ui::PictureBox& p;
   void line(double x1, double y1, double x2, double y2, int colour = 0) const {
     p.line(x1 * kTw, y1 * kTw, x2 * kTw, y2 * kTw, ui::qb_color(colour));
@@ -127,12 +127,12 @@ struct Pen {
 };
 
 // The wall: a caisson standing on the mound at the left of every diagram.
-void wall(const Pen& pen, double top, double base) {
+void wall(const DiagramPen& pen, double top, double base) {
   pen.poly({{40, base}, {40, top}, {95, top}, {95, base}, {40, base}});
   pen.poly({{10, base}, {20, base + 18}, {250, base + 18}, {255, base}}, 8);
 }
 
-void fishing_port(const Pen& pen) {
+void fishing_port(const DiagramPen& pen) {
   wall(pen, 25, 140);
   pen.poly({{95, 50}, {160, 50}, {230, 140}, {95, 140}}, 6);
   pen.dim(235, 50, 235, 140, "h1", 240, 85);
@@ -146,7 +146,7 @@ void fishing_port(const Pen& pen) {
   pen.text(140, 112, "1/3·h1", 1);
 }
 
-void harbour_a(const Pen& pen) {
+void harbour_a(const DiagramPen& pen) {
   wall(pen, 25, 120);
   pen.poly({{95, 55}, {150, 55}, {215, 120}, {95, 120}}, 6);
   pen.poly({{95, 120}, {240, 120}, {255, 150}, {95, 150}}, 8);
@@ -159,7 +159,7 @@ void harbour_a(const Pen& pen) {
   pen.text(180, 88, "θ", 12);
 }
 
-void harbour_b(const Pen& pen) {
+void harbour_b(const DiagramPen& pen) {
   wall(pen, 25, 140);
   for (int s = 0; s < 3; ++s) {
     const double y = 140 - (s + 1) * 30, x = 95;
@@ -171,7 +171,7 @@ void harbour_b(const Pen& pen) {
   pen.text(160, 145, "μ2", 12);
 }
 
-void harbour_c(const Pen& pen) {
+void harbour_c(const DiagramPen& pen) {
   wall(pen, 25, 140);
   pen.poly({{10, 45}, {30, 38}, {50, 45}, {70, 52}, {90, 45}}, 9);
   pen.line(95, 45, 255, 45, 9);
@@ -188,7 +188,7 @@ void harbour_c(const Pen& pen) {
 
 void draw_backfill_diagram(int kind, ui::PictureBox& picture) {
   picture.cls();
-  const Pen pen{picture};
+  const DiagramPen pen{picture};
   switch (kind) {
     case 2: fishing_port(pen); break;
     case 3: harbour_a(pen); break;

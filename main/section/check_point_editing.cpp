@@ -9,6 +9,7 @@
 #include "main/section/block_editing.h"
 #include "main/section/block_picking.h"
 #include "main/section/check_point_controls.h"
+#include "main/section/editor_shortcuts.h"
 #include "main/section/check_point_screen.h"
 #include "main/section/section_screen.h"
 #include "main/section/section_view.h"
@@ -20,26 +21,21 @@ namespace {
 
 using app::Form1;
 
-constexpr double kPickRadius = 9999.9;
 constexpr int kSlopeOption = 5;
 
-const char* const kOptionHints[] = {
+const char* const kCheckPointHints[] = {
     "登録する検討点位置を指定してください。",
     "挿入登録する検討点位置を指定してください。",
     "検討点の移動先を指定してください。",
     "検討点に関連する壁体ブロックを選択してください。",
 };
 
-data::DesignData& doc() { return data::design_data(); }
-int point_count() { return doc().conditions.check_point_count; }
 void set_point_count(int n) { doc().conditions.check_point_count = static_cast<int16_t>(n); }
-CheckPointControls& c() { return kt_controls(); }
-void hint(Form1& form, const std::string& text) { form.stv_gm.set_panel_text(1, text); }
 
 bool pending(const Form1& form) { return form.kt_mode >= 6 && form.kt_mode <= 9; }
 
 void indicator(int index, bool on) {
-  if (c().lbl_KT.exists(index)) c().lbl_KT(index).set_visible(on);
+  if (kt_controls().lbl_KT.exists(index)) kt_controls().lbl_KT(index).set_visible(on);
 }
 
 // The current point's slot, or nullptr when there is none.
@@ -169,8 +165,8 @@ int starting_state(Form1& form) {
   const int tab = form.tab_gm(4).tab();
   if (tab == 0)
     for (int k = 0; k < 4; ++k)
-      if (c().opt_KT1(k).value()) return k + 1;
-  if (tab == 2 && c().opt_KT1(kSlopeOption).value()) return 10;
+      if (kt_controls().opt_KT1(k).value()) return k + 1;
+  if (tab == 2 && kt_controls().opt_KT1(kSlopeOption).value()) return 10;
   return 0;
 }
 
@@ -197,23 +193,23 @@ void remove_new_point(Form1& form) {
   form.kt_mode2 = saved;
 }
 
-struct PopupOption {
+struct CheckPointPopupItem {
   const char* name;
   const char* caption;
   int option;
 };
-const PopupOption kPopupOptions[] = {
+const CheckPointPopupItem kCheckPointPopupItems[] = {
     {"PopKntAdd", "登録", 0}, {"PopKntIns", "挿入", 1}, {"PopKntMov", "移動", 2}, {"PopKntBlk", "関連ブロック", 3}};
 
-void open_popup(Form1& form) {
+void open_check_point_popup(Form1& form) {
   const bool points = point_count() > 0;
   for (const char* name : {"PopKntIns", "PopKntMov", "PopKntBlk", "PopKntDel"})
     form.PopKnt->find(name)->set_enabled(points);
   form.popup_menu(*form.PopKnt);
 }
 
-void cancel_options(Form1& form) {
-  for (int k = 0; k <= kSlopeOption; ++k) c().opt_KT1(k).set_value(false);
+void cancel_check_point_options(Form1& form) {
+  for (int k = 0; k <= kSlopeOption; ++k) kt_controls().opt_KT1(k).set_value(false);
   hint(form, "");
 }
 
@@ -226,7 +222,7 @@ void subKntEdit(Form1& form, int button, double X, double Y) {
     end_pending_placement(form);
     form.kt_mode = 0;
     pic_gm_Paint(form);
-    open_popup(form);
+    open_check_point_popup(form);
     return;
   }
   if (button == ui::kLeftButton && form.kt_mode == 0) form.kt_mode = starting_state(form);
@@ -259,11 +255,11 @@ void cmd_KT1_Click(Form1& form) {
 void end_pending_placement(Form1& form) {
   if (!pending(form)) return;
   indicator(form.kt_mode, false);
-  const bool moving = c().opt_KT1(2).value();
+  const bool moving = kt_controls().opt_KT1(2).value();
   if (moving) form.kt_mode = 0;
   else remove_new_point(form);
   const int option = moving ? 2 : 0;
-  hint(form, kOptionHints[option]);
+  hint(form, kCheckPointHints[option]);
   indicator(5, true);
   form.kt_mode2 = option;
 }
@@ -279,7 +275,7 @@ void opt_KT1_GotFocus(Form1& form, int k) {
     }
   }
   if (k >= 0 && k <= 3) {
-    hint(form, kOptionHints[k]);
+    hint(form, kCheckPointHints[k]);
     indicator(5, k != 3);
   }
   form.kt_mode2 = k;
@@ -287,14 +283,14 @@ void opt_KT1_GotFocus(Form1& form, int k) {
 
 void choose_check_point_option(Form1& form, int index) {
   if (index < 0 || index > kSlopeOption) return;
-  c().opt_KT1(index).set_value(true);
+  kt_controls().opt_KT1(index).set_value(true);
   opt_KT1_GotFocus(form, index);
 }
 
 void install_check_point_popup(Form1& form) {
   Form1* f = &form;
   ui::MenuItem& pop = *form.PopKnt;
-  for (const PopupOption& p : kPopupOptions)
+  for (const CheckPointPopupItem& p : kCheckPointPopupItems)
     pop.add(p.caption, p.name).on_click = [f, option = p.option] { subPopMenu(*f, 2, option); };
   pop.add("削除", "PopKntDel").on_click = [f] { cmd_KT1_Click(*f); };
   pop.add("-", "PopKntSep");
@@ -302,7 +298,7 @@ void install_check_point_popup(Form1& form) {
   pop.add("縮小", "PopKntShuku").on_click = [f] { syukusyou1_Click(*f); };
   pop.add("全表示", "PopKntZen").on_click = [f] { zentai_Click(*f); };
   pop.add("-", "PopKntSep1");
-  pop.add("キャンセル", "PopKntClr").on_click = [f] { cancel_options(*f); };
+  pop.add("キャンセル", "PopKntClr").on_click = [f] { cancel_check_point_options(*f); };
 }
 
 }  // namespace qdx::section

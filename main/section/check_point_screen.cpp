@@ -11,6 +11,7 @@
 #include "main/app/screen_services.h"
 #include "main/datastore/design_data.h"
 #include "main/section/check_point_controls.h"
+#include "main/section/editor_shortcuts.h"
 #include "main/section/check_point_drawing.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_screen.h"
@@ -23,12 +24,6 @@ namespace {
 
 using app::Form1;
 
-constexpr int kBackfillTab = 1, kSlopeTab = 2;
-
-data::DesignData& doc() { return data::design_data(); }
-int point_count() { return doc().conditions.check_point_count; }
-CheckPointControls& c() { return kt_controls(); }
-void hint(Form1& form, const std::string& text) { form.stv_gm.set_panel_text(1, text); }
 std::string three_decimals(double v) { return text::format_fixed(v, 3); }
 
 // The slot a caption names (its number - 1), made current; -1 for none.
@@ -39,7 +34,7 @@ int slot_of(ui::Label& number) {
 }
 
 data::CheckPoint* shown_point() {
-  const int k = slot_of(*c().lbl_KT1);
+  const int k = slot_of(*kt_controls().lbl_KT1);
   return k < 0 ? nullptr : &doc().check_points[static_cast<size_t>(k)];
 }
 
@@ -47,14 +42,14 @@ std::string position_text(int n) { return "<" + std::to_string(n) + "/" + std::t
 
 void show_pair(int box, double x, double y) {
   const bool set = x != data::kUnsetCoordinate && y != data::kUnsetCoordinate;
-  c().txt_KT1(box).set_text(set ? three_decimals(x) : "");
-  c().txt_KT1(box + 1).set_text(set ? three_decimals(y) : "");
+  kt_controls().txt_KT1(box).set_text(set ? three_decimals(x) : "");
+  kt_controls().txt_KT1(box + 1).set_text(set ? three_decimals(y) : "");
 }
 
 void txt_KT1_Change(Form1& form, int k) {
   data::CheckPoint* p = shown_point();
   if (!p || k > 7) return;
-  const std::string t = c().txt_KT1(k).text();
+  const std::string t = kt_controls().txt_KT1(k).text();
   const double v = k >= 2 && t.empty() ? data::kUnsetCoordinate : text::vb_val(t);
   double* fields[] = {&p->point_x[0], &p->point_y[0], &p->front_toe[0], &p->front_toe[1],
                       &p->rear_toe[0],  &p->rear_toe[1],  &p->point_x[1],   &p->point_y[1]};
@@ -63,40 +58,41 @@ void txt_KT1_Change(Form1& form, int k) {
 }
 
 void txt_KT1_LostFocus(int k) {
-  ui::TextBox& box = c().txt_KT1(k);
+  ui::TextBox& box = kt_controls().txt_KT1(k);
   box.set_text(text::format_fixed(text::vb_val(box.text()), k == 8 ? 2 : 3));
 }
 
 void store_friction() {
-  if (data::CheckPoint* p = shown_point()) p->friction_coefficient = text::vb_val(c().cmb_KT1->text());
+  if (data::CheckPoint* p = shown_point()) p->friction_coefficient = text::vb_val(kt_controls().cmb_KT1->text());
 }
 
 void Opt_TblKnt_Click() {
-  const int k = slot_of(*c().lbl_KT1);
+  const int k = slot_of(*kt_controls().lbl_KT1);
   if (k < 0) return;
-  doc().conditions.anchor.anchor_point_switches[static_cast<size_t>(k)] = c().Opt_TblKnt(0).value() ? 0 : 1;
+  doc().conditions.anchor.anchor_point_switches[static_cast<size_t>(k)] = kt_controls().Opt_TblKnt(0).value() ? 0 : 1;
 }
 
 void focus_chosen_option(Form1& form) {
   for (int k = 0; k < 4; ++k)
-    if (c().opt_KT1(k).value()) {
+    if (kt_controls().opt_KT1(k).value()) {
       opt_KT1_GotFocus(form, k);
       return;
     }
 }
 
-void select_all(ui::TextBox& box) { box.set_selection(0, static_cast<int>(box.text().size())); }
-
 void install_check_point_page(Form1& form) {
   Form1* f = &form;
-  CheckPointControls& k = c();
+  CheckPointControls& k = kt_controls();
   k.txt_KT1.on(&ui::TextBox::on_change, [f](int i) { txt_KT1_Change(*f, i); });
-  k.txt_KT1.on(&ui::Control::on_got_focus, [](int i) { select_all(c().txt_KT1(i)); });
+  k.txt_KT1.on(&ui::Control::on_got_focus, [](int i) { select_all(kt_controls().txt_KT1(i)); });
   k.txt_KT1.on(&ui::Control::on_lost_focus, [](int i) { txt_KT1_LostFocus(i); });
   k.cmb_KT1->on_change = [] { store_friction(); };
   k.cmb_KT1->on_click = [] { store_friction(); };
   k.cmb_KT1->on_got_focus = [f] { hint(*f, "摩擦係数を指定して下さい。直接入力も可能です。"); };
-  k.cmb_KT1->on_lost_focus = [] { c().cmb_KT1->set_text(text::format_fixed(text::vb_val(c().cmb_KT1->text()), 2)); };
+  k.cmb_KT1->on_lost_focus = [] {
+    ui::ComboBox& box = *kt_controls().cmb_KT1;
+    box.set_text(text::format_fixed(text::vb_val(box.text()), 2));
+  };
   k.Opt_TblKnt.on(&ui::OptionButton::on_click, [](int) { Opt_TblKnt_Click(); });
   form.Fra_TblKnt->on_mouse_move = [f](int, int, double, double) {
     hint(*f, "設計条件-[アンカー]で設定したアンカー張力を考慮するかどうか、検討点毎に指定して下さい");
@@ -123,12 +119,12 @@ void install_hooks(Form1& form) {
 }  // namespace
 
 void show_check_point_number(Form1& form, int n) {
-  c().lbl_KT1->set_caption(std::to_string(n));
+  kt_controls().lbl_KT1->set_caption(std::to_string(n));
   lbl_KT1_Change(form);
 }
 
 void lbl_KT1_Change(Form1& form) {
-  CheckPointControls& k = c();
+  CheckPointControls& k = kt_controls();
   ui::TabContainer& tabs = form.tab_gm(4);
   const int n = static_cast<int>(text::leading_integer(k.lbl_KT1->caption()));
   const bool any = n > 0 && n <= kCheckPoints;
@@ -164,14 +160,14 @@ void subDispKentou(Form1& form) {
   view.current_check_point = point_count() > 0 ? 0 : -1;
   const int tab = form.tab_gm(4).tab();
   if (tab == kSlopeTab) {
-    c().lbl_KT(22).set_visible(true);
-    c().lbl_KT(23).set_visible(false);
+    kt_controls().lbl_KT(22).set_visible(true);
+    kt_controls().lbl_KT(23).set_visible(false);
     subDispShamen(form);
     return;
   }
   const std::string number = std::to_string(view.current_check_point + 1);
-  c().lbl_KT1->set_caption(number);
-  c().lbl_KT2->set_caption(number);
+  kt_controls().lbl_KT1->set_caption(number);
+  kt_controls().lbl_KT2->set_caption(number);
   lbl_KT1_Change(form);
   lbl_KT2_Change(form);
   pic_gm_Paint(form);
@@ -188,15 +184,15 @@ void subKentouTab(Form1& form, int tab) {
   form.kt_mode = 0;
   const std::string number = std::to_string(section_view().current_check_point + 1);
   if (tab == 0) {
-    c().lbl_KT1->set_caption(number);
+    kt_controls().lbl_KT1->set_caption(number);
     lbl_KT1_Change(form);
     focus_chosen_option(form);
   } else if (tab == kBackfillTab) {
-    c().lbl_KT2->set_caption(number);
+    kt_controls().lbl_KT2->set_caption(number);
     lbl_KT2_Change(form);
   } else if (tab == kSlopeTab) {
-    c().lbl_KT(22).set_visible(true);
-    c().lbl_KT(23).set_visible(false);
+    kt_controls().lbl_KT(22).set_visible(true);
+    kt_controls().lbl_KT(23).set_visible(false);
     subDispShamen(form);
   }
   pic_gm_Paint(form);
@@ -227,7 +223,7 @@ void Cmd_knt_Click(Form1& form, int index) {
                              {&p.rear_toe[0], &p.rear_toe[1]},
                              {&p.point_x[1], &p.point_y[1]}};
     for (int r = 0; r < 4; ++r) {
-      if (c().Chk_knt(r).value() != 1) continue;
+      if (kt_controls().Chk_knt(r).value() != 1) continue;
       double& x = *markers[r][0];
       double& y = *markers[r][1];
       // A marker not yet placed has no position to shift.

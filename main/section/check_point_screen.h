@@ -10,6 +10,9 @@ class Form1;
 
 namespace qdx::section {
 
+// The sub-tabs of the screen, in their order on the tab strip.
+constexpr int kCheckPointTab = 0, kBackfillTab = 1, kSlopeTab = 2;
+
 // Makes the screen's controls, hands them, the popup PopKnt, the section
 // hooks and the screen services their handlers.
 void install_check_points(app::Form1& form);

@@ -11,7 +11,7 @@ constexpr double kSameVertex = 0.001;
 
 const int kGroupColors[kDimensionGroupCount] = {11, 10, 13, 14, 15};
 
-const char* const kOptionHints[kDimensionGroupCount * 2] = {
+const char* const kDimensionHints[kDimensionGroupCount * 2] = {
     "ブロック分割図の上部に表示する寸法線の変化点を登録してください。",
     "ブロック分割図の上部に表示する寸法線の変化点を解除してください。",
     "ブロック分割図の下部に表示する寸法線の変化点を登録してください。",
@@ -104,7 +104,7 @@ LabelCorner dimension_label_corner(int group, double px, double py, int j) {
 }
 
 const char* dimension_option_hint(int option) {
-  return option >= 0 && option < kDimensionGroupCount * 2 ? kOptionHints[option] : "";
+  return option >= 0 && option < kDimensionGroupCount * 2 ? kDimensionHints[option] : "";
 }
 
 const char* dimension_clear_question(int group) { return valid_group(group) ? kClearQuestions[group] : ""; }

@@ -18,20 +18,20 @@ namespace {
 
 using app::Form1;
 
-constexpr double kVertexRadius = 1.0;  // metres around a click
-constexpr int kOptions = kDimensionGroupCount * 2;
+constexpr double kDimensionPickRadius = 1.0;  // metres around a click
+constexpr int kDimensionOptions = kDimensionGroupCount * 2;
 
 data::ConditionsData& conditions() { return data::design_data().conditions; }
 
-int chosen_option(Form1& form) {
-  for (int k = 0; k < kOptions; ++k)
+int chosen_dimension_option(Form1& form) {
+  for (int k = 0; k < kDimensionOptions; ++k)
     if (form.opt_SP(k).value()) return k;
   return -1;
 }
 
 void register_vertex(Form1& form, int group, double x, double y) {
   double vx = 0, vy = 0;
-  if (funFindBlkPtAt(data::design_data().blocks, x, y, kVertexRadius, vx, vy, -1) < 0) return;
+  if (funFindBlkPtAt(data::design_data().blocks, x, y, kDimensionPickRadius, vx, vy, -1) < 0) return;
   const DimensionAdd added = add_dimension_point(conditions(), group, vx, vy);
   if (added == DimensionAdd::Full) {
     ui::msg_box("寸法線用変化点数が最大値(50)に達しています。これ以上の登録はできません。", ui::Buttons::OK,
@@ -42,7 +42,7 @@ void register_vertex(Form1& form, int group, double x, double y) {
 }
 
 void release_point(Form1& form, int group, double x, double y) {
-  const int k = funFindDimPtAt(conditions(), x, y, kVertexRadius, group);
+  const int k = funFindDimPtAt(conditions(), x, y, kDimensionPickRadius, group);
   if (k < 0) return;
   remove_dimension_point(conditions(), group, k);
   pic_gm_Paint(form);
@@ -50,7 +50,7 @@ void release_point(Form1& form, int group, double x, double y) {
 
 // Each group a row: its legend, the register and release options one above
 // the other, and its delete-all button, wide enough for the longest caption.
-void lay_out(Form1& form, DimensionControls& c) {
+void lay_out_dimension_page(Form1& form, DimensionControls& c) {
   ui::Frame& page = form.page(5, 0);
   for (int g = 0; g < kDimensionGroupCount; ++g) {
     const double top = 120 + g * 780;
@@ -73,7 +73,7 @@ void subSunpoEdit(Form1& form, int button, double X, double Y) {
     return;
   }
   if (button != ui::kLeftButton || form.sn_mode != 0) return;
-  const int option = chosen_option(form);
+  const int option = chosen_dimension_option(form);
   if (option < 0) return;
   const int group = option / 2;
   // The step lasts for this one click.
@@ -117,7 +117,7 @@ void opt_SP_GotFocus(Form1& form, int index) { form.stv_gm.set_panel_text(1, dim
 
 void install_dimension_lines(Form1& form) {
   DimensionControls& c = form.own(std::make_unique<DimensionControls>());
-  lay_out(form, c);
+  lay_out_dimension_page(form, c);
   Form1* f = &form;
   for (int g = 0; g < kDimensionGroupCount; ++g) form.cmd_SP(g).on_click = [f, g] { cmd_SP_Click(*f, g); };
   app::screen_services().opt_SP_GotFocus = [f](int k) { opt_SP_GotFocus(*f, k); };

@@ -58,7 +58,8 @@ Pt at(const std::array<double, N>& xs, const std::array<double, N>& ys, int k) {
 
 // Lines from point first through last and back to first.
 template <size_t N>
-void closed(PlotWriter& w, const std::array<double, N>& xs, const std::array<double, N>& ys, int first, int last) {
+void closed_outline(PlotWriter& w, const std::array<double, N>& xs, const std::array<double, N>& ys, int first,
+                    int last) {
   if (last < first) return;
   for (int k = first; k < last; ++k) w.line(at(xs, ys, k), at(xs, ys, k + 1));
   w.line(at(xs, ys, last), at(xs, ys, first));
@@ -109,7 +110,7 @@ void caisson_infill(PlotWriter& w, const data::CaissonBlockData& c, int n) {
 
 void caisson_lines(PlotWriter& w, const data::CaissonBlockData& c) {
   const int n = outline_count(c), R = rooms(c);
-  closed(w, c.outline_x, c.outline_y, 0, n - 1);
+  closed_outline(w, c.outline_x, c.outline_y, 0, n - 1);
   // Partitions that end under the rim band are closed over instead.
   const bool lowered = c.rim_band == 1 && c.rim_partition_lowered == 1;
   auto room_pt = [&](int r, int k) { return at(c.outline_x, c.outline_y, n + kCaissonRoomPoints * r + k); };
@@ -126,7 +127,7 @@ void caisson_lines(PlotWriter& w, const data::CaissonBlockData& c) {
 
 void cellular_lines(PlotWriter& w, const data::CaissonBlockData& c) {
   const int n = outline_count(c), R = rooms(c);
-  closed(w, c.outline_x, c.outline_y, 0, n - 1);
+  closed_outline(w, c.outline_x, c.outline_y, 0, n - 1);
   auto face = [&](int r, int k) { return at(c.outline_x, c.outline_y, n + kCellularRoomPoints * r + k); };
   for (int r = 0; r < R; ++r) {
     w.line(face(r, 0), face(r, 1));
@@ -241,10 +242,10 @@ std::vector<std::string> subWritePltBlocks(const data::BlocksData& blocks, const
     PlotWriter w(lines, origin, label + 1);
     switch (b.type()) {
       case BlockType::Polygon: polygon_lines(w, b.polygon); break;
-      case BlockType::Rectangle: closed(w, b.polygon.vertex_x, b.polygon.vertex_y, 10, 13); break;
+      case BlockType::Rectangle: closed_outline(w, b.polygon.vertex_x, b.polygon.vertex_y, 10, 13); break;
       case BlockType::Caisson: caisson_lines(w, b.caisson); break;
       case BlockType::Cellular: cellular_lines(w, b.caisson); break;
-      case BlockType::Absorber: closed(w, b.absorber.corner_x, b.absorber.corner_y, 0, 3); break;
+      case BlockType::Absorber: closed_outline(w, b.absorber.corner_x, b.absorber.corner_y, 0, 3); break;
       case BlockType::CatalogueAbsorber: catalogue_lines(w, blocks, b.catalogue_block); break;
       default: continue;
     }

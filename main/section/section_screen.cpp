@@ -6,6 +6,7 @@
 #include "main/datastore/check_points.h"
 #include "main/datastore/design_data.h"
 #include "main/section/block_drawing.h"
+#include "main/section/check_point_screen.h"
 #include "main/section/section_hooks.h"
 #include "main/section/section_view.h"
 #include "main/section/water_levels.h"
@@ -16,7 +17,6 @@ namespace qdx::section {
 namespace {
 
 constexpr int kFitButton = 10, kZoomInButton = 11, kZoomOutButton = 12;
-constexpr int kCheckPointTab = 0, kBackfillTab = 1, kSlopeTab = 2;
 
 template <class F, class... A>
 void call(const F& f, A... a) {

@@ -10,8 +10,6 @@ namespace qdx::section {
 
 namespace {
 
-constexpr int kUsedTides = 4;
-
 // The far side first, then the near side by 15 % of the widened range.
 void widen(double& low, double& high) {
   if (high - low >= 10) {

@@ -35,6 +35,9 @@ struct SectionView {
   double picture_y(double y) const { return (view_y_max - y) * view_scale; }
 };
 
+// The water levels a section shows: the first four tides of the conditions.
+constexpr int kUsedTides = 4;
+
 // The one view of the main window's section picture.
 SectionView& section_view();
 

@@ -13,7 +13,6 @@ namespace qdx::section {
 
 namespace {
 
-constexpr int kUsedTides = 4;
 constexpr int kGap = 210;  // least distance between two labels, twips
 constexpr int kLeaderColour = 12, kLevelColour = 10, kCrownColour = 11;
 
@@ -22,7 +21,7 @@ struct Place {
   std::string text;
 };
 
-std::string label(const std::string& name, double level, int w) {
+std::string level_label(const std::string& name, double level, int w) {
   return data::funStrPad(name, static_cast<int16_t>(w), 1) + data::funStrNum(level, 7, 3, 1, 0);
 }
 
@@ -35,7 +34,7 @@ std::array<Place, kUsedTides> sorted_levels(const data::ConditionsData& c, int w
     for (int p = 0; p < kUsedTides; ++p) {
       if (places[p].level > level) continue;
       for (int q = kUsedTides - 1; q > p; --q) places[q] = places[q - 1];
-      places[p] = {level, label(c.tide_name[t], level, w)};
+      places[p] = {level, level_label(c.tide_name[t], level, w)};
       break;
     }
   }
@@ -72,7 +71,7 @@ Overlay water_level_overlay(const SectionView& view, const data::DesignData& dat
 
   auto level_line = [&](const char* name, double level) {
     const double Yc = Y(level);
-    out.texts.push_back({X0 - W - 245, Yc - 170, label(name, level, w), kCrownColour});
+    out.texts.push_back({X0 - W - 245, Yc - 170, level_label(name, level, w), kCrownColour});
     out.lines.push_back({X0 - W - 260, Yc, X0 - 245, Yc, kLeaderColour});
   };
   // The crown follows the crest while it is not typed in; the data store

@@ -1,14 +1,11 @@
 #include "main/waves/basic_wave_cells.h"
 
+#include "main/waves/cell_values.h"
 #include "platform/text/number_text.h"
 
 namespace qdx::waves {
 
 namespace {
-
-std::string number(double v) { return text::format_fixed(v, 3); }
-
-size_t at(int slot) { return static_cast<size_t>(slot); }
 
 }  // namespace
 

@@ -14,8 +14,8 @@ namespace {
 constexpr double kGravity = 9.8;
 // The panel starts just below the window's initial client area, so that it
 // shows only once the window is enlarged.
-constexpr double kWidth = 4800, kHeight = 2460;
-constexpr double kPanelTop = kHeight + 60;
+constexpr double kCalculatorWidth = 4800, kCalculatorHeight = 2460;
+constexpr double kPanelTop = kCalculatorHeight + 60;
 
 const char* const kGodaInputs[10] = {"波高 HD", "波長 L", "水深 h", "水深 h'", "水深 hb", "水深 d", "λ1", "λ2", "λ3", "β"};
 const char* const kGodaOutputs[8] = {"α1", "α2", "α3", "η*", "p1", "p2", "p3", "pu"};
@@ -86,7 +86,7 @@ void FrmCalL::Form_Load() {
   for (int i = 0; i < 8; ++i) Text3(i).set_text("0.000");
   Text4(0).set_text("3");
   Text4(1).set_text("2");
-  resize(kWidth, kHeight);
+  resize(kCalculatorWidth, kCalculatorHeight);
   Text1(0).set_focus();
 }
 

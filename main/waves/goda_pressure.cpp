@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/waves/wave_pi.h"
+
 namespace qdx::waves {
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-
-}  // namespace
 
 int rounding_digits(double typed) {
   if (!(typed > 0)) return 0;

@@ -1,6 +1,7 @@
 #include "main/waves/tsunami_cells.h"
 
 #include "main/waves/basic_wave_cells.h"
+#include "main/waves/cell_values.h"
 #include "platform/text/number_text.h"
 
 namespace qdx::waves {
@@ -8,8 +9,6 @@ namespace qdx::waves {
 namespace {
 
 constexpr int kPushSituation = 2;  // LoadSituation tsunami; side 0 push, 1 pull
-
-size_t at(int slot) { return static_cast<size_t>(slot); }
 
 bool tanimoto(std::string_view text) { return text == "谷本式" || text == "修正谷本式"; }
 

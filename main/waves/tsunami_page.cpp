@@ -7,6 +7,7 @@
 #include "main/datastore/design_data.h"
 #include "main/datastore/fixed_width_text.h"
 #include "main/waves/basic_wave_cells.h"
+#include "main/waves/open_conditions.h"
 #include "main/waves/tsunami_cells.h"
 #include "main/waves/wave_grid_layout.h"
 #include "platform/ui/dialogs.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr double kHeaderRow = 630;
 constexpr double kDataRow = 255;
 // The case boxes stand at the left end of the rows, the grids beside them.
-constexpr double kBoxLeft = 30, kBoxWidth = 240;
-constexpr double kGridLeft = kBoxLeft + kBoxWidth;
+constexpr double kBoxLeft = 30, kCaseBoxWidth = 240;
+constexpr double kGridLeft = kBoxLeft + kCaseBoxWidth;
 constexpr double kPushTop = 720, kPullTop = 3000;
 constexpr double kGridHeight = 1770;
 constexpr double kResultWidth = 3 * 900 + 60;
@@ -56,8 +57,6 @@ const GridLock kPullLocks[] = {{3, 2, "静水圧差式"}, {3, 2, "水工研提�
 
 const char* const kResultHeaders[3] = {"作用高\r\nη* (m)", "前面水位\r\n(m)", "背面水位\r\n(m)"};
 
-data::ConditionsData& conditions() { return data::design_data().conditions; }
-
 TsunamiDirection direction(bool push) { return push ? TsunamiDirection::Push : TsunamiDirection::Pull; }
 
 double grid_width() {
@@ -88,7 +87,7 @@ TsunamiPage::TsunamiPage(app::Form1& form)
   FlxGridWtlB.move(result_left, kPullTop, kResultWidth, kGridHeight);
   for (int k = 0; k < 8; ++k) {
     const double top = (k < 4 ? kPushTop : kPullTop) + kHeaderRow + (k % 4) * kDataRow;
-    Chk_gm2.add(k, page).move(kBoxLeft, top, kBoxWidth, kDataRow);
+    Chk_gm2.add(k, page).move(kBoxLeft, top, kCaseBoxWidth, kDataRow);
   }
   lbl_gm2_T.add(0, page, "【押し波時】").move(kGridLeft, kPushTop - 300, 2400, 240);
   lbl_gm2_T.add(1, page, "【引き波時】").move(kGridLeft, kPullTop - 300, 2400, 240);

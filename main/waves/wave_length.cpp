@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "main/waves/wave_pi.h"
+
 namespace qdx::waves {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Newton's method from L0 settles in a handful of steps over the whole range
 // of depths and periods; the bound only keeps a damaged input from spinning.
 constexpr int kMaxSteps = 200;

@@ -12,6 +12,7 @@
 #include "main/waves/limit_state_cells.h"
 #include "main/waves/limit_state_flags.h"
 #include "main/waves/limit_state_grids.h"
+#include "main/waves/open_conditions.h"
 #include "main/waves/wave_grid_layout.h"
 #include "main/waves/wave_sketch.h"
 
@@ -60,8 +61,6 @@ const char* const kComboHints[10] = {
     "波圧式 p=1.30･w･H を使用します。",
     "波圧式 p=1.0･w･H を使用します。",
 };
-
-data::ConditionsData& conditions() { return data::design_data().conditions; }
 
 // A stored code outside the list selects nothing.
 void select(ui::ComboBox& combo, int index) { combo.set_list_index(index >= 0 && index < combo.list_count() ? index : -1); }

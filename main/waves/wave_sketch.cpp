@@ -7,13 +7,13 @@ namespace qdx::waves {
 namespace {
 
 // The sketch in its own units: x to the right (shore side), y downward.
-constexpr double kWater = 14;       // still water level
+constexpr double kStillWater = 14;  // still water level
 constexpr double kWallFront = 60, kWallBack = 80, kWallTop = 6, kWallBottom = 40;
 constexpr double kFootTop = 37;     // foot protection in front of the wall
 constexpr double kSeaBed = 48;      // sea bed at the mound's toe
 constexpr double kOffshoreBed = 54; // sea bed at A
 
-const ui::Color kSea = ui::rgb(0, 0, 255);
+const ui::Color kSeaInk = ui::rgb(0, 0, 255);
 const ui::Color kStructure = ui::rgb(96, 96, 96);
 const ui::Color kMark = ui::rgb(255, 0, 0);
 
@@ -26,11 +26,11 @@ void label(ui::PictureBox& p, double x, double y, const std::string& text) {
 // A point on the sea bed, its depth from the still water level and its name.
 void mark(ui::PictureBox& p, double x, double y, const std::string& name, const std::string& depth) {
   p.set_line_style(ui::PictureBox::LineStyle::Dot);
-  p.line(x, kWater, x, y, kMark);
+  p.line(x, kStillWater, x, y, kMark);
   p.set_line_style(ui::PictureBox::LineStyle::Solid);
   p.circle(x, y, 0.9, kMark);
   label(p, x + 1, y + 0.5, name);
-  if (!depth.empty()) label(p, x + 1, (kWater + y) / 2 - 2, depth);
+  if (!depth.empty()) label(p, x + 1, (kStillWater + y) / 2 - 2, depth);
 }
 
 void draw_structure(ui::PictureBox& p) {
@@ -44,8 +44,8 @@ void draw_structure(ui::PictureBox& p) {
   p.set_fill_color(ui::rgb(235, 235, 235));
   p.box(kWallFront, kWallTop, kWallBack, kWallBottom, kStructure);
   p.set_fill_solid(false);
-  p.line(0, kWater, kWallFront, kWater, kSea);
-  label(p, 2, kWater - 5, "▽");
+  p.line(0, kStillWater, kWallFront, kStillWater, kSeaInk);
+  label(p, 2, kStillWater - 5, "▽");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 constexpr int kCatalogue = 8;
 
 // A 2 m x 1 m shape: V 2.3456, Gx 0.8, Gy 0.45.
-std::string shape_file(const std::string& name) {
+std::string catalogue_shape_file(const std::string& name) {
   return text::to_cp932("#直立消波ブロック002\r\n" + name +
                         "\r\n消波ブロック\r\n2,1,1.5,2.3456,0.8,0.45\r\n1\r\n1,2.3456,2.3456\r\n4\r\n0,0\r\n2,0\r\n"
                         "2,1\r\n0,1\r\n4\r\n1,2,0\r\n2,3,0\r\n3,4,1\r\n4,1,0\r\n0\r\n0.8\r\n");
@@ -32,8 +32,8 @@ class FrmBlkShoTest : public app::testing::AppTest {
   void SetUp() override {
     load(install);
     std::filesystem::create_directories(folder.file("shapes"));
-    folder.write("shapes/A.csv", shape_file("TB-A"));
-    folder.write("shapes/B.csv", shape_file("TB-B"));
+    folder.write("shapes/A.csv", catalogue_shape_file("TB-A"));
+    folder.write("shapes/B.csv", catalogue_shape_file("TB-B"));
     app::program_state().shape_folder = folder.file("shapes") + "/";
   }
 

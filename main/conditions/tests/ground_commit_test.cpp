@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "main/conditions/tests/ground_sections_fixture.h"
+
 namespace qdx::conditions {
 namespace {
 
@@ -12,7 +14,6 @@ data::GroundSection section(double marker) {
   return s;
 }
 
-const char* const kUnset = "未設定";
 
 TEST(GroundCommit, TypedSectionsMoveToTheFrontWhole) {
   data::GroundData g;

@@ -10,12 +10,12 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/sound_document.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/ground_sections_fixture.h"
 #include "main/datastore/data_set_files.h"
 
 namespace qdx::conditions {
 namespace {
 
-const char* const kUnset = "未設定";
 const char* const kTableMessage = "支持力係数ファイル(sj_keisu)が読めません。";
 
 class GroundScreenTest : public app::testing::AppTest {

@@ -5,22 +5,15 @@
 #include <memory>
 
 #include "main/datastore/block_outline.h"
+#include "main/section/tests/rectangle_block_fixture.h"
 
 namespace qdx::section {
 namespace {
 
-void rectangle(data::BlocksData& b, int slot, double x0, double y0, double w, double h) {
-  b.block_table[slot].block_type = 1;
-  data::PolygonBlockData& p = b.block_table[slot].polygon;
-  p.ref_x = x0, p.ref_y = y0, p.vertex_x[0] = w, p.vertex_y[0] = h;
-  data::subSetBlkPts(b, slot);
-  data::subSetBlkLabelPos(b, slot);
-}
-
 TEST(BlockPicking, NearestLabelAndTheLaterSlotAtEqualDistance) {
   auto b = std::make_unique<data::BlocksData>();
-  rectangle(*b, 2, 0, 0, 2, 2);  // label (1, 1)
-  rectangle(*b, 7, 4, 0, 2, 2);  // label (5, 1)
+  put_rectangle(*b, 2, 0, 0, 2, 2);  // label (1, 1)
+  put_rectangle(*b, 7, 4, 0, 2, 2);  // label (5, 1)
   EXPECT_EQ(funFindBlkAt(*b, 1.2, 1, 9999.9), 2);
   EXPECT_EQ(funFindBlkAt(*b, 4.5, 1, 9999.9), 7);
   EXPECT_EQ(funFindBlkAt(*b, 3, 1, 9999.9), 7);  // 2 m from both
@@ -30,8 +23,8 @@ TEST(BlockPicking, NearestLabelAndTheLaterSlotAtEqualDistance) {
 
 TEST(BlockPicking, NearestVertexAndTheLaterOneAtEqualDistance) {
   auto b = std::make_unique<data::BlocksData>();
-  rectangle(*b, 0, 0, 0, 2, 2);  // corners (0,0) (0,2) (2,2) (2,0)
-  rectangle(*b, 1, 4, 0, 2, 2);  // (4,0) (4,2) (6,2) (6,0)
+  put_rectangle(*b, 0, 0, 0, 2, 2);  // corners (0,0) (0,2) (2,2) (2,0)
+  put_rectangle(*b, 1, 4, 0, 2, 2);  // (4,0) (4,2) (6,2) (6,0)
   double px = -1, py = -1;
   EXPECT_EQ(funFindBlkPtAt(*b, 3, 2, 9999.9, px, py, -1), 1);  // (2,2) and (4,2) 1 m away
   EXPECT_EQ(px, 4);

@@ -11,16 +11,14 @@
 
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
+#include "main/section/tests/rectangle_block_fixture.h"
 
 namespace qdx::section {
 namespace {
 
-void rectangle(data::BlocksData& b, int slot, double x0, double y0, double w, double h, int16_t label) {
-  b.block_table[slot].block_type = 1;
-  data::PolygonBlockData& p = b.block_table[slot].polygon;
-  p.ref_x = x0, p.ref_y = y0, p.vertex_x[0] = w, p.vertex_y[0] = h;
-  data::subSetBlkPts(b, slot);
-  data::subSetBlkLabelPos(b, slot);
+// A rectangle counted as a placed block and carrying the letter `label`.
+void placed_rectangle(data::BlocksData& b, int slot, double x0, double y0, double w, double h, int16_t label) {
+  put_rectangle(b, slot, x0, y0, w, h);
   b.block_labels[slot] = label;
   ++b.block_count;
 }
@@ -76,7 +74,7 @@ TEST(ShiftBlock, MovesTheThreePointsOfEachKindAndStoresTinyCoordinatesAsZero) {
 
 TEST(ShiftBlock, RecomputesTheOutline) {
   auto b = std::make_unique<data::BlocksData>();
-  rectangle(*b, 0, 10, 0, 2, 3, 0);
+  placed_rectangle(*b, 0, 10, 0, 2, 3, 0);
   shift_block(*b, 0, 2.5, 0);
   double x = 0, y = 0;
   data::subGetBlkPt(*b, 0, 10, x, y);  // the first corner
@@ -86,8 +84,8 @@ TEST(ShiftBlock, RecomputesTheOutline) {
 
 TEST(MoveCurrentBlock, SnapsWithinFortyFiveTwipsAndMeasuresFromThePendingPoint) {
   auto b = std::make_unique<data::BlocksData>();
-  rectangle(*b, 0, 10, 0, 2, 3, 0);    // the block moved, base vertex (10, 0)
-  rectangle(*b, 1, 12.5, 0, 3, 2, 1);  // its vertex (12.5, 0) attracts
+  placed_rectangle(*b, 0, 10, 0, 2, 3, 0);    // the block moved, base vertex (10, 0)
+  placed_rectangle(*b, 1, 12.5, 0, 3, 2, 1);  // its vertex (12.5, 0) attracts
   SectionView view;
   view.view_scale = 300;  // 45 twips = 0.15 m
   view.current_block = 0;
@@ -114,7 +112,7 @@ TEST(MoveCurrentBlock, SnapsWithinFortyFiveTwipsAndMeasuresFromThePendingPoint) 
 TEST(CopyBlock, LowestFreeSlotAndLowestFreeLetter) {
   struct Case {
     const char* what;
-    std::vector<int> slots;  // rectangles carrying the letter of their slot
+    std::vector<int> used_slots;  // rectangles carrying the letter of their slot
     int from;
     int slot;
     int16_t letter;
@@ -126,18 +124,18 @@ TEST(CopyBlock, LowestFreeSlotAndLowestFreeLetter) {
   };
   for (const Case& c : cases) {
     auto b = std::make_unique<data::BlocksData>();
-    for (int s : c.slots) rectangle(*b, s, 4.0 * s, 0, 2, 3, static_cast<int16_t>(s));
+    for (int s : c.used_slots) placed_rectangle(*b, s, 4.0 * s, 0, 2, 3, static_cast<int16_t>(s));
     b->block_labels[1] = 1;  // a deleted block's letter stays in its free slot
     EXPECT_EQ(copy_block(*b, c.from), c.slot) << c.what;
     EXPECT_EQ(b->block_labels[c.slot], c.letter) << c.what;
-    EXPECT_EQ(b->block_count, static_cast<int16_t>(c.slots.size() + 1)) << c.what;
+    EXPECT_EQ(b->block_count, static_cast<int16_t>(c.used_slots.size() + 1)) << c.what;
     EXPECT_EQ(b->block_table[c.slot].polygon.ref_x, 4.0 * c.from) << c.what;
   }
 }
 
 TEST(CopyBlock, TheCopysLabelGoesBackToItsComputedPlace) {
   auto b = std::make_unique<data::BlocksData>();
-  rectangle(*b, 0, 10, 0, 2, 3, 0);
+  placed_rectangle(*b, 0, 10, 0, 2, 3, 0);
   b->block_table[0].polygon.label_x = 20;  // moved by hand
   b->block_table[0].polygon.label_y = -5;
   b->block_table[0].polygon.name = "堤体";
@@ -150,7 +148,7 @@ TEST(CopyBlock, TheCopysLabelGoesBackToItsComputedPlace) {
 
 TEST(CopyBlock, NothingWhenAllSlotsAreUsed) {
   auto b = std::make_unique<data::BlocksData>();
-  for (int s = 0; s < 20; ++s) rectangle(*b, s, s, 0, 1, 1, static_cast<int16_t>(s));
+  for (int s = 0; s < 20; ++s) placed_rectangle(*b, s, s, 0, 1, 1, static_cast<int16_t>(s));
   EXPECT_EQ(copy_block(*b, 0), -1);
   EXPECT_EQ(b->block_count, 20);
   EXPECT_EQ(b->block_table[20].block_type, -1);
@@ -158,7 +156,7 @@ TEST(CopyBlock, NothingWhenAllSlotsAreUsed) {
 
 TEST(DeleteBlock, TakesTheSlotOutOfEveryCheckPointAndRecountsThem) {
   auto d = empty_document();
-  for (int s = 0; s < 3; ++s) rectangle(d->blocks, s, 4.0 * s, 0, 2, 3, static_cast<int16_t>(s));
+  for (int s = 0; s < 3; ++s) placed_rectangle(d->blocks, s, 4.0 * s, 0, 2, 3, static_cast<int16_t>(s));
   for (int k = 0; k < 15; ++k) {
     d->check_points[k].related_blocks[1] = 1;
     d->check_points[k].related_blocks[2] = k % 2;
@@ -197,7 +195,7 @@ TEST(DeleteBlock, ACatalogueShapeGoesWithItsLastUser) {
 
 TEST(PickCrownLevel, TheNearestVertexWhileTheCrownIsTypedElseTheCrest) {
   auto d = empty_document();
-  rectangle(d->blocks, 0, 0, -8, 10, 12.5, 0);  // crest 4.5
+  placed_rectangle(d->blocks, 0, 0, -8, 10, 12.5, 0);  // crest 4.5
   d->conditions.wave_top_input = 1;
   EXPECT_TRUE(pick_crown_level(*d, 1, -7));
   EXPECT_EQ(d->conditions.wave_top_level, -8);

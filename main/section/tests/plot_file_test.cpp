@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/datastore/block_outline.h"
+#include "main/section/tests/rectangle_block_fixture.h"
 
 namespace qdx::section {
 namespace {
@@ -26,12 +27,8 @@ std::vector<std::string> records(const data::BlocksData& b) {
   return std::vector<std::string>(lines.begin() + std::min<size_t>(28, lines.size()), lines.end());
 }
 
-void rectangle(data::BlocksData& b, int slot, int label, double x, double y, double w, double h) {
-  data::BlockRecord& r = b.block_table[slot];
-  r.block_type = 1;
-  r.polygon.ref_x = x, r.polygon.ref_y = y, r.polygon.vertex_x[0] = w, r.polygon.vertex_y[0] = h;
-  data::subSetBlkPts(b, slot);
-  data::subSetBlkLabelPos(b, slot);
+void labelled_rectangle(data::BlocksData& b, int slot, int label, double x, double y, double w, double h) {
+  put_rectangle(b, slot, x, y, w, h);
   b.block_labels[slot] = static_cast<int16_t>(label);
 }
 
@@ -50,7 +47,7 @@ TEST(PlotFile, WithoutBlocksTheHeaderAlone) {
 
 TEST(PlotFile, ARectangleOnTheMargin) {
   data::BlocksData b;
-  rectangle(b, 0, 0, 1, -5, 2, 3);
+  labelled_rectangle(b, 0, 0, 1, -5, 2, 3);
   EXPECT_EQ(records(b), (std::vector<std::string>{"DL0,1,-1,-1,-1,20,20,20,50", "DL0,1,-1,-1,-1,20,50,40,50",
                                                   "DL0,1,-1,-1,-1,40,50,40,20", "DL0,1,-1,-1,-1,40,20,20,20",
                                                   "VJ0,1,-1,-1,-1,29,34,2,2,0,0,A"}));

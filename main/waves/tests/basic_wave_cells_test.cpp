@@ -9,17 +9,10 @@
 #include <vector>
 
 #include "main/datastore/design_data.h"
+#include "main/waves/tests/wave_cells_fixture.h"
 
 namespace qdx::waves {
 namespace {
-
-using Cells = std::vector<std::string>;
-
-data::ConditionsData new_document() {
-  data::DesignData d;
-  data::subInitData(d);
-  return d.conditions;
-}
 
 TEST(BasicWaveCellsTest, DropDownCellsReadByOneComparison) {
   struct Case {

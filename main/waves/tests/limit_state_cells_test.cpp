@@ -12,17 +12,10 @@
 #include "main/datastore/design_data.h"
 #include "main/waves/basic_wave_cells.h"
 #include "main/waves/limit_state_flags.h"
+#include "main/waves/tests/wave_cells_fixture.h"
 
 namespace qdx::waves {
 namespace {
-
-using Cells = std::vector<std::string>;
-
-data::ConditionsData new_document() {
-  data::DesignData d;
-  data::subInitData(d);
-  return d.conditions;
-}
 
 TEST(LimitStateCellsTest, ANewDocumentShowsTheDefaultCaseRowsOfBothStandards) {
   data::ConditionsData c = new_document();
