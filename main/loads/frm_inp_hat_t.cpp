@@ -7,6 +7,7 @@
 #include "main/app/form1.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/rounding.h"
+#include "main/loads/info_background.h"
 #include "main/loads/intensity_uplift.h"
 #include "main/section/zoom_cursor.h"
 #include "platform/text/number_text.h"
@@ -21,7 +22,6 @@ namespace qdx::loads {
 
 namespace {
 
-const ui::Color kInfoBackground = ui::rgb(255, 255, 225);
 const ui::Color kMessageBlue = ui::rgb(0, 0, 255);
 constexpr int kCases = 8;
 constexpr int kFrameTitle = 240;
