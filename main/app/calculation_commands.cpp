@@ -21,9 +21,7 @@ namespace qdx::app {
 
 namespace {
 
-ScreenServices& sv() { return screen_services(); }
-
-bool write_set(const std::string& folder, const char* set) {
+bool write_set_for_engine(const std::string& folder, const char* set) {
   DialogMessageSink sink;
   data::DesignData& d = data::design_data();
   // A crown that follows the wall must be current in what the engine reads.
@@ -79,7 +77,7 @@ bool Form1::funWriteRunFiles(const char* title) {
     return false;
   }
   // The engine must never run on the input of an earlier run.
-  if (!write_set(program_folder_, "CAL")) return false;
+  if (!write_set_for_engine(program_folder_, "CAL")) return false;
   subKekkaKill(program_folder_);
   return true;
 }
@@ -112,7 +110,7 @@ void Form1::kekka_Click() {
     return;
   }
   subGetGamen(-1);
-  write_set(program_folder_, "EDT");
+  write_set_for_engine(program_folder_, "EDT");
   if (data::funQbtFilesDiffer(program_folder_, "EDT", "CAL"))
     information("前回の計算よりデータが更新されています。\r\n前回の計算結果を表示します。", title);
   ScreenServices::call(sv().frmDispResult);
@@ -122,7 +120,7 @@ void Form1::printout_Click() {
   enter_program_folder();
   const char* title = "帳票印刷";
   subGetGamen(-1);
-  write_set(program_folder_, "EDT");
+  write_set_for_engine(program_folder_, "EDT");
   bool floating = data::design_data().memory.floating_study_done != 0;
   if (!fs::exists_in(program_folder_, "QBTRES.DAT") && !floating && !any_file_matches(program_folder_, "*TRIAL.PDT")) {
     information("未計算の為、印刷する帳票はありません。", title);

@@ -6,6 +6,7 @@
 #include "main/app/custom_window.h"
 #include "main/app/form1.h"
 #include "main/app/help_files.h"
+#include "main/app/program_start.h"
 #include "main/app/program_state.h"
 #include "main/app/screen_services.h"
 #include "platform/fs/names.h"
@@ -16,10 +17,6 @@
 namespace qdx::app {
 
 namespace {
-
-// The updater may download for a while; a hung one must not hold the
-// window for ever.
-constexpr int kUpdaterTimeoutMs = 30 * 60 * 1000;
 
 void open_manual(const std::string& folder, const char* name) {
   std::string path = fs::exists_in(folder, name) ? fs::resolve(folder, name) : std::string();

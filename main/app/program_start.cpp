@@ -15,10 +15,6 @@
 
 namespace qdx::app {
 
-namespace {
-constexpr int kUpdaterTimeoutMs = 30 * 60 * 1000;
-}
-
 bool setting_is_true(const std::string& text) {
   std::string t(text::trim_blanks(text));
   if (t.size() == 4 && (t[0] | 0x20) == 't' && (t[1] | 0x20) == 'r' && (t[2] | 0x20) == 'u' && (t[3] | 0x20) == 'e')

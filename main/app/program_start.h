@@ -11,6 +11,10 @@ namespace qdx::app {
 
 class Form1;
 
+// The updater may download for a while; a hung one must not hold the
+// window for ever.
+constexpr int kUpdaterTimeoutMs = 30 * 60 * 1000;
+
 // Fills the main window with the GUI subsystems: their pages, their
 // ScreenServices hooks and their commands.
 using InstallSubsystems = std::function<void(Form1&)>;

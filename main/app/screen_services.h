@@ -80,5 +80,7 @@ struct ScreenServices {
 };
 
 ScreenServices& screen_services();
+// Its short name in the main window's commands.
+inline ScreenServices& sv() { return screen_services(); }
 
 }  // namespace qdx::app

@@ -6,10 +6,6 @@
 
 namespace qdx::app {
 
-namespace {
-ScreenServices& sv() { return screen_services(); }
-}  // namespace
-
 void Form1::disable_all_pages() {
   for (auto& pages : pages_)
     for (auto& p : pages) p->set_enabled(false);

@@ -4,7 +4,7 @@
 #include "main/datastore/block_records.h"
 #include "main/datastore/block_sections.h"
 #include "main/datastore/older_data.h"
-#include "platform/text/number_text.h"
+#include "main/datastore/record_io.h"
 
 namespace qdx::data {
 namespace {
@@ -12,8 +12,6 @@ namespace {
 constexpr int kLastVersionWithoutSubmergedCatalogue = 3032;
 constexpr int kFirstVersionWithWeightClasses = 3000;
 constexpr int kFirstVersionWithStoredCaissonOutline = 3028;
-
-void trim(std::string& s) { s = std::string(text::trim_blanks(s)); }
 
 }  // namespace
 
@@ -23,17 +21,17 @@ void prepare_blocks_for_writing(DesignData& data) {
     switch (b.type()) {
       case BlockType::Caisson:
       case BlockType::Cellular:
-        trim(b.caisson.name);
-        for (int j = 0; j < kStoredLayerNames; ++j) trim(b.caisson.layer_names[j]);
+        trim_in_place(b.caisson.name);
+        for (int j = 0; j < kStoredLayerNames; ++j) trim_in_place(b.caisson.layer_names[j]);
         break;
       case BlockType::Absorber:
-        trim(b.absorber.name);
+        trim_in_place(b.absorber.name);
         break;
       case BlockType::CatalogueAbsorber:
-        trim(b.catalogue_block.name);
+        trim_in_place(b.catalogue_block.name);
         break;
       default:
-        trim(b.polygon.name);
+        trim_in_place(b.polygon.name);
         break;
     }
   }

@@ -5,7 +5,6 @@ namespace {
 
 constexpr int kStoredUnitWeights = 6;
 constexpr int kStoredDimensions = 4;
-constexpr int kStoredRooms = 8;
 constexpr int kStoredLayers = kStoredLayerNames;
 constexpr int kStoredVertices = kPolygonVertexLimit;  // elements 0..117
 constexpr int kStoredPointsMax = kCaissonPoints - 1;  // the file carries 148 per list

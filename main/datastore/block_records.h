@@ -13,6 +13,8 @@ constexpr int kCaissonOutlineValues = 148;
 constexpr int kOlderCaissonOutlineValues = 74;
 // Infill layers whose names, thicknesses and unit weights a record carries.
 constexpr int kStoredLayerNames = 8;
+// Rooms whose widths, lengths and layer thicknesses a record carries.
+constexpr int kStoredRooms = 8;
 
 // The layout of `block` from its line 2 on. The slot's type line and the
 // layout's line 1, its copy of the type, are read and written by the

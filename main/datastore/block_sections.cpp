@@ -6,16 +6,8 @@ namespace qdx::data {
 namespace {
 
 constexpr int kFirstVersionWithFullOutlines = 2130;
-constexpr int kStoredRooms = 8;
 constexpr int kStoredLifts = 8;
 constexpr int kStoredSlitWidths = 8;
-
-bool is_caisson_or_cellular(const BlockRecord& b) {
-  return b.type() == BlockType::Caisson || b.type() == BlockType::Cellular;
-}
-bool is_polygon_or_rectangle(const BlockRecord& b) {
-  return b.type() == BlockType::Polygon || b.type() == BlockType::Rectangle;
-}
 
 // A count that a loop below runs to, read and checked in an earlier
 // section: it must still fit its table here.
@@ -29,7 +21,7 @@ void require_within(const RecordIo& io, int v, int highest) {
 std::span<BlockRecord> slots(DesignData& d) { return std::span(d.blocks.block_table).first(kBlockSlots); }
 
 // Section 1.
-void head_lines(RecordIo& io, DesignData& d, int) {
+void block_count_lines(RecordIo& io, DesignData& d, int) {
   int16_t scratch = 0;
   io.line(scratch);
   io.line(d.blocks.stored_block_count);
@@ -107,7 +99,7 @@ void layer_value_line(RecordIo& io, std::array<int16_t, kInfillLayers>& values, 
   io.line(carried ? values : scratch, kStoredLayerValues);
 }
 void weight_class_lines(RecordIo& io, DesignData& d, int) {
-  for (BlockRecord& b : slots(d)) layer_value_line(io, b.caisson.layer_weight_class, is_caisson_or_cellular(b));
+  for (BlockRecord& b : slots(d)) layer_value_line(io, b.caisson.layer_weight_class, b.is_caisson_or_cellular());
 }
 void pullout_lines(RecordIo& io, DesignData& d, int) {
   for (BlockRecord& b : slots(d)) layer_value_line(io, b.caisson.layer_pullout, b.type() == BlockType::Cellular);
@@ -116,7 +108,7 @@ void pullout_lines(RecordIo& io, DesignData& d, int) {
 // Section 7.
 void thickness_lines(RecordIo& io, DesignData& d, int) {
   for (BlockRecord& b : slots(d)) {
-    if (!is_caisson_or_cellular(b)) continue;
+    if (!b.is_caisson_or_cellular()) continue;
     CaissonBlockData& c = b.caisson;
     require_within(io, c.layer_count, kInfillLayers);
     for (int j = 0; j < c.layer_count; ++j) io.line(c.layer_thickness[j], kStoredRooms);
@@ -126,7 +118,7 @@ void thickness_lines(RecordIo& io, DesignData& d, int) {
 // Older files hold one thickness per layer, that of room 0.
 void thickness_of_room_zero(DesignData& d) {
   for (BlockRecord& b : slots(d)) {
-    if (!is_caisson_or_cellular(b)) continue;
+    if (!b.is_caisson_or_cellular()) continue;
     CaissonBlockData& c = b.caisson;
     for (int j = 0; j < c.layer_count && j < kInfillLayers; ++j)
       for (int k = 1; k < c.rooms_across && k < kCaissonRoomsMax; ++k)
@@ -138,7 +130,7 @@ void thickness_of_room_zero(DesignData& d) {
 // Section 8.
 void length_lines(RecordIo& io, DesignData& d, int) {
   for (BlockRecord& b : slots(d)) {
-    if (!is_polygon_or_rectangle(b)) continue;
+    if (!b.is_polygon_or_rectangle()) continue;
     io.real(b.polygon.weight_length);
     io.real(b.polygon.metre_length);
     io.end_line();
@@ -146,7 +138,7 @@ void length_lines(RecordIo& io, DesignData& d, int) {
 }
 void unit_lengths(DesignData& d) {
   for (BlockRecord& b : slots(d)) {
-    if (!is_polygon_or_rectangle(b)) continue;
+    if (!b.is_polygon_or_rectangle()) continue;
     b.polygon.weight_length = 1.0;
     b.polygon.metre_length = 1.0;
   }
@@ -212,7 +204,7 @@ void segment_style_lines(RecordIo& io, DesignData& d, int) {
 }
 
 const BlockSection kSections[] = {
-    {0, head_lines},
+    {0, block_count_lines},
     {0, record_lines},
     {2200, label_lines, labels_in_slot_order},
     {2200, catalogue_lines, nullptr, true},

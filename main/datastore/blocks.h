@@ -138,6 +138,8 @@ struct BlockRecord {
   CatalogueBlockData catalogue_block;
 
   BlockType type() const { return static_cast<BlockType>(block_type); }
+  bool is_caisson_or_cellular() const { return type() == BlockType::Caisson || type() == BlockType::Cellular; }
+  bool is_polygon_or_rectangle() const { return type() == BlockType::Polygon || type() == BlockType::Rectangle; }
   bool operator==(const BlockRecord&) const = default;
 };
 

@@ -3,9 +3,6 @@
 namespace qdx::data {
 namespace {
 
-constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
-constexpr int kWave = static_cast<int>(LoadSituation::Wave);
-constexpr int kFirstTsunamiColumn = 9;
 constexpr int kFirstWaveColumn = 1;
 constexpr int kSituationColumns = 4;
 

@@ -29,6 +29,11 @@ constexpr TideRow<T> tide_row(T v) {
   return filled<T, kTideRows>(v);
 }
 
+// LoadSituation as the index of the tables kept per situation.
+constexpr int kWave = static_cast<int>(LoadSituation::Wave);
+constexpr int kEarthquake = static_cast<int>(LoadSituation::Earthquake);
+constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
+
 // Study switches (slot, LoadSituation, side): 1 studied, 2 skipped.
 template <int Slots>
 using SwitchTable = std::array<std::array<std::array<int16_t, kSides>, kSituations>, Slots>;
@@ -89,6 +94,8 @@ struct SafetyFactorTable {
 // spare nothing reads or writes.
 constexpr int kFactorRowColumns = 14;
 using FactorRow = std::array<double, kFactorRowColumns>;
+// The first of the four tsunami columns of a FactorRow.
+constexpr int kFirstTsunamiColumn = 9;
 // Wave, level-1 earthquake, tsunami, spare.
 using SituationFactors = std::array<double, 4>;
 
@@ -207,13 +214,16 @@ constexpr int kTideNames = 4;
 using LimitRow = std::array<double, kLimitStateRows>;
 using FatigueRow = std::array<double, kFatigueWaves>;
 
+// design_standard of a harbour.
+constexpr int kHarbour = 1;
+
 struct ConditionsData {
   // Header and design basics (first section of the file).
   std::string saved_title;
   std::array<int16_t, 3> stamp_date{};  // year, month, day of the run
   std::array<int16_t, 3> stamp_time{};
   std::string project_name;
-  int16_t design_standard = 1;  // 1 harbour, 2 fishing port
+  int16_t design_standard = 1;  // kHarbour, 2 fishing port
   TideRow<int16_t> tide_used = [] {
     auto r = tide_row<int16_t>(2);
     r[0] = 1;

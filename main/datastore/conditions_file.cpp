@@ -3,23 +3,16 @@
 #include <string>
 
 #include "main/datastore/conditions_records.h"
-#include "platform/text/number_text.h"
+#include "main/datastore/record_io.h"
 
 namespace qdx::data {
-namespace {
-
-constexpr int kHarbour = 1;
-
-void trim(std::string& s) { s = std::string(text::trim_blanks(s)); }
-
-}  // namespace
 
 void prepare_conditions_for_writing(DesignData& data) {
   ConditionsData& c = data.conditions;
-  trim(c.project_name);
+  trim_in_place(c.project_name);
   if (c.design_standard == kHarbour) c.rock_founded = 2;
   for (auto& row : data.forces.other_forces.entries)
-    for (OtherForce& f : row) trim(f.force_name);
+    for (OtherForce& f : row) trim_in_place(f.force_name);
 }
 
 void write_conditions_file(text::FieldWriter& w, const DesignData& data) {

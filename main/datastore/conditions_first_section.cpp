@@ -13,7 +13,6 @@ using Record = ConditionsRecord;
 constexpr int kPredecessor = 1000;
 constexpr int kPredecessorShort = 1120;  // ends after record 44
 constexpr int kPredecessorLong = 1130;   // carries record 45
-constexpr int kHarbour = 1;
 constexpr int kBreaking = 2;
 
 void ground_section_lines(Io& io, GroundSection& g) {
@@ -66,7 +65,7 @@ void complete_older_waves(DesignData& d, int&) {
   }
 }
 
-const Record kRecords[] = {
+const Record kFirstSectionRecords[] = {
     // 2 to 12: header and switches.
     {0, AtEnd::Fails, [](Io& io, DesignData& d) { io.text(d.conditions.saved_title, TextForm::SavedTitle); }},
     {0, AtEnd::Fails, [](Io& io, DesignData& d) { io.line(d.conditions.stamp_date, 3); }},
@@ -360,6 +359,6 @@ const Record kRecords[] = {
 
 }  // namespace
 
-RecordTable first_section_records() { return kRecords; }
+RecordTable first_section_records() { return kFirstSectionRecords; }
 
 }  // namespace qdx::data

@@ -9,8 +9,6 @@ constexpr int kFirstVersionWithPointSwitches = 3021;
 constexpr int kFirstVersionWithTsunamiSlots = 4000;
 constexpr int kLastVersionWithTrialPairs = 4001;
 constexpr int kTanimotoCarriedTsunami = 2;
-constexpr int kWave = static_cast<int>(LoadSituation::Wave);
-constexpr int kEarthquake = static_cast<int>(LoadSituation::Earthquake);
 
 void clear_entry(OtherForce& f) {
   f.force_name.clear();

@@ -155,7 +155,7 @@ void tsunami_push_lines(Io& io, ConditionsData& c) {
   io.line(c.tsunami_option_b_value);
 }
 
-const Record kRecords[] = {
+const Record kSecondSectionRecords[] = {
     // B1, B2: counts and entries 0..9 of rows 0..7.
     {2203, AtEnd::Missing,
      [](Io& io, DesignData& d) {
@@ -352,6 +352,6 @@ const Record kRecords[] = {
 
 }  // namespace
 
-RecordTable second_section_records() { return kRecords; }
+RecordTable second_section_records() { return kSecondSectionRecords; }
 
 }  // namespace qdx::data

@@ -10,9 +10,6 @@ namespace {
 using Io = RecordIo;
 using Record = ConditionsRecord;
 
-constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
-constexpr int kFirstTsunamiColumn = 9;
-
 void tsunami_columns(Io& io, FactorRow& row) { io.line(row, 4, kFirstTsunamiColumn); }
 
 // Blocks 1 to 4: one end-of-file test before the marker covers them all.
@@ -125,7 +122,7 @@ void anchor_lines(Io& io, DesignData& d) {
   io.line(a.anchor_spare_c);
 }
 
-const Record kRecords[] = {
+const Record kSectionCRecords[] = {
     {4000, AtEnd::Missing, tsunami_factor_lines},
     {4000, AtEnd::Missing,
      [](Io& io, DesignData& d) { force_table_lines(io, d.forces.other_forces, TextForm::ForceName); }},
@@ -153,6 +150,6 @@ const Record kRecords[] = {
 
 }  // namespace
 
-RecordTable section_c_records() { return kRecords; }
+RecordTable section_c_records() { return kSectionCRecords; }
 
 }  // namespace qdx::data

@@ -6,6 +6,7 @@
 
 #include "main/datastore/block_file.h"
 #include "main/datastore/check_point_file.h"
+#include "main/datastore/conditions_records.h"
 #include "main/datastore/conditions_file.h"
 #include "main/datastore/intensity_file.h"
 #include "main/datastore/older_data.h"
@@ -29,7 +30,7 @@ struct DataFileKind {
   void (*write)(text::FieldWriter&, const DesignData&);
 };
 
-enum FileIndex { kConditions = 0, kBlocks = 1, kCheckPoints = 2, kIntensities = 3, kTimeHistory = 4 };
+enum FileIndex { kConditionsFile = 0, kBlockFile = 1, kCheckPointFile = 2, kIntensityFile = 3, kTimeHistoryFile = 4 };
 
 // In the order the files are written.
 const DataFileKind kFiles[kDataSetFiles] = {
@@ -56,7 +57,6 @@ const DataFileKind kFiles[kDataSetFiles] = {
 };
 
 constexpr int kPredecessorVersion = 1000;
-constexpr int kVersionedFormat = 2000;
 constexpr int kFirstConvertedIntensityVersion = 2200;
 constexpr int kLastConvertedIntensityVersion = 3999;
 
@@ -98,24 +98,24 @@ bool read_one(const DataFileKind& kind, const std::string& path, MessageSink& me
 // 1000 for the predecessor's files.
 bool read_files(DesignData& data, int version, const std::function<std::string(FileIndex)>& file_path,
                 MessageSink& messages) {
-  if (!read_one(kFiles[kConditions], file_path(kConditions), messages,
+  if (!read_one(kFiles[kConditionsFile], file_path(kConditionsFile), messages,
                 [&](text::FieldReader& f) { read_conditions_file(f, data, version); }))
     return false;
   conditions_fixups(data, version);
 
   if (version >= kFirstVersionWithIntensityFile) {
-    if (!read_one(kFiles[kIntensities], file_path(kIntensities), messages,
+    if (!read_one(kFiles[kIntensityFile], file_path(kIntensityFile), messages,
                   [&](text::FieldReader& f) { read_intensity_file(f, data, version); }))
       return false;
   }
 
-  if (!read_one(kFiles[kBlocks], file_path(kBlocks), messages,
+  if (!read_one(kFiles[kBlockFile], file_path(kBlockFile), messages,
                 [&](text::FieldReader& f) { read_block_file(f, data, version); }))
     return false;
   block_file_fixups(data, version);
 
-  const std::string check_points = file_path(kCheckPoints);
-  if (!read_one(kFiles[kCheckPoints], check_points, messages,
+  const std::string check_points = file_path(kCheckPointFile);
+  if (!read_one(kFiles[kCheckPointFile], check_points, messages,
                 [&](text::FieldReader& f) { read_check_point_file(f, data, version); }))
     return false;
 
@@ -129,13 +129,13 @@ bool read_files(DesignData& data, int version, const std::function<std::string(F
       subConvYoatsuVer2(data, messages);
     } catch (const text::ReadFailure&) {
       messages.show(MessageIcon::Exclamation, "ReadError",
-                    std::string(kFiles[kCheckPoints].read_message) + "\n[" + check_points + "]");
+                    std::string(kFiles[kCheckPointFile].read_message) + "\n[" + check_points + "]");
       return false;
     }
   }
 
   if (version < kFirstVersionWithTimeHistory) return true;
-  if (!read_one(kFiles[kTimeHistory], file_path(kTimeHistory), messages,
+  if (!read_one(kFiles[kTimeHistoryFile], file_path(kTimeHistoryFile), messages,
                 [&](text::FieldReader& f) { read_time_history_file(f, data, version); }))
     return false;
   subTuWtlStat(data.time_history);
@@ -218,7 +218,7 @@ bool subWriteDataFiles(DesignData& data, const std::string& name, int16_t mode, 
 bool subReadDataFiles(DesignData& data, const std::string& path, const std::string& base_path, MessageSink& messages) {
   const bool current = is_current_format(path);
   auto file_path = [&](FileIndex i) {
-    if (i == kConditions) return path;
+    if (i == kConditionsFile) return path;
     const DataFileKind& kind = kFiles[i];
     return document_file(base_path,
                          current || !kind.predecessor_extension ? kind.extension : kind.predecessor_extension);

@@ -10,6 +10,9 @@
 
 namespace qdx::data {
 
+// Cases 0..7 (TideLevel slot × 2 + side) are in use.
+constexpr int kUsedIntensityCases = 8;
+
 // [face or row][end]: end 0 the upper end of a band, 1 the lower end.
 using BandValues = std::array<std::array<double, 2>, kIntensityRows>;
 

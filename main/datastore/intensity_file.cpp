@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kCurrentLayoutVersion = 4000;
 constexpr int kSecondOlderLayoutVersion = 3031;
-constexpr int kUsedCases = 8;
 constexpr int kMaxRows = kIntensityRows;  // 0..9 rows, rows 0..8
 constexpr const char* kKeyword = "H_KYODO";
 
@@ -44,7 +43,7 @@ void case_lines(RecordIo& io, PressureIntensity& c) {
 
 void table_lines(RecordIo& io, IntensityData& t) {
   for (auto* table : {&t.wave_intensity_table, &t.tsunami_intensity_table})
-    for (int c = 0; c < kUsedCases; ++c) case_lines(io, (*table)[c]);
+    for (int c = 0; c < kUsedIntensityCases; ++c) case_lines(io, (*table)[c]);
 }
 
 // A case of the older layouts: its row count and rows, then the bottom
@@ -57,7 +56,7 @@ void legacy_case(RecordIo& io, LegacyIntensity& c) {
 }
 
 void read_second_older_layout(RecordIo& io, IntensityData& t) {
-  for (int c = 0; c < kUsedCases; ++c) {
+  for (int c = 0; c < kUsedIntensityCases; ++c) {
     legacy_case(io, t.legacy_intensity_table[c]);
     int16_t dropped = 0;
     io.integer(dropped);

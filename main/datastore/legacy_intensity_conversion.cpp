@@ -9,15 +9,12 @@
 namespace qdx::data {
 namespace {
 
-constexpr int kUsedCases = 8;
 constexpr int kFront = 0;
 constexpr int kBottom = 0;
 constexpr int kSeaSide = 0;
 constexpr int kUpper = 0;
 constexpr int kLower = 1;
-constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
 constexpr int kPushSide = 0;
-constexpr int kTideSlots = 4;
 
 const char* const kNotice =
     "【強度入力】\n"
@@ -65,8 +62,10 @@ void spread_uplift(DesignData& d, const LegacyIntensity& legacy, PressureIntensi
 
 void subConvYoatsuVer2(DesignData& data, MessageSink& messages) {
   IntensityData& t = data.intensity;
-  for (int c = 0; c < kUsedCases; ++c) copy_front_bands(t.legacy_intensity_table[c], t.wave_intensity_table[c]);
-  for (int c = 0; c < kUsedCases; ++c) spread_uplift(data, t.legacy_intensity_table[c], t.wave_intensity_table[c]);
+  for (int c = 0; c < kUsedIntensityCases; ++c)
+    copy_front_bands(t.legacy_intensity_table[c], t.wave_intensity_table[c]);
+  for (int c = 0; c < kUsedIntensityCases; ++c)
+    spread_uplift(data, t.legacy_intensity_table[c], t.wave_intensity_table[c]);
   for (int slot = 0; slot < kTideSlots; ++slot)
     if (data.conditions.case_switches[slot][kTsunami][kPushSide] == kCaseStudied)
       t.tsunami_intensity_table[2 * slot] = t.wave_intensity_table[2 * slot];

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kLastShortPredecessor = 1120;
 constexpr int kLastPredecessor = 1130;
-constexpr int kWave = static_cast<int>(LoadSituation::Wave);
-constexpr int kEarthquake = static_cast<int>(LoadSituation::Earthquake);
 
 constexpr double kGravityForces = 9.81;    // tf and tf/m2 to kN and kN/m2
 constexpr double kGravityWeights = 9.8;    // soil unit weights
@@ -19,13 +17,6 @@ constexpr double kGravityCohesion = 9.80665;
 constexpr double kSiWater = 10.1;
 constexpr double kHeavyUnitWeight = 2.0;  // tf/m3: above it, concrete
 constexpr int kStoredInfillLayers = 8;    // the layer slots a file carries
-
-bool is_caisson_or_cellular(const BlockRecord& b) {
-  return b.type() == BlockType::Caisson || b.type() == BlockType::Cellular;
-}
-bool is_polygon_or_rectangle(const BlockRecord& b) {
-  return b.type() == BlockType::Polygon || b.type() == BlockType::Rectangle;
-}
 
 // The predecessor stored its infill layers from the top down, with the
 // level of each layer's bottom in the saturated column.
@@ -46,9 +37,9 @@ void convert_up_to_1120(DesignData& d) {
   for (GroundSection& g : d.ground.sections) g.cover_unit_weight = g.subsoil_unit_weight;
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     BlockRecord& b = d.blocks.block_table[slot];
-    if (is_caisson_or_cellular(b))
+    if (b.is_caisson_or_cellular())
       reverse_infill_layers(b.caisson);
-    else if (is_polygon_or_rectangle(b))
+    else if (b.is_polygon_or_rectangle())
       b.polygon.specific_weights[2] = b.polygon.specific_weights[0];
   }
   auto& toe = d.conditions.safety_factors.sf_toe_pressure;
@@ -99,9 +90,9 @@ class SiConversion {
 void convert_blocks_to_si(BlocksData& blocks, const SiConversion& si) {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     BlockRecord& b = blocks.block_table[slot];
-    if (is_polygon_or_rectangle(b)) {
+    if (b.is_polygon_or_rectangle()) {
       si.first_three_weights(b.polygon.specific_weights);
-    } else if (is_caisson_or_cellular(b)) {
+    } else if (b.is_caisson_or_cellular()) {
       CaissonBlockData& c = b.caisson;
       si.first_three_weights(c.specific_weights);
       for (int j = 0; j < kStoredInfillLayers; ++j) {

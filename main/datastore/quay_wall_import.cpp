@@ -24,11 +24,11 @@ constexpr int kLengths = 3012;
 constexpr int kLayerGx = 3014;
 constexpr int kSlits = 3020;
 
-constexpr int kStoredUnitWeights = 6;
-constexpr int kStoredDimensions = 4;
-constexpr int kStoredRooms = 8;
-constexpr int kStoredLayers = 8;
-constexpr int kStoredSlitWidths = 8;
+constexpr int kQuayUnitWeights = 6;
+constexpr int kQuayDimensions = 4;
+constexpr int kQuayRooms = 8;
+constexpr int kQuayLayers = 8;
+constexpr int kQuaySlitWidths = 8;
 constexpr int kPlaceholderReals = 223;
 // The quay-wall product's block of type 5, which this program does not have.
 constexpr int16_t kQuayOnlyType = 5;
@@ -79,7 +79,7 @@ void head(QuayReader& in, Part& p, double& third_real) {
   in.real(p.ref_x);
   in.real(p.ref_y);
   in.real(third_real);
-  in.items(p.specific_weights, kStoredUnitWeights);
+  in.items(p.specific_weights, kQuayUnitWeights);
   in.real(p.label_x);
   in.real(p.label_y);
   in.real(p.centroid_x);
@@ -92,15 +92,15 @@ void caisson(QuayReader& in, CaissonBlockData& c, int version) {
   head(in, c, c.reserved_real);
   in.count(c.rooms_across, kCaissonRoomsMax);
   in.count(c.rooms_along, kCaissonRoomsMax);
-  for (auto* a : {&c.heights, &c.widths, &c.lengths, &c.haunches}) in.items(*a, kStoredDimensions);
-  in.items(c.room_widths, kStoredRooms);
-  in.items(c.room_lengths, kStoredRooms);
+  for (auto* a : {&c.heights, &c.widths, &c.lengths, &c.haunches}) in.items(*a, kQuayDimensions);
+  in.items(c.room_widths, kQuayRooms);
+  in.items(c.room_lengths, kQuayRooms);
   in.count(c.layer_count, kInfillLayers);
-  for (int j = 0; j < kStoredLayers; ++j) in.name(c.layer_names[j]);
-  for (int j = 0; j < kStoredLayers; ++j) in.real(c.layer_thickness[j][0]);
-  in.items(c.layer_saturated, kStoredLayers);
-  in.items(c.layer_wet, kStoredLayers);
-  in.items(c.layer_submerged, kStoredLayers);
+  for (int j = 0; j < kQuayLayers; ++j) in.name(c.layer_names[j]);
+  for (int j = 0; j < kQuayLayers; ++j) in.real(c.layer_thickness[j][0]);
+  in.items(c.layer_saturated, kQuayLayers);
+  in.items(c.layer_wet, kQuayLayers);
+  in.items(c.layer_submerged, kQuayLayers);
   const int outline = version >= kFullOutlines ? kCaissonOutlineValues : kOlderCaissonOutlineValues;
   in.count(c.outline_count, kCaissonOutlineValues);
   in.items(c.outline_x, outline);
@@ -138,7 +138,7 @@ void quay_only_block(QuayReader& in) {
   in.skip_integers(2);
   in.skip_reals(16 + 16);
   in.skip_integers(1);
-  in.skip_lines(kStoredLayers);
+  in.skip_lines(kQuayLayers);
   in.skip_reals(32);
   in.skip_integers(1);
   in.skip_reals(kQuayOnlyOutlineValues);
@@ -202,27 +202,23 @@ void shape(QuayReader& in, AbsorberShape& s) {
   }
 }
 
-bool is_caisson_or_cellular(const BlockRecord& b) {
-  return b.type() == BlockType::Caisson || b.type() == BlockType::Cellular;
-}
-
 void later_items(QuayReader& in, BlocksData& t, int version) {
   std::span<BlockRecord> slots = std::span(t.block_table).first(kBlockSlots);
   if (version >= kLayerClasses)
     for (BlockRecord& b : slots) {
-      if (is_caisson_or_cellular(b)) in.items(b.caisson.layer_weight_class, kStoredLayers);
-      else in.skip_integers(kStoredLayers);
+      if (b.is_caisson_or_cellular()) in.items(b.caisson.layer_weight_class, kQuayLayers);
+      else in.skip_integers(kQuayLayers);
     }
   if (version >= kPullout)
     for (BlockRecord& b : slots) {
-      if (b.type() == BlockType::Cellular) in.items(b.caisson.layer_pullout, kStoredLayers);
-      else in.skip_integers(kStoredLayers);
+      if (b.type() == BlockType::Cellular) in.items(b.caisson.layer_pullout, kQuayLayers);
+      else in.skip_integers(kQuayLayers);
     }
   for (BlockRecord& b : slots) {
-    if (!is_caisson_or_cellular(b)) continue;
+    if (!b.is_caisson_or_cellular()) continue;
     CaissonBlockData& c = b.caisson;
     if (version >= kThicknessPerRoom) {
-      for (int j = 0; j < c.layer_count; ++j) in.items(c.layer_thickness[j], kStoredRooms);
+      for (int j = 0; j < c.layer_count; ++j) in.items(c.layer_thickness[j], kQuayRooms);
       in.integer(c.layer_thickness_mode);
     } else {
       for (int j = 0; j < c.layer_count; ++j)
@@ -254,7 +250,7 @@ void later_items(QuayReader& in, BlocksData& t, int version) {
         in.integer(g.has_openings);
         in.real(g.depth_from_crown);
         in.real(g.opening_height);
-        in.items(g.opening_widths, kStoredSlitWidths);
+        in.items(g.opening_widths, kQuaySlitWidths);
       }
     }
 }

@@ -21,6 +21,8 @@ std::string name_or_blanks(const std::string& s, size_t blanks) {
 
 }  // namespace
 
+void trim_in_place(std::string& s) { s = trimmed(s); }
+
 void RecordWriter::text(std::string& s, TextForm form) {
   switch (form) {
     case TextForm::AsStored:

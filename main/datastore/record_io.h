@@ -23,6 +23,10 @@ enum class TextForm {
   LayerName,    // trimmed; an empty name is 24 blanks; read trimmed
 };
 
+// Trims the blanks around `s` and stores the trimmed text back (names are
+// kept trimmed in memory once they are written).
+void trim_in_place(std::string& s);
+
 // A count or index in memory beyond its table, met while writing: the rows
 // behind it cannot be written, so the file is not written at all.
 class TableOverflow : public std::runtime_error {

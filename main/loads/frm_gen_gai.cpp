@@ -4,12 +4,11 @@
 
 #include "main/datastore/design_data.h"
 #include "main/loads/force_grid.h"
+#include "main/loads/info_background.h"
 
 namespace qdx::loads {
 
 namespace {
-
-const ui::Color kInfoBackground = ui::rgb(255, 255, 225);
 
 // The limit-state cases: the tab that holds each and its frame's caption.
 struct LimitStateCase {

@@ -7,6 +7,7 @@
 #include "main/app/form1.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/rounding.h"
+#include "main/loads/info_background.h"
 #include "main/loads/intensity_uplift.h"
 #include "main/section/zoom_cursor.h"
 #include "platform/text/number_text.h"
@@ -21,7 +22,6 @@ namespace qdx::loads {
 
 namespace {
 
-const ui::Color kInfoBackground = ui::rgb(255, 255, 225);
 const ui::Color kMessageBlue = ui::rgb(0, 0, 255);
 constexpr int kCases = 8;
 constexpr int kFrameTitle = 240;
@@ -54,7 +54,7 @@ constexpr HatLayout kLayouts[2] = {
 };
 
 std::string f3(double v) { return text::format_fixed(v, 3); }
-double cell_number(const std::string& s) { return text::leading_real(s); }
+double leading_number(const std::string& s) { return text::leading_real(s); }
 
 // The picture of the reset button: a frame with an arrow out of each corner.
 ui::Picture reset_picture() {
@@ -398,10 +398,10 @@ void FrmInpHatT::subGetHatGrid(int c, int side) {
   for (int r = 1; r <= n; ++r) {
     auto& lv = w.band_level[s][static_cast<size_t>(r - 1)];
     auto& in = w.band_intensity[s][static_cast<size_t>(r - 1)];
-    lv[0] = cell_number(g.text(r, 1));
-    lv[1] = cell_number(g.text(r, 2));
-    in[0] = cell_number(g.text(r, 3));
-    in[1] = cell_number(g.text(r, 4));
+    lv[0] = leading_number(g.text(r, 1));
+    lv[1] = leading_number(g.text(r, 2));
+    in[0] = leading_number(g.text(r, 3));
+    in[1] = leading_number(g.text(r, 4));
   }
   w.band_count[s] = static_cast<int16_t>(n);
 }
@@ -413,8 +413,8 @@ void FrmInpHatT::subGetYatGrid(int c, int kind) {
   data::PressureIntensity& w = HatWork[static_cast<size_t>(c)];
   for (int i = 0; i < kCheckPoints; ++i) {
     auto& u = w.point_uplift[static_cast<size_t>(i)][static_cast<size_t>(kind)];
-    u[0] = cell_number(g.text(i + 1, 1));
-    u[1] = cell_number(g.text(i + 1, 2));
+    u[0] = leading_number(g.text(i + 1, 1));
+    u[1] = leading_number(g.text(i + 1, 2));
   }
 }
 

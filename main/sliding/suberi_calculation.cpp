@@ -6,8 +6,6 @@ namespace qdx::sliding {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 bool sea_side(int pattern) { return pattern % 2 == 1; }
 bool earthquake(int pattern) { return pattern == 2 || pattern == 3; }
 

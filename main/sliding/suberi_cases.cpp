@@ -1,13 +1,11 @@
 #include "main/sliding/suberi_cases.h"
 
 #include "main/results/eccentric_load_file.h"
+#include "shared/codes.h"
 
 namespace qdx::sliding {
 
 namespace {
-
-constexpr int kTideSlots = 4;
-constexpr int kLoadPatterns = 6;
 
 SuberiCase to_case(const results::EccentricLoadRecord& r) {
   using namespace results;

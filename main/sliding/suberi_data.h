@@ -12,6 +12,9 @@ namespace qdx::sliding {
 // The fixed size of the case table: one record per studied load case.
 inline constexpr int kMaxSuberiCases = 24;
 
+// π to the digits the check's angles have always been converted with.
+inline constexpr double kPi = 3.14159265358979;
+
 struct SuberiCase {
   int16_t slot = 0;     // TideLevel slot 0..3
   int16_t pattern = 0;  // LoadPattern 0..5

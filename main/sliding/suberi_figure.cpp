@@ -11,7 +11,6 @@ namespace qdx::sliding {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int16_t kHead = 30, kHeadWidth = 18, kTextSize = 60, kPen = 2;
 
 int16_t i16(double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); }

@@ -11,6 +11,9 @@
 
 namespace qdx::data::testing {
 
+// The extensions of a document's files in data-set file order.
+inline constexpr const char* kDocumentExtensions[] = {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"};
+
 inline std::unique_ptr<DesignData> new_document() {
   auto d = std::make_unique<DesignData>();
   subInitData(*d);

@@ -16,15 +16,9 @@ namespace qdx::data {
 namespace {
 
 using qdx::testing::TempFolder;
+using testing::kDocumentExtensions;
+using testing::new_document;
 using testing::RecordingSink;
-
-const char* const kExtensions[] = {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"};
-
-std::unique_ptr<DesignData> new_document() {
-  auto d = std::make_unique<DesignData>();
-  subInitData(*d);
-  return d;
-}
 
 TEST(WriteDataFiles, SnapshotAndDocumentAreByteIdentical) {
   TempFolder folder;
@@ -37,7 +31,7 @@ TEST(WriteDataFiles, SnapshotAndDocumentAreByteIdentical) {
   EXPECT_TRUE(sink.messages.empty());
   for (int i = 0; i < kDataSetFiles; ++i) {
     ASSERT_TRUE(folder.exists(set_file_name(i, "EDT")));
-    EXPECT_EQ(folder.read(set_file_name(i, "EDT")), folder.read(std::string("doc") + kExtensions[i])) << i;
+    EXPECT_EQ(folder.read(set_file_name(i, "EDT")), folder.read(std::string("doc") + kDocumentExtensions[i])) << i;
   }
 }
 
@@ -88,7 +82,7 @@ TEST(WriteDataFiles, FailureMidwayLeavesTheOldDocumentWhole) {
   enum Obstacle { kFolder, kReadOnly, kWriteFails };
   for (Obstacle obstacle : {kFolder, kReadOnly, kWriteFails}) {
     TempFolder folder;
-    for (const char* ext : kExtensions) folder.write(std::string("doc") + ext, std::string("old ") + ext + "\r\n");
+    for (const char* ext : kDocumentExtensions) folder.write(std::string("doc") + ext, std::string("old ") + ext + "\r\n");
     const std::string blocked = folder.file("doc.MK2");
     if (obstacle == kFolder) {
       std::filesystem::remove(blocked);
@@ -101,7 +95,7 @@ TEST(WriteDataFiles, FailureMidwayLeavesTheOldDocumentWhole) {
     EXPECT_FALSE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "検討点ファイル(.MK2)に書き込み出来ません。");
-    for (const char* ext : kExtensions) {
+    for (const char* ext : kDocumentExtensions) {
       if (obstacle == kFolder && std::string(ext) == ".MK2") continue;
       EXPECT_EQ(folder.read(std::string("doc") + ext), std::string("old ") + ext + "\r\n") << obstacle << ext;
     }
@@ -457,7 +451,7 @@ TEST(OlderLayouts, ASavedOlderDocumentSavesAlikeOnceReopened) {
     auto second = testing::new_document();
     ASSERT_TRUE(subReadDataFiles(*second, folder.file("once.MJ2"), folder.file("once"), sink)) << version;
     ASSERT_TRUE(subWriteDataFiles(*second, folder.file("twice"), 0, folder.path(), sink));
-    for (const char* ext : kExtensions)
+    for (const char* ext : kDocumentExtensions)
       EXPECT_EQ(folder.read(std::string("once") + ext), folder.read(std::string("twice") + ext)) << version << ext;
     // Other forces came with 2203; the counted entry survives.
     EXPECT_EQ(first->forces.other_forces.entries[0][0].force_name, version >= 2203 ? "A" : "") << version;

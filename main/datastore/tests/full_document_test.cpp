@@ -17,9 +17,9 @@ namespace qdx::data {
 namespace {
 
 using qdx::testing::TempFolder;
+using testing::kDocumentExtensions;
 using testing::RecordingSink;
 
-const char* const kExtensions[] = {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"};
 const std::string kFixtures = std::string(QDX_TEST_DIR) + "/tests/fixtures";
 
 std::string read_bytes(const std::string& path) {
@@ -48,14 +48,14 @@ TEST(FullDocument, ReadAndWrittenAgainIsByteIdentical) {
   ASSERT_TRUE(subWriteDataFiles(*d, folder.file("filled"), 0, folder.path(), sink));
   reload(folder, "filled", "first");
   reload(folder, "first", "second");
-  for (const char* ext : kExtensions)
+  for (const char* ext : kDocumentExtensions)
     EXPECT_EQ(folder.read(std::string("second") + ext), folder.read(std::string("first") + ext)) << ext;
   std::string conditions = folder.read("first.MJ2");
   EXPECT_GT(testing::lines_of(conditions).size(), 3000u);
 
   // The exported fixture is this document (QDX_WRITE_FIXTURES=1 rewrites it
   // after a change of the record layout).
-  for (const char* ext : kExtensions) {
+  for (const char* ext : kDocumentExtensions) {
     std::string fixture = kFixtures + "/full4004" + ext;
     if (std::getenv("QDX_WRITE_FIXTURES")) {
       std::filesystem::create_directories(kFixtures);

@@ -18,7 +18,8 @@
 namespace qdx::loads {
 namespace {
 
-void set_row(data::PressureIntensity& c, int face, int row, double lu, double ll, double iu, double il) {
+// Band `row` of a face, made its last band.
+void set_last_band(data::PressureIntensity& c, int face, int row, double lu, double ll, double iu, double il) {
   c.band_level[static_cast<size_t>(face)][static_cast<size_t>(row)] = {lu, ll};
   c.band_intensity[static_cast<size_t>(face)][static_cast<size_t>(row)] = {iu, il};
   c.band_count[static_cast<size_t>(face)] = static_cast<int16_t>(row + 1);
@@ -95,8 +96,8 @@ TEST_F(FrmInpHatTTest, EndStoresEveryCaseAfterTabChangesAndEditsAndKeepsDisabled
   study(0, true);
   study(1, true);
   auto& wave = d().intensity.wave_intensity_table;
-  set_row(wave[0], 0, 0, 4.0, 0.0, 1.0, 2.0);
-  set_row(wave[5], 0, 0, 9.0, 8.0, 7.0, 6.0);  // a case whose switch is off
+  set_last_band(wave[0], 0, 0, 4.0, 0.0, 1.0, 2.0);
+  set_last_band(wave[5], 0, 0, 9.0, 8.0, 7.0, 6.0);  // a case whose switch is off
   wave[1].buoyancy_mode = 7;                 // no option: kept
   wave[1].line_level = {1.25, -0.5};
   const auto tsunami = d().intensity.tsunami_intensity_table;
@@ -131,7 +132,7 @@ TEST_F(FrmInpHatTTest, TheCrownCommandOfTheWorkedExampleAndCancelAfterItLeaveThe
   d().check_points[0].point_number = 0;
   d().check_points[0].front_toe = {1.0, 1.0};
   auto& t = d().intensity.tsunami_intensity_table;
-  set_row(t[0], 0, 0, 5.0, 0.0, 10.0, 20.0);
+  set_last_band(t[0], 0, 0, 5.0, 0.0, 10.0, 20.0);
   const auto before = t;
   dialogs.answers = {ui::Answer::Cancel, ui::Answer::OK, ui::Answer::OK};
   open(1, [](FrmInpHatT& w) {
@@ -158,8 +159,8 @@ TEST_F(FrmInpHatTTest, EqualLevelsInTheReachedRowStoreNothingAndSayWhere) {
   d().check_points[0].point_number = 0;
   d().check_points[0].front_toe = {1.0, 1.0};
   auto& t = d().intensity.tsunami_intensity_table;
-  set_row(t[0], 0, 0, 5.0, 0.0, 10.0, 20.0);
-  set_row(t[0], 1, 0, 1.0, 1.0, 3.0, 4.0);
+  set_last_band(t[0], 0, 0, 5.0, 0.0, 10.0, 20.0);
+  set_last_band(t[0], 1, 0, 1.0, 1.0, 3.0, 4.0);
   t[0].point_uplift[0][0] = {2.0, 3.0};
   dialogs.answers = {ui::Answer::OK, ui::Answer::OK};
   open(1, [](FrmInpHatT& w) {
@@ -182,12 +183,12 @@ TEST_F(FrmInpHatTTest, TheExampleDocumentInBothEditorsForAPerson) {
   study(0, true);
   study(4, true);
   auto& wave = d().intensity.wave_intensity_table[0];
-  set_row(wave, 0, 0, 6.0, 1.5, 40.0, 60.0);
-  set_row(wave, 0, 1, 1.5, -8.0, 60.0, 35.0);
+  set_last_band(wave, 0, 0, 6.0, 1.5, 40.0, 60.0);
+  set_last_band(wave, 0, 1, 1.5, -8.0, 60.0, 35.0);
   wave.point_uplift[0][0] = {30.0, 0.0};
   auto& tsunami = d().intensity.tsunami_intensity_table[0];
-  set_row(tsunami, 0, 0, 5.0, -8.0, 80.0, 120.0);
-  set_row(tsunami, 1, 0, 2.0, -8.0, -20.0, -60.0);
+  set_last_band(tsunami, 0, 0, 5.0, -8.0, 80.0, 120.0);
+  set_last_band(tsunami, 1, 0, 2.0, -8.0, -20.0, -60.0);
   tsunami.point_uplift[0][0] = {100.0, 40.0};
   tsunami.point_uplift[0][1] = {-25.0, -10.0};
   open(0, [](FrmInpHatT& w) {
@@ -235,7 +236,7 @@ TEST_F(HatPictureTest, ACrestTriangleEndsOnTheZeroLineWithOneHeadThereAndATrough
   study(1, true);
   // 10 at the top (level 10), 0 at the bottom (level 0): one metre of the
   // range is 1530 / 10 = 153 twips, so the top edge runs from 660 to X(1).
-  for (int c : {0, 1}) set_row(d().intensity.wave_intensity_table[static_cast<size_t>(c)], 0, 0, 10.0, 0.0, 10.0, 0.0);
+  for (int c : {0, 1}) set_last_band(d().intensity.wave_intensity_table[static_cast<size_t>(c)], 0, 0, 10.0, 0.0, 10.0, 0.0);
   open(0, [](FrmInpHatT& w) {
     ui::PictureBox& pic = w.Picture1;
     ASSERT_TRUE(w.last_paint.finished);
@@ -260,7 +261,7 @@ TEST_F(HatPictureTest, ACrestTriangleEndsOnTheZeroLineWithOneHeadThereAndATrough
 
 TEST_F(HatPictureTest, ANegativeBackValueOnAPushTabHasItsHeadOnTheZeroLine) {
   study(4, true);
-  set_row(d().intensity.tsunami_intensity_table[0], 1, 0, 10.0, 0.0, -10.0, 0.0);
+  set_last_band(d().intensity.tsunami_intensity_table[0], 1, 0, 10.0, 0.0, -10.0, 0.0);
   open(1, [](FrmInpHatT& w) {
     ui::PictureBox& pic = w.Picture1;
     ASSERT_TRUE(w.last_paint.finished);

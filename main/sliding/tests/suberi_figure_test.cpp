@@ -11,27 +11,21 @@
 #include <algorithm>
 
 #include "main/sliding/suberi_figure.h"
+#include "main/sliding/tests/report_lines.h"
 #include "main/sliding/tests/suberi_test_cases.h"
-#include "platform/text/cp932.h"
 
 namespace qdx::sliding {
 namespace {
 
-using namespace testing;
-
-std::vector<std::string> lines(const report::ReportFile& f) {
-  const std::string utf8 = text::from_cp932(f.bytes());
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t end; (end = utf8.find("\r\n", start)) != std::string::npos; start = end + 2)
-    out.push_back(utf8.substr(start, end - start));
-  return out;
-}
+using testing::earthquake_result;
+using testing::report_lines;
+using testing::wave_result;
+using testing::worked_case;
 
 std::vector<std::string> figure(const SuberiResult& r, bool mirrored) {
   report::ReportFile f;
   subMakeSuberiPZK(f, "B_SBR00.PZK", worked_case(0, mirrored ? 1 : 0), r, mirrored);
-  return lines(f);
+  return report_lines(f);
 }
 
 bool has(const std::vector<std::string>& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }

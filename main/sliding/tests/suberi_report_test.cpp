@@ -5,22 +5,17 @@
 #include <algorithm>
 
 #include "main/sliding/suberi_report.h"
+#include "main/sliding/tests/report_lines.h"
 #include "main/sliding/tests/suberi_test_cases.h"
-#include "platform/text/cp932.h"
 
 namespace qdx::sliding {
 namespace {
 
-using namespace testing;
-
-std::vector<std::string> lines(const report::ReportFile& f) {
-  const std::string utf8 = text::from_cp932(f.bytes());
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t end; (end = utf8.find("\r\n", start)) != std::string::npos; start = end + 2)
-    out.push_back(utf8.substr(start, end - start));
-  return out;
-}
+using testing::earthquake_result;
+using testing::report_lines;
+using testing::wave_result;
+using testing::worked_case;
+using testing::worked_input;
 
 class ReportTest : public ::testing::Test {
  protected:
@@ -86,8 +81,8 @@ TEST_F(ReportTest, TheWaveCaseUnderTheSafetyFactorMethod) {
       "06   ≧  1.20  ..... OK",
       "$0                  B_SBR00.PZK",
       "$E"};
-  EXPECT_EQ(lines(rep.document), expected);
-  const std::vector<std::string> bundle = lines(rep.bundle);
+  EXPECT_EQ(report_lines(rep.document), expected);
+  const std::vector<std::string> bundle = report_lines(rep.bundle);
   ASSERT_GE(bundle.size(), 4u);
   EXPECT_EQ(bundle[0], "B_SBR00.PZK");
   EXPECT_EQ(bundle[bundle.size() - 2], "$E");
@@ -98,7 +93,7 @@ TEST_F(ReportTest, TheEarthquakeCaseUnderThePartialFactorMethod) {
   cases = {worked_case(0, 0), worked_case(2, 3)};
   results = {wave_result(), earthquake_result()};
   results[1].F = 0.9;  // judged by the ratio under this method
-  const std::vector<std::string> doc = lines(write(1).document);
+  const std::vector<std::string> doc = report_lines(write(1).document);
   const auto start = std::find_if(doc.begin(), doc.end(), [](const std::string& l) { return l.rfind("$M1 H.H", 0) == 0; });
   const std::vector<std::string> second(start, doc.end());
   const std::vector<std::string> expected = {
@@ -166,14 +161,14 @@ TEST_F(ReportTest, JudgementsCompareTheStoredValuesWithoutTolerance) {
   cases = {worked_case(0, 0)};
   results = {wave_result()};
   results[0].F = 1.2;
-  EXPECT_EQ(lines(write().document)[36], "06   ≧  1.20  ..... OK");
+  EXPECT_EQ(report_lines(write().document)[36], "06   ≧  1.20  ..... OK");
   results[0].F = 1.199;
-  EXPECT_EQ(lines(write().document)[36], "06   ＜  1.20  ..... OUT");
+  EXPECT_EQ(report_lines(write().document)[36], "06   ＜  1.20  ..... OUT");
   results[0].ratio = 1.0;
-  std::vector<std::string> doc = lines(write(1).document);
+  std::vector<std::string> doc = report_lines(write(1).document);
   EXPECT_EQ(doc[doc.size() - 3], "09   ≧  1.0  ..... OK");
   results[0].ratio = 0.999;
-  doc = lines(write(1).document);
+  doc = report_lines(write(1).document);
   EXPECT_EQ(doc[doc.size() - 3], "09   ＜  1.0  ..... OUT");
 }
 
@@ -181,13 +176,13 @@ TEST_F(ReportTest, NoCasesAndCasesWithoutResult) {
   const std::vector<std::string> head = {"直線すべり", "  26  12  14   1  54   3        SAMPLE.MJ2",
                                          "$M0 直線すべりに対する検討", "$0  1行.PFM", "$E"};
   SuberiReport rep = write();
-  EXPECT_EQ(lines(rep.document), head);
-  EXPECT_EQ(lines(rep.bundle), std::vector<std::string>{"$E"});
+  EXPECT_EQ(report_lines(rep.document), head);
+  EXPECT_EQ(report_lines(rep.bundle), std::vector<std::string>{"$E"});
   cases = {worked_case(0, 0)};
   results = {SuberiResult{}};  // not computed
   rep = write();
-  EXPECT_EQ(lines(rep.document), head);
-  EXPECT_EQ(lines(rep.bundle), std::vector<std::string>{"$E"});
+  EXPECT_EQ(report_lines(rep.document), head);
+  EXPECT_EQ(report_lines(rep.bundle), std::vector<std::string>{"$E"});
 }
 
 TEST_F(ReportTest, NoRunStampGivesSixZerosAndNoName) {
@@ -197,7 +192,7 @@ TEST_F(ReportTest, NoRunStampGivesSixZerosAndNoName) {
   r.input = &input;
   r.names = &names;
   const SuberiReport rep = subMakeSuberiPDT(r);
-  EXPECT_EQ(lines(rep.document)[1], "   0   0   0   0   0   0        ");
+  EXPECT_EQ(report_lines(rep.document)[1], "   0   0   0   0   0   0        ");
 }
 
 TEST(SuberiFigureName, SlotAndKind) { EXPECT_EQ(suberi_figure_name(testing::worked_case(0, 5)), "B_SBR05.PZK"); }
