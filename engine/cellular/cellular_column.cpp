@@ -6,6 +6,7 @@
 
 #include "engine/cellular/cellular_text.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 #include "platform/text/c_text.h"
@@ -14,12 +15,9 @@ namespace qdx::engine {
 namespace {
 
 constexpr int kCellularBlock = 3;
-constexpr double kSame = 0.0001;
 // The passes of the stacking before it gives up.
 constexpr int kStackPasses = 1000;
 constexpr int kFillSwitch = 1;
-
-bool same(double a, double b) { return std::fabs(a - b) < kSame; }
 
 const CaissonPart& part(const Run& run, int slot) { return run.blocks.block[slot].caisson; }
 
@@ -61,7 +59,7 @@ bool stack_cellular_column(const Run& run, int point_index, int side, CellularPo
   std::vector<int> candidates;
   for (int b = 0; b < kBlockSlots; ++b) {
     if (cp.related_block[b] != 1 || run.blocks.block[b].block_type != kCellularBlock) continue;
-    if (same(part(run, b).ref_y, plane)) {
+    if (nearly_equal(part(run, b).ref_y, plane)) {
       if (base >= 0) candidates.push_back(base);
       base = b;
     } else {
@@ -81,7 +79,7 @@ bool stack_cellular_column(const Run& run, int point_index, int side, CellularPo
     const CaissonPart& last = part(run, column.front());
     for (size_t k = 0; k < candidates.size(); ++k) {
       const CaissonPart& c = part(run, candidates[k]);
-      if (placed[k] || !same(c.ref_x, front_face_x(last)) || !same(c.ref_y, top_of(last))) continue;
+      if (placed[k] || !nearly_equal(c.ref_x, front_face_x(last)) || !nearly_equal(c.ref_y, top_of(last))) continue;
       column.insert(column.begin(), candidates[k]);
       placed[k] = true;
       ++placed_count;

@@ -9,6 +9,7 @@
 #include "engine/cellular/cellular_report.h"
 #include "engine/cellular/cellular_text.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 #include "engine/run/run_files.h"
@@ -21,7 +22,6 @@ namespace {
 using text::sj_format;
 using text::text_printf;
 
-constexpr double kSame = 0.0001;
 constexpr int kSolid = 0, kThinPen = 1, kThickPen = 2;
 constexpr int kRoomPoints = 4;
 constexpr int kArrowLength = 30, kArrowWidth = 20;
@@ -70,7 +70,7 @@ void draw_room_fill(std::FILE* f, const SectionMap& m, const CaissonPart& c, dou
     if (j > 0) section_line(f, m, left, top, right, top);
     if (c.fill_pullout[j] == 1) draw_45(f, m, right, top, right - left);
   }
-  if (c.ref_y - m.ymin > kSame) draw_45(f, m, right, c.ref_y, right - left);
+  if (c.ref_y - m.ymin > kCheckZero) draw_45(f, m, right, c.ref_y, right - left);
 }
 
 // The chain of the block's widths at one third of its height.
@@ -224,7 +224,7 @@ void draw_snaka_levels(std::FILE* f, const SectionMap& m, double ymax, const Cel
   std::vector<Label> levels = {{r.water_level, true}};
   auto add = [&](double level) {
     for (const Label& l : levels)
-      if (std::fabs(l.level - level) < kSame) return;
+      if (std::fabs(l.level - level) < kCheckTolerance) return;
     levels.push_back({level, false});
   };
   for (int j = 0; j < r.level_count; ++j) add(r.level[j].level);
@@ -259,7 +259,7 @@ void write_drawing(std::FILE* f, const Run& run, int c, int p, const CellularPoi
   e.ymin = std::min(e.ymin, r.water_level);
   e.ymax = std::max(e.ymax, r.water_level);
   const double dx = e.xmax - e.xmin, dy = e.ymax - e.ymin;
-  if (dx <= kSame || dy <= kSame) {
+  if (dx <= kCheckZero || dy <= kCheckZero) {
     show_message("error", "中詰め抜け出しの図 " + snaka_drawing_name(c, p) + " (ケース " + std::to_string(c) +
                               "、検討点 " + std::to_string(p + 1) + ") の範囲が 0 のため描けません。\n計算を中止します。");
     end_calc(-1);

@@ -5,19 +5,17 @@
 #include "engine/cellular/cellular_column.h"
 #include "engine/cellular/fill_pressure.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 
 namespace qdx::engine {
 namespace {
 
-constexpr double kZero = 0.0001;
 constexpr int kSandUnitWeightRow = 10;
 constexpr int kStructureRow = 14;
 constexpr int kOverturningRequiredRow = 1;
-constexpr int kWaveSituation = 0, kTsunamiSituation = 2;
+constexpr int kWaveSituation = 0;
 constexpr int kTsunamiWithoutBuoyancy = 3, kTsunamiWholeSection = 2;
 constexpr int kWithFill = 0, kFillDeducted = 1;
-
-bool partial(const Run& run) { return run.design.partial_factor_method == 1; }
 
 // The design column of the overturning check of the case's situation.
 int overturning_column(int situation) { return factor_column_of(situation, kOverturningColumn); }
@@ -114,14 +112,15 @@ void calc_hekimen_masatsu(const Run& run, int load_case, int point_index, Cellul
     total += bf.mf;
   }
   point.mf = run.marume(total, 0.001, 0);
-  point.gamma_mf = partial(run) ? run.design.partial_factor[kSandUnitWeightRow][overturning_column(key.situation)] : 1.0;
+  const int column = overturning_column(key.situation);
+  point.gamma_mf = uses_partial_factors(run) ? run.design.partial_factor[kSandUnitWeightRow][column] : 1.0;
   point.mfd = run.marume(point.gamma_mf * point.mf, 0.001, 0);
 }
 
 void set_nukedashi_moment(const Run& run, const CellularSums& sums, const ForceTotals& totals, int load_case,
                           int point_index, CellularPointResult& point) {
   const CaseKey key = case_key(load_case);
-  const int columns[2] = {0, partial(run) ? overturning_column(key.situation) : 0};
+  const int columns[2] = {0, uses_partial_factors(run) ? overturning_column(key.situation) : 0};
   const int value_columns[2] = {kCharacteristic, kOverturningColumn};
   const int formula = run.design.tsunami.slot[key.slot][key.side].tsunami_formula;
   for (int i = 0; i < 2; ++i) {
@@ -146,15 +145,15 @@ void set_nukedashi_moment(const Run& run, const CellularSums& sums, const ForceT
 
 void calc_nukedashi(const Run& run, int load_case, CellularPointResult& point) {
   const int situation = case_key(load_case).situation;
-  point.f = point.ph[0] > kZero ? run.marume((point.wt[0] + point.mf) / point.ph[0], 0.001, 1) : 0;
+  point.f = point.ph[0] > kCheckZero ? run.marume((point.wt[0] + point.mf) / point.ph[0], 0.001, 1) : 0;
   point.f_required = run.design.safety_factor[kOverturningRequiredRow][situation];
   point.r = point.wt[1] + point.mfd;
   point.ph_acting = point.ph[1];
-  if (!partial(run)) point.gamma_a = 1.0;
+  if (!uses_partial_factors(run)) point.gamma_a = 1.0;
   else if (situation == kWaveSituation) point.gamma_a = run.design.pullout_analysis_factor;
   else point.gamma_a = run.design.partial_factor[kStructureRow][overturning_column(situation)];
   point.s = run.marume(point.gamma_a * point.ph[1], 0.001, 0);
-  point.ratio = point.s > kZero ? run.marume(point.r / point.s, 0.001, 1) : 0;
+  point.ratio = point.s > kCheckZero ? run.marume(point.r / point.s, 0.001, 1) : 0;
 }
 
 }  // namespace qdx::engine

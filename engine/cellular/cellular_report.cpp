@@ -5,6 +5,7 @@
 #include "engine/cellular/cellular_drawings.h"
 #include "engine/cellular/cellular_text.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/report_document.h"
 #include "engine/run/run_files.h"
@@ -16,16 +17,14 @@ namespace {
 
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
-
 void one_line(std::FILE* f, int layout) { put_form(f, layout, "1行.PFM"); }
 
 void put_surcharge(std::FILE* f, const CellularPointResult& r) {
   one_line(f, 0);
   text_printf(f, "00   載荷重\n");
   one_line(f, 2);
-  const bool omega = r.omega > kZero;
-  if (r.q <= kZero) {
+  const bool omega = r.omega > kCheckZero;
+  if (r.q <= kCheckZero) {
     text_printf(f, "00    q =  0.000 (kN/m$U2$Z)\n");
   } else {
     if (omega) {
@@ -53,7 +52,7 @@ void put_intensities(std::FILE* f, const CellularPointResult& r) {
   text_printf(f, "00   中詰め土圧強度 (土圧係数 K=%4.2f)\n", r.k);
   const CellularPressureLevel& top = r.level[0];
   one_line(f, 2);
-  if (top.p > kZero)
+  if (top.p > kCheckZero)
     text_printf(f, "00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n", top.level, r.q, r.k, top.p);
   else
     text_printf(f, "00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", top.level, top.p);

@@ -4,6 +4,7 @@
 
 #include "engine/cellular/cellular_text.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/messages.h"
 #include "platform/text/c_text.h"
@@ -14,17 +15,15 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
-
 const char* const kCaseTexts[kLoadPatterns] = {"波圧時－波の山が作用",   "波圧時－波の谷が作用", "地震時－港外側から作用",
                                                "地震時－港内側から作用", "津波時－押し波作用",   "津波時－引き波作用"};
 
 void rule(std::FILE* f, char c) { text_printf(f, "%s\n", std::string(90, c).c_str()); }
 
-void put_surcharge(std::FILE* f, const CellularPointResult& r) {
+void put_sheet_surcharge(std::FILE* f, const CellularPointResult& r) {
   text_printf(f, "載荷重\n");
-  const bool omega = r.omega > kZero;
-  if (r.q <= kZero) {
+  const bool omega = r.omega > kCheckZero;
+  if (r.q <= kCheckZero) {
     text_printf(f, "  q =  0.000 (kN/m2)\n\n");
     return;
   }
@@ -43,11 +42,13 @@ void put_surcharge(std::FILE* f, const CellularPointResult& r) {
   text_printf(f, "\n");
 }
 
-void put_intensities(std::FILE* f, const CellularPointResult& r) {
+void put_sheet_intensities(std::FILE* f, const CellularPointResult& r) {
   text_printf(f, "中詰め土圧強度\n");
   const CellularPressureLevel& top = r.level[0];
-  if (top.p > kZero) text_printf(f, "  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", top.level, r.q, r.k, top.p);
-  else text_printf(f, "  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", top.level, top.p);
+  if (top.p > kCheckZero)
+    text_printf(f, "  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", top.level, r.q, r.k, top.p);
+  else
+    text_printf(f, "  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", top.level, top.p);
   for (int j = 1; j < r.level_count; ++j) {
     const CellularPressureLevel& l = r.level[j];
     if (l.kind == kPressureGrows)
@@ -59,7 +60,7 @@ void put_intensities(std::FILE* f, const CellularPointResult& r) {
   text_printf(f, "\n\n");
 }
 
-void put_block(std::FILE* f, const Run& run, const CellularPointResult& r, int b) {
+void put_sheet_block(std::FILE* f, const Run& run, const CellularPointResult& r, int b) {
   const BlockFriction& bf = r.block[b];
   if (r.nb > 1) text_printf(f, "ブロック%c部分\n", block_letter(run, r.stack[b]));
   text_printf(f, "中詰め土圧\n  P = ");
@@ -112,9 +113,9 @@ void write_nukedashi_point_txt(std::FILE* f, const Run& run, int load_case, int 
               sj(kCaseTexts[key.pattern]));
   put_point_heading(f, run, point, key.side, " ", " < %+7.3fm 面 >\n");
   rule(f, '-');
-  put_surcharge(f, r);
-  put_intensities(f, r);
-  for (int b = 0; b < r.nb; ++b) put_block(f, run, r, b);
+  put_sheet_surcharge(f, r);
+  put_sheet_intensities(f, r);
+  for (int b = 0; b < r.nb; ++b) put_sheet_block(f, run, r, b);
   if (r.nb > 1) {
     text_printf(f, "\n抵抗モーメントの合計\n  ∑Mf = ");
     put_terms(f, moment_terms(r), r.nb + 1, "");

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/checks/check_numbers.h"
+
 namespace qdx::engine {
 namespace {
 
-constexpr double kSame = 0.0001;
 constexpr int kLidSwitch = 2;
 
-bool same(double a, double b) { return std::fabs(a - b) < kSame; }
-bool at_or_above(double a, double b) { return a > b || same(a, b); }
-bool strictly_above(double a, double b) { return a > b && !same(a, b); }
+bool at_or_above(double a, double b) { return a > b || nearly_equal(a, b); }
+bool strictly_above(double a, double b) { return a > b && !nearly_equal(a, b); }
 
 void add_surcharge(CellularPointResult& point, double thickness, double gamma) {
   if (point.surcharge_count >= kCellularSurcharges) return;
@@ -52,7 +52,7 @@ void build_levels(CellularPointResult& point) {
     if (point.level[j].kind == kStackLevel) point.level[j].kind = point.level[j + 1].kind;
   const double bottom = point.dl[point.nl - 1];
   for (int j = 0; j < point.level_count; ++j)
-    if (same(point.level[j].level, bottom)) {
+    if (nearly_equal(point.level[j].level, bottom)) {
       point.level_count = j + 1;
       break;
     }
@@ -66,7 +66,7 @@ int place_water_level(CellularPointResult& point) {
   if (at_or_above(point.level[point.level_count - 1].level, w)) return 0;
   for (int j = 1; j < point.level_count; ++j) {
     const double l = point.level[j].level;
-    if (same(l, w) || l > w) continue;
+    if (nearly_equal(l, w) || l > w) continue;
     CellularPressureLevel entry;
     entry.kind = point.level[j].kind;
     entry.level = w;
@@ -79,7 +79,7 @@ int place_water_level(CellularPointResult& point) {
 bool submerged(const CellularPointResult& point, int j, int water) {
   if (water != 1) return water == 2;
   const double l = point.level[j].level;
-  return l < point.water_level && !same(l, point.water_level);
+  return l < point.water_level && !nearly_equal(l, point.water_level);
 }
 
 double unit_weight(const CellularPointResult& point, int j, bool under_water) {

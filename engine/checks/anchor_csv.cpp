@@ -47,7 +47,7 @@ void put_chosen(std::FILE* f, const Run& run, const AnchorDesign& a) {
   text_printf(f, "\n");
 }
 
-void put_case(std::FILE* f, const Run& run, const CheckResults& checks, int load_case) {
+void put_anchor_case(std::FILE* f, const Run& run, const CheckResults& checks, int load_case) {
   const CaseKey k = case_key(load_case);
   const CaseResult& c = checks.cases[load_case];
   const AnchorDesign& a = checks.anchor;
@@ -85,7 +85,7 @@ int write_anchor_csv(const Run& run, const CheckResults& checks) {
   text_printf(f, ",,,,,V,H,MV,MH,,Fs,Fo,μ,Fsa,Foa,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,,Fs,Fo\n");
   text_printf(f, ",,,,,(kN/m),(kN/m),(kN・m/m),(kN・m/m),,,,,,,,(kN/m),(kN/m),,(kN/m),(kN/m),(kN・m/m),(kN・m/m)\n");
   for (int lc = 0; lc < kLoadCases; ++lc)
-    if (case_studied(run, lc)) put_case(f, run, checks, lc);
+    if (case_studied(run, lc)) put_anchor_case(f, run, checks, lc);
   return 0;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
@@ -16,8 +18,6 @@ namespace {
 using text::sj;
 using text::sj_format;
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kZero = 0.0001;
 constexpr double kNoTension = 0.00001;
 constexpr int kMaxSteps = 1000;
 constexpr const char* kTitle = "アンカー工法による検討";
@@ -41,7 +41,7 @@ bool factor_with(const Run& run, const AnchorTensionCase& c, double t, double& f
     resist = c.sum_mv + mv + c.mpr;
     action = c.sum_mh + sign * mh;
   }
-  if (std::fabs(action) <= kZero) return false;
+  if (std::fabs(action) <= kCheckZero) return false;
   factor = run.marume(resist / action, 0.001, 1);
   return true;
 }
@@ -49,13 +49,13 @@ bool factor_with(const Run& run, const AnchorTensionCase& c, double t, double& f
 bool reaches(const Run& run, const AnchorTensionCase& c, double t) {
   double f = 0;
   if (!factor_with(run, c, t, f)) return true;
-  return std::fabs(f - c.required) < kZero || f > c.required;
+  return std::fabs(f - c.required) < kCheckZero || f > c.required;
 }
 
 // "%8.3f(kN)" of a tension per anchor, or the dashes of a situation without
 // one.
 std::string tension_text(double tl) {
-  if (tl < kZero) return sj("   ----- (kN)");
+  if (tl < kCheckZero) return sj("   ----- (kN)");
   return sj_format("%8.3f(kN)", tl);
 }
 
@@ -71,7 +71,7 @@ void show_choice(const AnchorEntry& e, const AnchorDesign& a) {
   std::string m = sj_format("選択されたアンカー[%s]\n", e.anchor_name.c_str());
   for (int s = 0; s < kSituations; ++s) {
     m += sj(kSituationLines[s]) + tension_text(a.tl[s]);
-    if (a.tl[s] >= kZero) m += sj_format("      Tas=%6.1f(kN)", e.tas[s]) + (s < 2 ? "    " : "");
+    if (a.tl[s] >= kCheckZero) m += sj_format("      Tas=%6.1f(kN)", e.tas[s]) + (s < 2 ? "    " : "");
   }
   show_message_cp932("アンカー種別", m);
 }
@@ -92,7 +92,7 @@ double required_tension(const Run& run, const AnchorTensionCase& c, int load_cas
   double t = closed_form_tension(c);
   if (t < kNoTension) t = 0;
   t = run.marume(t, 0.001, 2);
-  if (t <= kZero) return t;
+  if (t <= kCheckZero) return t;
   const RefinedTension r = calc_anchor_tension(run, c, t);
   if (!r.met) refinement_missed(run, load_case, point, c.mode);
   return r.t;
@@ -123,8 +123,8 @@ void find_required_tensions(const Run& run, CheckResults& results, double alpha)
 void set_design_tensions(const Run& run, AnchorDesign& a, double alpha) {
   const AnchorSettings& in = run.design.anchor;
   for (int s = 0; s < kSituations; ++s) {
-    if (in.tension[s] > kZero) a.t[s] = in.tension[s];
-    if (a.t[s] > kZero) a.present = 1;
+    if (in.tension[s] > kCheckZero) a.t[s] = in.tension[s];
+    if (a.t[s] > kCheckZero) a.present = 1;
     a.tv[s] = run.marume(a.t[s] * std::sin(alpha), 0.001, 0);
     a.th[s] = run.marume(a.t[s] * std::cos(alpha), 0.001, 0);
     a.tl[s] = run.marume(in.spacing * a.t[s], 0.001, 2);
@@ -150,7 +150,7 @@ void apply_anchor_forces(const Run& run, CheckResults& results) {
     for (int p = 0; p < point_count(run); ++p) {
       if (!anchor_point_takes_part(run, p)) continue;
       ForceTotals& t = results.cases[lc].totals[p];
-      t.anchor_used[0] = a.t[k.situation] > kZero ? 1 : 0;
+      t.anchor_used[0] = a.t[k.situation] > kCheckZero ? 1 : 0;
       t.anchor_tv[0] = a.tv[k.situation];
       t.anchor_th[0] = a.th[k.situation];
       t.anchor_tv_moment[0] = run.marume(anchor_lever_x(run, p, k.side) * a.tv[k.situation], 0.001, 0);
@@ -162,27 +162,27 @@ void apply_anchor_forces(const Run& run, CheckResults& results) {
 // A length over a diameter of the catalogue: an entry without that diameter
 // cannot give it.
 double length_over(double force, double size, double stress, const AnchorEntry& e) {
-  if (size < kZero) {
+  if (size < kCheckZero) {
     show_message_cp932("error", sj_format("アンカー[%s]の径が0のため定着長を計算できません。\n", e.anchor_name.c_str()) +
                                     sj("アンカーファイル (TIBULANK.DAT) を確認して下さい。"));
     end_calc(-1);
   }
-  return force / (size * kPi * stress);
+  return force / (size * std::numbers::pi * stress);
 }
 
 void fixing_length(const Run& run, const AnchorEntry& e, AnchorDesign& a) {
   const AnchorSettings& in = run.design.anchor;
   double longest = -99.0;
   for (int s = 0; s < kSituations; ++s) {
-    a.la1[s] = in.tau_a >= kZero ? length_over(a.tl[s] * 1000, e.tendon_size, in.tau_a, e) : 0;
-    a.la2[s] = in.tau >= kZero ? length_over(a.tl[s] * 1000 * in.safety[s], e.anchor_body_size, in.tau, e) : 0;
+    a.la1[s] = in.tau_a >= kCheckZero ? length_over(a.tl[s] * 1000, e.tendon_size, in.tau_a, e) : 0;
+    a.la2[s] = in.tau >= kCheckZero ? length_over(a.tl[s] * 1000 * in.safety[s], e.anchor_body_size, in.tau, e) : 0;
     a.la1[s] = run.marume(a.la1[s], 0.1, 0);
     a.la2[s] = run.marume(a.la2[s], 0.1, 0);
     longest = std::max({longest, a.la1[s], a.la2[s]});
   }
   // Without a rounding unit the length is taken as computed.
   const double unit = in.length_unit * 1000;
-  const double rounded = unit >= kZero ? run.marume(longest, unit, 2) : longest;
+  const double rounded = unit >= kCheckZero ? run.marume(longest, unit, 2) : longest;
   a.fixing_computed = rounded / 1000;
   a.fixing_adopted = a.fixing_computed <= in.min_length ? in.min_length : a.fixing_computed;
 }
@@ -228,7 +228,7 @@ RefinedTension calc_anchor_tension(const Run& run, const AnchorTensionCase& c, d
 int calc_anchor(Run& run, CheckResults& results) {
   AnchorDesign& a = results.anchor;
   a = AnchorDesign{};
-  const double alpha = run.design.anchor.angle * kPi / 180;
+  const double alpha = run.design.anchor.angle * std::numbers::pi / 180;
   find_required_tensions(run, results, alpha);
   set_design_tensions(run, a, alpha);
   if (a.present == 0) {

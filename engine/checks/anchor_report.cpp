@@ -4,6 +4,7 @@
 #include "engine/checks/anchor_method.h"
 #include "engine/checks/anchor_outputs.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/report_document.h"
 #include "engine/run/run_files.h"
@@ -15,7 +16,6 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
 constexpr int kRequiredTensionTable = 33;
 
 const std::string& situation_name(const Run& run, int s) { return run.design.load_case_names[s][kStateShortSafety]; }
@@ -43,7 +43,7 @@ int taking_part_count(const Run& run) {
 }
 
 void put_tension_field(std::FILE* f, int field, double t) {
-  if (t > kZero)
+  if (t > kCheckZero)
     text_printf(f, "%02d  %8.3f\n", field, t);
   else
     text_printf(f, "%02d   ----\n", field);
@@ -73,7 +73,7 @@ void put_design_tensions(std::FILE* f, const Run& run, const AnchorDesign& a) {
   put_form(f, 0, "1行.PFM");
   text_printf(f, "00    ※ 設計アンカー張力を以下とする。\n");
   for (int s = 0; s < kSituations; ++s) {
-    if (a.t[s] < kZero) continue;
+    if (a.t[s] < kCheckZero) continue;
     put_form(f, 2, "1行.PFM");
     text_printf(f, "00      [%s]     %8.3f (kN/m)\n", situation_name(run, s).c_str(), a.t[s]);
   }
@@ -127,7 +127,7 @@ void put_per_anchor(std::FILE* f, const Run& run, const AnchorDesign& a) {
   put_form(f, 0, "1行.PFM");
   text_printf(f, "00    アンカー設置間隔 %6.3f (m)\n", spacing);
   for (int s = 0; s < kSituations; ++s) {
-    if (a.t[s] < kZero) continue;
+    if (a.t[s] < kCheckZero) continue;
     put_form(f, 2, "1行.PFM");
     text_printf(f, "00      [%s]     %8.3f ×%6.3f  =   %8.3f (kN/本)\n", situation_name(run, s).c_str(), a.t[s], spacing,
                 a.tl[s]);
@@ -146,13 +146,13 @@ void put_choice(std::FILE* f, const Run& run, const AnchorDesign& a, const Ancho
   text_printf(f, "00    アンカーを[%s]と仮定する。\n", e.anchor_name.c_str());
   text_printf(f, "01       引張荷重        Tus              = %4.0f   (kN/本)\n", e.tus);
   for (int s = 0; s < kSituations; ++s) {
-    if (a.t[s] <= kZero) continue;
+    if (a.t[s] <= kCheckZero) continue;
     put_form(f, 2, "1行.PFM");
     text_printf(f, kAllowable[s], run.design.anchor.tas_safety[s], e.tas[s]);
   }
   put_form(f, 2, "1行.PFM");
   for (int s = 0; s < kSituations; ++s) {
-    if (a.t[s] < kZero) continue;
+    if (a.t[s] < kCheckZero) continue;
     put_form(f, 2, "1行.PFM");
     text_printf(f, "00      [%s]     %8.3f (kN/本)   <  %6.1f (kN/本)  ...  OK\n", situation_name(run, s).c_str(),
                 a.tl[s], e.tas[s]);
@@ -168,7 +168,7 @@ void put_fixing_length(std::FILE* f, const Run& run, const AnchorDesign& a, cons
   text_printf(f, "$M2 テンドン付着長\n");
   put_form(f, 0, "MHM_ANK0.PFM");
   for (int s = 0; s < kSituations; ++s) {
-    if (std::fabs(a.tl[s]) < kZero) continue;
+    if (std::fabs(a.tl[s]) < kCheckZero) continue;
     put_form(f, 0, "MHM_ANK1.PFM");
     text_printf(f, "00  [%s]\n01  %8.3f\n", situation_name(run, s).c_str(), a.tl[s]);
     text_printf(f, "02  %5.1f\n03  %5.2f\n04  %8.1f\n", e.tendon_size, in.tau_a, a.la1[s]);
@@ -176,7 +176,7 @@ void put_fixing_length(std::FILE* f, const Run& run, const AnchorDesign& a, cons
   text_printf(f, "$M2 アンカー体定着長\n");
   put_form(f, 0, "MHM_ANK2.PFM");
   for (int s = 0; s < kSituations; ++s) {
-    if (std::fabs(a.tl[s]) < kZero) continue;
+    if (std::fabs(a.tl[s]) < kCheckZero) continue;
     put_form(f, 0, "MHM_ANK3.PFM");
     text_printf(f, "00  [%s]\n01  %8.3f\n02  %4.1f\n", situation_name(run, s).c_str(), a.tl[s], in.safety[s]);
     text_printf(f, "03  %5.1f\n04  %5.2f\n05  %8.1f\n", e.anchor_body_size, in.tau, a.la2[s]);
@@ -219,7 +219,7 @@ int write_anchor_pdt(const Run& run, const CheckResults& checks) {
   text_printf(f, "00    アンカー設置角度  %6.3f (度)    アンカー設置位置( x=%1.3f , y=%1.3f )\n", run.design.anchor.angle,
               run.design.anchor.x, run.design.anchor.y);
   for (int s = 0; s < kSituations; ++s)
-    if (a.t[s] >= kZero) put_components(f, run, a, s);
+    if (a.t[s] >= kCheckZero) put_components(f, run, a, s);
   put_per_anchor(f, run, a);
   put_choice(f, run, a, e);
   put_fixing_length(f, run, a, e);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "engine/checks/backfill_report.h"
@@ -25,7 +26,6 @@ using text::text_printf;
 constexpr double kSmall = 1e-5;
 constexpr int kPen = 3;
 constexpr int kTextSize = 50;
-constexpr double kPi = 3.141592653589793;
 
 int byte_length(const std::string& s) { return static_cast<int>(s.size()); }
 
@@ -138,7 +138,7 @@ void draw_angle(const Figure& g, double y, const BackfillResult& b) {
     text_printf(g.f, "P %4d %4d %4d %4d %4d %4d 2\n", hx, hy, g.x0, heel, ax, ay);
   else
     text_printf(g.f, "P %4d %4d %4d %4d %4d %4d 2\n", ax, ay, g.x0, heel, hx, hy);
-  const std::string text = sj_format("θ=%7.3fﾟ", theta * 180 / kPi);
+  const std::string text = sj_format("θ=%7.3fﾟ", theta * 180 / std::numbers::pi);
   put_label(g.f, 25 + hx - g.xs() / 2 * (byte_length(text) + 2), (hy + ay) / 2 + 20, text);
 }
 

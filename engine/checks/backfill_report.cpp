@@ -7,6 +7,7 @@
 #include "engine/checks/backfill_drawings.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/report_document.h"
 #include "engine/run/run_files.h"
@@ -19,12 +20,8 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr int kTsunamiSituation = 2;
-
-bool partial(const Run& run) { return run.design.partial_factor_method == 1; }
-
 // Everything one point block reads.
-struct PointBlock {
+struct BackfillPointBlock {
   int load_case, point;
   CaseKey key;
   const BackfillResult& b;
@@ -32,7 +29,7 @@ struct PointBlock {
   const OtherForcePoint& others;
 };
 
-void put_header(std::FILE* f, const Run& run, int mode, int sides) {
+void put_backfill_header(std::FILE* f, const Run& run, int mode, int sides) {
   if (mode == kMethodProvisional) {
     if (sides == 1 || sides == 3) {
       text_printf(f, "$0  QBT_ZN00.PFM\n$0                  QBT_ZN00.PZK\n$0  QBT_ZN04.PFM    QBT_ZN04.PZK\n");
@@ -42,7 +39,7 @@ void put_header(std::FILE* f, const Run& run, int mode, int sides) {
     }
     return;
   }
-  text_printf(f, partial(run) ? "$0  QBT_ZN22.PFM\n" : "$0  QBT_ZN10.PFM\n");
+  text_printf(f, uses_partial_factors(run) ? "$0  QBT_ZN22.PFM\n" : "$0  QBT_ZN10.PFM\n");
   text_printf(f, "$0  QBT_ZN11.PFM\n");
   if (mode == kMethodWedges) text_printf(f, "$0                  QBT_ZN11.PZK\n$0  QBT_ZN12.PFM    QBT_ZN12.PZK\n");
   if (mode == kMethodBlocks) text_printf(f, "$0                  QBT_ZN13.PZK\n$0  QBT_ZN17.PFM\n");
@@ -64,7 +61,7 @@ void put_anzen_check(std::FILE* f, const BackfillResult& b) {
 
 // The partial-factor check: the force table of the design values, then
 // resistance over action.
-void put_bubun_check(std::FILE* f, const Run& run, const PointBlock& p) {
+void put_bubun_check(std::FILE* f, const Run& run, const BackfillPointBlock& p) {
   const BackfillResult& b = p.b;
   const bool tsunami = p.key.situation == kTsunamiSituation;
   const int column = tsunami ? kSlidingColumn : kCharacteristic;
@@ -87,15 +84,15 @@ void put_bubun_check(std::FILE* f, const Run& run, const PointBlock& p) {
     text_printf(f, " \n");
 }
 
-void put_uragome_check(std::FILE* f, const Run& run, const PointBlock& p) {
-  if (partial(run))
+void put_uragome_check(std::FILE* f, const Run& run, const BackfillPointBlock& p) {
+  if (uses_partial_factors(run))
     put_bubun_check(f, run, p);
   else
     put_anzen_check(f, p.b);
 }
 
 // Trial wedges: the governing wedge, its weight and its resistance.
-void put_uragome_kusabi(std::FILE* f, const Run& run, const PointBlock& p) {
+void put_uragome_kusabi(std::FILE* f, const Run& run, const BackfillPointBlock& p) {
   const BackfillResult& b = p.b;
   text_printf(f, "$0  QBT_ZN13.PFM\n");
   put_point_heading(f, run, p.point, 0, "10  ", " < %+7.3fm 面 >\n");
@@ -119,7 +116,7 @@ void put_uragome_kusabi(std::FILE* f, const Run& run, const PointBlock& p) {
   put_uragome_check(f, run, p);
 }
 
-void put_uragome_houkai(std::FILE* f, const Run& run, const PointBlock& p) {
+void put_uragome_houkai(std::FILE* f, const Run& run, const BackfillPointBlock& p) {
   const BackfillResult& b = p.b;
   text_printf(f, "$0  QBT_ZN18.PFM\n");
   put_point_heading(f, run, p.point, 0, "01  ", " < %+7.3fm 面 >\n");
@@ -128,7 +125,7 @@ void put_uragome_houkai(std::FILE* f, const Run& run, const PointBlock& p) {
   put_uragome_check(f, run, p);
 }
 
-void put_uragome_hakou(std::FILE* f, const Run& run, const PointBlock& p) {
+void put_uragome_hakou(std::FILE* f, const Run& run, const BackfillPointBlock& p) {
   const BackfillResult& b = p.b;
   text_printf(f, "$0  QBT_ZN20.PFM\n");
   put_point_heading(f, run, p.point, 0, "01  ", " < %+7.3fm 面 >\n");
@@ -168,7 +165,7 @@ void put_zantei_check(std::FILE* f, int side, const BackfillResult& b) {
 
 // The provisional backfill: the earth pressure of the wedge behind the
 // wall and the sliding and overturning check with it.
-void put_uragome_zantei(std::FILE* f, const Run& run, const PointBlock& p) {
+void put_uragome_zantei(std::FILE* f, const Run& run, const BackfillPointBlock& p) {
   const BackfillResult& b = p.b;
   const int side = p.key.side;
   put_form(f, 0, "2行.PFM");
@@ -210,14 +207,15 @@ void put_drawing_line(std::FILE* f, int load_case, int point) {
   text_printf(f, "$0                  ZAN%02d%d.PZK\n", load_case, point);
 }
 
-void put_case(std::FILE* f, const Run& run, const CheckReportInputs& in, int load_case) {
+void put_backfill_case(std::FILE* f, const Run& run, const CheckReportInputs& in, int load_case) {
   const CaseKey key = case_key(load_case);
   const CaseResult& c = in.checks.cases[load_case];
   text_printf(f, "$M1 %s%+7.3fm %s\n", run.tide_report_name[key.slot].c_str(), run.design.tide_level[key.slot],
-              case_title(run, key.situation, key.side, partial(run)).c_str());
+              case_title(run, key.situation, key.side, uses_partial_factors(run)).c_str());
   put_form(f, 1, "1行.PFM");
   for (int p = 0; p < point_count(run); ++p) {
-    const PointBlock block{load_case, p, key, c.backfill[p], c.totals[p], in.other_forces.cases[load_case].points[p]};
+    const BackfillPointBlock block{load_case,   p, key, c.backfill[p], c.totals[p],
+                                   in.other_forces.cases[load_case].points[p]};
     switch (c.backfill[p].method) {
       case kMethodWedges:
         put_uragome_kusabi(f, run, block);
@@ -261,16 +259,16 @@ int write_uragome_pdt(const Run& run, const CheckReportInputs& in) {
   text_printf(f, "裏込抵抗の検討\n");
   put_pdt_stamp(f, run.run_stamp, run.design.data_file_name);
   if (mode == kMethodProvisional)
-    text_printf(f, partial(run) ? "$M0 裏込抵抗による照査\n" : "$M0 壁体の安定検討(暫定裏込時)\n");
+    text_printf(f, uses_partial_factors(run) ? "$M0 裏込抵抗による照査\n" : "$M0 壁体の安定検討(暫定裏込時)\n");
   else
-    text_printf(f, partial(run) ? "$M0 裏込抵抗による滑動の照査\n" : "$M0 壁体の安定検討(裏込抵抗時)\n");
+    text_printf(f, uses_partial_factors(run) ? "$M0 裏込抵抗による滑動の照査\n" : "$M0 壁体の安定検討(裏込抵抗時)\n");
   put_form(f, 1, "1行.PFM");
   bool first = true;
   for (int lc = 0; lc < kLoadCases; ++lc) {
     if (in.checks.cases[lc].backfill_flag != 1) continue;
-    if (first) put_header(f, run, mode, sides);
+    if (first) put_backfill_header(f, run, mode, sides);
     first = false;
-    put_case(f, run, in, lc);
+    put_backfill_case(f, run, in, lc);
   }
   text_printf(f, "$E\n");
   out.close();

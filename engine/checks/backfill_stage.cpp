@@ -5,12 +5,12 @@
 #include "engine/checks/backfill_failure.h"
 #include "engine/checks/backfill_wedges.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/provisional_backfill.h"
 
 namespace qdx::engine {
 namespace {
 
-constexpr int kTsunamiSituation = 2;
 constexpr int kTsunamiFactorColumn = 9;
 constexpr int kAnalysisFactorRow = 14;    // structural analysis factor γa
 constexpr int kResistanceFactorRow = 15;  // sliding resistance γr

@@ -6,6 +6,7 @@
 
 #include "engine/checks/backfill_failure.h"
 #include "engine/checks/backfill_stage.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 
@@ -14,12 +15,8 @@ namespace {
 
 using text::text_printf;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMaxAngle = 90.0;
 constexpr double kStartRmin = 9999.0;
-
-double radians(double deg) { return deg * kPi / 180.0; }
-double degrees(double rad) { return rad * 180.0 / kPi; }
 
 struct WedgeInput {
   double h1, d1, d2, d3, h2, gamma, gamma_sub, delta_m;
@@ -33,7 +30,7 @@ struct Wedge {
 Wedge wedge_at(const WedgeInput& in, double theta, double beta, bool& computable) {
   Wedge w;
   w.theta = theta;
-  const double t = radians(theta);
+  const double t = radians_of(theta);
   const double tan_t = std::tan(t);
   const double divisor = (in.d1 - in.d2) / in.h1 * tan_t + 1;
   if (std::fabs(divisor) < kBackfillDivisor) {
@@ -51,7 +48,7 @@ Wedge wedge_at(const WedgeInput& in, double theta, double beta, bool& computable
   w.weight = w.area * in.gamma_sub;
   const double tan_slip = std::tan(t + in.delta_m);
   w.r = tan_slip * w.weight;
-  w.r_delta = w.r / (1 + tan_slip * std::tan(radians(-15.0)));
+  w.r_delta = w.r / (1 + tan_slip * std::tan(radians_of(-15.0)));
   return w;
 }
 
@@ -77,7 +74,7 @@ void write_trial_table(const Run& run, int load_case, int point, const WedgeInpu
 
 std::vector<double> backfill_trial_angles(const Run& run, double h2, double d3) {
   double start = 0;
-  if (h2 > kBackfillMinHeight && d3 > kBackfillMinHeight) start = degrees(std::atan(-h2 / d3));
+  if (h2 > kBackfillMinHeight && d3 > kBackfillMinHeight) start = degrees_of(std::atan(-h2 / d3));
   std::vector<double> angles{start};
   const bool whole = start - std::floor(start) < 1e-8;
   for (double a = run.marume(whole ? start + 1 : start, 1.0, 1); a <= kMaxAngle; a += 1.0) angles.push_back(a);
@@ -117,8 +114,8 @@ void calc_uragome_kusabi(const Run& run, int point, int load_case, int situation
   b.wedge_flag = g.flag;
   b.r = governing < 0 ? 0.0 : r_min;
   b.gamma = in.gamma, b.gamma_sub = in.gamma_sub;
-  b.friction_angle = degrees(in.delta_m);
-  b.tan_angle = std::tan(radians(g.theta));
+  b.friction_angle = degrees_of(in.delta_m);
+  b.tan_angle = std::tan(radians_of(g.theta));
   judge_uragome(run, point, situation, b, t);
 }
 

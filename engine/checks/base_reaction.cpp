@@ -1,8 +1,10 @@
 #include "engine/checks/base_reaction.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/run/block_reader.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
@@ -10,14 +12,7 @@
 namespace qdx::engine {
 namespace {
 
-constexpr double kTolerance = 0.0001;
-constexpr double kPi = 3.141592653589793;
 constexpr double kThirtyDegrees = 0.5235987755982988;
-
-[[noreturn]] void stop(const char* text) {
-  show_message("error", text);
-  end_calc(-1);
-}
 
 void take_resultant(int side, const ForceTotals& t, BaseReaction& r) {
   const double sign = side == 0 ? 1.0 : -1.0;
@@ -27,7 +22,7 @@ void take_resultant(int side, const ForceTotals& t, BaseReaction& r) {
   r.mh = t.sum_mh[0] + sign * t.anchor_th_moment[0];
   r.pr = t.passive[0];
   r.mpr = t.passive_moment[0];
-  r.passive_flag = (std::fabs(r.pr) > kTolerance || std::fabs(r.mpr) > kTolerance) ? 1 : 0;
+  r.passive_flag = (std::fabs(r.pr) > kCheckTolerance || std::fabs(r.mpr) > kCheckTolerance) ? 1 : 0;
 }
 
 void add_provisional_backfill(const Run& run, int side, const BackfillResult& b, BaseReaction& r) {
@@ -63,9 +58,9 @@ int mirrored(int state) {
 
 // A triangle on a lever arm of zero would carry an infinite toe pressure.
 void check_lever_arm(double arm, double v) {
-  if (std::fabs(arm) >= kTolerance) return;
-  if (std::fabs(v) < kTolerance) stop("壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。");
-  stop("合力の作用位置が壁体底面の端にあるため地盤反力が計算できません。処理を中止します。");
+  if (std::fabs(arm) >= kCheckTolerance) return;
+  if (std::fabs(v) < kCheckTolerance) stop_base_reaction("壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。");
+  stop_base_reaction("合力の作用位置が壁体底面の端にあるため地盤反力が計算できません。処理を中止します。");
 }
 
 void diagram(const Run& run, BaseReaction& r) {
@@ -98,11 +93,11 @@ void diagram(const Run& run, BaseReaction& r) {
 }
 
 void spread_angles(const Run& run, BaseReaction& r) {
-  r.theta_deg = run.marume(std::atan((r.h - r.pr) / r.v) * 180 / kPi, 0.1, 0);
+  r.theta_deg = run.marume(std::atan((r.h - r.pr) / r.v) * 180 / std::numbers::pi, 0.1, 0);
   if (r.state == kUniform && run.design.spread_angle_negative_e == 1) {
     r.theta1 = r.theta2 = r.theta1_deg = r.theta2_deg = 0;
   } else {
-    r.theta1 = r.theta2 = r.theta_deg * kPi / 180;
+    r.theta1 = r.theta2 = r.theta_deg * std::numbers::pi / 180;
     r.theta1_deg = r.theta2_deg = r.theta_deg;
   }
   if (run.design.rear_spread_angle == 1) r.theta2 = r.theta2_deg = 0;
@@ -111,6 +106,11 @@ void spread_angles(const Run& run, BaseReaction& r) {
 }
 
 }  // namespace
+
+void stop_base_reaction(const char* text_utf8) {
+  show_message("error", text_utf8);
+  end_calc(-1);
+}
 
 int calc_teimen_haba(const Run& run, int point, int side, double& width) {
   double xmin = 9999.999, xmax = -9999.999;
@@ -122,7 +122,7 @@ int calc_teimen_haba(const Run& run, int point, int side, double& width) {
     for (int k = first; k < end; ++k) {
       double x = 0, y = 0;
       blk_point_xy(run, block, k, x, y);
-      if (std::fabs(y - level) >= kTolerance) continue;
+      if (std::fabs(y - level) >= kCheckTolerance) continue;
       if (x <= xmin) xmin = x;
       if (x >= xmax) xmax = x;
     }
@@ -134,7 +134,7 @@ int calc_teimen_haba(const Run& run, int point, int side, double& width) {
 double base_width_or_stop(Run& run, int point, int side) {
   double width = run.design.base_width_input;
   if (run.design.base_width_mode != 1) calc_teimen_haba(run, point, side, width);
-  if (width < kTolerance) stop("底面幅が計算できません。処理を中止します。");
+  if (width < kCheckTolerance) stop_base_reaction("底面幅が計算できません。処理を中止します。");
   return width;
 }
 
@@ -144,7 +144,7 @@ int calc_teimen_hanryoku(Run& run, int /*slot*/, int /*situation*/, int side, in
   take_resultant(side, totals, r);
   add_provisional_backfill(run, side, backfill, r);
   r.base_width = base_width_or_stop(run, point, side);
-  r.x = std::fabs(r.v) >= kTolerance ? run.marume((r.mv - r.mh + r.mpr) / r.v, 0.001, 0) : 0;
+  r.x = std::fabs(r.v) >= kCheckTolerance ? run.marume((r.mv - r.mh + r.mpr) / r.v, 0.001, 0) : 0;
   r.e = run.marume(r.base_width / 2 - r.x, 0.001, 0);
   int state = state_of(r.e, r.base_width);
   if (run.design.negative_e_mode == 0 && (state == kReversedTrapezoid || state == kReversedTriangle)) state = kUniform;
@@ -153,7 +153,7 @@ int calc_teimen_hanryoku(Run& run, int /*slot*/, int /*situation*/, int side, in
   r.state = side == 1 ? mirrored(state) : state;
   diagram(run, r);
   // A base narrower than the rounding of its width leaves no lever arm.
-  if (std::fabs(r.lever_b) < kTolerance) stop("底面幅が計算できません。処理を中止します。");
+  if (std::fabs(r.lever_b) < kCheckTolerance) stop_base_reaction("底面幅が計算できません。処理を中止します。");
   r.q_dash = run.marume((r.p1 + r.p2) * r.b / (4 * r.lever_b), 0.001, 0);
   r.width_2b = run.marume(2 * r.lever_b, 0.001, 0);
   spread_angles(run, r);

@@ -19,6 +19,9 @@ int calc_teimen_haba(const Run& run, int point, int side, double& width);
 // the run with -1.
 double base_width_or_stop(Run& run, int point, int side);
 
+// The error message (UTF-8), then the end of the run with -1.
+[[noreturn]] void stop_base_reaction(const char* text_utf8);
+
 // Fills `out` from ValueColumn 0 of `totals` (and the provisional backfill
 // when the option asks for it). Returns 0, or -1 when p1 or p2 is negative;
 // then the run's negative-reaction flag is set. Ends the run when the base

@@ -10,8 +10,6 @@ namespace {
 constexpr int kClaySafetyRow = 3;
 
 bool fishing_port(const Run& run) { return run.design.design_standard == 2; }
-bool partial_factors(const Run& run) { return run.design.partial_factor_method == 1; }
-
 }  // namespace
 
 ClayFormula clay_practical_formula(const Run& run, int section, double k, double c0, double width) {
@@ -33,7 +31,8 @@ int calc_shiji_clay(Run& run, int section, int slot, int situation, int side, in
   const double y = reference_y(run, point, side);
   ClayBearing& c = out;
   c = ClayBearing{};
-  c.f = partial_factors(run) ? dc.bearing_resistance_factor[1][situation] : dc.safety_factor[kClaySafetyRow][situation];
+  c.f = uses_partial_factors(run) ? dc.bearing_resistance_factor[1][situation]
+                                  : dc.safety_factor[kClaySafetyRow][situation];
   const double surface = g.section_type == 2 ? y - g.ds1 - g.dn1 : y - g.dn1;
   c.k = g.cohesion_k;
   c.c0 = run.marume((g.cohesion_level - surface) * g.cohesion_k + g.cohesion_c, 0.001, 0);
@@ -51,7 +50,7 @@ int calc_shiji_clay(Run& run, int section, int slot, int situation, int side, in
   c.formula = f.formula, c.coef_kb = f.coef_kb, c.coef_c = f.coef_c;
   double qa = 0;
   // The fishing-port formulas divide by the factor under both methods.
-  if (partial_factors(run) && !fishing_port(run)) {
+  if (uses_partial_factors(run) && !fishing_port(run)) {
     qa = d_o + f.value * c.f;
   } else {
     require_nonzero(c.f, section, "粘性土地盤の安全率 F");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/run/data_path.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
@@ -19,8 +20,6 @@ constexpr int kHorizontalWave = 1;
 constexpr int kUplift = 2;
 constexpr int kDynamicWater = 3;
 constexpr int kVerticalWave = 4;
-
-constexpr int kTsunamiSituation = 2;
 
 // |F| and the lever arm M / F; a force below 0.0001 has no arm.
 void force_line(std::FILE* f, int kind, const CaseKey& key, double force, double moment) {

@@ -4,24 +4,17 @@
 
 #include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
-#include "engine/run/end_calc.h"
-#include "engine/run/messages.h"
+#include "engine/checks/check_numbers.h"
 
 namespace qdx::engine {
 namespace {
 
-constexpr double kTolerance = 0.0001;
 constexpr int kSurchargeRow = 0;  // "上載荷重q" among the eccentric-load factors
-
-[[noreturn]] void stop(const char* text) {
-  show_message("error", text);
-  end_calc(-1);
-}
 
 // Every value of the eccentric load divides by V, and the mean pressure by
 // the equivalent width: a zero there would hand infinities to the studies.
 void check_divisor(double value, const char* text) {
-  if (std::fabs(value) < kTolerance) stop(text);
+  if (std::fabs(value) < kCheckTolerance) stop_base_reaction(text);
 }
 
 void eccentric_of_case(Run& run, const CaseKey& k, int p, CaseResult& cr) {
@@ -35,7 +28,7 @@ void eccentric_of_case(Run& run, const CaseKey& k, int p, CaseResult& cr) {
   e.h = t.sum_h[c] + sign * t.anchor_th[c];
   e.pr = t.passive[c];
   e.mpr = t.passive_moment[c];
-  e.passive_flag = (std::fabs(e.pr) > kTolerance || std::fabs(e.mpr) > kTolerance) ? 1 : 0;
+  e.passive_flag = (std::fabs(e.pr) > kCheckTolerance || std::fabs(e.mpr) > kCheckTolerance) ? 1 : 0;
   check_divisor(e.v, "壁体底面の鉛直力が 0 のため偏心傾斜荷重が計算できません。処理を中止します。");
   e.tan_theta = run.marume((e.h - e.pr) / e.v, 0.001, 0);
   e.two_x = run.marume(2 * (e.mv - e.mh + e.mpr) / e.v, 0.001, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
@@ -21,9 +22,6 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
-constexpr int kSeismicSituation = 1;
-
 struct CaseBlock {
   int load_case;
   CaseKey key;
@@ -35,7 +33,7 @@ struct CaseBlock {
 // The form alone in the seismic situation, with its drawing otherwise.
 void put_hk_form(std::FILE* f, const CaseBlock& b, const std::string& name) {
   const std::string form = name + ".PFM";
-  if (b.key.situation == kSeismicSituation) put_form(f, 0, form);
+  if (b.key.situation == kEarthquakeSituation) put_form(f, 0, form);
   else put_form_with_drawing(f, form, name + ".PZK");
 }
 
@@ -45,35 +43,35 @@ void put_marker(std::FILE* f, int load_case) { text_printf(f, "## HSK END   %2d\
 
 // Safety-factor method with anchors: the totals with the anchor components
 // that are not negligible.
-void put_anchor_sums(std::FILE* f, const CaseBlock& b) {
+void put_eccentric_anchor_sums(std::FILE* f, const CaseBlock& b) {
   const ForceTotals& t = b.result.totals[b.point];
   const BaseReaction& r = b.result.base.reaction;
   const int k = kCharacteristic;
   put_form(f, 0, "1行.PFM");
   text_printf(f, "00   ※アンカー張力を考慮した合計値\n");
-  if (std::fabs(t.anchor_tv[k]) > kZero) {
+  if (std::fabs(t.anchor_tv[k]) > kCheckZero) {
     put_form(f, 2, "1行.PFM");
     text_printf(f, "00    V  =%11.3f + %11.3f  =%11.3f (kN/m)\n", t.sum_v[k], t.anchor_tv[k], r.v);
   }
-  if (std::fabs(t.anchor_tv_moment[k]) > kZero) {
+  if (std::fabs(t.anchor_tv_moment[k]) > kCheckZero) {
     put_form(f, 2, "1行.PFM");
     text_printf(f, "00    M$SV$Z =%11.3f + %11.3f  =%11.3f (kN・m/m)\n", t.sum_mv[k], t.anchor_tv_moment[k], r.mv);
   }
   // Added on side 0, subtracted on side 1; one of 0.0001 or less in
   // parentheses, so that a negative one reads as such.
   const bool side0 = b.key.side == 0;
-  if (std::fabs(t.anchor_th[k]) > kZero) {
+  if (std::fabs(t.anchor_th[k]) > kCheckZero) {
     put_form(f, 2, "1行.PFM");
-    const char* format = t.anchor_th[k] > kZero
+    const char* format = t.anchor_th[k] > kCheckZero
                              ? (side0 ? "00    H  =%11.3f + %11.3f  =%11.3f (kN/m)\n"
                                       : "00    H  =%11.3f - %11.3f  =%11.3f (kN/m)\n")
                              : (side0 ? "00    H  =%11.3f +(%11.3f) =%11.3f (kN/m)\n"
                                       : "00    H  =%11.3f -(%11.3f) =%11.3f (kN/m)\n");
     text_printf(f, format, t.sum_h[k], t.anchor_th[k], r.h);
   }
-  if (std::fabs(t.anchor_th_moment[k]) > kZero) {
+  if (std::fabs(t.anchor_th_moment[k]) > kCheckZero) {
     put_form(f, 2, "1行.PFM");
-    const char* format = t.anchor_th_moment[k] > kZero
+    const char* format = t.anchor_th_moment[k] > kCheckZero
                              ? (side0 ? "00    M$SH$Z =%11.3f + %11.3f  =%11.3f (kN・m/m)\n"
                                       : "00    M$SH$Z =%11.3f - %11.3f  =%11.3f (kN・m/m)\n")
                              : (side0 ? "00    M$SH$Z =%11.3f +(%11.3f) =%11.3f (kN・m/m)\n"
@@ -97,14 +95,14 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
   if (e.passive_flag == 0) text_printf(f, "01      i = H/V = %1.3f / %1.3f = %6.3f\n", h, v, i);
   else text_printf(f, "01      i = (H-R)/V = (%1.3f - %1.3f) / %1.3f = %6.3f\n", h, r, v, i);
   // An i within 0.0001 of 0.1 counts as not below.
-  if (0.1 - i < kZero || run.design.bishop_small_i != 0) return true;
+  if (0.1 - i < kCheckZero || run.design.bishop_small_i != 0) return true;
   text_printf(f, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。\n");
   return false;
 }
 
 void put_load_width(std::FILE* f, const CaseBlock& b) {
   const EccentricLoad& e = b.result.eccentric;
-  const bool seismic = b.key.situation == kSeismicSituation;
+  const bool seismic = b.key.situation == kEarthquakeSituation;
   text_printf(f, seismic ? "$M3 載荷幅および載荷重\n" : "$M3 載荷幅の平均値および載荷重の平均値\n");
   static const char* const kForms[2][3] = {{"MBM_HK00", "MBM_HK04", "MBM_HK05"},
                                            {"MBM_HK10", "MBM_HK11", "MBM_HK12"}};
@@ -116,9 +114,9 @@ void put_load_width(std::FILE* f, const CaseBlock& b) {
 
 void put_design_horizontal(std::FILE* f, const CaseBlock& b) {
   const EccentricLoad& e = b.result.eccentric;
-  const bool other = std::fabs(e.other_h4) >= kZero;
+  const bool other = std::fabs(e.other_h4) >= kCheckZero;
   const bool passive = e.passive_flag != 0;
-  if (b.key.situation != kSeismicSituation) {
+  if (b.key.situation != kEarthquakeSituation) {
     put_form(f, 2, "1行.PFM");
     if (!other && !passive)
       text_printf(f, "00     H$Sd$Z  = P$SHd$Z = %1.3f (kN/m)\n", e.h4);
@@ -157,7 +155,7 @@ void put_bishop_values(std::FILE* f, const CaseBlock& b) {
     const BaseValues& v = b.result.base;
     const BaseReaction& r = v.reaction;
     text_printf(f, "$M3 ビショップ法に用いる荷重\n");
-    put_form(f, 0, std::fabs(r.p2) < kZero ? "MBM_HK03.PFM" : "MBM_HK02.PFM");
+    put_form(f, 0, std::fabs(r.p2) < kCheckZero ? "MBM_HK03.PFM" : "MBM_HK02.PFM");
     text_printf(f, "00  %8.3f\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", r.p1, r.p2, r.lever_b, r.b);
     text_printf(f, "04  %8.3f\n05  %6.3f\n06  %8.3f\n", v.q, v.width_2b, v.h_net);
     return;
@@ -173,7 +171,7 @@ void put_case_block(std::FILE* f, const Run& run, const CheckReportInputs& in, c
   text_printf(f, "$M2 %s%+7.3fm %s\n", run.tide_report_name[b.key.slot].c_str(), run.design.tide_level[b.key.slot],
               case_title(run, b.key.situation, b.key.side, b.partial).c_str());
   put_form(f, first ? 0 : 1, "1行.PFM");
-  const bool seismic = b.key.situation == kSeismicSituation;
+  const bool seismic = b.key.situation == kEarthquakeSituation;
   if (!b.partial) text_printf(f, "$M3 外力一覧\n");
   else if (seismic) text_printf(f, "$M3 外力一覧(特性値)\n");
   else text_printf(f, "$M3 平均値の偏りを考慮した各外力の平均値\n");
@@ -183,7 +181,7 @@ void put_case_block(std::FILE* f, const Run& run, const CheckReportInputs& in, c
   put_gairyoku_table(f, run, call, b.result.totals[b.point], b.result.backfill[b.point],
                      in.other_forces.cases[b.load_case].points[b.point]);
   put_form(f, 0, "1行.PFM");
-  if (!b.partial && b.result.totals[b.point].anchor_used[kCharacteristic] == 1) put_anchor_sums(f, b);
+  if (!b.partial && b.result.totals[b.point].anchor_used[kCharacteristic] == 1) put_eccentric_anchor_sums(f, b);
   if (put_inclination(f, run, b)) {
     if (b.partial) {
       put_load_width(f, b);

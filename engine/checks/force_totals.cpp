@@ -1,6 +1,7 @@
 #include "engine/checks/force_totals.h"
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 
 namespace qdx::engine {
 namespace {
@@ -16,7 +17,6 @@ constexpr int kSlidingRequired = 0;
 constexpr int kOverturningRequired = 1;
 
 constexpr int kWaveSituation = 0;
-constexpr int kEarthquakeSituation = 1;
 
 void clear_stability_tables(CheckResults& results) {
   for (CaseResult& r : results.cases) {

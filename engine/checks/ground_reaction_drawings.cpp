@@ -2,8 +2,6 @@
 // outcome of the limit shoulder-width check.
 #include "engine/checks/ground_reaction_drawings.h"
 
-#include <algorithm>
-
 #include "engine/checks/case_scope.h"
 #include "engine/checks/jib_boundary.h"
 #include "engine/checks/jib_mound_bottom.h"
@@ -16,10 +14,6 @@ namespace qdx::engine {
 
 using text::sj_format;
 using text::text_printf;
-
-namespace {
-int last_point(const Run& run) { return std::max(point_count(run) - 1, 0); }
-}  // namespace
 
 int write_jib_pzk(const Run& run, std::FILE* bundle, int load_case, int side, int section, const BaseReaction& base,
                   const GroundLevels& levels, const MoundBottomReaction& mound, const LoadSpread& first,

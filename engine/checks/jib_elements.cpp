@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "engine/run/drawing_records.h"
 #include "platform/text/c_text.h"
@@ -12,8 +13,6 @@ namespace qdx::engine {
 using text::sj_format;
 
 namespace {
-constexpr int T = kJibText;
-constexpr double kPi = 3.141592653589793;
 int bytes(const std::string& s) { return static_cast<int>(s.size()); }
 }  // namespace
 
@@ -49,7 +48,7 @@ int draw_hanryoku_arrows(std::FILE* f, int x1, int x2, int y0, int yl, int yr, i
   const double s = static_cast<double>(yl - yr) / w;
   for (int x = r <= 0 ? x1 + step : x1 + (r + step) / 2; x < x2; x += step) {
     const int h = yl - jib_trunc((x - x1) * s);
-    if (h - y0 > T / 2)
+    if (h - y0 > kJibText / 2)
       put_dimension_arrow(f, x, y0, x, h, 25, 12, 1);
     else
       put_line(f, x, y0, x, h, 0, 2);
@@ -59,7 +58,11 @@ int draw_hanryoku_arrows(std::FILE* f, int x1, int x2, int y0, int yl, int yr, i
 
 void put_jib_dimension(std::FILE* f, int xa, int xb, int r, const std::string& text_cp932) {
   put_dimension_arrow(f, xa, r, xb, r, 25, 12, 2);
-  put_text(f, (xa + xb) / 2 - bytes(text_cp932) * T / 4, r - 5, T, T, text_cp932);
+  put_text(f, (xa + xb) / 2 - bytes(text_cp932) * kJibText / 4, r - 5, kJibText, kJibText, text_cp932);
+}
+
+void put_jib_metres(std::FILE* f, int xa, int xb, int r, double metres) {
+  put_jib_dimension(f, xa, xb, r, sj_format("%1.3fm", metres));
 }
 
 void put_extension_line(std::FILE* f, int x, int y1, int y2) { put_line(f, x, y1, x, y2, 0, 2); }
@@ -80,15 +83,16 @@ std::string pressure_label(const char* label, double value) {
 
 void put_inclination_mark(std::FILE* f, int px, int py, double theta_deg, int dir, int sgn) {
   if (std::fabs(theta_deg) <= 0.00001) return;
-  const double a = (90 - dir * theta_deg) * kPi / 180;
+  const double a = (90 - dir * theta_deg) * std::numbers::pi / 180;
   const int ex = px + jib_trunc(100 * std::cos(a)), ey = py - jib_trunc(100 * std::sin(a));
   put_line(f, px, py, ex, ey, 0, 2);
   const std::string text = sj_format("θ=%1.1fﾟ", theta_deg);
   const int n = bytes(text);
   if (sgn == 1)
-    put_text(f, dir == 1 ? (px + ex) / 2 + 12 : (px + ex) / 2 - 12 - n * T / 2, (py + ey) / 2 + 25, T, T, text);
+    put_text(f, dir == 1 ? (px + ex) / 2 + 12 : (px + ex) / 2 - 12 - n * kJibText / 2, (py + ey) / 2 + 25, kJibText,
+             kJibText, text);
   else
-    put_text(f, dir == 1 ? ex : ex - n * T / 2, ey, T, T, text);
+    put_text(f, dir == 1 ? ex : ex - n * kJibText / 2, ey, kJibText, kJibText, text);
   const int a1x = px + jib_trunc(75 * std::cos(a)), a1y = py - jib_trunc(75 * std::sin(a));
   const int a2x = px, a2y = py - 75;
   const int chord = jib_trunc(std::hypot(a1x - a2x, a1y - a2y));
@@ -103,7 +107,7 @@ void put_inclination_mark(std::FILE* f, int px, int py, double theta_deg, int di
 void put_level_label(std::FILE* f, int x1, int x2, int y, double level) {
   put_line(f, x1, y, x2, y, 0, 2);
   const std::string text = sj_format("%1.3f m", level);
-  put_text(f, x2 - (bytes(text) + 1) * T / 2, y - 5, T, T, text);
+  put_text(f, x2 - (bytes(text) + 1) * kJibText / 2, y - 5, kJibText, kJibText, text);
 }
 
 int put_jib_dimension_rows(std::FILE* f, const BaseReaction& b, int dir, int sgn, const JibPointTable& t,
@@ -116,13 +120,13 @@ int put_jib_dimension_rows(std::FILE* f, const BaseReaction& b, int dir, int sgn
   const bool first_form = b.state_before == 2 || sgn == 1;
   const int n = bytes(rows.x_text);
   int tx = 0;
-  if (rows.centre_fits && std::abs(xa - xb) > (n + 1) * T / 2)
-    tx = ((xa + xb) - n * T / 2) / 2;
+  if (rows.centre_fits && std::abs(xa - xb) > (n + 1) * kJibText / 2)
+    tx = ((xa + xb) - n * kJibText / 2) / 2;
   else if (first_form)
-    tx = (dir == 1 ? xb : xa) - (n + 1) * T / 2;
+    tx = (dir == 1 ? xb : xa) - (n + 1) * kJibText / 2;
   else
     tx = (dir == 1 ? xb : xa) + 25;
-  put_text(f, tx, r - 5, T, T, rows.x_text);
+  put_text(f, tx, r - 5, kJibText, kJibText, rows.x_text);
   r -= 100;
   put_jib_dimension(f, X[rows.e_a], X[rows.e_b], r, sj_format("e=%1.3fm", b.e));
   if (b.state == 1 || b.state == 4) {
@@ -137,8 +141,8 @@ int put_jib_dimension_rows(std::FILE* f, const BaseReaction& b, int dir, int sgn
 }
 
 void put_centre_line_mark(std::FILE* f, int xc, int yt) {
-  put_text(f, xc - 12, yt - 75, T, T, "C");
-  put_text(f, xc - 2, yt - 55, T, T, "L");
+  put_text(f, xc - 12, yt - 75, kJibText, kJibText, "C");
+  put_text(f, xc - 2, yt - 55, kJibText, kJibText, "L");
 }
 
 }  // namespace qdx::engine

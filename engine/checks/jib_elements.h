@@ -1,6 +1,6 @@
 // The point table and the drawing elements every ground-reaction diagram
 // shares: the pressure arrows, dimensions, the inclination mark, level
-// labels and the centre-line mark. Texts are T × T with T = 50 units.
+// labels and the centre-line mark. Texts are kJibText × kJibText (50) units.
 #pragma once
 
 #include <array>
@@ -26,6 +26,7 @@ struct JibPointTable {
   void fit(double area);
   // trunc((ymax − ymin)·S), the drawing height.
   int height() const;
+  void set(int i, double px, double py) { x[i] = px, y[i] = py; }
 };
 
 // The side sign dir (−1 sea side 0, +1 side 1) and the state sign sgn (−1
@@ -40,12 +41,19 @@ int jib_trunc(double v);
 // p/k is then drawn, else it has zero height.
 double jib_ordinate(double p, double k);
 
+// The pressure scale of the boundary and mound-bottom layouts: toe pressure
+// per metre of drawing; a base at the sea bed (d ≈ 0) cannot set it and falls
+// back to the standard choice.
+inline double jib_pressure_scale(double p1, double d) { return d >= 0.0001 ? p1 / d / 0.9 : p1 / 2 / 0.7; }
+
 // Arrows inside one pressure diagram over x1..x2 from the base line y0 with
 // the ordinates yL, yR at its ends: −1 when narrower than 1.5 steps.
 int draw_hanryoku_arrows(std::FILE* f, int x1, int x2, int y0, int yl, int yr, int step);
 
 // Dimension: arrow from (xa, r) to (xb, r) and its text centred over it.
 void put_jib_dimension(std::FILE* f, int xa, int xb, int r, const std::string& text_cp932);
+// The same with the length in metres as its text ("%1.3fm").
+void put_jib_metres(std::FILE* f, int xa, int xb, int r, double metres);
 // A vertical line of type 0, pen 2.
 void put_extension_line(std::FILE* f, int x, int y1, int y2);
 // Four sides of a pressure diagram (base a–b, ordinates c over b, d over a)

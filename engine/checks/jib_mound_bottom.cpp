@@ -13,13 +13,6 @@ using text::sj_format;
 
 namespace {
 
-constexpr int T = kJibText;
-
-void set(JibPointTable& t, int i, double x, double y) { t.x[i] = x, t.y[i] = y; }
-
-// As in the boundary layout: a base at the sea bed cannot set the scale.
-double pressure_scale(double p1, double d) { return d >= 0.0001 ? p1 / d / 0.9 : p1 / 2 / 0.7; }
-
 bool has_excavation(const GroundLevels& l) { return l.ds2 > 0.0001; }
 
 // The six points a..a+5 of one band's excavation outline under its sea bed yt.
@@ -27,29 +20,29 @@ void set_excavation(JibPointTable& t, const JibMoundBottomInputs& in, int a, dou
   const GroundSection& g = in.section;
   const double B = in.base.base_width, ds2 = in.levels.ds2;
   if (has_excavation(in.levels)) {
-    set(t, a, -g.tl1 - g.ts1, yt);
-    set(t, a + 1, -g.tl1, yt - ds2);
-    set(t, a + 2, 0, yt - ds2);
-    set(t, a + 3, B, yt - ds2);
-    set(t, a + 4, B + g.tl2, yt - ds2);
-    set(t, a + 5, B + g.tl2 + g.ts2, yt);
+    t.set(a, -g.tl1 - g.ts1, yt);
+    t.set(a + 1, -g.tl1, yt - ds2);
+    t.set(a + 2, 0, yt - ds2);
+    t.set(a + 3, B, yt - ds2);
+    t.set(a + 4, B + g.tl2, yt - ds2);
+    t.set(a + 5, B + g.tl2 + g.ts2, yt);
     return;
   }
-  set(t, a, t.x[7], yt);
-  set(t, a + 1, t.x[7], yt);
-  set(t, a + 2, 0, yt);
-  set(t, a + 3, B, yt);
-  set(t, a + 4, t.x[6], yt);
-  set(t, a + 5, t.x[6], yt);
+  t.set(a, t.x[7], yt);
+  t.set(a + 1, t.x[7], yt);
+  t.set(a + 2, 0, yt);
+  t.set(a + 3, B, yt);
+  t.set(a + 4, t.x[6], yt);
+  t.set(a + 5, t.x[6], yt);
 }
 
 // The mound of a band (crest points `c0`, `c1` at `y`, feet `f0`, `f1`).
 void set_band_mound(JibPointTable& t, const JibMoundBottomInputs& in, int c0, int c1, int f0, int f1, double y) {
   const double depth = in.levels.d - in.levels.ds2;
-  set(t, c0, t.x[5], y);
-  set(t, c1, t.x[4], y);
-  set(t, f0, t.x[6], y - depth);
-  set(t, f1, t.x[7], y - depth);
+  t.set(c0, t.x[5], y);
+  t.set(c1, t.x[4], y);
+  t.set(f0, t.x[6], y - depth);
+  t.set(f1, t.x[7], y - depth);
 }
 
 void line(std::FILE* f, const JibPointTable& t, int a, int b, int type = 0, int pen = 2) {
@@ -69,10 +62,6 @@ void draw_band(std::FILE* f, const JibPointTable& t, int c0, int c1, int heel, i
   put_line(f, t.ix[heel] + 100, t.iy[heel], t.ix[heel], t.iy[heel], 0, 2);
 }
 
-void dim(std::FILE* f, int xa, int xb, int r, double metres) {
-  put_jib_dimension(f, xa, xb, r, sj_format("%1.3fm", metres));
-}
-
 // A diagram a, b (base), c over b, d over a with its two widths either side
 // of the point `mid`; returns the dimension row.
 int draw_spread_load(std::FILE* f, const JibPointTable& t, int a, int b, int c, int d, int mid, double wa, double wb) {
@@ -80,14 +69,16 @@ int draw_spread_load(std::FILE* f, const JibPointTable& t, int a, int b, int c, 
   const auto& Y = t.iy;
   put_pressure_diagram(f, t, a, b, c, d);
   const int r = std::max(Y[d], Y[c]) + 75;
-  dim(f, X[d], X[mid], r, wa);
+  put_jib_metres(f, X[d], X[mid], r, wa);
   put_extension_line(f, X[d], Y[d] + 15, r + 15);
-  dim(f, X[mid], X[c], r, wb);
+  put_jib_metres(f, X[mid], X[c], r, wb);
   put_extension_line(f, X[c], Y[c] + 15, r + 15);
   return r;
 }
 
-void put_load_text(std::FILE* f, int x, int y, const std::string& text_cp932) { put_text(f, x, y, T, T, text_cp932); }
+void put_load_text(std::FILE* f, int x, int y, const std::string& text_cp932) {
+  put_text(f, x, y, kJibText, kJibText, text_cp932);
+}
 
 void draw_loads(std::FILE* f, const JibMoundBottomInputs& in, const JibPointTable& t, int dir) {
   const auto& X = t.ix;
@@ -121,13 +112,13 @@ void draw_rows(std::FILE* f, const JibMoundBottomInputs& in, const JibPointTable
   const int from[] = {7, 5, 0, 4}, to[] = {5, 1, 4, 6}, tick[] = {7, 5, 4, 6};
   const double width[] = {g.s1, g.l1, g.l2, g.s2};
   for (int i = 0; i < 4; ++i) {
-    dim(f, X[from[i]], X[to[i]], rb, width[i]);
+    put_jib_metres(f, X[from[i]], X[to[i]], rb, width[i]);
     put_extension_line(f, X[tick[i]], Y[tick[i]] - 15, rb - 15);
   }
   if (!has_excavation(in.levels)) return;
   const int rx = std::max(Y[28], Y[29]) + 300;
   const double pit[] = {g.ts1, g.tl1, in.base.base_width, g.tl2, g.ts2};
-  for (int i = 0; i < 5; ++i) dim(f, X[38 + i], X[39 + i], rx, pit[i]);
+  for (int i = 0; i < 5; ++i) put_jib_metres(f, X[38 + i], X[39 + i], rx, pit[i]);
   for (int p : {38, 39, 42, 43}) put_extension_line(f, X[p], Y[p] + 15, rx + 15);
   for (int p : {40, 41}) put_extension_line(f, X[p], rx - 75, rx + 15);
 }
@@ -140,46 +131,46 @@ JibPointTable set_jib_points_teimen(const JibMoundBottomInputs& in) {
   const MoundBottomReaction& m = in.mound;
   const GroundSection& g = in.section;
   const double B = b.base_width, yb = in.yb, d = in.levels.d, ds2 = in.levels.ds2;
-  const double k = pressure_scale(b.p1, d);
+  const double k = jib_pressure_scale(b.p1, d);
   const int dir = jib_dir(in.side);
   const bool sea = dir * jib_sgn(b) == 1, plus = dir == 1;
   const double y6 = yb - (d - ds2);
-  set(t, 0, B, yb);
-  set(t, 1, 0, yb);
-  set(t, 2, B / 2, yb);
-  set(t, 3, B / 2 - dir * b.e, yb);
-  set(t, 4, B + g.l2, yb);
-  set(t, 5, -g.l1, yb);
-  set(t, 6, B + g.l2 + g.s2, y6);
-  set(t, 7, -g.l1 - g.s1, y6);
-  set(t, 8, sea ? 0 : B - b.width_2b, yb);
-  set(t, 9, sea ? b.width_2b : B, yb);
-  set(t, 56, B / 2 - dir * b.e_used, y6 - ds2);
-  set(t, 10, t.x[56] - (plus ? m.lf1 : m.lf2), y6 - ds2);
-  set(t, 11, t.x[56] + (plus ? m.lf2 : m.lf1), y6 - ds2);
-  set(t, 12, B, in.crest);
-  set(t, 13, 0, in.crest);
-  set(t, 26, t.x[8], yb - jib_ordinate(b.q_dash, k));
-  set(t, 27, t.x[9], yb - jib_ordinate(b.q_dash, k));
-  set(t, 28, t.x[10], t.y[10] - jib_ordinate(m.q_mb, k));
-  set(t, 29, t.x[11], t.y[10] - jib_ordinate(m.q_mb, k));
-  set(t, 34, sea ? t.x[8] : t.x[9] - b.b, yb);
-  set(t, 35, sea ? t.x[8] + b.b : t.x[9], yb);
-  set(t, 36, t.x[35], yb - jib_ordinate(sea ? b.p2 : b.p1, k));
-  set(t, 37, t.x[34], yb - jib_ordinate(sea ? b.p1 : b.p2, k));
+  t.set(0, B, yb);
+  t.set(1, 0, yb);
+  t.set(2, B / 2, yb);
+  t.set(3, B / 2 - dir * b.e, yb);
+  t.set(4, B + g.l2, yb);
+  t.set(5, -g.l1, yb);
+  t.set(6, B + g.l2 + g.s2, y6);
+  t.set(7, -g.l1 - g.s1, y6);
+  t.set(8, sea ? 0 : B - b.width_2b, yb);
+  t.set(9, sea ? b.width_2b : B, yb);
+  t.set(56, B / 2 - dir * b.e_used, y6 - ds2);
+  t.set(10, t.x[56] - (plus ? m.lf1 : m.lf2), y6 - ds2);
+  t.set(11, t.x[56] + (plus ? m.lf2 : m.lf1), y6 - ds2);
+  t.set(12, B, in.crest);
+  t.set(13, 0, in.crest);
+  t.set(26, t.x[8], yb - jib_ordinate(b.q_dash, k));
+  t.set(27, t.x[9], yb - jib_ordinate(b.q_dash, k));
+  t.set(28, t.x[10], t.y[10] - jib_ordinate(m.q_mb, k));
+  t.set(29, t.x[11], t.y[10] - jib_ordinate(m.q_mb, k));
+  t.set(34, sea ? t.x[8] : t.x[9] - b.b, yb);
+  t.set(35, sea ? t.x[8] + b.b : t.x[9], yb);
+  t.set(36, t.x[35], yb - jib_ordinate(sea ? b.p2 : b.p1, k));
+  t.set(37, t.x[34], yb - jib_ordinate(sea ? b.p1 : b.p2, k));
   // Band 2: the mound's weight pressure qR.
   set_band_mound(t, in, 14, 15, 16, 17, t.y[28]);
-  set(t, 18, B / 2 - (plus ? m.lr1 : m.lr2), t.y[16] - ds2);
-  set(t, 19, B / 2 + (plus ? m.lr2 : m.lr1), t.y[18]);
-  set(t, 30, t.x[18], t.y[18] - jib_ordinate(m.q_r, k));
-  set(t, 31, t.x[19], t.y[30]);
+  t.set(18, B / 2 - (plus ? m.lr1 : m.lr2), t.y[16] - ds2);
+  t.set(19, B / 2 + (plus ? m.lr2 : m.lr1), t.y[18]);
+  t.set(30, t.x[18], t.y[18] - jib_ordinate(m.q_r, k));
+  t.set(31, t.x[19], t.y[30]);
   // Band 3: the composite reaction qG.
   set_band_mound(t, in, 20, 21, 22, 23, t.y[30]);
-  set(t, 57, B / 2 - dir * b.e_used, t.y[22] - ds2);
-  set(t, 24, t.x[57] - (plus ? m.l1g : m.l2g), t.y[22] - ds2);
-  set(t, 25, t.x[57] + (plus ? m.l2g : m.l1g), t.y[24]);
-  set(t, 32, t.x[24], t.y[24] - jib_ordinate(m.q_g, k));
-  set(t, 33, t.x[25], t.y[32]);
+  t.set(57, B / 2 - dir * b.e_used, t.y[22] - ds2);
+  t.set(24, t.x[57] - (plus ? m.l1g : m.l2g), t.y[22] - ds2);
+  t.set(25, t.x[57] + (plus ? m.l2g : m.l1g), t.y[24]);
+  t.set(32, t.x[24], t.y[24] - jib_ordinate(m.q_g, k));
+  t.set(33, t.x[25], t.y[32]);
   set_excavation(t, in, 38, t.y[6]);
   set_excavation(t, in, 44, t.y[16]);
   set_excavation(t, in, 50, t.y[22]);

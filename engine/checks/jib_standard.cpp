@@ -13,8 +13,6 @@ using text::sj_format;
 
 namespace {
 
-constexpr int T = kJibText;
-
 bool has_pressure(const LoadSpread& s) { return std::fabs(s.p1s) >= 0.0001 || std::fabs(s.p2s) >= 0.0001; }
 int dir_of(int side) { return side == 0 ? -1 : 1; }
 int sgn_of(const BaseReaction& b) { return b.state_before >= 3 ? -1 : 1; }
@@ -23,7 +21,7 @@ bool toe_at_sea(const JibInputs& in) { return dir_of(in.side) * sgn_of(in.base) 
 // Toe pressure per metre of drawing. A term whose divisor is (nearly) zero
 // cannot set the scale; the caller draws zero-height ordinates when k is not
 // a usable number (p1 = 0).
-double pressure_scale(const JibInputs& in, bool m, bool t2) {
+double standard_pressure_scale(const JibInputs& in, bool m, bool t2) {
   const double p1 = in.base.p1, d = in.levels.d;
   const double t = in.second.bottom_level - in.second.lower_level;
   double k = 0;
@@ -37,24 +35,22 @@ double pressure_scale(const JibInputs& in, bool m, bool t2) {
   return any ? k : p1 / 2 / 0.7;
 }
 
-void set(JibPointTable& t, int i, double x, double y) { t.x[i] = x, t.y[i] = y; }
-
 // The spread of the diagram a..a+3 (base from the points `fa`, `fb` above)
 // down by `depth` to the width `w` with the pressures of `s`.
 void set_spread(JibPointTable& t, const JibInputs& in, int a, int fa, int fb, double depth, double w, double k) {
   const double ta = std::tan(in.base.spread_front);
   const double y = t.y[fa] - depth;
   if (dir_of(in.side) == 1) {
-    set(t, a, t.x[fa] - ta * depth, y);
-    set(t, a + 1, t.x[a] + w, y);
+    t.set(a, t.x[fa] - ta * depth, y);
+    t.set(a + 1, t.x[a] + w, y);
   } else {
-    set(t, a + 1, t.x[fb] + ta * depth, y);
-    set(t, a, t.x[a + 1] - w, y);
+    t.set(a + 1, t.x[fb] + ta * depth, y);
+    t.set(a, t.x[a + 1] - w, y);
   }
   const LoadSpread& s = a == 10 ? in.first : in.second;
   const bool sea = toe_at_sea(in);
-  set(t, a + 2, t.x[a + 1], y - jib_ordinate(sea ? s.p2s : s.p1s, k));
-  set(t, a + 3, t.x[a], y - jib_ordinate(sea ? s.p1s : s.p2s, k));
+  t.set(a + 2, t.x[a + 1], y - jib_ordinate(sea ? s.p2s : s.p1s, k));
+  t.set(a + 3, t.x[a], y - jib_ordinate(sea ? s.p1s : s.p2s, k));
 }
 
 // Spread lines from the diagram above, the diagram a..a+3, its two upright
@@ -67,10 +63,10 @@ void draw_spread(std::FILE* f, const JibInputs& in, const JibPointTable& t, int 
   put_line(f, X[fb], Y[fb], X[a + 1], Y[a + 1], 0, 2);
   put_pressure_diagram(f, t, a, a + 1, a + 2, a + 3);
   const bool sea = toe_at_sea(in);
-  put_text(f, X[a + 3] - 5, Y[a + 3] + 25, T, T, pressure_label(sea ? "p\\D1'=" : "p\\D2'=", sea ? s.p1s : s.p2s),
-           TextForm::Upright);
-  put_text(f, X[a + 2] + 55, Y[a + 2] + 25, T, T, pressure_label(sea ? "p\\D2'=" : "p\\D1'=", sea ? s.p2s : s.p1s),
-           TextForm::Upright);
+  put_text(f, X[a + 3] - 5, Y[a + 3] + 25, kJibText, kJibText,
+           pressure_label(sea ? "p\\D1'=" : "p\\D2'=", sea ? s.p1s : s.p2s), TextForm::Upright);
+  put_text(f, X[a + 2] + 55, Y[a + 2] + 25, kJibText, kJibText,
+           pressure_label(sea ? "p\\D2'=" : "p\\D1'=", sea ? s.p2s : s.p1s), TextForm::Upright);
   const int r = std::max(Y[a + 2], Y[a + 3]) + 75;
   put_jib_dimension(f, X[a + 3], X[a + 2], r, sj_format("%1.3fm", w));
   put_extension_line(f, X[a + 3], Y[a + 3] + 15, r + 15);
@@ -98,21 +94,21 @@ JibPointTable set_jib_points(const JibInputs& in) {
   JibPointTable t;
   const BaseReaction& b = in.base;
   const bool m = has_pressure(in.first), t2 = has_pressure(in.second);
-  const double k = pressure_scale(in, m, t2);
+  const double k = standard_pressure_scale(in, m, t2);
   const double B = b.base_width, yb = in.yb;
   const double h = B < 3.0 ? B : 3.0;
   const int dir = dir_of(in.side);
   const bool sea = toe_at_sea(in);
-  set(t, 0, B, yb);
-  set(t, 1, 0, yb);
-  set(t, 2, B, yb + h);
-  set(t, 3, 0, yb + h);
-  set(t, 4, B / 2, yb);
-  set(t, 5, B / 2 - dir * b.e, yb);
-  set(t, 6, sea ? 0 : B - b.b, yb);
-  set(t, 7, sea ? b.b : B, yb);
-  set(t, 8, t.x[7], yb - jib_ordinate(sea ? b.p2 : b.p1, k));
-  set(t, 9, t.x[6], yb - jib_ordinate(sea ? b.p1 : b.p2, k));
+  t.set(0, B, yb);
+  t.set(1, 0, yb);
+  t.set(2, B, yb + h);
+  t.set(3, 0, yb + h);
+  t.set(4, B / 2, yb);
+  t.set(5, B / 2 - dir * b.e, yb);
+  t.set(6, sea ? 0 : B - b.b, yb);
+  t.set(7, sea ? b.b : B, yb);
+  t.set(8, t.x[7], yb - jib_ordinate(sea ? b.p2 : b.p1, k));
+  t.set(9, t.x[6], yb - jib_ordinate(sea ? b.p1 : b.p2, k));
   t.count = 10;
   if (m) {
     set_spread(t, in, 10, 6, 7, in.first.top_level - in.first.bottom_level, in.first.b1, k);
@@ -142,9 +138,9 @@ int draw_jib(std::FILE* f, const JibInputs& in, JibPointTable& t) {
   put_line(f, X[1], Y[1], X[3], Y[3], 0, 2);
   put_line(f, X[2], Y[2], X[0], Y[0], 0, 2);
   put_pressure_diagram(f, t, 6, 7, 8, 9);
-  put_text(f, X[6] - 5, Y[9] + 25, T, T, pressure_label(sea ? "p\\D1=" : "p\\D2=", sea ? b.p1 : b.p2),
+  put_text(f, X[6] - 5, Y[9] + 25, kJibText, kJibText, pressure_label(sea ? "p\\D1=" : "p\\D2=", sea ? b.p1 : b.p2),
            TextForm::Upright);
-  put_text(f, X[8] + 55, Y[8] + 25, T, T, pressure_label(sea ? "p\\D2=" : "p\\D1=", sea ? b.p2 : b.p1),
+  put_text(f, X[8] + 55, Y[8] + 25, kJibText, kJibText, pressure_label(sea ? "p\\D2=" : "p\\D1=", sea ? b.p2 : b.p1),
            TextForm::Upright);
   const bool m = t.count >= 14, t2 = t.count >= 18;
   if (m) draw_spread(f, in, t, 10, 6, 7, in.first.b1);

@@ -1,14 +1,12 @@
 #include "engine/checks/limit_shoulder_width.h"
 
 #include <cmath>
+#include <numbers>
+
+#include "engine/checks/check_numbers.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kSmall = 0.0001;
-
-double radians(double degrees) { return degrees * kPi / 180; }
 
 // The shape terms of both formulas: T = tan α1 + tan α2, D/B and x/B.
 struct Shape {
@@ -54,13 +52,13 @@ int calc_joso_suihei_haba(const Run& run, int section, int direction, const Grou
   const double a = mound_above ? l + s / 2 : 0;
   double w = 0, ts = ts_input;
   // Without embedment there is no excavation, and its slope needs no scaling.
-  if (ds2 >= kSmall) {
+  if (ds2 >= kCheckZero) {
     if (!mound_above) ts = run.marume(ts_input / ds2 * ds1, 0.001, 0);
     w = tl + ts / 2;
   }
   double adopted = w;
   out.l = tl, out.s = ts;
-  if (w < kSmall || (a >= kSmall && a < w)) {
+  if (w < kCheckZero || (a >= kCheckZero && a < w)) {
     adopted = a;
     out.l = l, out.s = s;
   }
@@ -73,8 +71,9 @@ int calc_genkai_katahaba_sand(const Run& run, int section, int side, GroundLevel
   out = LimitShoulderWidth{};
   out.lower_kind = 0;
   out.phi = run.design.ground[section].phi;
-  const double phi = radians(out.phi);
-  out.k_factor = run.marume(std::exp(kPi / 2 * std::tan(phi)) * std::tan(kPi / 4 + phi / 2), 0.001, 0);
+  const double phi = radians_of(out.phi);
+  const double pi = std::numbers::pi;
+  out.k_factor = run.marume(std::exp(pi / 2 * std::tan(phi)) * std::tan(pi / 4 + phi / 2), 0.001, 0);
   const Shape sh = shape_of(levels, base);
   double ratio = out.k_factor * (sh.t * sh.d_b + 2 * sh.x_b) + std::tan(base.spread_front) * sh.d_b;
   if (sh.reversed) ratio += -1 + 2 * sh.x_b;
@@ -85,9 +84,9 @@ int calc_genkai_katahaba_clay(const Run& run, int section, int side, GroundLevel
                               const BaseReaction& base, LimitShoulderWidth& out) {
   out = LimitShoulderWidth{};
   out.lower_kind = 1;
-  const double s = std::sin(radians(66.8));
+  const double s = std::sin(radians_of(66.8));
   const Shape sh = shape_of(levels, base);
-  const double depth_term = (2.18 * s * sh.t - std::tan(radians(30) - base.theta1)) * sh.d_b;
+  const double depth_term = (2.18 * s * sh.t - std::tan(radians_of(30) - base.theta1)) * sh.d_b;
   const double ratio = sh.reversed ? depth_term + 4.36 * s * sh.x_b - 1 : depth_term + (4.36 * s - 2) * sh.x_b;
   return decide(run, section, side, levels, base, out, ratio);
 }

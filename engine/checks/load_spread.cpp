@@ -4,12 +4,11 @@
 
 #include "engine/checks/bearing_failure.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/tide_split.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr double kSame = 0.0001;
 
 void add_term(LoadSpread& s, double t, double g) {
   double* thickness[] = {&s.t1, &s.t2, &s.t3};
@@ -40,25 +39,23 @@ void add_layer(LoadSpread& s, double top, double bottom, double tide, double g, 
   add_term(s, t.wet, g_sub);
 }
 
-bool same(double a, double b) { return std::fabs(a - b) < kSame; }
-
 // Mound (y to S) and sand (S to the lower level) together; where the two
 // unit weights that meet are the same the parts merge into one term.
 void add_mound_and_sand(LoadSpread& s, const GroundSection& g, double y, double tide) {
   const double ds1 = g.ds1, dn1 = g.dn1, lower = s.lower_level, sand_top = y - ds1;
   if (tide >= y) {
-    if (same(g.gamma_a_sub, g.gamma_b_sub)) return add_term(s, s.depth, g.gamma_a_sub);
+    if (nearly_equal(g.gamma_a_sub, g.gamma_b_sub)) return add_term(s, s.depth, g.gamma_a_sub);
     add_term(s, ds1, g.gamma_a_sub);
     return add_term(s, dn1, g.gamma_b_sub);
   }
   if (tide > sand_top) {
     add_term(s, y - tide, g.gamma_a);
-    if (same(g.gamma_a_sub, g.gamma_b_sub)) return add_term(s, tide - lower, g.gamma_a_sub);
+    if (nearly_equal(g.gamma_a_sub, g.gamma_b_sub)) return add_term(s, tide - lower, g.gamma_a_sub);
     add_term(s, tide - sand_top, g.gamma_a_sub);
     return add_term(s, dn1, g.gamma_b_sub);
   }
   if (tide > lower) {
-    if (same(g.gamma_a, g.gamma_b)) {
+    if (nearly_equal(g.gamma_a, g.gamma_b)) {
       add_term(s, y - tide, g.gamma_a);
     } else {
       add_term(s, ds1, g.gamma_a);
@@ -66,7 +63,7 @@ void add_mound_and_sand(LoadSpread& s, const GroundSection& g, double y, double 
     }
     return add_term(s, tide - lower, g.gamma_b_sub);
   }
-  if (same(g.gamma_a, g.gamma_b)) return add_term(s, s.depth, g.gamma_a);
+  if (nearly_equal(g.gamma_a, g.gamma_b)) return add_term(s, s.depth, g.gamma_a);
   add_term(s, ds1, g.gamma_a);
   add_term(s, dn1, g.gamma_b);
 }

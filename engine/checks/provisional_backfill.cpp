@@ -5,15 +5,10 @@
 #include "engine/checks/backfill_failure.h"
 #include "engine/checks/backfill_stage.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr int kEarthquakeSituation = 1;
-
-double radians(double deg) { return deg * kPi / 180.0; }
-double degrees(double rad) { return rad * 180.0 / kPi; }
 
 // Where the computation stops: the run ends naming the case and the point.
 struct Stop {
@@ -80,7 +75,7 @@ void coulomb(const Stop& stop, double phi, double ds, double tk, int side, doubl
   k = cos_pk * cos_pk / stop.divisor(std::cos(tk) * c * s * s);
 }
 
-void factors(const Run& run, int side, BackfillResult& b) {
+void backfill_safety_factors(const Run& run, int side, BackfillResult& b) {
   if (side == 0) {
     backfill_factor(run, b.mu * b.sum_v0 + b.r, b.sum_h0, b.fs_required, b.fs, b.fs_judge);
     backfill_factor(run, b.sum_mv0 + b.mh, b.sum_mh0, b.fo_required, b.fo, b.fo_judge);
@@ -106,15 +101,15 @@ void calc_uragome_zantei(const Run& run, int point, int load_case, BackfillResul
   const double h = b.h1;
   stop.unless(h > kBackfillMinHeight);
 
-  const double phi = radians(v[5]);
-  const double ds = side == 0 ? -std::fabs(radians(v[6])) : std::fabs(radians(v[6]));
+  const double phi = radians_of(v[5]);
+  const double ds = side == 0 ? -std::fabs(radians_of(v[6])) : std::fabs(radians_of(v[6]));
   const double tk = key.situation == kEarthquakeSituation ? std::atan(p.apparent_seismic_k) : 0.0;
   double k = 0;
   coulomb(stop, phi, ds, tk, side, b.cot_zeta, k);
   const double tan_zeta = run.marume(1 / stop.divisor(b.cot_zeta), 0.001, 0);
   b.k = run.marume(k, 0.001, 0);
   b.tan_angle = tan_zeta;
-  b.delta_s_deg = degrees(ds);
+  b.delta_s_deg = degrees_of(ds);
   b.theta_k = tk;
   b.friction_angle = v[5];
 
@@ -145,7 +140,7 @@ void calc_uragome_zantei(const Run& run, int point, int load_case, BackfillResul
   b.mu = p.friction;
   b.fs_required = run.design.safety_factor[kBackfillSlidingRow][key.situation];
   b.fo_required = run.design.safety_factor[kBackfillOverturningRow][key.situation];
-  factors(run, side, b);
+  backfill_safety_factors(run, side, b);
 }
 
 }  // namespace qdx::engine

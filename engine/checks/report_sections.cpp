@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "platform/text/c_text.h"
 #include "platform/text/cp932.h"
 #include "shared/report_lines.h"
@@ -12,9 +13,6 @@ namespace {
 
 using text::sj;
 using text::text_printf;
-
-constexpr double kZero = 0.0001;
-constexpr int kSeismicSituation = 1;
 
 // Fields 02 and 04 of a force-table row: a vertical force and its moment,
 // or the dash fields.
@@ -123,7 +121,7 @@ std::string point_label(const Run& run, int point) {
 void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call, const ForceTotals& t,
                         const BackfillResult& backfill, const OtherForcePoint& others) {
   const int fc = call.force_column, mc = call.moment_column;
-  const bool seismic = call.situation == kSeismicSituation;
+  const bool seismic = call.situation == kEarthquakeSituation;
   put_form(f, 0, fc == mc ? "MHM_AN00.PFM" : "MHM_AN10.PFM");
   if (!seismic) {
     put_row_name(f, "波    力");
@@ -143,7 +141,7 @@ void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call
   put_form(f, 0, "MHM_AN02.PFM");
   text_printf(f, "01  %10.3f\n02  %10.3f\n", t.sum_v[fc], t.sum_h[fc]);
   text_printf(f, "03  %12.3f\n04  %12.3f\n", t.sum_mv[mc], t.sum_mh[mc]);
-  if (std::fabs(t.passive[fc]) > kZero || std::fabs(t.passive_moment[mc]) > kZero)
+  if (std::fabs(t.passive[fc]) > kCheckZero || std::fabs(t.passive_moment[mc]) > kCheckZero)
     put_horizontal_row(f, "受働抵抗力", t.passive[fc], t.passive_moment[mc]);
   if (t.anchor_used[fc] == 1) {
     put_row_name(f, "アンカー張力");

@@ -1,5 +1,6 @@
 // The allowable bearing capacity of sand.
 #include <cmath>
+#include <numbers>
 
 #include "engine/checks/bearing_capacity.h"
 #include "engine/checks/bearing_failure.h"
@@ -9,7 +10,6 @@
 namespace qdx::engine {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kSandSafetyRow = 2;
 
 // φ = √(a N) + b by the section's formula code; codes 5, 7 and any other
@@ -26,8 +26,6 @@ PhiConstants phi_constants(int code) {
     default: return {15, 15};
   }
 }
-
-bool partial_factors(const Run& run) { return run.design.partial_factor_method == 1; }
 
 // The layer above the sand surface whose weight enters the Nq term: the
 // mound from the wall base, or, over a finite upper layer, only the part
@@ -65,8 +63,8 @@ void factors(const Run& run, const GroundSection& g, SandBearing& s) {
 }  // namespace
 
 BearingFactors calc_meyerhof(double phi_degrees) {
-  const double phi = phi_degrees * kPi / 180;
-  const double nq = std::exp(kPi * std::tan(phi)) * (1 + std::sin(phi)) / (1 - std::sin(phi));
+  const double phi = phi_degrees * std::numbers::pi / 180;
+  const double nq = std::exp(std::numbers::pi * std::tan(phi)) * (1 + std::sin(phi)) / (1 - std::sin(phi));
   return {(nq - 1) * std::tan(1.4 * phi), nq};
 }
 
@@ -77,7 +75,8 @@ int calc_shiji_sand(Run& run, int section, int slot, int situation, int side, in
   const double y = reference_y(run, point, side), tide = dc.tide_level[slot];
   SandBearing& s = out;
   s = SandBearing{};
-  s.f = partial_factors(run) ? dc.bearing_resistance_factor[0][situation] : dc.safety_factor[kSandSafetyRow][situation];
+  s.f = uses_partial_factors(run) ? dc.bearing_resistance_factor[0][situation]
+                                  : dc.safety_factor[kSandSafetyRow][situation];
   s.beta = g.shape_beta;
   s.n = g.mean_n;
   s.phi = g.phi;
@@ -100,7 +99,7 @@ int calc_shiji_sand(Run& run, int section, int slot, int situation, int side, in
   const double d_o = s.g2 * s.t2_dry + s.g2_sub * s.t2_wet;
   const double n = s.factor_mode == 1 ? s.n_q - 1 : s.n_q;
   double qa = 0;
-  if (partial_factors(run)) {
+  if (uses_partial_factors(run)) {
     qa = (s.beta * s.gamma_1 * s.width * 0.5 * s.n_gamma + dq * n) * s.f + d_o;
   } else {
     require_nonzero(s.f, section, "砂質土地盤の安全率 F");

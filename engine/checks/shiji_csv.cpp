@@ -173,7 +173,7 @@ void put_scp(std::FILE* f, const ScpBearing& s) {
               s.ob_g, s.ob_dry, s.ob_g_sub, s.ob_wet, s.qa);
 }
 
-void put_section(std::FILE* f, const Run& run, const BearingResult& r, int i) {
+void put_csv_section(std::FILE* f, const Run& run, const BearingResult& r, int i) {
   const int type = run.design.ground[i].section_type;
   if (type < 1 || type > 5) return;
   const GroundLevels& levels = r.levels[i];
@@ -211,7 +211,7 @@ int write_shiji_csv(const Run& run, const CheckResults& checks) {
                   sj(pattern_text(j)));
       put_wall_base(f, r.base);
       text_printf(f, "\n,【支持地盤】\n");
-      for (int i = 0; i < section_count(run); ++i) put_section(f, run, r, i);
+      for (int i = 0; i < section_count(run); ++i) put_csv_section(f, run, r, i);
       text_printf(f, "\n");
     }
   return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/ground_reaction_drawings.h"
 #include "engine/checks/report_sections.h"
 #include "engine/checks/shiji_ground_parts.h"
@@ -18,11 +19,9 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
 constexpr int kFishingPort = 2;
 constexpr int kAllowableToePressureRow = 6;
 
-int last_point(const Run& run) { return std::max(point_count(run) - 1, 0); }
 
 int section_type(const Run& run, int i) { return run.design.ground[i].section_type; }
 
@@ -37,7 +36,7 @@ bool situation_active(const Run& run, int situation) {
 // reads as subtracted (side 0) or added (side 1).
 void put_anchor_sum(std::FILE* f, const char* symbol, const char* unit, double total, double anchor, double value,
                     int side, bool signed_component) {
-  const bool paren = signed_component && anchor < -kZero;
+  const bool paren = signed_component && anchor < -kCheckZero;
   const char* join = side == 0 ? (paren ? "+(%11.3f) =" : "+ %11.3f  =") : (paren ? "-(%11.3f) =" : "- %11.3f  =");
   if (!signed_component) join = "+ %11.3f  =";
   put_form(f, 2, "1行.PFM");
@@ -56,7 +55,7 @@ void put_anchor_sums(std::FILE* f, const ForceTotals& t, const BaseReaction& v, 
 
 void put_toe_pressure(std::FILE* f, const Run& run, const BaseReaction& base, int situation) {
   const double allowable = run.design.safety_factor[kAllowableToePressureRow][situation];
-  if (allowable <= kZero) return;
+  if (allowable <= kCheckZero) return;
   put_form(f, 0, "MBM_SJ05.PFM");
   text_printf(f, "00  %8.3f\n01  %8.3f\n", base.p1, allowable);
   if (allowable < base.p1) text_printf(f, "02  ＞\n03  OUT\n");

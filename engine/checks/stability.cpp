@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/eccentric_load.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
@@ -11,12 +12,10 @@
 namespace qdx::engine {
 namespace {
 
-constexpr double kTolerance = 0.0001;
-
 // A factor of resistance over action, rounded down; a zero action leaves
 // the factor 0, not computed.
 void judge(const Run& run, double resist, double action, double required, double& factor, int& judgement) {
-  if (std::fabs(action) <= kTolerance) {
+  if (std::fabs(action) <= kCheckTolerance) {
     factor = 0;
     judgement = kJudgeNotComputed;
     return;
@@ -28,7 +27,7 @@ void judge(const Run& run, double resist, double action, double required, double
                               std::to_string(required) + ")。\nデータを確認して下さい。");
     end_calc(-1);
   }
-  judgement = (std::fabs(factor - required) >= kTolerance && factor <= required) ? kJudgeNg : kJudgeOk;
+  judgement = (std::fabs(factor - required) >= kCheckTolerance && factor <= required) ? kJudgeNg : kJudgeOk;
 }
 
 void fs_fo_of_point(const Run& run, int side, ForceTotals& t, StabilityResult& s) {

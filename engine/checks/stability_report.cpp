@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/report_document.h"
 #include "engine/run/run_files.h"
@@ -16,10 +17,7 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
-constexpr int kSeismicSituation = 1;
-
-bool near_zero(double v) { return std::fabs(v) < kZero; }
+bool near_zero(double v) { return std::fabs(v) < kCheckZero; }
 
 const char* judgement_text(int judge) {
   if (judge == kJudgeOk) return "  ≧ 1.00 ... OK ";
@@ -68,7 +66,7 @@ void put_bubun_sliding(std::FILE* f, const PointBlock& b) {
   const int k = kSlidingColumn;
   const ForceTotals& t = b.totals;
   const StabilityResult& s = b.stability;
-  const bool seismic = b.key.situation == kSeismicSituation;
+  const bool seismic = b.key.situation == kEarthquakeSituation;
   const bool passive = !near_zero(t.passive[k]);
   put_form(f, 0, "6行.PFM");
   text_printf(f, "00   [滑 動] \n");
@@ -103,7 +101,7 @@ void put_bubun_overturning(std::FILE* f, const PointBlock& b) {
   const int k = kOverturningColumn;
   const ForceTotals& t = b.totals;
   const StabilityResult& s = b.stability;
-  const bool seismic = b.key.situation == kSeismicSituation;
+  const bool seismic = b.key.situation == kEarthquakeSituation;
   const bool passive = !near_zero(t.passive[k]);
   put_form(f, 0, "6行.PFM");
   text_printf(f, "00   [転 倒] \n");
@@ -179,7 +177,7 @@ std::string anchor_form(bool passive, bool anchored, double anchor_component, in
   static const char* const kForms[2][3][2] = {
       {{"MHM_AN03.PFM", "MHM_AN04.PFM"}, {"MHM_AN30.PFM", "MHM_AN31.PFM"}, {"MHM_AN26.PFM", "MHM_AN27.PFM"}},
       {{"MHM_AN24.PFM", "MHM_AN25.PFM"}, {"MHM_AN32.PFM", "MHM_AN33.PFM"}, {"MHM_AN28.PFM", "MHM_AN29.PFM"}}};
-  const int anchor_row = !anchored ? 0 : (std::fabs(anchor_component) < kZero ? 1 : 2);
+  const int anchor_row = !anchored ? 0 : (std::fabs(anchor_component) < kCheckZero ? 1 : 2);
   return kForms[passive ? 1 : 0][anchor_row][overturning];
 }
 
@@ -193,7 +191,7 @@ const char* judgement_field(int judge, int field) {
 // one of 0.0001 or less in parentheses, so that a negative one reads as such.
 void put_anchor_component(std::FILE* f, int field, int side, double value, int width) {
   const char sign = side == 0 ? '+' : '-';
-  if (value > kZero) text_printf(f, "%02d  %c%*.3f\n", field, sign, width, value);
+  if (value > kCheckZero) text_printf(f, "%02d  %c%*.3f\n", field, sign, width, value);
   else text_printf(f, "%02d  %c(%*.3f)\n", field, sign, width, value);
 }
 
@@ -201,7 +199,7 @@ void put_anzen_checks(std::FILE* f, const PointBlock& b) {
   const int k = kCharacteristic;
   const ForceTotals& t = b.totals;
   const StabilityResult& s = b.stability;
-  const bool passive = std::fabs(t.passive[k]) > kZero || std::fabs(t.passive_moment[k]) > kZero;
+  const bool passive = std::fabs(t.passive[k]) > kCheckZero || std::fabs(t.passive_moment[k]) > kCheckZero;
   const bool anchored = t.anchor_used[k] == 1;
 
   put_form(f, 0, anchor_form(passive, anchored, t.anchor_th[k], 0));

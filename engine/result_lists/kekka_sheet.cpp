@@ -50,7 +50,7 @@ const char* const kHeader[kColumns][5] = {
     {"", "", "", " 転 倒 ", nullptr},
 };
 
-const char* condition_format(ConditionItem item) {
+const char* sheet_condition_format(ConditionItem item) {
   switch (item) {
     case ConditionItem::Height: return "    Ｈ\\DD = %7.3f (m)";
     case ConditionItem::Period: return "    Ｔ  = %7.3f (s)";
@@ -66,7 +66,7 @@ const char* condition_format(ConditionItem item) {
   return "";
 }
 
-const char* summary_format(SummaryText t) {
+const char* sheet_summary_format(SummaryText t) {
   switch (t) {
     case SummaryText::PartialPlain: return " ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  fd=%4.2f";
     case SummaryText::PartialFactored: return " ΣV=%1.3f γaΣH=%1.3f ΣMV=%1.3f γaΣMH=%1.3f  fd=%4.2f";
@@ -75,7 +75,7 @@ const char* summary_format(SummaryText t) {
   return "";
 }
 
-const char* backfill_format(BackfillText t) {
+const char* sheet_backfill_format(BackfillText t) {
   switch (t) {
     case BackfillText::Provisional: return "〔暫定裏込め時〕  R=%1.3f  Rm=%1.3f";
     case BackfillText::ProvisionalVertical: return "〔暫定裏込め時〕  R=%1.3f  Rm=%1.3f  Rv=%1.3f  Rvm=%1.3f";
@@ -85,7 +85,7 @@ const char* backfill_format(BackfillText t) {
   return "";
 }
 
-const char* surface_format(Surface s) {
+const char* sheet_surface_format(Surface s) {
   switch (s) {
     case Surface::Sand: return "   砂質土面(%+7.3fm)";
     case Surface::Clay: return "   粘性土面(%+7.3fm)";
@@ -93,8 +93,6 @@ const char* surface_format(Surface s) {
   }
   return "";
 }
-
-const char* const kNotShown = "  -----";
 
 // The records of this sheet, with its own field widths: lines of type 0
 // with pen 1, texts of size H, angle 0 and pen 2.
@@ -162,7 +160,7 @@ void draw_conditions(const Sheet& s, const Run& run, const ResultListInputs& in,
   s.text(kConditionsX, y, heading);
   for (const ConditionLine& l : c.lines) {
     y += kRow;
-    s.text(kConditionsX, y, sj_format(condition_format(l.item), l.value));
+    s.text(kConditionsX, y, sj_format(sheet_condition_format(l.item), l.value));
   }
 }
 
@@ -183,7 +181,7 @@ void draw_result_label(const Sheet& s, int method) {
 }
 
 std::string summary_text(const SummaryRow& r, int method) {
-  std::string t = sj_format(summary_format(r.text), r.v, r.h, r.mv, r.mh, r.fd);
+  std::string t = sj_format(sheet_summary_format(r.text), r.v, r.h, r.mv, r.mh, r.fd);
   if (!r.with_passive) return t;
   return t + sj_format(method == kPartialVersion ? "  R=%1.3f Rm=%1.3f" : "  R=%1.3f  Rm=%1.3f", r.r, r.rm);
 }
@@ -218,7 +216,7 @@ int draw_point(const Sheet& s, const Run& run, const ResultListInputs& in, int l
   if (backfill.method > 0) {
     const BackfillRow b = backfill_row(backfill, method);
     y += kRow;
-    s.result_row(y, sj_format(backfill_format(b.text), b.values[0], b.values[1], b.values[2], b.values[3]),
+    s.result_row(y, sj_format(sheet_backfill_format(b.text), b.values[0], b.values[1], b.values[2], b.values[3]),
                  value_text(b.column9, kSliding), b.column10_shown ? value_text(b.column10, kOverturning) : kNotShown);
   }
   const CellularPointResult& cell = in.checks.cellular[load_case].point[point];
@@ -261,7 +259,7 @@ void draw_bearing(const Sheet& s, const Run& run, const BearingResult& bearing, 
     if (layers.empty()) continue;
     if (sections >= 2) next(sj_format("   %c断面", 'A' + g));
     for (const BearingLayer& l : layers) {
-      next(sj_format(surface_format(l.surface), l.level));
+      next(sj_format(sheet_surface_format(l.surface), l.level));
       if (l.composite) {
         next(sj_format("     L1 =%8.3f (m)       L2 = %8.3f (m)", l.l1, l.l2));
         next(sj_format("     q\\DG =%8.3f (kN/m\\U2)", l.q_g));

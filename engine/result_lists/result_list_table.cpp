@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/run/report_document.h"
 #include "engine/run/run_files.h"
@@ -15,9 +16,6 @@ namespace {
 
 using text::sj;
 using text::text_printf;
-
-constexpr int kSeismicSituation = 1;
-constexpr int kTsunamiSituation = 2;
 
 // The columns of a situation: seismic cases lead with the dynamic water
 // pressure and have no wave rows.
@@ -37,7 +35,7 @@ const Columns kSeismicColumns = {
     {"01  動水圧", "02  壁体重量", "03  地震力", "04  浮力", "05  他外力", "06  他外力", "15  (鉛直)", "16  (水平)"},
     {"21  Pdw", "22  W", "23  WH", "24  P$SB$Z", "25  PK", "26  PKH"}};
 
-const Columns& columns_of(int situation) { return situation == kSeismicSituation ? kSeismicColumns : kWaveColumns; }
+const Columns& columns_of(int situation) { return situation == kEarthquakeSituation ? kSeismicColumns : kWaveColumns; }
 
 const char* condition_format(ConditionItem item) {
   switch (item) {
@@ -82,8 +80,6 @@ const char* surface_format(Surface s) {
   }
   return "";
 }
-
-const char* const kNotShown = "  -----";
 
 void put_conditions(std::FILE* f, const Run& run, const ResultListInputs& in, int load_case) {
   put_form(f, 1, "QBT_KE00.PFM");

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "engine/checks/case_scope.h"
+#include "engine/checks/check_numbers.h"
 #include "engine/pressure/pressure_table.h"
 
 namespace qdx::engine {
 namespace {
 
-constexpr double kZero = 0.0001;
 constexpr int kWaveSituation = 0;
-constexpr int kSeismicSituation = 1;
 
 struct ForceFields {
   Column ForceTotals::*value;
@@ -105,7 +104,7 @@ CaseConditions case_conditions(const Run& run, const PressureResults& pressure, 
     if (slot.wave_length_switch == 0) c.lines.push_back({ConditionItem::Period, slot.wave_period});
     c.lines.push_back({ConditionItem::Length, w.design_length});
     c.lines.push_back({ConditionItem::Angle, slot.incidence_angle});
-  } else if (key.situation == kSeismicSituation) {
+  } else if (key.situation == kEarthquakeSituation) {
     c.lines.push_back({ConditionItem::Seismic, dc.seismic_coefficient[0]});
   } else {
     const TsunamiCase& t = dc.tsunami.slot[key.slot][key.side];
@@ -129,8 +128,8 @@ SummaryRow summary_row(const CaseResult& result, int load_case, int point, int m
   const ListColumns col = list_columns(method);
   SummaryRow row;
   if (method == kPartialVersion) {
-    const bool plain = key.situation == kWaveSituation && std::fabs(s.gamma_a[kSlidingColumn] - 1) < kZero &&
-                       std::fabs(s.gamma_a[kOverturningColumn] - 1) < kZero;
+    const bool plain = key.situation == kWaveSituation && std::fabs(s.gamma_a[kSlidingColumn] - 1) < kCheckZero &&
+                       std::fabs(s.gamma_a[kOverturningColumn] - 1) < kCheckZero;
     row.text = plain ? SummaryText::PartialPlain : SummaryText::PartialFactored;
     row.v = t.sum_v[col.force], row.h = t.action_s[col.force];
     row.mv = t.sum_mv[col.moment], row.mh = t.action_ms[col.moment];
@@ -149,7 +148,7 @@ SummaryRow summary_row(const CaseResult& result, int load_case, int point, int m
   row.fd = s.mu_d[col.force];
   row.r = t.passive[col.force];
   row.rm = t.passive_moment[col.moment];
-  row.with_passive = std::fabs(row.r) > kZero || std::fabs(row.rm) > kZero;
+  row.with_passive = std::fabs(row.r) > kCheckZero || std::fabs(row.rm) > kCheckZero;
   row.fs = s.fs[col.force];
   row.fo = s.fo[col.moment];
   return row;

@@ -19,6 +19,9 @@ namespace qdx::engine {
 constexpr int kKekkaFigureEntry = 25;
 constexpr int kKekkaTableEntry = 26;
 
+// The text of a value neither form shows.
+inline constexpr const char* kNotShown = "  -----";
+
 constexpr int kPartialVersion = 1;  // method 1: partial factors
 constexpr int kSafetyVersion = 0;   // method 0: safety factors
 

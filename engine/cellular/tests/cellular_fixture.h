@@ -11,6 +11,7 @@
 // side 1: d + 1.0 = 2.5, 6.5, 6.9, 10.9 (sum 26.8).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,10 @@ inline std::vector<std::string> crlf_lines(const std::string& bytes) {
     start = end + 2;
   }
   return lines;
+}
+
+inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 }  // namespace qdx::engine::testing

@@ -13,6 +13,7 @@ namespace {
 
 using testing::CellularWall;
 using testing::crlf_lines;
+using testing::has_line;
 
 class Report : public ::testing::Test {
  protected:
@@ -25,10 +26,6 @@ class Report : public ::testing::Test {
   }
   std::vector<std::string> bundle() { return crlf_lines(text::from_cp932(w.dir.read("17SNAKA.PZA"))); }
 };
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The whole document of one block under the safety-factor method (the
 // numbers of fill_pressure_test.cpp), ending with "$E".
@@ -109,8 +106,8 @@ TEST_F(Report, PartialFactorMethodShowsTheDesignCheck) {
                            "01    耐力   Wt + Mf$Sd$Z = 38800.000 + 3125.606  = 41925.606 (kN・m/m)",
                            "02    作用力 γ$Sa$Z・Ph  = 1.10 × 22000.000     = 24200.000 (kN・m/m)", "03    耐力作用比",
                            "04             41925.606 / 24200.000 =  1.732  ≧ 1.0  ... OK"})
-    EXPECT_TRUE(has(l, line)) << line;
-  EXPECT_FALSE(has(l, "00   転倒に対する安全率"));
+    EXPECT_TRUE(has_line(l, line)) << line;
+  EXPECT_FALSE(has_line(l, "00   転倒に対する安全率"));
 }
 
 // A ratio below 1.0 is out.
@@ -119,7 +116,7 @@ TEST_F(Report, DesignRatioBelowOneIsOut) {
   // S = 2 × 22000 = 44000, R = 38800 + 3064.32 (γMf 1) = 41864.32, R / S = 0.95146 -> 0.951
   w.run->design.pullout_analysis_factor = 2.0;
   const auto l = report();
-  EXPECT_TRUE(has(l, "04             41864.320 / 44000.000 =  0.951  ＜ 1.0  ... OUT"));
+  EXPECT_TRUE(has_line(l, "04             41864.320 / 44000.000 =  0.951  ＜ 1.0  ... OUT"));
 }
 
 // Later cases and points start with layout 1; a point of index 10 widens
@@ -201,7 +198,7 @@ TEST_F(Report, DrawingOfTheHandWorkedWall) {
            "  +1.000 ",
            " -10.000 ",
        })
-    EXPECT_TRUE(has(b, line)) << line;
+    EXPECT_TRUE(has_line(b, line)) << line;
   // The name of the point 25 right of it and 25 below.
   const auto name = std::find(b.begin(), b.end(), "K 2210 1525   50   50    0 2");
   ASSERT_NE(name, b.end());
@@ -214,8 +211,8 @@ TEST_F(Report, AllPressuresZeroDrawTheAxis) {
   w.run->design.tide_level[0] = 2.5;
   report();
   const auto b = bundle();
-  EXPECT_TRUE(has(b, "L 2585  356 2585  772 0 1"));
-  EXPECT_TRUE(has(b, "L 2585 1396 2585  356 0 1"));
+  EXPECT_TRUE(has_line(b, "L 2585  356 2585  772 0 1"));
+  EXPECT_TRUE(has_line(b, "L 2585 1396 2585  356 0 1"));
 }
 
 // A block without outline points leaves the drawing no extent: the run

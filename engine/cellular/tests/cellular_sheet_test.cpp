@@ -1,7 +1,6 @@
 // The calculation sheet "中詰め抜け出し.TXT" of the hand-worked wall.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/cellular/cellular_sheet.h"
@@ -12,6 +11,7 @@ namespace {
 
 using testing::CellularWall;
 using testing::crlf_lines;
+using testing::has_line;
 
 class Sheet : public ::testing::Test {
  protected:
@@ -23,10 +23,6 @@ class Sheet : public ::testing::Test {
     return crlf_lines(text::from_cp932(w.dir.read("中詰め抜け出し.TXT")));
   }
 };
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // One block under the safety-factor method (F = 2.203, R / S = 1.912).
 TEST_F(Sheet, OneBlockSafetyFactorMethod) {
@@ -89,7 +85,7 @@ TEST_F(Sheet, OneBlockSafetyFactorMethod) {
   };
   ASSERT_GE(l.size(), tail.size());
   for (size_t i = 0; i < tail.size(); ++i) EXPECT_EQ(l[l.size() - tail.size() + i], tail[i]) << i;
-  EXPECT_FALSE(has(l, "ブロックA部分"));
+  EXPECT_FALSE(has_line(l, "ブロックA部分"));
 }
 
 // Partial-factor method: the Mfd line after the block; both checks stay.
@@ -97,9 +93,9 @@ TEST_F(Sheet, PartialFactorMethodAddsTheDesignMoment) {
   w.run->design.partial_factor_method = 1;
   w.run->design.partial_factor[10][2] = 1.02;
   const auto l = sheet();
-  EXPECT_TRUE(has(l, "  Mfd = 1.02 × 3064.320 = 3125.606 (kN･m/m)"));
-  EXPECT_TRUE(has(l, "転倒に対する安全率"));
-  EXPECT_TRUE(has(l, "           41925.606 / 24200.000 =  1.732  ≧ 1.0  ... OK"));
+  EXPECT_TRUE(has_line(l, "  Mfd = 1.02 × 3064.320 = 3125.606 (kN･m/m)"));
+  EXPECT_TRUE(has_line(l, "転倒に対する安全率"));
+  EXPECT_TRUE(has_line(l, "           41925.606 / 24200.000 =  1.732  ≧ 1.0  ... OK"));
 }
 
 // F = 2.203 against 2.20305 is OK within 0.0001; against 2.2032 it is out.
@@ -112,7 +108,7 @@ TEST_F(Sheet, JudgementToleranceOfTheSafetyFactor) {
                       {2.2032, "   F = ─────────── = 2.203  ＜ 2.20  ... OUT"}};
   for (const Row& row : rows) {
     w.run->design.safety_factor[1][0] = row.required;
-    EXPECT_TRUE(has(sheet(), row.line)) << row.required;
+    EXPECT_TRUE(has_line(sheet(), row.line)) << row.required;
   }
 }
 
@@ -121,8 +117,8 @@ TEST_F(Sheet, JudgementToleranceOfTheSafetyFactor) {
 TEST_F(Sheet, SurchargeLines) {
   w.run->design.surcharge = 10.0;
   auto l = sheet();
-  EXPECT_TRUE(has(l, "  ω = 10.000 (kN/m2)"));
-  EXPECT_TRUE(has(l, "  q =  10.000 + 0.000 × 0.000  = 10.000 (kN/m2)"));
+  EXPECT_TRUE(has_line(l, "  ω = 10.000 (kN/m2)"));
+  EXPECT_TRUE(has_line(l, "  q =  10.000 + 0.000 × 0.000  = 10.000 (kN/m2)"));
 
   DesignConditions& dc = w.run->design;
   dc.surcharge = 5.0;
@@ -133,15 +129,15 @@ TEST_F(Sheet, SurchargeLines) {
   w.block(0, 0.0, -10.0, 12.0, {{1.0, 2, 23, 13}, {10.0, 1}, {1.0, 3}});
   l = sheet();
   // Σγh = 36 + 9 + 11.5 + 6.5 = 63, q = 68.
-  EXPECT_TRUE(has(l, "  q = 5.000 +  2.000 × 18.000 +  0.500 × 18.000 +  0.500 × 23.000 + "));
-  EXPECT_TRUE(has(l, "    0.500 × 13.000 = 68.000 (kN/m2)"));
+  EXPECT_TRUE(has_line(l, "  q = 5.000 +  2.000 × 18.000 +  0.500 × 18.000 +  0.500 × 23.000 + "));
+  EXPECT_TRUE(has_line(l, "    0.500 × 13.000 = 68.000 (kN/m2)"));
 }
 
 // A lid alone without ω: one entry, "  q =  t × γ  = q".
 TEST_F(Sheet, OneLidWithoutIntensity) {
   w.block(0, 0.0, -10.0, 12.0, {{1.0, 2, 23, 13}, {10.0, 1}, {1.0, 3}});
   w.run->design.tide_level[0] = 0.0;
-  EXPECT_TRUE(has(sheet(), "  q =  1.000 × 23.000  = 23.000 (kN/m2)"));
+  EXPECT_TRUE(has_line(sheet(), "  q =  1.000 × 23.000  = 23.000 (kN/m2)"));
 }
 
 // Two stacked blocks: each block's part under its letter, the P terms
@@ -154,12 +150,12 @@ TEST_F(Sheet, TwoBlocksListEachPart) {
   w.run->blocks.block[0].caisson.room_width[0] = 5.0;
   w.run->design.tide_level[0] = 6.0;
   const auto l = sheet();
-  EXPECT_TRUE(has(l, "ブロックB部分"));
-  EXPECT_TRUE(has(l, "ブロックA部分"));
-  EXPECT_TRUE(has(l, "  P = 1/2×(24.000 + 24.000) × 4.000 + 1/2×(24.000 + 30.000) × 1.000 + "));
-  EXPECT_TRUE(has(l, "   1/2×(30.000 + 30.000) × 5.000 = 273.000  (kN/m)"));
-  EXPECT_TRUE(has(l, "抵抗モーメントの合計"));
-  EXPECT_TRUE(has(l, "  ∑Mf = 766.080 + 3783.780 = 4549.860 (kN･m/m)"));
+  EXPECT_TRUE(has_line(l, "ブロックB部分"));
+  EXPECT_TRUE(has_line(l, "ブロックA部分"));
+  EXPECT_TRUE(has_line(l, "  P = 1/2×(24.000 + 24.000) × 4.000 + 1/2×(24.000 + 30.000) × 1.000 + "));
+  EXPECT_TRUE(has_line(l, "   1/2×(30.000 + 30.000) × 5.000 = 273.000  (kN/m)"));
+  EXPECT_TRUE(has_line(l, "抵抗モーメントの合計"));
+  EXPECT_TRUE(has_line(l, "  ∑Mf = 766.080 + 3783.780 = 4549.860 (kN･m/m)"));
 }
 
 // The sheet that cannot be opened: its message, and the run goes on.

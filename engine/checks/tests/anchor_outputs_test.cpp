@@ -7,27 +7,20 @@
 namespace qdx::engine::testing {
 namespace {
 
-constexpr const char* kReport = "13ANCHOR.PDT";  // without PDT_NO.DAT entry 13 is 13
-constexpr const char* kCsv = "アンカー検討.CSV";
+constexpr const char* kAnchorPdt = "13ANCHOR.PDT";  // without PDT_NO.DAT entry 13 is 13
+constexpr const char* kAnchorCsv = "アンカー検討.CSV";
 
 struct AnchorOutputs : AnchorCase {
   std::vector<std::string> report() {
     last_status = write_anchor_pdt(*run, *results);
-    return lines(kReport);
+    return lines(kAnchorPdt);
   }
   std::vector<std::string> csv() {
     write_anchor_csv(*run, *results);
-    return lines(kCsv);
+    return lines(kAnchorCsv);
   }
   int last_status = -9;
 };
-
-// The lines from `first` on, `count` of them.
-std::vector<std::string> run_of(const std::vector<std::string>& lines, const std::string& first, int count) {
-  const int i = index_of(lines, first);
-  if (i < 0 || i + count > static_cast<int>(lines.size())) return {};
-  return {lines.begin() + i, lines.begin() + i + count};
-}
 
 TEST(AnchorReport, HandCaseFromRequiredTensionsToFixingLength) {
   AnchorOutputs c;

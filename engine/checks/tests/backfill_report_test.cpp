@@ -12,7 +12,7 @@
 namespace qdx::engine::testing {
 namespace {
 
-constexpr const char* kReport = "16URAGOME.PDT";  // entry 16 without PDT_NO.DAT
+constexpr const char* kUragomePdt = "16URAGOME.PDT";  // entry 16 without PDT_NO.DAT
 
 struct BackfillReport : ReportCase {
   BackfillReport() {
@@ -34,23 +34,15 @@ struct BackfillReport : ReportCase {
 
   std::vector<std::string> report() {
     status = write_uragome_pdt(*run, inputs());
-    return lines(kReport);
+    return lines(kUragomePdt);
   }
   int status = -9;
 };
 
-// The lines from `first` on, `count` of them.
-std::vector<std::string> run_of(const std::vector<std::string>& lines, const std::string& first, int count,
-                                int from = 0) {
-  const int i = index_of(lines, first, from);
-  if (i < 0 || i + count > static_cast<int>(lines.size())) return {};
-  return {lines.begin() + i, lines.begin() + i + count};
-}
-
 TEST(BackfillReport, NoCaseWithBackfillWritesNothing) {
   BackfillReport c;
   EXPECT_EQ(write_uragome_pdt(*c.run, c.inputs()), 1);
-  EXPECT_FALSE(c.dir.exists(kReport));
+  EXPECT_FALSE(c.dir.exists(kUragomePdt));
   EXPECT_FALSE(c.dir.exists("16URAGOME.PZA"));
 }
 

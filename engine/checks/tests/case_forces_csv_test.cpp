@@ -9,7 +9,7 @@
 namespace qdx::engine::testing {
 namespace {
 
-constexpr const char* kCsv = "各ケースの外力.CSV";
+constexpr const char* kCaseForcesCsv = "各ケースの外力.CSV";
 
 struct ForcesCsv : ReportCase {
   ForcesCsv() {
@@ -50,7 +50,7 @@ struct ForcesCsv : ReportCase {
 
   std::vector<std::string> csv() {
     write_case_gairyoku_csv(*run, *results);
-    return lines(kCsv);
+    return lines(kCaseForcesCsv);
   }
 };
 

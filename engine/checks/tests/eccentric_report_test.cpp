@@ -10,7 +10,7 @@
 namespace qdx::engine::testing {
 namespace {
 
-constexpr const char* kPdt = "15HENSIN.PDT";
+constexpr const char* kHensinPdt = "15HENSIN.PDT";
 
 struct HensinCase : ReportCase {
   explicit HensinCase(int partial = 0) {
@@ -21,7 +21,7 @@ struct HensinCase : ReportCase {
   }
   std::vector<std::string> write() {
     write_hensin_pdt(*run, inputs());
-    return lines(kPdt);
+    return lines(kHensinPdt);
   }
 };
 
@@ -206,8 +206,8 @@ TEST(EccentricReport, CopyIsByteIdenticalAndReplacesAnOlderOne) {
   HensinCase c;
   c.dir.write("15HENSIN.PPP", "an older run's report");
   write_hensin_pdt(*c.run, c.inputs());
-  EXPECT_EQ(c.file("15HENSIN.PPP"), c.file(kPdt));
-  EXPECT_GT(c.file(kPdt).size(), 100u);
+  EXPECT_EQ(c.file("15HENSIN.PPP"), c.file(kHensinPdt));
+  EXPECT_GT(c.file(kHensinPdt).size(), 100u);
 }
 
 TEST(EccentricReport, CopyThatCannotBeWrittenEndsTheRun) {

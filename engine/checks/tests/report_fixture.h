@@ -52,6 +52,15 @@ inline int index_of(const std::vector<std::string>& lines, const std::string& li
   return -1;
 }
 
+// The lines from the first `first` at or after `from` on, `count` of them;
+// none when the line is missing or the run would pass the end.
+inline std::vector<std::string> run_of(const std::vector<std::string>& lines, const std::string& first, int count,
+                                       int from = 0) {
+  const int i = index_of(lines, first, from);
+  if (i < 0 || i + count > static_cast<int>(lines.size())) return {};
+  return {lines.begin() + i, lines.begin() + i + count};
+}
+
 inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return index_of(lines, line) >= 0;
 }

@@ -9,7 +9,7 @@
 namespace qdx::engine::testing {
 namespace {
 
-constexpr const char* kCsv = "各ケースの支持力.CSV";
+constexpr const char* kShijiCsv = "各ケースの支持力.CSV";
 
 struct CsvCase : ReportCase {
   CsvCase() {
@@ -30,7 +30,7 @@ struct CsvCase : ReportCase {
 
   std::vector<std::string> csv() {
     write_shiji_csv(*run, *results);
-    return lines(kCsv);
+    return lines(kShijiCsv);
   }
 };
 

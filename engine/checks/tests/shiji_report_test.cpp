@@ -10,7 +10,7 @@
 namespace qdx::engine::testing {
 namespace {
 
-constexpr const char* kPdt = "11SHIJI.PDT";
+constexpr const char* kShijiPdt = "11SHIJI.PDT";
 constexpr const char* kPza = "11SHIJI.PZA";
 
 struct ShijiCase : ReportCase {
@@ -27,7 +27,7 @@ struct ShijiCase : ReportCase {
   std::vector<std::string> report() {
     set_case_flags(*run);
     write_shiji_pdt(*run, inputs());
-    return lines(kPdt);
+    return lines(kShijiPdt);
   }
 
   // Section i of `type` with its levels.
