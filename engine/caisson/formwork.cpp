@@ -7,8 +7,6 @@
 namespace qdx::engine {
 namespace {
 
-constexpr double kTiny = 0.0001;
-
 FormworkItem item(const char* name, int kind, double a, double b, int n, double c = 0) {
   FormworkItem i;
   i.name = name;
@@ -90,7 +88,7 @@ void add_band_faces(FormworkList& out, const CaissonPart& c, double hr) {
 
 // A sloped face a·√(b² + c²); without a widening it is a flat face a·b.
 FormworkItem sloped(const char* name, double a, double b, double c, int n) {
-  if (std::fabs(c) < kTiny) return item(name, 1, a, b, n);
+  if (std::fabs(c) < kQuantityTolerance) return item(name, 1, a, b, n);
   return item(name, 5, a, b, n, c);
 }
 
@@ -124,10 +122,12 @@ FormworkList band_corners(const CaissonPart& c) {
       const double t[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
       for (const auto& q : t) {
         const double t1 = q[0], t2 = q[1];
-        const bool flat = t1 + t2 < kTiny;
+        const bool flat = t1 + t2 < kQuantityTolerance;
         merge_katawaku_item(corners, item("鉢巻部 隅角部ハンチA", flat ? 2 : 6, c.bottom_haunch, hbh, 1, flat ? 0 : t1 + t2));
-        merge_katawaku_item(corners, item("鉢巻部 隅角部ハンチB", t2 < kTiny ? 4 : 7, t1, hbh, 1, t2 < kTiny ? 0 : t2));
-        merge_katawaku_item(corners, item("鉢巻部 隅角部ハンチB", t1 < kTiny ? 4 : 7, t2, hbh, 1, t1 < kTiny ? 0 : t1));
+        merge_katawaku_item(corners, item("鉢巻部 隅角部ハンチB", t2 < kQuantityTolerance ? 4 : 7, t1, hbh, 1,
+                                          t2 < kQuantityTolerance ? 0 : t2));
+        merge_katawaku_item(corners, item("鉢巻部 隅角部ハンチB", t1 < kQuantityTolerance ? 4 : 7, t2, hbh, 1,
+                                          t1 < kQuantityTolerance ? 0 : t1));
       }
     }
   }
@@ -197,7 +197,8 @@ double formwork_area(const FormworkItem& i) {
 void merge_katawaku_item(FormworkList& list, const FormworkItem& entry) {
   for (FormworkItem& e : list) {
     if (e.kind != entry.kind) continue;
-    if (std::fabs(e.a - entry.a) >= kTiny || std::fabs(e.b - entry.b) >= kTiny || std::fabs(e.c - entry.c) >= kTiny)
+    if (std::fabs(e.a - entry.a) >= kQuantityTolerance || std::fabs(e.b - entry.b) >= kQuantityTolerance ||
+        std::fabs(e.c - entry.c) >= kQuantityTolerance)
       continue;
     e.n += entry.n;
     return;

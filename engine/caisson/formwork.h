@@ -12,6 +12,9 @@
 
 namespace qdx::engine {
 
+// Lengths, areas and volumes of the quantities closer than this are the same.
+constexpr double kQuantityTolerance = 0.0001;
+
 constexpr int kLiftHeights = 8;
 
 // One face group: area by the formula of `kind` (1 to 7) from a, b, c and

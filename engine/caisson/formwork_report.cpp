@@ -19,8 +19,6 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr double kTiny = 0.0001;
-
 // One printed concrete member: the two name parts joined, its dimensions,
 // divisor, multiplier and volume.
 struct ConcreteRow {
@@ -96,7 +94,7 @@ void fill_concrete(const Run& run, int slot, const CaissonLift& lift, LiftQuanti
     r.a = table->size_b[k], r.b = table->size_l[k], r.c = table->size_h[k];
     r.d = table->keisu[k], r.m = table->kosu[k];
     r.volume = run.marume(r.a * r.b * r.c / r.d * r.m, 0.001, 0);
-    if (std::fabs(r.volume) < kTiny) continue;
+    if (std::fabs(r.volume) < kQuantityTolerance) continue;
     r.name = joined_name(table->name[k], table->sub_name[k]);
     if (r.volume > 0) q.volume += r.volume;
     q.members.push_back(std::move(r));
@@ -181,7 +179,7 @@ void write_keson_report(std::FILE* f, const std::string& name, const std::vector
     put_lift_heading(f, n, k, lifts[k].height);
     put_column_heads(f, "03   面積 (m$U2$Z)");
     for (const FormworkItem& i : lifts[k].items) {
-      if (i.area < kTiny) continue;
+      if (i.area < kQuantityTolerance) continue;
       text_printf(f, "$0  MBM_WK01.PFM\n");
       text_printf(f, "01  %s\n", sj(i.name.c_str()));
       text_printf(f, "02  %s\n", formula(i, true).c_str());
@@ -221,7 +219,7 @@ void write_keson_csv(std::FILE* f, const std::string& name, const std::vector<Li
     if (n >= 2) text_printf(f, ",%d断面 (h =%6.3fm)\n", k + 1, lifts[k].height);
     text_printf(f, ",名称,算定式,面積(m2)\n");
     for (const FormworkItem& i : lifts[k].items) {
-      if (i.area < kTiny) continue;
+      if (i.area < kQuantityTolerance) continue;
       text_printf(f, ",%s,%s,%1.3f\n", sj(i.name.c_str()), formula(i, false).c_str(), i.area);
     }
     text_printf(f, ",計,,%1.3f\n", lifts[k].area);

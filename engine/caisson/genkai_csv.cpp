@@ -16,7 +16,7 @@ enum class Standard { Both, Harbour, FishingPort };
 // When a cell shows its value; otherwise it reads ",------".
 enum class Shown { Always, StandingWave, OtherFormula, PartialBreaking };
 
-struct Row {
+struct CsvRow {
   const char* lead;  // name, symbol and unit; nullptr for the empty line
   double KsnCase::*field;
   Standard standard;
@@ -26,7 +26,7 @@ struct Row {
 constexpr Standard B = Standard::Both, H = Standard::Harbour, F = Standard::FishingPort;
 constexpr Shown A = Shown::Always;
 
-const Row kRows[] = {
+const CsvRow kRows[] = {
     {"潮位,,(m)", &KsnCase::tide_level, B, A},
     {"設計波高,ＨD,(m)", &KsnCase::wave_hd, B, A},
     {"有義波高,Ｈ1/3,(m)", &KsnCase::wave_h13, B, A},
@@ -111,7 +111,7 @@ bool shown(Shown s, const KsnCase& k, const Run& run, const Table& t) {
 }
 
 void write_rows(std::FILE* f, const Run& run, const Table& t) {
-  for (const Row& row : kRows) {
+  for (const CsvRow& row : kRows) {
     if (!row.lead) {
       text_printf(f, "\n");
       continue;

@@ -11,8 +11,6 @@ namespace {
 
 using text::text_printf;
 
-constexpr int kHorizontalWaveRow = 1;
-constexpr int kVerticalWaveRow = 2;
 
 // Checks of a FactorColumn, 1 + 4·s + check.
 enum Check { kSliding = 0, kOverturning = 1, kMean = 2, kBearing = 3 };

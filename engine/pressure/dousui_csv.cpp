@@ -13,7 +13,6 @@ namespace {
 using text::text_printf;
 
 // Below this a check point's net force counts as none.
-constexpr double kNoForce = 0.0001;
 
 const char* const kColumnNames[kDynamicPressureColumns] = {"特性値", "滑動", "転倒", "平均値", "支持力"};
 
@@ -22,7 +21,7 @@ void put_face_line(std::FILE* f, const DynamicPressureRecord& r, int k) {
               r.depth_H[k], text::sj(r.face_wet[k] == 1 ? "作用する" : "作用しない"));
 }
 
-void put_crown_part(std::FILE* f, const DynamicPressureRecord& r) {
+void put_csv_crown_part(std::FILE* f, const DynamicPressureRecord& r) {
   text_printf(f, "\n,静水面～天端面までの控除部分\n,Lv,,y,pdw,Pdw,Hdw,DL\n");
   for (int k = 0; k < 2; ++k) {
     if (k == 0)
@@ -33,9 +32,9 @@ void put_crown_part(std::FILE* f, const DynamicPressureRecord& r) {
   }
 }
 
-void put_point(std::FILE* f, const Run& run, const DynamicPressureRecord& r, int side, int i) {
+void put_csv_point(std::FILE* f, const Run& run, const DynamicPressureRecord& r, int side, int i) {
   put_point_heading(f, run, i, side, ",", " %+7.3fm");
-  if (r.net_P[i] < kNoForce) {
+  if (r.net_P[i] < kNoDynamicForce) {
     text_printf(f, ",作用せず\n");
     return;
   }
@@ -59,7 +58,7 @@ void put_column_heading(std::FILE* f, const Run& run, const SeismicCoefficientRo
               c.kd);
 }
 
-void put_column(std::FILE* f, const Run& run, const DynamicPressureTide& tide, int j) {
+void put_csv_column(std::FILE* f, const Run& run, const DynamicPressureTide& tide, int j) {
   put_column_heading(f, run, tide.coefficients[j], j);
   switch (tide.column_status[j]) {
     case 1:
@@ -86,10 +85,10 @@ void write_dousui_csv_record(const Run& run, const DynamicPressureRecord& r, int
   put_face_line(f, r, 1);
   text_printf(f, r.crown_submerged == 1 ? ",,天端を超えて作用\n" : ",,通常作用\n");
   text_printf(f, r.ground_count == 1 ? ",,港外・港内同じ水深Ｈ\n" : ",,港外・港内違う水深Ｈ\n");
-  if (r.crown_submerged == 1) put_crown_part(f, r);
+  if (r.crown_submerged == 1) put_csv_crown_part(f, r);
   text_printf(f, "\n,,,y,pdw,Pdw,Hdw,DL,Y,Pdw・Y\n");
   const int n = point_count(run);
-  for (int i = 0; i < n; ++i) put_point(f, run, r, side, i);
+  for (int i = 0; i < n; ++i) put_csv_point(f, run, r, side, i);
 }
 
 int write_dousui_csv(const Run& run, const DynamicPressureTable& table) {
@@ -104,7 +103,7 @@ int write_dousui_csv(const Run& run, const DynamicPressureTable& table) {
     for (int j = 0; j < kDynamicPressureColumns; ++j) {
       if (tide.column_status[j] == 0) continue;
       if (j > 0 && tide.coefficients[j].differs == 0) continue;
-      put_column(f, run, tide, j);
+      put_csv_column(f, run, tide, j);
     }
   }
   return 0;

@@ -15,7 +15,6 @@
 namespace qdx::engine {
 namespace {
 
-constexpr double kZero = 0.0001;
 // Westergaard's intensity: 7/8 · kd · w0 · √(H · y).
 constexpr double kIntensityFactor = 0.875;
 // The curve steps down by this many drawing units.
@@ -122,11 +121,11 @@ class FaceDiagram {
     bool upper_done = false, lower_done = false;
     for (double z = zt; z > zb;) {
       if (reducing()) {
-        if (!upper_done && r_.level - upper() > kZero && upper() > z) {
+        if (!upper_done && r_.level - upper() > kDrawingZero && upper() > z) {
           upper_done = true;
           jump_at_upper(upper());
         }
-        if (!lower_done && r_.level - lower() > kZero && lower() > z) {
+        if (!lower_done && r_.level - lower() > kDrawingZero && lower() > z) {
           lower_done = true;
           jump_at_lower(lower());
         }
@@ -148,7 +147,7 @@ class FaceDiagram {
   void draw_foot_values(int n) {
     for (int i = 0; i < n; ++i) {
       const double p = r_.foot_p[i][k_], z = r_.foot_level[i][k_];
-      if (std::fabs(p) < kZero) continue;
+      if (std::fabs(p) < kDrawingZero) continue;
       const Point foot = at(p, z);
       if (k_ == 0)
         line(foot, {x_, foot.y});
@@ -162,13 +161,13 @@ class FaceDiagram {
 
   bool foot_at(int n, double z) const {
     for (int i = 0; i < n; ++i)
-      if (std::fabs(r_.foot_level[i][k_] - z) <= kZero) return true;
+      if (std::fabs(r_.foot_level[i][k_] - z) <= kDrawingZero) return true;
     return false;
   }
 
   void draw_limit_values(int n) {
     for (double z : {upper(), lower()}) {
-      if (r_.level - z < kZero) continue;
+      if (r_.level - z < kDrawingZero) continue;
       const Point limit = at(pw(z), z);
       line(limit, {x_, limit.y});
       leader(limit);

@@ -18,10 +18,9 @@ namespace {
 
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
 // The section fills at most this many units across and down.
 constexpr double kSectionWidth = 1500, kSectionHeight = 1800;
-constexpr int kTopMargin = 200;
+constexpr int kDousuiTopMargin = 200;
 constexpr int kSectionX = 1000, kFrontFaceX = 900, kBackFaceGap = 1100, kLabelGap = 800;
 // The largest foot intensity is drawn this many units from its face.
 constexpr double kPressureSpan = 300;
@@ -32,26 +31,26 @@ constexpr double kPressureSpan = 300;
 struct Frame {
   bool drawable = false;
   double s = 0, xmin = 0, ymin = 0;
-  int H0 = kTopMargin;
+  int H0 = kDousuiTopMargin;
   int X1 = kBackFaceGap;
   double p_scale = 0;
   int rows() const { return (H0 + 200) / 100; }
 };
 
-Frame lay_out(const Run& run, const DynamicPressureTable& table) {
+Frame lay_out_frame(const Run& run, const DynamicPressureTable& table) {
   Frame fr;
   const DrawingExtent e = calc_draw_extent(run);
   // With every foot dry there is nothing to scale by: the diagrams lie on
   // their face lines.
   const double p_max = find_dousui_max_p(run, table);
-  fr.p_scale = p_max < kZero ? 0.0 : kPressureSpan / p_max;
+  fr.p_scale = p_max < kDrawingZero ? 0.0 : kPressureSpan / p_max;
   const double width = e.xmax - e.xmin, height = e.ymax - e.ymin;
-  if (!std::isfinite(width) || !std::isfinite(height) || width < kZero || height < kZero) return fr;
+  if (!std::isfinite(width) || !std::isfinite(height) || width < kDrawingZero || height < kDrawingZero) return fr;
   fr.drawable = true;
   fr.s = std::min(kSectionWidth / width, kSectionHeight / height);
   fr.xmin = e.xmin, fr.ymin = e.ymin;
   // s·height is at most 1800 and s·width at most 1500.
-  fr.H0 = drawing_trunc(height * fr.s) + kTopMargin;
+  fr.H0 = drawing_trunc(height * fr.s) + kDousuiTopMargin;
   fr.X1 = drawing_trunc(width * fr.s) + kBackFaceGap;
   return fr;
 }
@@ -99,7 +98,7 @@ double find_dousui_max_p(const Run& run, const DynamicPressureTable& table) {
 
 int write_dousui_pza(const Run& run, const DynamicPressureTable& table) {
   text::CFile out = open_output(run, run.report_numbers.file_name(kDousuiReportEntry, "DOSUI.PZA"));
-  const Frame fr = lay_out(run, table);
+  const Frame fr = lay_out_frame(run, table);
   for (int t = 0; t < kTideSlots; ++t) {
     const DynamicPressureTide& tide = table.tide[t];
     if (tide.tide_status != 1) continue;

@@ -14,6 +14,9 @@ namespace qdx::engine {
 // Report entry of "%02dDOSUI.PDT" and "%02dDOSUI.PZA".
 constexpr int kDousuiReportEntry = 10;
 
+// A check point whose net dynamic pressure is below this gets none.
+constexpr double kNoDynamicForce = 0.0001;
+
 // The report, then its bundle. 0 after writing; 1 when no slot is studied
 // (then neither file is written).
 int write_dousui_pdt(const Run& run, const DynamicPressureTable& table);

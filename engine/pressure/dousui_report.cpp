@@ -20,7 +20,6 @@ using text::sj;
 using text::text_printf;
 
 // Below this a check point's net force counts as none.
-constexpr double kNoForce = 0.0001;
 
 const char* const kUseNames[4] = {"滑動用", "転倒用", "平均値", "支持力用"};
 const char* const kFactorSymbols[4] = {"γ$Skh$Z", "γ$Skh$Z", "μ$SRWL$Z/RWL$Sk$Z", "γ$Skh$Z"};
@@ -62,7 +61,7 @@ void put_crown_part(std::FILE* f, const DynamicPressureRecord& r) {
 
 int point_rows(const Run& run, const DynamicPressureRecord& r) {
   int n = 3;
-  for (int i = 0; i < point_count(run); ++i) n += 1 + (r.net_P[i] > kNoForce ? 2 * (1 + r.crown_submerged) : 0);
+  for (int i = 0; i < point_count(run); ++i) n += 1 + (r.net_P[i] > kNoDynamicForce ? 2 * (1 + r.crown_submerged) : 0);
   return n;
 }
 
@@ -92,18 +91,18 @@ void put_face_row(std::FILE* f, const DynamicPressureRecord& r, int i, int k) {
 }
 
 void put_point(std::FILE* f, const Run& run, const DynamicPressureRecord& r, int side, int i) {
-  if (r.net_P[i] > kNoForce)
+  if (r.net_P[i] > kNoDynamicForce)
     for (int k = 0; k < 2; ++k) put_face_row(f, r, i, k);
   put_form(f, 0, "MBM_DS07.PFM");
   put_point_heading(f, run, i, side, "01   ", "(%+7.3fm)\n");
   text_printf(f, "04  %7.3f\n07  %8.3f\n", r.net_P[i], r.net_moment[i]);
 }
 
-bool partial_method(const Run& run) { return run.design.partial_factor_method != 0; }
+bool any_partial_method(const Run& run) { return run.design.partial_factor_method != 0; }
 
 // Under the safety-factor method the report shows the characteristic
 // column alone.
-int printed_columns(const Run& run) { return partial_method(run) ? kDynamicPressureColumns : 1; }
+int printed_columns(const Run& run) { return any_partial_method(run) ? kDynamicPressureColumns : 1; }
 
 void put_record(std::FILE* f, const Run& run, const DynamicPressureTide& tide, int t, int j, int side) {
   put_dousui_table(f, run, tide.records[j][side], side);
@@ -150,7 +149,7 @@ void put_column(std::FILE* f, const Run& run, const DynamicPressureTide& tide, i
   }
   if (j > 0) put_dousui_kd_heading(f, c.kd, c.kh, c.gamma, 0, j - 1);
   put_column_records(f, run, tide, t, j);
-  if (j == 0 && partial_method(run)) put_note(f, tide);
+  if (j == 0 && any_partial_method(run)) put_note(f, tide);
 }
 
 // One slot; false when it has only its note, so that the next slot still

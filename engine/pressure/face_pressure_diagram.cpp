@@ -13,16 +13,7 @@ namespace qdx::engine {
 namespace {
 
 constexpr int kW = 60;  // text size
-constexpr double kZero = 0.0001;
 constexpr double kActs = 0.00001;
-
-std::string format_value(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-
-int len(const std::string& s) { return static_cast<int>(s.size()); }
 
 // What differs between the two faces.
 struct Face {
@@ -49,7 +40,7 @@ struct Diagram {
   int x_q() const { return x_face + face.dir * (drawing_trunc((sc.p_max - sc.p_min) * sc.p_scale) + kW); }
 
   void arrow(int xp, int y, double p) const {
-    if (k == face.away_side && p > kZero)
+    if (k == face.away_side && p > kDrawingZero)
       draw_arrow_head(f, x_face, y, xp, y, 2, 35, 12);
     else
       draw_arrow_head(f, xp, y, x_face, y, 2, 35, 12);
@@ -57,12 +48,12 @@ struct Diagram {
 
   void number(int x, int y, int& counter) const {
     const std::string text = std::to_string(counter++);
-    put_text(f, x - (len(text) * kW) / 4, y, kW, kW, text);
+    put_text(f, x - (text_length(text) * kW) / 4, y, kW, kW, text);
   }
 
   void value_text(int y2, double p) const {
     const int x = face.dir < 0 ? x_q() - 7 * kW : x_q() + kW;
-    put_text(f, x, y2 - static_cast<int>(0.2 * kW), kW, kW, format_value("%7.3f kN/m\\U2", p));
+    put_text(f, x, y2 - static_cast<int>(0.2 * kW), kW, kW, diagram_value_text("%7.3f kN/m\\U2", p));
   }
 
   void leader(int x, int y1, int y2, double p) const {
@@ -86,7 +77,7 @@ void draw_face(const Diagram& g, const PressureDistribution& d, int& counter, bo
     const int xb = g.at(d.p_bottom[j]), yb = g.Y(d.z_bottom[j]);
     if (j == 0) top = ya;
     const double at = std::fabs(d.p_top[j]), ab = std::fabs(d.p_bottom[j]);
-    const bool zero = at < kZero && ab < kZero;
+    const bool zero = at < kDrawingZero && ab < kDrawingZero;
     if (!zero) {
       put_line(f, g.x_face, ya, xa, ya, 0, 3);
       put_line(f, xa, ya, xb, yb, 0, 3);
@@ -131,8 +122,8 @@ void draw_face(const Diagram& g, const PressureDistribution& d, int& counter, bo
     const int x_d = g.x_face + g.face.dim_offset;
     if (yb - ya > 100) put_dimension_arrow(f, x_d, ya, x_d, yb, 50, 30, 2);
     else put_line(f, x_d, ya, x_d, yb, 0, 1);
-    const std::string height = format_value("%1.3f", d.z_top[j] - d.z_bottom[j]);
-    const int half = (len(height) * kW) / 2;
+    const std::string height = diagram_value_text("%1.3f", d.z_top[j] - d.z_bottom[j]);
+    const int half = (text_length(height) * kW) / 2;
     const int x_text = yb - ya >= half ? x_d - static_cast<int>(0.3 * kW) : x_d + static_cast<int>(1.3 * kW);
     put_text(f, x_text, yb - ((yb - ya) - half) / 2, kW, kW, height, TextForm::Upright);
     if (j == 0) put_line(f, g.x_face + g.face.ext_from, ya, g.x_face + g.face.ext_to, ya, 0, 1);
@@ -143,8 +134,9 @@ void draw_face(const Diagram& g, const PressureDistribution& d, int& counter, bo
   if (!unreduced) return;
   for (int j = 0; j < count; ++j) {
     const bool reduced =
-        std::fabs(d.p_top_orig[j] - d.p_top[j]) >= kZero || std::fabs(d.p_bottom_orig[j] - d.p_bottom[j]) >= kZero;
-    const bool shown = std::fabs(d.p_top_orig[j]) >= kZero || std::fabs(d.p_bottom_orig[j]) >= kZero;
+        std::fabs(d.p_top_orig[j] - d.p_top[j]) >= kDrawingZero ||
+        std::fabs(d.p_bottom_orig[j] - d.p_bottom[j]) >= kDrawingZero;
+    const bool shown = std::fabs(d.p_top_orig[j]) >= kDrawingZero || std::fabs(d.p_bottom_orig[j]) >= kDrawingZero;
     if (!reduced || !shown) continue;
     const int ya = g.Y(d.z_top[j]), yb = g.Y(d.z_bottom[j]);
     // Signed, as the reduction leaves them.

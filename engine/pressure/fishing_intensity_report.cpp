@@ -18,7 +18,7 @@ struct CrestValues {
 
 // These forms keep four blanks before their drawing, one more than the
 // column the report grammar would give them.
-void put_form_drawing(std::FILE* f, const char* form, const char* drawing) {
+void put_padded_form_drawing(std::FILE* f, const char* form, const char* drawing) {
   text_printf(f, "$0  %s    %s\n", form, drawing);
 }
 
@@ -39,13 +39,13 @@ void put_top_and_level(std::FILE* f, const CrestValues& v) {
 void put_standing(std::FILE* f, const CrestValues& v, bool explain, bool partial_breaking) {
   text_printf(f, "$M2 波圧強度  (重複波 h=%6.3fm ＞ 2H=%6.3fm)\n", v.w.depth_d, 2.0 * v.height);
   if (explain) {
-    if (partial_breaking) put_form_drawing(f, "MBM_HTB09.PFM", "MBM_HTB09.PZK");
-    else put_form_drawing(f, "MBM_HTB07.PFM", "MBM_HTB07.PZK");
+    if (partial_breaking) put_padded_form_drawing(f, "MBM_HTB09.PFM", "MBM_HTB09.PZK");
+    else put_padded_form_drawing(f, "MBM_HTB07.PFM", "MBM_HTB07.PZK");
     text_printf(f, "00  %6.3f\n01  %6.3f\n02  %6.3f\n03  %7.3f\n08  %4.2f\n", v.w0, v.h, v.height, v.length,
                 v.alpha1);
   }
-  if (partial_breaking) put_form_drawing(f, "MBM_HTB10.PFM", "MBM_HTB10.PZK");
-  else put_form_drawing(f, "MBM_HTB08.PFM", "MBM_HTB08.PZK");
+  if (partial_breaking) put_padded_form_drawing(f, "MBM_HTB10.PFM", "MBM_HTB10.PZK");
+  else put_padded_form_drawing(f, "MBM_HTB08.PFM", "MBM_HTB08.PZK");
   text_printf(f, "00  %6.3f\n01  %6.3f\n02  %6.3f\n03  %7.3f\n", v.w0, v.h, v.height, v.length);
   text_printf(f, "04  %6.3f\n05  %7.3f\n06  %7.3f\n07  %7.3f\n08  %4.2f\n", v.w.eta_top, v.w.p_partial, v.w.p2,
               v.w.p1, v.alpha1);
@@ -157,10 +157,10 @@ void put_kyodo_gyoko_tani(std::FILE* f, const Run& run, const PressureTable& tab
   const double w0 = d.water_unit_weight;
   if (w.fishing_code == kStandingWave) {
     if (first_of_type(shown, kStandingWave)) {
-      put_form_drawing(f, "MBM_HTB23.PFM", "MBM_HTB23.PZK");
+      put_padded_form_drawing(f, "MBM_HTB23.PFM", "MBM_HTB23.PZK");
       text_printf(f, "00  %6.3f\n01  %6.3f\n02  %6.3f\n03  %7.3f\n", w0, w.depth_h, w.design_height, w.design_length);
     }
-    put_form_drawing(f, "MBM_HTB24.PFM", "MBM_HTB24.PZK");
+    put_padded_form_drawing(f, "MBM_HTB24.PFM", "MBM_HTB24.PZK");
     text_printf(f, "00  %6.3f\n01  %6.3f\n02  %6.3f\n03  %7.3f\n", w0, w.depth_h, w.design_height, w.design_length);
     text_printf(f, "04  %6.3f\n05  %7.3f\n06  %7.3f\n", w.eta_top, w.p1, w.p2);
     return;

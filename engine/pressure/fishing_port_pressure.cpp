@@ -10,8 +10,6 @@
 namespace qdx::engine {
 namespace {
 
-bool at_or_below(double a, double b) { return a < b + kLevelTolerance; }
-
 // Code 0. Returns the top of the pressure, zη.
 double standing_wave(const FishingPressureInput& in, WaveSetup& s, PressureDistribution& d, const EngineRounding& r) {
   const double w0 = in.water_unit_weight, h_wave = s.design_height, h = s.depth_h;

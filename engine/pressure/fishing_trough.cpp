@@ -10,8 +10,6 @@
 namespace qdx::engine {
 namespace {
 
-bool at_or_below(double a, double b) { return a < b + kLevelTolerance; }
-
 void standing_trough(const FishingPressureInput& in, WaveSetup& s, PressureDistribution& d, const EngineRounding& r) {
   const double w0 = in.water_unit_weight, h_wave = s.design_height;
   const double level = in.tide_level, zc = in.wave_crest_level, zwb = in.wall_bottom_level, zs = in.ground_level_h;

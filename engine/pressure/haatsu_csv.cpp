@@ -15,8 +15,6 @@ namespace {
 
 using text::text_printf;
 
-constexpr int kHorizontalWaveRow = 1;
-constexpr int kVerticalWaveRow = 2;
 
 void put_distribution(std::FILE* f, const char* title, const PressureDistribution& d) {
   text_printf(f, "%s\n,,3or4,KntNo,Lv,p\n", text::sj(title));
@@ -61,8 +59,8 @@ void put_design_table(std::FILE* f, const Run& run, const CaseResult& result, in
   }
 }
 
-void put_case(std::FILE* f, const Run& run, const PressureTable& table, const CaseResult& result, int i, int s,
-              int k) {
+void put_haatsu_csv_case(std::FILE* f, const Run& run, const PressureTable& table, const CaseResult& result, int i,
+                         int s, int k) {
   text_printf(f, "%s %+7.3fm %s\n", run.tide_report_name[i].c_str(), run.design.tide_level[i],
               text::sj(csv_pattern_name(2 * s + k)));
   put_distribution(f, ",【波圧強度 - 前面】", table.front);
@@ -79,7 +77,7 @@ int write_haatsu_csv(const Run& run, const PressureResults& pressure, const Chec
   text::CFile out = open_output(run, "検討点毎の波圧.CSV");
   std::FILE* f = out.get();
   for_each_pressure_case(run, [&](int t, int c, int i, int s, int k) {
-    put_case(f, run, pressure.table[t], checks.cases[c], i, s, k);
+    put_haatsu_csv_case(f, run, pressure.table[t], checks.cases[c], i, s, k);
   });
   return 0;
 }

@@ -19,7 +19,6 @@ namespace {
 
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
 constexpr int kTopMargin = 400;
 
 template <typename Visit>
@@ -68,7 +67,7 @@ double get_max_youatsu_pu(const Run& run, const PressureResults& pressure) {
   for_studied_cases(run, [&](int, int, int, int t) {
     for (int m = 0; m < point_count(run); ++m) {
       const UpliftRecord& u = pressure.table[t].uplift[m];
-      if (u.piece_width[0] < kZero) continue;
+      if (u.piece_width[0] < kDrawingZero) continue;
       pu_max = std::max({pu_max, std::fabs(u.piece_pressure[0]), std::fabs(u.pu), std::fabs(u.pu_back)});
     }
   });
@@ -89,12 +88,12 @@ Layout lay_out(const Run& run, const PressureResults& pressure) {
   const Range r = get_haatsu_zu_range(run, pressure);
   DiagramScale& sc = l.sc;
   sc.p_max = std::max(r.p_max, get_max_youatsu_pu(run, pressure));
-  sc.p_scale = sc.p_max < kZero ? 0.0 : (l.narrow ? 400 : 500) / sc.p_max;
+  sc.p_scale = sc.p_max < kDrawingZero ? 0.0 : (l.narrow ? 400 : 500) / sc.p_max;
   sc.z_top = std::max(l.extent.ymax, r.z_max);
   sc.z_bot = std::min(l.extent.ymin, r.z_min);
   const double width = l.extent.xmax - l.extent.xmin, height = sc.z_top - sc.z_bot;
   sc.y_base = kTopMargin;
-  if (!std::isfinite(width) || !std::isfinite(height) || width < kZero || height < kZero) return l;
+  if (!std::isfinite(width) || !std::isfinite(height) || width < kDrawingZero || height < kDrawingZero) return l;
   sc.scale = std::min((l.narrow ? 900 : 1600) / width, 2000 / height);
   // scale·height is at most 2000.
   sc.y_base = drawing_trunc(height * sc.scale) + kTopMargin;

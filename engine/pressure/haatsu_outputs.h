@@ -6,6 +6,7 @@
 #include "engine/checks/check_tables.h"
 #include "engine/pressure/pressure_results.h"
 #include "engine/run/run.h"
+#include "shared/codes.h"
 
 namespace qdx::engine {
 
@@ -13,6 +14,10 @@ namespace qdx::engine {
 constexpr int kHaatsuReportEntry = 6;
 // Report entry of "%02dYOUATSU.PDT".
 constexpr int kYouatsuReportEntry = 7;
+
+// The situations (LoadSituation) whose cases the wave-pressure outputs list.
+constexpr int kWaveSituation = static_cast<int>(LoadSituation::Wave);
+constexpr int kTsunamiSituation = static_cast<int>(LoadSituation::Tsunami);
 
 // Runs the five writers below unconditionally; each decides which cases it
 // covers. `checks` holds the force totals of the design values.

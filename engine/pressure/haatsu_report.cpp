@@ -18,8 +18,6 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr int kWaveSituation = 0;
-constexpr int kTsunamiSituation = 2;
 
 struct ReportState {
   bool first_case = true;
@@ -42,7 +40,7 @@ void put_intensities(std::FILE* f, const Run& run, int s, int i, int k, const Pr
   }
 }
 
-void put_case(std::FILE* f, const Run& run, const PressureResults& pressure, const CheckResults& checks, int s,
+void put_haatsu_case(std::FILE* f, const Run& run, const PressureResults& pressure, const CheckResults& checks, int s,
               int i, int k, ReportState& state) {
   const int t = s == kWaveSituation ? wave_table_index(i, k) : tsunami_table_index(i, k);
   const PressureTable& table = pressure.table[t];
@@ -78,7 +76,7 @@ int write_haatsu_pdt(const Run& run, const PressureResults& pressure, const Chec
   for (int s : {kWaveSituation, kTsunamiSituation})
     for (int i = 0; i < kTideSlots; ++i)
       for (int k = 0; k < 2; ++k)
-        if (case_studied(run, kLoadPatterns * i + 2 * s + k)) put_case(f, run, pressure, checks, s, i, k, state);
+        if (case_studied(run, kLoadPatterns * i + 2 * s + k)) put_haatsu_case(f, run, pressure, checks, s, i, k, state);
   report::put_report_line(f, report::end_line());
   return 0;
 }

@@ -58,7 +58,7 @@ const char* const kPatternNames[kLoadPatterns] = {"波圧時-波の山", "波圧
 
 int point_count(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
 
-double reference_level(const Run& run, int i, int side) {
+double point_reference_level(const Run& run, int i, int side) {
   const CheckPoint& p = run.check_points[i];
   return side == 0 ? p.check_level : p.negative_level;
 }
@@ -66,7 +66,7 @@ double reference_level(const Run& run, int i, int side) {
 // "%c点" + the level, or the prefix and the number; `format` holds the two
 // spellings with the level's format after them.
 void put_point_label(std::FILE* f, const Run& run, int i, int side, const char* lead, const char* tail) {
-  const double level = reference_level(run, i, side);
+  const double level = point_reference_level(run, i, side);
   if (run.design.point_label_style == 0) {
     const std::string format = std::string(lead) + "%c点" + tail;
     text_printf(f, format.c_str(), 'a' + i, level);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "engine/pressure/pressure_table.h"
 #include "engine/run/run.h"
@@ -35,5 +36,17 @@ void draw_youatsu_zu(std::FILE* f, const Run& run, const UpliftRecords& uplift, 
 // trunc(v) as a drawing int; values beyond the drawing range are pinned to
 // it, so that no conversion is undefined.
 int drawing_trunc(double v);
+
+// Lengths and pressures closer to zero than this are drawn as none.
+constexpr double kDrawingZero = 0.0001;
+
+// One value printed with a printf format, for the drawings' texts.
+inline std::string diagram_value_text(const char* format, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+inline int text_length(const std::string& s) { return static_cast<int>(s.size()); }
 
 }  // namespace qdx::engine

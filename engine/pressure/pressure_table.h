@@ -34,6 +34,14 @@ constexpr int kUniformSegment = 4;  // rectangle
 
 // Levels and lengths closer than this are the same.
 constexpr double kLevelTolerance = 0.0001;
+// Level a lies at or below level b, within the tolerance.
+constexpr bool at_or_below(double a, double b) { return a < b + kLevelTolerance; }
+
+// Rows of the partial-factor table that the wave pressures and the uplift
+// take their factors from.
+constexpr int kHorizontalWaveRow = 1;
+constexpr int kVerticalWaveRow = 2;
+constexpr int kUpliftRow = 3;
 
 // Table index of a wave case (side 0 crest, 1 trough) and of a tsunami case
 // (side 0 push, 1 pull).

@@ -18,7 +18,7 @@ using text::text_printf;
 
 bool partial_method(const Run& run) { return run.design.partial_factor_method == 1; }
 
-void put_reduction(std::FILE* f, const Run& run) {
+void put_reduction_note(std::FILE* f, const Run& run) {
   const DesignConditions& d = run.design;
   std::string note;
   if (d.pressure_reduction == 1)
@@ -128,7 +128,7 @@ void put_gouryoku_kentoten(std::FILE* f, const Run& run, int k, const PointResul
   text_printf(f, "$R  %d\n", keep);
   text_printf(f, partial ? "$M2 波圧合力およびモーメント(特性値)\n" : "$M2 波圧合力およびモーメント\n");
   put_form(f, 0, "1行.PFM");
-  put_reduction(f, run);
+  put_reduction_note(f, run);
   put_form(f, 0, "MBM_HTB01.PFM");
   if (partial) text_printf(f, "01  P$SHk$Z\n02  P$SHk$Z・y\n03  y\n");
   else text_printf(f, "01  P$SH$Z\n02  P$SH$Z・y\n03  y\n");

@@ -13,7 +13,7 @@ namespace {
 
 using text::text_printf;
 
-constexpr double kActs = 0.00001;
+constexpr double kUpliftActs = 0.00001;
 constexpr double kNonZero = 0.0001;
 
 bool input_intensity(const Run& run) { return run.design.intensity_input == 1; }
@@ -34,7 +34,7 @@ void put_dw_part(std::FILE* f, const Run& run, int side, const UpliftRecords& up
     if (u.dw_flag != 1) continue;
     put_form(f, 0, "1行.PFM");
     put_dw_label(f, run, i, side);
-    if (u.piece_pressure[0] > kActs)
+    if (u.piece_pressure[0] > kUpliftActs)
       text_printf(f, "  p$Su$Z =%7.3f × 1.03×9.81 =%7.3f (kN/m$U2$Z)\n", u.d, dw_intensity(u));
     else
       text_printf(f, "  作用しない\n");
@@ -191,7 +191,7 @@ int put_gyoko_uplift_intensity(const Run& run, int slot, int side, const WaveSet
     if (u.dw_flag != 1) continue;
     put_form(f, 0, "1行.PFM");
     put_dw_label(f, run, i, side);
-    if (u.pu <= kActs)
+    if (u.pu <= kUpliftActs)
       text_printf(f, "  作用しない\n");
     else
       text_printf(f, "  p$Su$Z =%7.3f × %6.3f =%7.3f (kN/m$U2$Z)\n", u.d, run.design.water_unit_weight,

@@ -13,10 +13,9 @@ namespace {
 
 using text::text_printf;
 
-constexpr int kUpliftRow = 3;
 
-void put_case(std::FILE* f, const Run& run, const PressureTable& table, const CaseResult& result, int i, int s,
-              int k) {
+void put_youatsu_csv_case(std::FILE* f, const Run& run, const PressureTable& table, const CaseResult& result, int i,
+                          int s, int k) {
   text_printf(f, "%s %+7.3fm %s\n", run.design.tide_name[i].c_str(), run.design.tide_level[i],
               text::sj(csv_pattern_name(2 * s + k)));
   text_printf(f, "\n,検討点,式,pu,x,pu・x\n");
@@ -43,7 +42,7 @@ int write_youatsu_csv(const Run& run, const PressureResults& pressure, const Che
   text::CFile out = open_output(run, "検討点毎の揚圧力.CSV");
   std::FILE* f = out.get();
   for_each_pressure_case(run, [&](int t, int c, int i, int s, int k) {
-    put_case(f, run, pressure.table[t], checks.cases[c], i, s, k);
+    put_youatsu_csv_case(f, run, pressure.table[t], checks.cases[c], i, s, k);
   });
   return 0;
 }

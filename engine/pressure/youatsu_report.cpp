@@ -17,16 +17,13 @@ namespace {
 
 using text::text_printf;
 
-constexpr int kWaveSituation = 0;
-constexpr int kTsunamiSituation = 2;
-constexpr int kUpliftRow = 3;
-constexpr double kNonZero = 0.0001;
+constexpr double kPieceNonZero = 0.0001;
 
 // Uplift states that stand for the whole tsunami case.
 constexpr int kNoUpliftByFormula = 3;
 constexpr int kRockFounded = 4;
 
-bool partial_method(const Run& run) { return run.design.partial_factor_method == 1; }
+bool partial_factors_used(const Run& run) { return run.design.partial_factor_method == 1; }
 
 // The state every check point shares, else 0.
 int uniform_state(const Run& run, const UpliftRecords& uplift) {
@@ -48,7 +45,7 @@ bool reduction_target(const Run& run, int i) {
   }
 }
 
-void put_reduction(std::FILE* f, const Run& run, int side, const UpliftRecords& uplift) {
+void put_uplift_reduction(std::FILE* f, const Run& run, int side, const UpliftRecords& uplift) {
   const DesignConditions& d = run.design;
   put_form(f, 0, "1行.PFM");
   text_printf(f, "00    揚圧力強度の低減\n");
@@ -97,21 +94,21 @@ void put_intensity(std::FILE* f, const Run& run, int s, int i, int k, const Pres
     put_gyoko_uplift_intensity(run, i, k, table.setup, table.uplift, f);
 }
 
-void put_case(std::FILE* f, const Run& run, const PressureResults& pressure, const CheckResults& checks, int s,
+void put_youatsu_case(std::FILE* f, const Run& run, const PressureResults& pressure, const CheckResults& checks, int s,
               int i, int k) {
   const int t = s == kWaveSituation ? wave_table_index(i, k) : tsunami_table_index(i, k);
   const PressureTable& table = pressure.table[t];
   const int u = uniform_state(run, table.uplift);
   text_printf(f, "$R  %d\n", block_rows(run, s, k, u, table));
   text_printf(f, "$M1 %s%+7.3fm %s\n", run.design.tide_name[i].c_str(), run.design.tide_level[i],
-              case_title(run, s, k, partial_method(run)).c_str());
+              case_title(run, s, k, partial_factors_used(run)).c_str());
   put_form(f, 0, "1行.PFM");
   if (put_whole_case_note(f, run, s, u)) return;
   put_intensity(f, run, s, i, k, table);
-  if (s == kWaveSituation && run.design.uplift_reduction_mode != 0) put_reduction(f, run, k, table.uplift);
+  if (s == kWaveSituation && run.design.uplift_reduction_mode != 0) put_uplift_reduction(f, run, k, table.uplift);
   put_uplift_moment_table(run, k, table.uplift, f);
   put_form(f, 0, "2行.PFM");
-  if (partial_method(run)) put_uplift_design_table(run, checks, f, kLoadPatterns * i + 2 * s + k, i, s, k);
+  if (partial_factors_used(run)) put_uplift_design_table(run, checks, f, kLoadPatterns * i + 2 * s + k, i, s, k);
 }
 
 int pieces_of(const UpliftRecord& u) { return std::clamp(u.piece_count, 0, kUpliftPieceCapacity); }
@@ -139,9 +136,9 @@ void put_single_rows(std::FILE* f, const Run& run, int side, const UpliftRecords
     const UpliftRecord& u = uplift[i];
     put_form(f, 0, "MBM_HTB06.PFM");
     put_row_label(f, run, i, side);
-    if (std::fabs(u.piece_width[0]) < kNonZero) {
+    if (std::fabs(u.piece_width[0]) < kPieceNonZero) {
       text_printf(f, "02  考慮しない             \n03  %10.3f\n05  %12.3f\n", u.piece_force[0], u.piece_moment[0]);
-    } else if (std::fabs(u.piece_pressure[0]) >= kNonZero) {
+    } else if (std::fabs(u.piece_pressure[0]) >= kPieceNonZero) {
       text_printf(f, "02  1/2 ×%8.3f ×%7.3f\n03  %10.3f\n04  %8.3f\n05  %12.3f\n", u.piece_pressure[0],
                   u.piece_width[0], u.piece_force[0], u.piece_arm[0], u.piece_moment[0]);
     } else {
@@ -156,7 +153,7 @@ double uplift_factor(const Run& run, int s, int check) { return run.design.parti
 
 int put_uplift_moment_table(const Run& run, int side, const UpliftRecords& uplift, std::FILE* f) {
   const int n = point_count(run);
-  const bool partial = partial_method(run);
+  const bool partial = partial_factors_used(run);
   int pieces = 0;
   bool split = false;
   for (int i = 0; i < n; ++i) {
@@ -234,7 +231,7 @@ int write_youatsu_pdt(const Run& run, const PressureResults& pressure, const Che
   for (int s : {kWaveSituation, kTsunamiSituation})
     for (int i = 0; i < kTideSlots; ++i)
       for (int k = 0; k < 2; ++k)
-        if (case_studied(run, kLoadPatterns * i + 2 * s + k)) put_case(f, run, pressure, checks, s, i, k);
+        if (case_studied(run, kLoadPatterns * i + 2 * s + k)) put_youatsu_case(f, run, pressure, checks, s, i, k);
   text_printf(f, "$E\n");
   return 0;
 }

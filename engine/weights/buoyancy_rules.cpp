@@ -4,15 +4,12 @@
 
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
+#include "engine/weights/situation_indices.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine {
 
 namespace {
-
-constexpr int kWave = static_cast<int>(LoadSituation::Wave);
-constexpr int kEarthquake = static_cast<int>(LoadSituation::Earthquake);
-constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
 
 // The options of the buoyancy switch of a tsunami intensity case.
 constexpr int kSwitchBelowTide = 0;  // "静水面以下"
@@ -72,7 +69,7 @@ int buoyancy_rule_of_case(const Run& run, const PressureResults& pressure, int s
       return pressure.wave_overtop_flag[slot] == 1 ? kBuoyancyWholeRockFounded : kBuoyancyRockWave;
     return kBuoyancyDesignTide;
   }
-  if (situation == kEarthquake) return kBuoyancyDesignTide;
+  if (situation == kSeismic) return kBuoyancyDesignTide;
   if (run.design.intensity_input != 0) return rule_by_input_switch(run, slot, side);
   return tsunami_rule_by_formula(run, pressure, slot, side);
 }

@@ -12,17 +12,15 @@
 #include "engine/weights/polygon_split.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/weight_sums.h"
+#include "engine/weights/situation_indices.h"
 
 namespace qdx::engine {
 
 namespace {
 
-constexpr int kWave = static_cast<int>(LoadSituation::Wave);
-constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
 constexpr double kFar = 1000.0;       // a horizontal cut reaches past every block
 constexpr double kAboveCrest = 100.0;  // the whole-section level above the crest
 constexpr int kBuoyancyMode = 1;
-constexpr int kTideNotUsed = 2;
 
 bool below_or_at(double level, double bottom) { return std::fabs(level - bottom) < 0.0001 || level < bottom; }
 

@@ -12,8 +12,6 @@ using text::sj;
 
 namespace {
 
-const double kSqrt2 = std::sqrt(2.0);
-
 struct MemberNames {
   const char* first_name;
   const char* second_name;

@@ -4,10 +4,14 @@
 // and the merge of like members into a list.
 #pragma once
 
+#include <cmath>
+
 #include "engine/run/run.h"
 #include "engine/weights/weight_tables.h"
 
 namespace qdx::engine {
+
+inline const double kSqrt2 = std::sqrt(2.0);
 
 // Room layout of a caisson or cellular block with a caisson's wall layout.
 struct CaissonRooms {

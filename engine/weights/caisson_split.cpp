@@ -16,8 +16,6 @@ using text::sj;
 
 namespace {
 
-const double kSqrt2 = std::sqrt(2.0);
-
 bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 bool one_of(int c, std::initializer_list<int> values) {
   for (int v : values)

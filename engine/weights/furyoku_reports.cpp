@@ -6,6 +6,7 @@
 #include "engine/run/run_files.h"
 #include "engine/weights/weight_bundles.h"
 #include "engine/weights/weight_report_tables.h"
+#include "engine/weights/situation_indices.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {
@@ -14,11 +15,6 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr int kFuryokuEntry = 9;
-constexpr double kZero = 0.0001;
-constexpr int kTsunami = static_cast<int>(LoadSituation::Tsunami);
-
-void put_form(std::FILE* f, const char* form) { text_printf(f, "$0  %s\n", sj(form)); }
 void put_drawing(std::FILE* f, const std::string& name) { text_printf(f, "$0                  %s\n", name.c_str()); }
 
 bool partial_method(const Run& run) { return run.design.partial_factor_method == 1; }
@@ -33,7 +29,7 @@ bool slot_has_rule(const BuoyancyResults& b, int slot, int situation, int code) 
 // Opens a report of entry 9 with its title, stamp, chapter heading and
 // first spacer.
 text::CFile open_report(Run& run, const char* name, const char* title) {
-  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuEntry, name));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuReportEntry, name));
   std::FILE* f = out.get();
   text_printf(f, "%s\n", sj(title));
   put_pdt_stamp(f, run.run_stamp, run.design.data_file_name);
@@ -81,7 +77,7 @@ bool column_listed(const BuoyancyResults& b, int slot, int c) {
 // the water level itself.
 void put_unfactored_note(const Run& run, const BuoyancyResults& b, std::FILE* f, int t) {
   const PieceList& list = b.buoyancy_list[0][t];
-  if (std::fabs(list.base_level) < kZero) {
+  if (std::fabs(list.base_level) < kReportZero) {
     text_printf(f, "$2  3行.PFM\n");
     text_printf(f, "00   ※ 検討潮位が±0.000mのため、部分係数を考慮した滑動、転倒、支持力照査時における\n");
     text_printf(f, "01      潮位の設計用値は±0.000mとなる。よって、各照査時の浮力の設計用値として特性値\n");
@@ -139,9 +135,9 @@ void put_ordinary_slot(const Run& run, const BuoyancyResults& b, std::FILE* f, i
     }
     w = 1;
     text_printf(f, columns == 1 ? "$M2 各ブロックの浮力、浮心\n" : "$M3 各ブロックの浮力、浮心\n");
-    put_form(f, "1行.PFM");
+    put_report_form(f, "1行.PFM");
     put_block_table(run, f, list, ReportTableMode::Buoyancy);
-    put_form(f, "2行.PFM");
+    put_report_form(f, "2行.PFM");
     put_drawing(f, text::sj_format("FDVA%1d%1d.PZK", t, c));
     put_kentoten_table(run, b.buoyancy_sum(t, c), run.activity.active_sides_slot[t], ReportTableMode::Buoyancy,
                        columns == 1 ? 3 : c + 5, f, related_ok);
@@ -162,9 +158,9 @@ void put_whole_section(const Run& run, const BuoyancyResults& b, std::FILE* f, c
     if (s.note_rock) text_printf(f, "%02d   ※岩着式構造物で越波する場合は全断面に浮力を考慮する\n", note++);
   }
   text_printf(f, "$M2 各ブロックの浮力、浮心\n");
-  put_form(f, "1行.PFM");
+  put_report_form(f, "1行.PFM");
   put_block_table(run, f, b.whole_section_list, ReportTableMode::Buoyancy);
-  put_form(f, "2行.PFM");
+  put_report_form(f, "2行.PFM");
   put_drawing(f, "FDVA-ALL.PZK");
   put_kentoten_table(run, b.whole_section_sum(), run.activity.active_sides, ReportTableMode::Buoyancy, 3, f,
                      related_ok);
@@ -176,7 +172,7 @@ void put_whole_section(const Run& run, const BuoyancyResults& b, std::FILE* f, c
 const char* const kValueColumnHeadings[kBuoyancyValueColumns] = {
     "$M2 特性値", "$M2 滑動照査用", "$M2 転倒照査用", "$M2 支持力照査用(平均値)", "$M2 支持力照査用"};
 
-bool unfactored(const PieceList& list) { return std::fabs(list.level_factor - 1) < kZero; }
+bool unfactored(const PieceList& list) { return std::fabs(list.level_factor - 1) < kReportZero; }
 
 // One value column of a raised-level or line list: heading, block table,
 // drawing line and per-check-point table.
@@ -185,12 +181,12 @@ void put_tsunami_column(const Run& run, std::FILE* f, const PieceList& list, con
   const bool partial = partial_method(run);
   if (partial) {
     text_printf(f, "%s %+7.3fm\n", sj(kValueColumnHeadings[column]), list.cut_level);
-    put_form(f, "1行.PFM");
+    put_report_form(f, "1行.PFM");
   }
   text_printf(f, partial ? "$M3 各ブロックの浮力、浮心\n" : "$M2 各ブロックの浮力、浮心\n");
-  put_form(f, "1行.PFM");
+  put_report_form(f, "1行.PFM");
   put_block_table(run, f, list, ReportTableMode::Buoyancy);
-  put_form(f, "2行.PFM");
+  put_report_form(f, "2行.PFM");
   put_drawing(f, drawing);
   put_tsunami_kentoten_table(run, sums, sides, column, f, related_ok);
 }
@@ -310,7 +306,7 @@ int write_furyoku_tsunami_pdt(Run& run, const BuoyancyResults& b, int related_ok
         if (raised_or_line(rule(b, t, j, side))) marked[t] = any = true;
   if (!any) return 0;
   write_furyoku_tsunami_pza(run, b);
-  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuEntry, "FURYOKUA.PDT"));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuReportEntry, "FURYOKUA.PDT"));
   std::FILE* f = out.get();
   text_printf(f, "浮力の算定\n");
   put_pdt_stamp(f, run.run_stamp, run.design.data_file_name);
@@ -343,7 +339,7 @@ void write_rock_report(Run& run, const BuoyancyResults& b, const PressureResults
     text_printf(f, "$%1d  1行.PFM\n", v);
     v = 1;
     text_printf(f, "%s\n", sj(r.block_heading));
-    put_form(f, "2行.PFM");
+    put_report_form(f, "2行.PFM");
     if (!wave)
       text_printf(f, "00   岩着式構造物で越流しないため、前面水位、背面水位を結んだラインで浮力を求める。\n");
     else if (pressure.wave_overtop_flag[t] == 0)
@@ -351,7 +347,7 @@ void write_rock_report(Run& run, const BuoyancyResults& b, const PressureResults
     else
       text_printf(f, "00   岩着式構造物で越波するため、壁全体に浮力が作用するものとする。\n");
     put_block_table(run, f, wave ? b.rock_wave_list[t] : b.rock_tsunami_list[t], ReportTableMode::Buoyancy);
-    put_form(f, "2行.PFM");
+    put_report_form(f, "2行.PFM");
     put_drawing(f, text::sj_format(wave ? "FDVB%02d.PZK" : "FDVC%02d.PZK", t));
     put_kentoten_table(run, wave ? b.rock_wave_sum(t) : b.rock_tsunami_sum(t), 1, ReportTableMode::Buoyancy, 4, f,
                        related_ok);

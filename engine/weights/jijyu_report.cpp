@@ -6,6 +6,7 @@
 #include "engine/run/run_files.h"
 #include "engine/weights/weight_bundles.h"
 #include "engine/weights/weight_report_tables.h"
+#include "engine/weights/situation_indices.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {
@@ -13,13 +14,6 @@ namespace {
 
 using text::sj;
 using text::text_printf;
-
-constexpr int kJijyuEntry = 8;
-constexpr int kTideNotUsed = 2;
-constexpr double kZero = 0.0001;
-constexpr int kWave = 0, kSeismic = 1, kTsunami = 2;
-
-void put_form(std::FILE* f, const char* form) { text_printf(f, "$0  %s\n", sj(form)); }
 
 // One pass of the report: one water level, or the whole wall.
 struct Pass {
@@ -51,28 +45,24 @@ void put_design_table_slide(const Pass& p, const KentotenWeightSet& sums, int le
   for (int i = 0; i < n; ++i) keep += sums[i].entry_count + 1 + (p.related_ok() == 0 ? 1 : 0);
   text_printf(f, "$R  %d\n", keep);
   if (level > 0) p.design_heading(level, s);
-  put_form(f, "1行.PFM");
-  put_form(f, "1行.PFM");
+  put_report_form(f, "1行.PFM");
+  put_report_form(f, "1行.PFM");
   text_printf(f, "00  ［滑動］\n");
-  put_form(f, "MBM_BV09.PFM");
+  put_report_form(f, "MBM_BV09.PFM");
   for (int i = 0; i < n; ++i) {
     const KentotenWeight& w = sums[i];
     for (int j = 0; j < w.entry_count; ++j) {
-      put_form(f, "MBM_BV10.PFM");
+      put_report_form(f, "MBM_BV10.PFM");
       text_printf(f, "01  %s\n02  %s\n03  %10.3f\n04  %4.2f\n05  %10.3f\n", w.entry_letter[j].c_str(),
                   w.entry_name[j].c_str(), w.entry_weight_base[j], w.weight_factor[j], w.design_weight[j]);
     }
-    put_form(f, "MBM_BV11.PFM");
+    put_report_form(f, "MBM_BV11.PFM");
     put_point_total_label(p.run, f, i, p.run.check_points[i].check_level);
     // The total's field is set off by a tab, as the viewer's form expects.
     text_printf(f, "05\t%10.3f\n", w.sum_weight);
-    if (p.related_ok() == 0) put_form(f, "MBM_BV12.PFM");
+    if (p.related_ok() == 0) put_report_form(f, "MBM_BV12.PFM");
   }
-  put_form(f, "1行.PFM");
-}
-
-bool carried(const KentotenWeight& w) {
-  return std::fabs(w.shift_moment_point) > kZero || std::fabs(w.shift_moment_negative) > kZero;
+  put_report_form(f, "1行.PFM");
 }
 
 // The design weights and moments of the overturning check (kind 1) or of
@@ -84,40 +74,40 @@ void put_design_table_moment(const Pass& p, const KentotenWeightSet& sums, int s
   const int n = p.points();
   int keep = 1 + ((!both && kind == 1) ? 2 : 3) + (kind == 1 ? 1 : 2);
   for (int i = 0; i < n; ++i) {
-    const bool carry_row = p.related_ok() == 1 && i < n - 1 && carried(sums[i]);
+    const bool carry_row = p.related_ok() == 1 && i < n - 1 && moments_carried(sums[i]);
     keep += sums[i].entry_count + 1 + (p.related_ok() == 0 ? 1 : 0) + (carry_row ? 1 : 0);
   }
   text_printf(f, "$R  %d\n", keep);
-  put_form(f, "1行.PFM");
+  put_report_form(f, "1行.PFM");
   text_printf(f, kind == 1 ? "00  ［転倒］\n" : "00  ［支持力:平均値］\n");
-  if (kind == 1) put_form(f, both ? "MBM_BV18.PFM" : "MBM_BV13.PFM");
-  else put_form(f, both ? "MBM_BV22.PFM" : "MBM_BV17.PFM");
+  if (kind == 1) put_report_form(f, both ? "MBM_BV18.PFM" : "MBM_BV13.PFM");
+  else put_report_form(f, both ? "MBM_BV22.PFM" : "MBM_BV17.PFM");
   const char* row = both ? "MBM_BV19.PFM" : "MBM_BV14.PFM";
   for (int i = 0; i < n; ++i) {
     const KentotenWeight& w = sums[i];
     for (int j = 0; j < w.entry_count; ++j) {
-      put_form(f, row);
+      put_report_form(f, row);
       text_printf(f, "01  %s\n02  %s\n03  %10.3f\n04  %4.2f\n05  %10.3f\n", w.entry_letter[j].c_str(),
                   w.entry_name[j].c_str(), w.entry_weight_base[j], w.weight_factor[j], w.design_weight[j]);
       text_printf(f, "06  %7.3f\n07  %10.3f\n", b == 0 ? w.arm_point[j] : w.arm_negative[j],
                   b == 0 ? w.moment_point[j] : w.moment_negative[j]);
       if (both) text_printf(f, "08  %7.3f\n09  %10.3f\n", w.arm_negative[j], w.moment_negative[j]);
     }
-    put_form(f, both ? "MBM_BV20.PFM" : "MBM_BV15.PFM");
+    put_report_form(f, both ? "MBM_BV20.PFM" : "MBM_BV15.PFM");
     put_point_total_label(p.run, f, i, p.run.check_points[i].check_level);
     text_printf(f, "05  %10.3f\n07  %10.3f\n", w.sum_weight, b == 0 ? w.sum_moment_point : w.sum_moment_negative);
     if (both) text_printf(f, "09  %10.3f\n", w.sum_moment_negative);
     if (i == n - 1) continue;
     if (p.related_ok() == 0) {
-      put_form(f, both ? "MBM_BV21.PFM" : "MBM_BV16.PFM");
-    } else if (p.related_ok() == 1 && carried(w)) {
-      put_form(f, row);
+      put_report_form(f, both ? "MBM_BV21.PFM" : "MBM_BV16.PFM");
+    } else if (p.related_ok() == 1 && moments_carried(w)) {
+      put_report_form(f, row);
       text_printf(f, "06  %7.3f\n07  %10.3f\n", b == 0 ? w.shift_x_point : w.shift_x_negative,
                   b == 0 ? w.shift_moment_point : w.shift_moment_negative);
       if (both) text_printf(f, "08  %7.3f\n09  %10.3f\n", w.shift_x_negative, w.shift_moment_negative);
     }
   }
-  put_form(f, kind == 1 ? "1行.PFM" : "2行.PFM");
+  put_report_form(f, kind == 1 ? "1行.PFM" : "2行.PFM");
 }
 
 // The labels of the inertia table by column and method.
@@ -157,48 +147,48 @@ void put_kanseiryoku_table(const Pass& p, const KentotenWeightSet& sums, int sid
   const KentotenWeight& first = sums[0];
   if (c == 0) {
     text_printf(f, partial ? "$M%1d 慣性力およびモーメント(特性値)\n" : "$M%1d 検討点毎の慣性力\n", level);
-    put_form(f, "1行.PFM");
+    put_report_form(f, "1行.PFM");
     if (both) text_printf(f, "00    Kh = %1.3f\n", first.kh_design);
   } else {
     if (level > 0) {
       text_printf(f, "$M%1d 慣性力およびモーメント(設計用値:%s)\n", level, p.situation(kSeismic));
-      put_form(f, "1行.PFM");
+      put_report_form(f, "1行.PFM");
     }
-    put_form(f, "1行.PFM");
+    put_report_form(f, "1行.PFM");
     const char* check = c == 5 ? "[滑動]" : c == 6 ? "[転倒]" : "[支持力]";
     text_printf(f, "00   %s  γ$SKh$Z・Kh = %1.2f × %1.3f = %1.3f\n", sj(check), first.kh_factor, first.kh,
                 first.kh_design);
   }
-  put_form(f, both ? "MBM_BH06.PFM" : "MBM_BH01.PFM");
+  put_report_form(f, both ? "MBM_BH06.PFM" : "MBM_BH01.PFM");
   const InertiaLabels labels = inertia_labels(c, partial);
   for (const char* label : labels.text) text_printf(f, "%s\n", sj(label));
   const char* row = both ? "MBM_BH07.PFM" : "MBM_BH02.PFM";
   for (int i = 0; i < n; ++i) {
     const KentotenWeight& w = sums[i];
     for (int j = 0; j < w.entry_count; ++j) {
-      put_form(f, row);
+      put_report_form(f, row);
       text_printf(f, "01  %s\n02  %s\n03  %10.3f\n04  %5.3f\n05  %10.3f\n", w.entry_letter[j].c_str(),
                   w.entry_name[j].c_str(), w.design_weight[j], w.kh_design, w.inertia[j]);
       text_printf(f, "06  %8.3f\n07  %10.3f\n", b == 0 ? w.lever_point[j] : w.lever_negative[j],
                   b == 0 ? w.inertia_moment_point[j] : w.inertia_moment_negative[j]);
       if (both) text_printf(f, "08  %8.3f\n09  %10.3f\n", w.lever_negative[j], w.inertia_moment_negative[j]);
     }
-    put_form(f, both ? "MBM_BH08.PFM" : "MBM_BH03.PFM");
+    put_report_form(f, both ? "MBM_BH08.PFM" : "MBM_BH03.PFM");
     put_inertia_total_label(p, i, b, both);
     text_printf(f, "05  %10.3f\n07  %10.3f\n", w.sum_inertia,
                 b == 0 ? w.sum_inertia_moment_point : w.sum_inertia_moment_negative);
     if (both) text_printf(f, "09  %10.3f\n", w.sum_inertia_moment_negative);
     if (i == n - 1) continue;
     if (p.related_ok() == 0) {
-      put_form(f, both ? "MBM_BH09.PFM" : "MBM_BH04.PFM");
+      put_report_form(f, both ? "MBM_BH09.PFM" : "MBM_BH04.PFM");
     } else if (p.related_ok() == 1) {
-      put_form(f, row);
+      put_report_form(f, row);
       text_printf(f, "06  %8.3f\n07  %10.3f\n", b == 0 ? w.shift_y_point : w.shift_y_negative,
                   b == 0 ? w.shift_inertia_moment_point : w.shift_inertia_moment_negative);
       if (both) text_printf(f, "08  %8.3f\n09  %10.3f\n", w.shift_y_negative, w.shift_inertia_moment_negative);
     }
   }
-  put_form(f, "1行.PFM");
+  put_report_form(f, "1行.PFM");
 }
 
 // Both sides are shown only where some check point's two pivots differ in
@@ -212,13 +202,13 @@ void put_kanseiryoku(const Pass& p, const KentotenWeightSet& sums, int sides, in
   bool same_levels = true;
   for (int i = 0; i < p.points(); ++i) {
     const CheckPoint& cp = p.run.check_points[i];
-    if (std::fabs(cp.check_level - cp.negative_level) > kZero) same_levels = false;
+    if (std::fabs(cp.check_level - cp.negative_level) > kReportZero) same_levels = false;
   }
   put_kanseiryoku_table(p, sums, same_levels ? 1 : 3, level, column);
 }
 
 void put_note(std::FILE* f, const char* form, const char* note) {
-  put_form(f, form);
+  put_report_form(f, form);
   text_printf(f, "%s\n", sj(note));
 }
 
@@ -273,7 +263,7 @@ void put_inertia(const Pass& p) {
   int level = p.level;
   if (!names.empty()) {
     text_printf(p.f, "$M%1d 慣性力およびモーメント(設計用値:%s)\n", p.level, p.situation(kSeismic));
-    put_form(p.f, "2行.PFM");
+    put_report_form(p.f, "2行.PFM");
     text_printf(p.f, "00    ※ %s照査時の部分係数は1.0のため、設計用値として特性値を使用する。\n", sj(names.c_str()));
     level = 0;
   }
@@ -286,9 +276,9 @@ void put_inertia(const Pass& p) {
 
 void put_pass(const Pass& p) {
   text_printf(p.f, "$M%1d 各ブロックの重量、重心\n", p.level);
-  put_form(p.f, "1行.PFM");
+  put_report_form(p.f, "1行.PFM");
   put_block_table(p.run, p.f, p.weights.jijyu_piece_lists[p.slot], ReportTableMode::Weight);
-  put_form(p.f, "2行.PFM");
+  put_report_form(p.f, "2行.PFM");
   text_printf(p.f, "$0                  BDV%02d.PZK\n", p.slot);
   put_kentoten_table(p.run, p.sums(0), p.sides, ReportTableMode::Weight, p.level, p.f, p.related_ok());
   if (p.run.design.partial_factor_method == 1) {
@@ -316,7 +306,7 @@ std::string make_shousa_names(int slide, int turn, int bearing) {
 
 int write_jijyu_pdt(Run& run, const WeightResults& weights) {
   write_jijyu_pza(run, weights);
-  text::CFile out = open_output(run, run.report_numbers.file_name(kJijyuEntry, "JIJYU.PDT"));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kJijyuReportEntry, "JIJYU.PDT"));
   std::FILE* f = out.get();
   const DesignConditions& d = run.design;
   const CaseActivity& a = run.activity;

@@ -11,8 +11,6 @@ namespace {
 
 using text::text_printf;
 
-constexpr int kTideNotUsed = 2;
-
 int points_in_use(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
 
 // ",a点 < +1.000m 面 >" or ",Sec.1 < +1.000m 面 >", without a line end.

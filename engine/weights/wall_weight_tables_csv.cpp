@@ -9,8 +9,6 @@ namespace {
 
 using text::text_printf;
 
-constexpr int kTideNotUsed = 2;
-
 void put_piece_elements(const BlockPiece& p, std::FILE* f) {
   text_printf(f, ",,〈%s〉 caltype=%d  部分係数No=%d   中詰め材控除SW=%d\n", p.name.c_str(), p.calc_mode,
               p.weight_class, p.piece_kind);
@@ -71,7 +69,7 @@ void write_weight_table(const Run& run, const WeightResults& weights) {
 
 // Columns 1..4, 5..8 and 9..12 belong to the wave, seismic and tsunami
 // situations and are listed when the slot studies that situation.
-bool column_listed(const Run& run, int slot, int column) {
+bool csv_column_listed(const Run& run, int slot, int column) {
   if (column == 0) return true;
   switch ((column - 1) / 4) {
     case 0: return run.activity.wave_active_slot[slot] != 0;
@@ -88,7 +86,7 @@ void write_design_tide_table(const Run& run, const BuoyancyResults& buoyancy) {
   for (int t = 0; t < kTideSlots; ++t) {
     if (dc.tide_used[t] == kTideNotUsed) continue;
     for (int c = 0; c < kFactorColumns; ++c) {
-      if (!column_listed(run, t, c)) continue;
+      if (!csv_column_listed(run, t, c)) continue;
       const PieceList& list = buoyancy.buoyancy_list[c][t];
       text_printf(f, "【%s】 %s%+7.3fm  kntwtl=%1.2f×%1.3f=%+7.3fm\n", text::sj(factor_column_label(c)), dc.tide_name[t].c_str(),
                   dc.tide_level[t], list.level_factor, list.base_level, list.cut_level);

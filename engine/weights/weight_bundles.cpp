@@ -13,8 +13,6 @@ namespace {
 
 using text::sj_format;
 
-constexpr int kTideNotUsed = 2;
-constexpr int kJijyuEntry = 8, kFuryokuEntry = 9;
 constexpr double kUnfactored = 0.0001;
 // Label codes of the extra level (draw_suii_labels).
 constexpr int kNoLevel = 0, kWaveActionTop = 1, kFrontLevel = -1, kRearLevel = -2;
@@ -60,7 +58,7 @@ void draw_line_figures(Run& run, std::FILE* f, const PieceFigureScale& sc, const
 }  // namespace
 
 int write_jijyu_pza(Run& run, const WeightResults& weights) {
-  text::CFile out = open_output(run, run.report_numbers.file_name(kJijyuEntry, "JIJYU.PZA"));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kJijyuReportEntry, "JIJYU.PZA"));
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   for (int t = 0; t < kTideSlots; ++t) {
     if (weights.weight_level_independent == 1 && t > 0) break;
@@ -72,7 +70,7 @@ int write_jijyu_pza(Run& run, const WeightResults& weights) {
 }
 
 int write_furyoku_pza(Run& run, const BuoyancyResults& b) {
-  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuEntry, "FURYOKUA.PZA"));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuReportEntry, "FURYOKUA.PZA"));
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   for (int t = 0; t < kTideSlots; ++t) {
     if (!tide_in_use(run, t) || b.buoyancy_computed[t] == 0) continue;
@@ -91,7 +89,7 @@ int write_furyoku_pza(Run& run, const BuoyancyResults& b) {
 }
 
 int write_furyoku_tsunami_pza(Run& run, const BuoyancyResults& b) {
-  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuEntry, "FURYOKUD.PZA"));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuReportEntry, "FURYOKUD.PZA"));
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   draw_raised_figures(run, out.get(), sc, b, 0);
   draw_raised_figures(run, out.get(), sc, b, 1);
@@ -100,7 +98,7 @@ int write_furyoku_tsunami_pza(Run& run, const BuoyancyResults& b) {
 }
 
 int write_furyoku_ganchaku_pza(Run& run, const BuoyancyResults& b, const PressureResults& pressure) {
-  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuEntry, "FURYOKUB.PZA"));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuReportEntry, "FURYOKUB.PZA"));
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   for (int t = 0; t < kTideSlots; ++t) {
     if (!tide_in_use(run, t)) continue;
@@ -113,7 +111,7 @@ int write_furyoku_ganchaku_pza(Run& run, const BuoyancyResults& b, const Pressur
 }
 
 int write_furyoku_ganchaku_tsunami_pza(Run& run, const BuoyancyResults& b, const PressureResults& pressure) {
-  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuEntry, "FURYOKUC.PZA"));
+  text::CFile out = open_output(run, run.report_numbers.file_name(kFuryokuReportEntry, "FURYOKUC.PZA"));
   const PieceFigureScale sc = piece_figure_scale(calc_draw_extent(run));
   for (int t = 0; t < kTideSlots; ++t) {
     if (run.design.case_switch[t][static_cast<int>(LoadPattern::Push)] == kCaseSkipped) continue;

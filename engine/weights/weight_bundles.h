@@ -11,6 +11,10 @@
 
 namespace qdx::engine {
 
+// Report entries of the self-weight and the buoyancy reports.
+constexpr int kJijyuReportEntry = 8;
+constexpr int kFuryokuReportEntry = 9;
+
 // "%02dJIJYU.PZA" (report entry 8): "BDV%02d.PZK" per water level in use,
 // or slot 0 alone when the weights do not depend on the water level.
 int write_jijyu_pza(Run& run, const WeightResults& weights);

@@ -13,11 +13,9 @@ namespace {
 using text::sj;
 using text::text_printf;
 
-constexpr double kZero = 0.0001;
 // A keep line longer than a page would only push the group to a page of its own.
 constexpr int kKeepLimit = 50;
 
-void put_form(std::FILE* f, const char* form) { text_printf(f, "$0  %s\n", sj(form)); }
 void put_keep(std::FILE* f, int lines) { text_printf(f, "$R  %d\n", lines); }
 
 // ---------------------------------------------------------------------------
@@ -62,7 +60,7 @@ struct Group {
   const char* by_mode(const char* weight, const char* buoyancy) const { return mode == 0 ? weight : buoyancy; }
   const BlockTableTexts& texts() const { return kBlockTexts[mode]; }
 
-  void spacer() const { put_form(f, first ? "1行Z.PFM" : "2行Z.PFM"); }
+  void spacer() const { put_report_form(f, first ? "1行Z.PFM" : "2行Z.PFM"); }
   // The block line, with a trailing blank in most groups.
   void block_line(bool trailing_blank = true) const {
     text_printf(f, trailing_blank ? "00  《%c:%s》 \n" : "00  《%c:%s》\n", letter(), p.name.c_str());
@@ -80,7 +78,7 @@ void put_plain_group(const Group& g) {
   const int n = g.n();
   g.open(n + 2 + (n > 1 ? 1 : 0) + g.spacer_lines());
   if (n < 2) {
-    put_form(g.f, g.by_mode("MBM_BK03.PFM", "MBM_BK14.PFM"));
+    put_report_form(g.f, g.by_mode("MBM_BK03.PFM", "MBM_BK14.PFM"));
     text_printf(g.f, "00        底辺 × 高さ ×%s\n", sj(g.texts().unit_label));
     text_printf(g.f, "01  %d\n", 1);
     text_printf(g.f, "02  %s%6.3f×%6.3f×%6.3f\n", sj(shape_prefix(p.divisor[0])), p.base[0], p.height[0], p.gamma[0]);
@@ -88,18 +86,18 @@ void put_plain_group(const Group& g) {
     return;
   }
   const char* head = g.by_mode("MBM_BK00.PFM", "MBM_BK11.PFM");
-  put_form(g.f, head);
+  put_report_form(g.f, head);
   text_printf(g.f, "01        底辺 × 高さ ×%s\n", sj(g.texts().unit_label));
   text_printf(g.f, "$H  %s\n", sj(head));
   text_printf(g.f, "01        底辺 × 高さ ×%s\n", sj(g.texts().unit_label));
   for (int k = 0; k < n; ++k) {
-    put_form(g.f, g.by_mode("MBM_BK01.PFM", "MBM_BK12.PFM"));
+    put_report_form(g.f, g.by_mode("MBM_BK01.PFM", "MBM_BK12.PFM"));
     text_printf(g.f, "01  %d\n", k + 1);
     text_printf(g.f, "02  %s%6.3f×%6.3f×%6.3f\n", sj(shape_prefix(p.divisor[k])), p.base[k], p.height[k], p.gamma[k]);
     text_printf(g.f, "03  %9.3f\n04  %8.3f\n05  %8.3f\n06  %10.3f\n07  %10.3f\n", p.weight[k], p.gx[k], p.gy[k],
                 p.moment_x[k], p.moment_y[k]);
   }
-  put_form(g.f, g.by_mode("MBM_BK02.PFM", "MBM_BK13.PFM"));
+  put_report_form(g.f, g.by_mode("MBM_BK02.PFM", "MBM_BK13.PFM"));
   text_printf(g.f, "03  %9.3f\n04  %8.3f\n05  %8.3f\n06  %10.3f\n07  %10.3f\n", p.sum_weight, p.piece_gx, p.piece_gy,
               p.sum_moment_x, p.sum_moment_y);
   text_printf(g.f, "$H  \n");
@@ -112,7 +110,7 @@ void put_plain_length_group(const Group& g) {
   const int rows = (n > 1 && g.mode == 0) ? 2 * n + 3 : n + 3;
   g.open(rows + (n > 1 ? 1 : 0) + g.spacer_lines());
   if (n < 2) {
-    put_form(g.f, g.by_mode("MBM_BK30.PFM", "MBM_BK31.PFM"));
+    put_report_form(g.f, g.by_mode("MBM_BK30.PFM", "MBM_BK31.PFM"));
     text_printf(g.f, "00        底辺 × 高さ × 延長 ×%s\n", sj(g.texts().unit_label));
     text_printf(g.f, "01  %d\n", 1);
     text_printf(g.f, "02  %s%6.3f×%6.3f×%6.3f×%6.3f\n", sj(shape_prefix(p.divisor[0])), p.base[0], p.height[0],
@@ -123,22 +121,22 @@ void put_plain_length_group(const Group& g) {
     return;
   }
   const char* head = g.by_mode("MBM_BK22.PFM", "MBM_BK26.PFM");
-  put_form(g.f, head);
+  put_report_form(g.f, head);
   text_printf(g.f, "01        底辺 × 高さ × 延長 ×%s\n", sj(g.texts().unit_label));
   text_printf(g.f, "$H  %s\n", sj(head));
   text_printf(g.f, "01        底辺 × 高さ × 延長 ×%s\n", sj(g.texts().unit_label));
   for (int k = 0; k < n; ++k) {
-    put_form(g.f, g.by_mode("MBM_BK23.PFM", "MBM_BK27.PFM"));
+    put_report_form(g.f, g.by_mode("MBM_BK23.PFM", "MBM_BK27.PFM"));
     text_printf(g.f, "01  %d\n", k + 1);
     text_printf(g.f, "02  %s%6.3f×%6.3f×%6.3f×%6.3f\n", sj(shape_prefix(p.divisor[k])), p.base[k], p.height[k],
                 p.extension[k], p.gamma[k]);
     text_printf(g.f, "03  %10.3f\n04  %8.3f\n05  %8.3f\n06  %11.3f\n07  %11.3f\n", p.weight[k], p.gx[k], p.gy[k],
                 p.moment_x[k], p.moment_y[k]);
   }
-  put_form(g.f, g.by_mode("MBM_BK24.PFM", "MBM_BK28.PFM"));
+  put_report_form(g.f, g.by_mode("MBM_BK24.PFM", "MBM_BK28.PFM"));
   text_printf(g.f, "03  %10.3f\n04  %8.3f\n05  %8.3f\n06  %11.3f\n07  %11.3f\n", p.sum_weight, p.piece_gx, p.piece_gy,
               p.sum_moment_x, p.sum_moment_y);
-  put_form(g.f, g.by_mode("MBM_BK25.PFM", "MBM_BK29.PFM"));
+  put_report_form(g.f, g.by_mode("MBM_BK25.PFM", "MBM_BK29.PFM"));
   text_printf(g.f, "01  1m当り重量 W(kN/m)  (L=%6.3fm)\n", p.metre_length);
   text_printf(g.f, "03  %9.3f\n", p.weight_per_metre);
   text_printf(g.f, "$H  \n");
@@ -150,24 +148,24 @@ void put_named_member_group(const Group& g) {
   const BlockPiece& p = g.p;
   g.spacer();
   text_printf(g.f, "00  《%c:%s》  γ=%7.3f(kN/m$U3$Z)\n", g.letter(), p.name.c_str(), p.gamma[0]);
-  put_form(g.f, "MBM_BK51.PFM");
+  put_report_form(g.f, "MBM_BK51.PFM");
   text_printf(g.f, "$H  MBM_BK51.PFM\n");
   for (int k = 0; k < g.n(); ++k) {
     const bool new_name = k == 0 || p.elem_name[k] != p.elem_name[k - 1] || p.elem_sub_name[k] != p.elem_sub_name[k - 1];
     if (new_name) {
-      put_form(g.f, "MBM_BK52.PFM");
+      put_report_form(g.f, "MBM_BK52.PFM");
       text_printf(g.f, "01  %-12s\n02  %-12s\n", p.elem_name[k].c_str(), p.elem_sub_name[k].c_str());
     } else {
-      put_form(g.f, "MBM_BK53.PFM");
+      put_report_form(g.f, "MBM_BK53.PFM");
     }
     text_printf(g.f, "03  %6.3f×%6.3f×%6.3f%s\n", p.base[k], p.extension[k], p.height[k], sj(shape_suffix(p.divisor[k])));
     text_printf(g.f, "04  %3d\n05  %9.3f\n06  %10.3f\n07  %7.3f\n08  %11.3f\n09  %7.3f\n10  %11.3f\n", p.multiplier[k],
                 p.volume[k], p.weight[k], p.gx[k], p.moment_x[k], p.gy[k], p.moment_y[k]);
   }
-  put_form(g.f, "MBM_BK54.PFM");
+  put_report_form(g.f, "MBM_BK54.PFM");
   text_printf(g.f, "01  %9.3f\n02  %10.3f\n03  %7.3f\n04  %11.3f\n05  %7.3f\n06  %11.3f\n", p.sum_volume, p.sum_weight,
               p.piece_gx, p.sum_moment_x, p.piece_gy, p.sum_moment_y);
-  put_form(g.f, "MBM_BK55.PFM");
+  put_report_form(g.f, "MBM_BK55.PFM");
   text_printf(g.f, "01  1m当り重量 W(kN/m)   (L=%6.3fm)\n", p.metre_length);
   text_printf(g.f, "02  %10.3f\n", p.weight_per_metre);
   text_printf(g.f, "$H  \n");
@@ -180,29 +178,29 @@ void put_member_group(const Group& g) {
   put_keep(g.f, 2 * n + 8 + g.spacer_lines());
   g.spacer();
   g.block_line(false);
-  put_form(g.f, "MBM_BK04.PFM");
+  put_report_form(g.f, "MBM_BK04.PFM");
   text_printf(g.f, "01  %s\n02  %s\n", sj(g.texts().column_pair[0]), sj(g.texts().column_pair[1]));
   for (int k = 0; k < n; ++k) {
-    put_form(g.f, "MBM_BK05.PFM");
+    put_report_form(g.f, "MBM_BK05.PFM");
     text_printf(g.f, "01  %-16s\n", p.elem_name[k].c_str());
     text_printf(g.f, "02  %6.3f×%6.3f×%6.3f%s\n", p.base[k], p.extension[k], p.height[k], sj(shape_suffix(p.divisor[k])));
     text_printf(g.f, "03  %3d\n04  %9.3f\n05  %7.3f\n06  %10.3f\n", p.multiplier[k], p.volume[k], p.gamma[k],
                 p.weight[k]);
   }
-  put_form(g.f, "MBM_BK06.PFM");
+  put_report_form(g.f, "MBM_BK06.PFM");
   text_printf(g.f, "01   計\n02  %9.3f\n03  %10.3f\n", p.sum_volume, p.sum_weight);
-  put_form(g.f, "MBM_BK07.PFM");
+  put_report_form(g.f, "MBM_BK07.PFM");
   text_printf(g.f, "01  1m当り重量 W(kN/m)  (L=%6.3fm)\n", p.metre_length);
   text_printf(g.f, "03  %10.3f\n", p.weight_per_metre);
-  put_form(g.f, "1行.PFM");
-  put_form(g.f, g.by_mode("MBM_BK08.PFM", "MBM_BK15.PFM"));
+  put_report_form(g.f, "1行.PFM");
+  put_report_form(g.f, g.by_mode("MBM_BK08.PFM", "MBM_BK15.PFM"));
   for (int k = 0; k < n; ++k) {
-    put_form(g.f, g.by_mode("MBM_BK09.PFM", "MBM_BK16.PFM"));
+    put_report_form(g.f, g.by_mode("MBM_BK09.PFM", "MBM_BK16.PFM"));
     text_printf(g.f, "01  %-16s\n", p.elem_name[k].c_str());
     text_printf(g.f, "02  %10.3f\n03  %7.3f\n04  %7.3f\n05  %11.3f\n06  %11.3f\n", p.weight[k], p.gx[k], p.gy[k],
                 p.moment_x[k], p.moment_y[k]);
   }
-  put_form(g.f, g.by_mode("MBM_BK10.PFM", "MBM_BK17.PFM"));
+  put_report_form(g.f, g.by_mode("MBM_BK10.PFM", "MBM_BK17.PFM"));
   text_printf(g.f, "01   計\n02  %10.3f\n03  %7.3f\n04  %7.3f\n05  %11.3f\n06  %11.3f\n", p.sum_weight, p.piece_gx,
               p.piece_gy, p.sum_moment_x, p.sum_moment_y);
 }
@@ -211,7 +209,7 @@ void put_member_group(const Group& g) {
 void put_layer_volume_group(const Group& g) {
   const BlockPiece& p = g.p;
   g.open(3 + g.spacer_lines());
-  put_form(g.f, g.by_mode("MBM_BK03.PFM", "MBM_BK14.PFM"));
+  put_report_form(g.f, g.by_mode("MBM_BK03.PFM", "MBM_BK14.PFM"));
   text_printf(g.f, "00       V   /    L  × %s\n", sj(g.texts().unit_label));
   text_printf(g.f, "01  %d\n", 1);
   text_printf(g.f, "02    %6.3f / %6.3f×%6.3f  \n", p.volume[0], p.metre_length, p.gamma[0]);
@@ -224,20 +222,20 @@ void put_sloped_group(const Group& g) {
   const int n = g.n();
   g.open((n == 1 ? 3 : n + 3) + g.spacer_lines());
   if (n == 1) {
-    put_form(g.f, "MBM_BK18.PFM");
+    put_report_form(g.f, "MBM_BK18.PFM");
     text_printf(g.f, "01  %6.3f×%6.3f×%6.3f\n", p.base[0], p.height[0], p.gamma[0]);
     text_printf(g.f, "03  %10.3f\n04  %8.3f\n", p.weight[0], p.gx[0]);
     return;
   }
-  put_form(g.f, "MBM_BK19.PFM");
+  put_report_form(g.f, "MBM_BK19.PFM");
   for (int k = 0; k < n; ++k) {
-    put_form(g.f, "MBM_BK20.PFM");
+    put_report_form(g.f, "MBM_BK20.PFM");
     text_printf(g.f, "01  %-16s\n", p.elem_name[k].c_str());
     text_printf(g.f, "02  %6.3f×%6.3f×%6.3f%s\n", p.base[k], p.height[k], p.gamma[k], sj(shape_suffix(p.divisor[k])));
     text_printf(g.f, "03  %2d\n04  %9.3f\n05  %8.3f\n06  %10.3f\n", p.multiplier[k], p.weight[k], p.gx[k],
                 p.moment_x[k]);
   }
-  put_form(g.f, "MBM_BK21.PFM");
+  put_report_form(g.f, "MBM_BK21.PFM");
   text_printf(g.f, "04  %9.3f\n05  %8.3f\n06  %10.3f\n", p.sum_weight, p.piece_gx, p.sum_moment_x);
 }
 
@@ -247,9 +245,9 @@ void put_sloped_length_group(const Group& g) {
   const int n = g.n();
   g.spacer();
   g.block_line();
-  put_form(g.f, "MBM_BK36.PFM");
+  put_report_form(g.f, "MBM_BK36.PFM");
   for (int k = 0; k < n; ++k) {
-    put_form(g.f, "MBM_BK37.PFM");
+    put_report_form(g.f, "MBM_BK37.PFM");
     text_printf(g.f, "01  %-16s\n", p.elem_name[k].c_str());
     text_printf(g.f, "11  %s%6.3f×%6.3f×%6.3f×%6.3f", sj(shape_prefix(p.divisor[k])), p.base[k], p.height[k],
                 p.extension[k], p.gamma[k]);
@@ -260,10 +258,10 @@ void put_sloped_length_group(const Group& g) {
     text_printf(g.f, "12  %10.3f\n13  %8.3f\n14  %11.3f\n", p.weight[k], p.gx[k], p.moment_x[k]);
   }
   if (n > 1) {
-    put_form(g.f, "MBM_BK38.PFM");
+    put_report_form(g.f, "MBM_BK38.PFM");
     text_printf(g.f, "02  %10.3f\n03  %8.3f\n04  %11.3f\n", p.sum_weight, p.piece_gx, p.sum_moment_x);
   }
-  put_form(g.f, "MBM_BK39.PFM");
+  put_report_form(g.f, "MBM_BK39.PFM");
   text_printf(g.f, "01  1m当り重量 W(kN/m)  (L=%6.3fm)\n", p.metre_length);
   text_printf(g.f, "02  %10.3f\n", p.weight_per_metre);
 }
@@ -338,9 +336,6 @@ void kentoten_labels(const Run& run, ReportTableMode mode, bool design, const ch
 }
 
 double shift_moment(const KentotenWeight& w, int b) { return b == 0 ? w.shift_moment_point : w.shift_moment_negative; }
-bool carried(const KentotenWeight& w) {
-  return std::fabs(w.shift_moment_point) > kZero || std::fabs(w.shift_moment_negative) > kZero;
-}
 
 void put_kentoten_rows(const Run& run, const KentotenWeightSet& sums, int sides, const KentotenLayout& layout,
                        std::FILE* f, int related_block_ok) {
@@ -349,40 +344,40 @@ void put_kentoten_rows(const Run& run, const KentotenWeightSet& sums, int sides,
   const int points = report_point_count(run);
   int keep = 2 + (both ? 3 : 2) + layout.keep_tail;
   for (int i = 0; i < points; ++i) {
-    const bool extra = i < points - 1 && (related_block_ok == 0 || (related_block_ok == 1 && carried(sums[i])));
+    const bool extra = i < points - 1 && (related_block_ok == 0 || (related_block_ok == 1 && moments_carried(sums[i])));
     keep += sums[i].entry_count + 1 + (extra ? 1 : 0);
   }
   put_keep(f, keep);
   text_printf(f, "%s\n", layout.heading.c_str());
-  put_form(f, "1行.PFM");
-  put_form(f, both ? "MBM_BV05.PFM" : "MBM_BV01.PFM");
+  put_report_form(f, "1行.PFM");
+  put_report_form(f, both ? "MBM_BV05.PFM" : "MBM_BV01.PFM");
   text_printf(f, "%s\n%s\n", sj(layout.labels[0]), sj(layout.labels[1]));
   for (int i = 0; i < points; ++i) {
     const KentotenWeight& w = sums[i];
     for (int j = 0; j < w.entry_count; ++j) {
-      put_form(f, both ? "MBM_BV06.PFM" : "MBM_BV02.PFM");
+      put_report_form(f, both ? "MBM_BV06.PFM" : "MBM_BV02.PFM");
       text_printf(f, "01  %s\n02  %s\n04  %10.3f\n", w.entry_letter[j].c_str(), w.entry_name[j].c_str(),
                   w.design_weight[j]);
       text_printf(f, "05  %7.3f\n06  %10.3f\n", b == 0 ? w.arm_point[j] : w.arm_negative[j],
                   b == 0 ? w.moment_point[j] : w.moment_negative[j]);
       if (both) text_printf(f, "07  %7.3f\n08  %10.3f\n", w.arm_negative[j], w.moment_negative[j]);
     }
-    put_form(f, both ? "MBM_BV07.PFM" : "MBM_BV03.PFM");
+    put_report_form(f, both ? "MBM_BV07.PFM" : "MBM_BV03.PFM");
     put_point_total_label(run, f, i, run.check_points[i].check_level);
     text_printf(f, "04  %10.3f\n06  %10.3f\n", w.sum_weight, b == 0 ? w.sum_moment_point : w.sum_moment_negative);
     if (both) text_printf(f, "08  %10.3f\n", w.sum_moment_negative);
     if (i == points - 1) continue;
     if (related_block_ok == 0) {
-      put_form(f, both ? "MBM_BV08.PFM" : "MBM_BV04.PFM");
+      put_report_form(f, both ? "MBM_BV08.PFM" : "MBM_BV04.PFM");
       continue;
     }
-    const bool carry = both ? carried(w) : std::fabs(shift_moment(w, b)) > kZero;
+    const bool carry = both ? moments_carried(w) : std::fabs(shift_moment(w, b)) > kReportZero;
     if (related_block_ok != 1 || !carry) continue;
-    put_form(f, both ? "MBM_BV06.PFM" : "MBM_BV02.PFM");
+    put_report_form(f, both ? "MBM_BV06.PFM" : "MBM_BV02.PFM");
     text_printf(f, "05  %8.3f\n06  %10.3f\n", b == 0 ? w.shift_x_point : w.shift_x_negative, shift_moment(w, b));
     if (both) text_printf(f, "07  %8.3f\n08  %10.3f\n", w.shift_x_negative, w.shift_moment_negative);
   }
-  put_form(f, layout.closing);
+  put_report_form(f, layout.closing);
 }
 
 }  // namespace
@@ -400,7 +395,7 @@ int put_block_table(const Run& run, std::FILE* f, const PieceList& list, ReportT
   bool first = true;
   for (int k = 0; k < list.count; ++k) {
     const BlockPiece& p = list.piece[k];
-    if (std::fabs(p.sum_weight) < kZero) continue;
+    if (std::fabs(p.sum_weight) < kReportZero) continue;
     // A piece of weight has elements and a block; the guard keeps a
     // malformed list from reading past its fields.
     if (p.element_count < 1 || p.block < 0 || p.block >= kBlockSlots) continue;
@@ -425,6 +420,12 @@ int put_tsunami_kentoten_table(const Run& run, const KentotenWeightSet& sums, in
   kentoten_labels(run, ReportTableMode::Buoyancy, column >= 1, layout.labels);
   put_kentoten_rows(run, sums, sides, layout, f, related_block_ok);
   return 0;
+}
+
+void put_report_form(std::FILE* f, const char* form) { text::text_printf(f, "$0  %s\n", text::sj(form)); }
+
+bool moments_carried(const KentotenWeight& w) {
+  return std::fabs(w.shift_moment_point) > kReportZero || std::fabs(w.shift_moment_negative) > kReportZero;
 }
 
 }  // namespace qdx::engine

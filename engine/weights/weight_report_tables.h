@@ -12,6 +12,15 @@
 
 namespace qdx::engine {
 
+// Values closer to zero than this count as none in the reports.
+constexpr double kReportZero = 0.0001;
+
+// The form line "$0  <form>" (form in UTF-8).
+void put_report_form(std::FILE* f, const char* form);
+
+// Whether a check point's sums carry shift moments on to the next point.
+bool moments_carried(const KentotenWeight& w);
+
 enum class ReportTableMode : int { Weight = 0, Buoyancy = 1 };
 
 // Every piece of `list` whose weight is not zero, block by block.

@@ -21,6 +21,9 @@
 
 namespace qdx::engine {
 
+// DesignConditions::tide_used of a slot that is not in use.
+constexpr int kTideNotUsed = 2;
+
 constexpr int kMaxPieces = 40;
 constexpr int kDivisionElements = 100;  // elements of one polygon division
 constexpr int kDivisionLines = 300;     // lines of one polygon division

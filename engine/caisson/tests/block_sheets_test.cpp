@@ -137,7 +137,7 @@ struct SheetRun : testing::RunInFolder {
 };
 
 // The L records right after a comment line.
-Lines part(const Lines& lines, const std::string& comment_utf8) {
+Lines line_records_after(const Lines& lines, const std::string& comment_utf8) {
   Lines out;
   auto at = std::find(lines.begin(), lines.end(), std::string("#") + sj(comment_utf8.c_str()));
   if (at == lines.end()) return out;
@@ -232,14 +232,14 @@ TEST(BlockSheets, SideViewWorkedByHand) {
   t.put(0, box_caisson(10, 8, 6, 2, 1));
   write_blksnp_pza(t.r);
   const Lines lines = t.bundle();
-  EXPECT_EQ(part(lines, "側面図-本体"), (Lines{"L 2475 2400 2475  900 0 2", "L 2475  900 3600  900 0 2",
+  EXPECT_EQ(line_records_after(lines, "側面図-本体"), (Lines{"L 2475 2400 2475  900 0 2", "L 2475  900 3600  900 0 2",
                                                 "L 3600  900 3600 2400 0 2", "L 3600 2400 2475 2400 0 2"}));
   const std::string crest_left = "L 2568  900 2568  900 0 2", crest_right = "L 3506  900 3506  900 0 2";
   const Lines room = {crest_left, crest_left, crest_left, crest_left,
                       "L 2568  900 2568 2307 0 2", "L 2568 2307 2568 2307 0 2", "L 2568 2307 3506 2307 0 2",
                       "L 3506 2307 3506 2307 0 2", "L 3506 2307 3506  900 0 2",
                       crest_right, crest_right, crest_right, crest_right};
-  EXPECT_EQ(part(lines, "側面図-室構成"), room);
+  EXPECT_EQ(line_records_after(lines, "側面図-室構成"), room);
 }
 
 TEST(BlockSheets, OnlyCaissonsCarryTheWholeHeightChainAt229) {
@@ -265,7 +265,7 @@ TEST(BlockSheets, CellularRoomsAreTwoLinesAcross) {
   t.put(2, c);
   t.r.blocks.block[2].block_type = 3;
   write_blksnp_pza(t.r);
-  EXPECT_EQ(part(t.bundle(), "断面図-室構成").size(), 6u);
+  EXPECT_EQ(line_records_after(t.bundle(), "断面図-室構成").size(), 6u);
 }
 
 TEST(BlockSheets, NoFootingNoPlanWidthChainAndNoZeroLabels) {
@@ -278,7 +278,7 @@ TEST(BlockSheets, NoFootingNoPlanWidthChainAndNoZeroLabels) {
   EXPECT_EQ(count(lines, "L  200 4225 2075 4225 0 2"), 1u);
   for (const std::string& l : lines) EXPECT_EQ(l.find(" 4335 "), std::string::npos) << l;
   EXPECT_EQ(count(lines, "0.000"), 0u);
-  for (const std::string& l : part(lines, "平面図-室構成")) EXPECT_EQ(l.substr(l.size() - 4), " 0 2") << l;
+  for (const std::string& l : line_records_after(lines, "平面図-室構成")) EXPECT_EQ(l.substr(l.size() - 4), " 0 2") << l;
 }
 
 TEST(BlockSheets, FootingGetsItsPlanWidthChain) {
@@ -312,7 +312,7 @@ TEST(BlockSheets, LoweredPartitionsJoinTheRoomsAtTheRimBand) {
     t.put(0, c);
     write_blksnp_pza(t.r);
     const Lines lines = t.bundle();
-    const Lines section = part(lines, "断面図-室構成");
+    const Lines section = line_records_after(lines, "断面図-室構成");
     EXPECT_EQ(section.size(), k.section_records) << k.band << k.lowered;
     // Rooms 0.5..4.0, 4.25..7.75 and 8.0..11.5 at s = 3000 / 18: the joins
     // run along the crest (Y1 = 1333 + 900, less 1333) over the partitions.
@@ -321,10 +321,10 @@ TEST(BlockSheets, LoweredPartitionsJoinTheRoomsAtTheRimBand) {
       EXPECT_EQ(Lines(section.end() - 2, section.end()), joins);
     }
     // The side view has two rooms along: 26 segments, or 25 and one join.
-    EXPECT_EQ(part(lines, "側面図-室構成").size(), k.band && k.lowered ? 25u : 26u) << k.band << k.lowered;
+    EXPECT_EQ(line_records_after(lines, "側面図-室構成").size(), k.band && k.lowered ? 25u : 26u) << k.band << k.lowered;
     EXPECT_EQ(count(lines, sj("#平面図-鉢巻き")), k.rim_openings ? 1u : 0u);
-    EXPECT_EQ(part(lines, "平面図-鉢巻き").size(), k.rim_openings ? 6u * 8u : 0u);
-    const Lines rooms = part(lines, "平面図-室構成");
+    EXPECT_EQ(line_records_after(lines, "平面図-鉢巻き").size(), k.rim_openings ? 6u * 8u : 0u);
+    const Lines rooms = line_records_after(lines, "平面図-室構成");
     ASSERT_EQ(rooms.size(), 6u * 8u);
     for (const std::string& l : rooms) EXPECT_EQ(l.substr(l.size() - 4), k.room_tail) << l;
   }

@@ -30,7 +30,7 @@ std::string dl(double x1, double y1, double x2, double y2) {
 }
 
 // The records after a comment line, up to the next comment.
-Lines part(const Lines& lines, const char* comment_utf8) {
+Lines records_after(const Lines& lines, const char* comment_utf8) {
   Lines out;
   auto at = std::find(lines.begin(), lines.end(), std::string("#") + sj(comment_utf8));
   if (at == lines.end()) return out;
@@ -57,7 +57,7 @@ TEST(DimensionPlot, SectionStandsTwentyMillimetresAboveThePlan) {
   // Plan 15.2 m high: 152 mm from y = 10, so the section starts at 182; its
   // first outline line runs 5 m from its smallest x at 10 mm.
   const Lines lines = plot_of(box_caisson(5, 4, 15.2, 1, 1, 0.5, 0.25, -10));
-  EXPECT_EQ(part(lines, "断面図-本体").at(0), "DL0,1,-1,-1,-1,10.000000,182.000000,60.000000,182.000000");
+  EXPECT_EQ(records_after(lines, "断面図-本体").at(0), "DL0,1,-1,-1,-1,10.000000,182.000000,60.000000,182.000000");
 }
 
 TEST(DimensionPlot, PlanWorkedByHand) {
@@ -66,9 +66,9 @@ TEST(DimensionPlot, PlanWorkedByHand) {
   CaissonPart c = box_caisson(5, 4, 3, 1, 1);
   c.haunch = 0.25;
   const Lines lines = plot_of(c);
-  EXPECT_EQ(part(lines, "平面図-周囲"), (Lines{dl(10, 10, 60, 10), dl(60, 10, 60, 40), dl(60, 40, 10, 40),
+  EXPECT_EQ(records_after(lines, "平面図-周囲"), (Lines{dl(10, 10, 60, 10), dl(60, 10, 60, 40), dl(60, 40, 10, 40),
                                                dl(10, 40, 10, 10)}));
-  EXPECT_EQ(part(lines, "平面図-室構成"),
+  EXPECT_EQ(records_after(lines, "平面図-室構成"),
             (Lines{dl(15, 17.5, 17.5, 15), dl(17.5, 15, 52.5, 15), dl(52.5, 15, 55, 17.5), dl(55, 17.5, 55, 32.5),
                    dl(55, 32.5, 52.5, 35), dl(52.5, 35, 17.5, 35), dl(17.5, 35, 15, 32.5), dl(15, 32.5, 15, 17.5)}));
   EXPECT_EQ(lines.back(), dl(15, 32.5, 15, 17.5));  // no footing: the last room ends the file
@@ -77,10 +77,10 @@ TEST(DimensionPlot, PlanWorkedByHand) {
 TEST(DimensionPlot, NothingIsScaledToTheSheet) {
   // 15 m long and high: the plan reaches 10 + 150 = 160, the section starts
   // at 150 + 30 = 180 and reaches 330, beyond the 297 mm sheet.
-  const Lines section = part(plot_of(box_caisson(10, 15, 15, 1, 1)), "断面図-本体");
+  const Lines section = records_after(plot_of(box_caisson(10, 15, 15, 1, 1)), "断面図-本体");
   EXPECT_EQ(section, (Lines{dl(10, 180, 110, 180), dl(110, 180, 110, 330), dl(110, 330, 10, 330),
                             dl(10, 330, 10, 180)}));
-  const Lines plan = part(plot_of(box_caisson(10, 15, 15, 1, 1)), "平面図-周囲");
+  const Lines plan = records_after(plot_of(box_caisson(10, 15, 15, 1, 1)), "平面図-周囲");
   EXPECT_EQ(plan.at(2), dl(110, 160, 10, 160));
 }
 
@@ -90,7 +90,7 @@ TEST(DimensionPlot, SingleRoomRimOpeningHasTheSideThicknessAllRound) {
   // Room 0.5..4.5 x 0.5..2.5 moved in by 0.3 on every side, corners cut by 0.1.
   const Lines expected = {dl(19, 18, 18, 19), dl(18, 19, 18, 31), dl(18, 31, 19, 32), dl(19, 32, 51, 32),
                           dl(51, 32, 52, 31), dl(52, 31, 52, 19), dl(52, 19, 51, 18), dl(51, 18, 19, 18)};
-  EXPECT_EQ(part(plot_of(c), "平面図-鉢巻き"), expected);
+  EXPECT_EQ(records_after(plot_of(c), "平面図-鉢巻き"), expected);
 }
 
 TEST(DimensionPlot, RimOpeningsGoColumnByColumn) {
@@ -99,7 +99,7 @@ TEST(DimensionPlot, RimOpeningsGoColumnByColumn) {
   // wall, 0.2 at the partition, chamfer 0.1: Q0 = (0.9, 3.7), Q1 = (0.8, 3.8).
   CaissonPart c = box_caisson(10.5, 8, 6.5, 2, 2, 0.5, 0.5);
   c.band = 1, c.band_side_widening = 0.3, c.band_partition_widening = 0.2, c.bottom_haunch = 0.1;
-  const Lines rim = part(plot_of(c), "平面図-鉢巻き");
+  const Lines rim = records_after(plot_of(c), "平面図-鉢巻き");
   ASSERT_EQ(rim.size(), 32u);
   EXPECT_EQ(rim[0], dl(19, 18, 18, 19));
   EXPECT_EQ(rim[8], dl(19, 47, 18, 48));

@@ -8,25 +8,15 @@
 #include <vector>
 
 #include "engine/run/report_document.h"
+#include "engine/caisson/tests/report_lines_fixture.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine {
 namespace {
 
+using testing::lines_of;
 using text::to_cp932;
-
-// The file's lines in UTF-8, split at CR LF.
-std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(text::from_cp932(bytes.substr(start, p - start)));
-    start = p + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
-  return lines;
-}
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();

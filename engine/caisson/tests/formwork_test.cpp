@@ -38,7 +38,7 @@ CaissonPart two_rooms() {
 
 // One room under a rim band: zb = 8 - 0 - 1 = 7, Lc = 3.5, Bc = 4.5,
 // Lr = 3.5 - 2 x 0.5 = 2.5, Br = 4.5 - 1 = 3.5.
-CaissonPart banded_room() {
+CaissonPart formwork_banded_room() {
   CaissonPart c;
   c.footing_kind = 5;
   c.rooms_x = 1, c.rooms_y = 1;
@@ -207,7 +207,7 @@ TEST(Formwork, BandBoundariesLeaveOnlyTheFacesAbove) {
 
 TEST(Formwork, OneRoomBandHaunchesAndCorners) {
   engine::Run run;
-  const CaissonPart c = banded_room();
+  const CaissonPart c = formwork_banded_room();
   const FormworkList items = lift_items(run, c).items[0];
   // hi = 8 - 0.75 - 1.5, hr = 8 - 7.
   EXPECT_NEAR(items[2].b, 5.75, 1e-12);
@@ -238,7 +238,7 @@ TEST(Formwork, OneRoomBandHaunchesAndCorners) {
 
 TEST(Formwork, NoWideningAtTheSideWallsGivesFlatFaces) {
   engine::Run run;
-  CaissonPart c = banded_room();
+  CaissonPart c = formwork_banded_room();
   c.band_side_widening = 0;
   const FormworkList items = lift_items(run, c).items[0];
   std::vector<const FormworkItem*> haunch;

@@ -16,7 +16,7 @@ namespace {
 
 using text::to_cp932;
 
-std::vector<std::string> lines_of(const std::string& bytes) {
+std::vector<std::string> byte_lines_of(const std::string& bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
@@ -72,7 +72,7 @@ class KsnFile : public ::testing::Test {
     run.blocks.block[5].caisson.width = 99;  // a later caisson: not exported
   }
 
-  std::vector<std::string> export_lines() { return lines_of(r.dir.read("試験表/防波堤.KSN")); }
+  std::vector<std::string> export_lines() { return byte_lines_of(r.dir.read("試験表/防波堤.KSN")); }
 };
 
 TEST_F(KsnFile, NormalExportBesideTheDocument) {
@@ -133,7 +133,7 @@ TEST_F(KsnFile, InfillLayersAndAnUntitledDocument) {
   c.fill_gamma_sat[0] = 22.6, c.fill_gamma_wet[0] = 22.5, c.fill_gamma_sub[0] = 12.5;
   c.fill_gamma_sat[1] = 20.0, c.fill_gamma_wet[1] = 18.0, c.fill_gamma_sub[1] = 10.0;
   write_ksn_file(run, *tables);
-  const std::vector<std::string> lines = lines_of(r.dir.read("untitled.KSN"));
+  const std::vector<std::string> lines = byte_lines_of(r.dir.read("untitled.KSN"));
   const std::vector<std::string> layers = {"2", to_cp932("蓋コンクリート"), "0.500,22.600,22.500,12.500",
                                            to_cp932("中詰砂"), "10.800,20.000,18.000,10.000", "0.000"};
   ASSERT_GE(lines.size(), 19u);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/caisson/tests/report_lines_fixture.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"
 
@@ -15,18 +16,7 @@ namespace qdx::engine {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The file's lines in UTF-8, split at CR LF.
-Lines lines_of(const std::string& bytes) {
-  Lines lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(text::from_cp932(bytes.substr(start, p - start)));
-    start = p + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
-  return lines;
-}
+using testing::lines_of;
 
 // The lines of one drawing: from its name line to its "$E".
 Lines drawing(const Lines& bundle, const std::string& name) {

@@ -8,28 +8,10 @@
 
 #include "engine/pressure/fishing_port_pressure.h"
 #include "engine/pressure/haatsu_stage.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleB{1, 0};
-
-struct Band {
-  double z_top, p_top, z_bottom, p_bottom;
-  int kind;
-};
-
-void expect_bands(const PressureDistribution& d, const std::vector<Band>& bands) {
-  ASSERT_EQ(d.count, static_cast<int>(bands.size()));
-  for (int k = 0; k < d.count; ++k) {
-    const Band& b = bands[k];
-    EXPECT_NEAR(d.z_top[k], b.z_top, 1e-6) << "segment " << k;
-    EXPECT_NEAR(d.p_top[k], b.p_top, 1e-6) << "segment " << k;
-    EXPECT_NEAR(d.z_bottom[k], b.z_bottom, 1e-6) << "segment " << k;
-    EXPECT_NEAR(d.p_bottom[k], b.p_bottom, 1e-6) << "segment " << k;
-    EXPECT_EQ(d.kind[k], b.kind) << "segment " << k;
-  }
-}
 
 // Tide level 0, sea bottom -12, wall bottom -8, w0 10.1, T 8 s.
 FishingWaveInput wave(double h_wave, double ground_d) {
@@ -86,7 +68,7 @@ TEST(FishingStandingWave, PartialBreakingBandByTheCrest) {
     EXPECT_DOUBLE_EQ(s.p_partial, 20.2);
     EXPECT_DOUBLE_EQ(s.pu, 16.449);
     EXPECT_EQ(s.overtop_flag, c.overtop);
-    expect_bands(d, c.bands);
+    expect_bands(d, c.bands, 1e-6);
   }
 }
 
@@ -105,7 +87,7 @@ TEST(FishingStandingWave, WithoutPartialBreaking) {
     FishingPressureInput p = pressure(c.crest);
     p.standing_partial_breaking = 1;
     WaveSetup s;
-    expect_bands(crest_diagram(wave(2.0, -9.0), p, s), c.bands);
+    expect_bands(crest_diagram(wave(2.0, -9.0), p, s), c.bands, 1e-6);
   }
 }
 
@@ -134,7 +116,7 @@ TEST(FishingTrough, StandingWaveByTheCrest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.crest);
     WaveSetup s;
-    expect_bands(crest_diagram(wave(2.0, -9.0), pressure(c.crest), s, 1), c.bands);
+    expect_bands(crest_diagram(wave(2.0, -9.0), pressure(c.crest), s, 1), c.bands, 1e-6);
     EXPECT_DOUBLE_EQ(s.p1, 17.998);
     EXPECT_NEAR(s.pu, 16.448854, 1e-6);  // kept unrounded
     EXPECT_EQ(s.overtop_flag, c.overtop);
@@ -158,7 +140,7 @@ TEST(FishingTrough, BreakingWaveByTheCrestAndTheDepth) {
     FishingPressureInput p = pressure(c.crest);
     p.wall_bottom_level = c.wall_bottom;
     WaveSetup s;
-    expect_bands(crest_diagram(wave(4.0, -6.0), p, s, 1), c.bands);
+    expect_bands(crest_diagram(wave(4.0, -6.0), p, s, 1), c.bands, 1e-6);
     EXPECT_DOUBLE_EQ(s.p_negative, 20.2);
     EXPECT_EQ(s.overtop_flag, c.overtop);
   }
@@ -189,7 +171,7 @@ TEST(FishingAlongWallWave, TopAndBottomOfTheBand) {
     FishingPressureInput p = pressure(c.crest);
     p.ground_level_h = c.sea_bottom;
     WaveSetup s;
-    expect_bands(crest_diagram(w, p, s), c.bands);
+    expect_bands(crest_diagram(w, p, s), c.bands, 1e-6);
     EXPECT_EQ(s.fishing_code, kAlongWallWave);
     EXPECT_DOUBLE_EQ(s.p1, 40.4);
     EXPECT_DOUBLE_EQ(s.eta_top, 3.0);
@@ -218,7 +200,7 @@ TEST(FishingChamberAndSubmergedBreakwater, BandsByTheCrest) {
     for (const Case& c : cases) {
       SCOPED_TRACE(f.code * 100 + c.crest);
       WaveSetup s;
-      expect_bands(crest_diagram(w, pressure(c.crest), s), c.bands);
+      expect_bands(crest_diagram(w, pressure(c.crest), s), c.bands, 1e-6);
       EXPECT_EQ(s.fishing_code, f.code);
       EXPECT_DOUBLE_EQ(s.p1, f.p1);
       EXPECT_DOUBLE_EQ(s.eta_top, 4.0);
@@ -265,7 +247,8 @@ TEST(TanimotoKojima, SubmergedUprightPartMatchesTheHandCalculation) {
   EXPECT_DOUBLE_EQ(s.p1, 64.036);
   EXPECT_DOUBLE_EQ(s.p3, 54.303);
   EXPECT_DOUBLE_EQ(s.tk_length, 9.868);
-  expect_bands(t.front, {{11.868, 0.0, 0.0, 64.036, kLinearSegment}, {0.0, 64.036, -8.0, 54.303, kLinearSegment}});
+  expect_bands(t.front, {{11.868, 0.0, 0.0, 64.036, kLinearSegment}, {0.0, 64.036, -8.0, 54.303, kLinearSegment}},
+               1e-6);
   EXPECT_NEAR(t.point[0].sum_force, 853.346, 1e-9);
   EXPECT_NEAR(t.point[0].sum_moment, 6488.48, 1e-9);
   const UpliftRecord& u = t.uplift[0];

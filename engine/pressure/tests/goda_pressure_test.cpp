@@ -7,11 +7,10 @@
 #include "engine/pressure/pressure_fault.h"
 #include "engine/pressure/pressure_integration.h"
 #include "engine/pressure/pressure_reduction.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleB{1, 0};
 
 struct GodaCase {
   HarbourWaveInput wave;

@@ -12,14 +12,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The rectangle block type as the section drawing reads it.
-void rectangle(BlockRecord& b, double x0, double y0, double x1, double y1) {
-  b.block_type = 1;
-  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
-  for (int k = 0; k < 4; ++k) b.polygon.vertex_x[10 + k] = xs[k], b.polygon.vertex_y[10 + k] = ys[k];
-  b.polygon.label_x = (x0 + x1) / 2, b.polygon.label_y = (y0 + y1) / 2;
-}
-
 struct Drawing : HaatsuReport {
   Drawing() {
     rectangle(run->blocks.block[0], 0, -10, 20, 5);
@@ -34,12 +26,6 @@ struct Drawing : HaatsuReport {
     return lines(run->report_numbers.file_name(kHaatsuReportEntry, "HAATSU.PZA"));
   }
 };
-
-bool has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-
-int count_starting(const Lines& lines, const std::string& prefix) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-}
 
 TEST(HaatsuDrawing, OneFrontSegmentByHand) {
   Drawing r;

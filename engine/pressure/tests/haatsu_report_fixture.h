@@ -3,6 +3,7 @@
 // it, a small hand-made chart file "NAMI" in the folder.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -133,6 +134,24 @@ inline std::vector<std::string> block(const std::vector<std::string>& lines, con
   out.push_back(lines[i]);
   for (++i; i < static_cast<int>(lines.size()) && lines[i].rfind(stop, 0) != 0; ++i) out.push_back(lines[i]);
   return out;
+}
+
+// The rectangle block type as the section drawing reads it.
+inline void rectangle(BlockRecord& b, double x0, double y0, double x1, double y1) {
+  b.block_type = 1;
+  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+  for (int k = 0; k < 4; ++k) b.polygon.vertex_x[10 + k] = xs[k], b.polygon.vertex_y[10 + k] = ys[k];
+  b.polygon.label_x = (x0 + x1) / 2, b.polygon.label_y = (y0 + y1) / 2;
+}
+
+inline bool has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The number of lines starting with `prefix`.
+inline int count_starting(const std::vector<std::string>& lines, const std::string& prefix) {
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 }  // namespace qdx::engine::testing

@@ -4,11 +4,10 @@
 #include "engine/pressure/fishing_port_pressure.h"
 #include "engine/pressure/harbour_pressure.h"
 #include "engine/pressure/pressure_fault.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleB{1, 0};
 
 WaveSetup harbour_wave(double h2) {
   HarbourWaveInput in;

@@ -6,11 +6,10 @@
 #include "engine/pressure/pressure_fault.h"
 #include "engine/pressure/pressure_integration.h"
 #include "engine/pressure/pressure_reduction.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleB{1, 0};
 
 PressureCheckPoints points_at(std::initializer_list<double> levels) {
   PressureCheckPoints p;

@@ -4,6 +4,7 @@
 #include "engine/pressure/pressure_fault.h"
 #include "engine/pressure/pressure_integration.h"
 #include "engine/pressure/tsunami_pressure.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
@@ -20,24 +21,6 @@ TsunamiInput tanimoto(double crest_above_level) {
   return in;
 }
 
-struct Band {
-  double z_top, p_top, z_bottom, p_bottom;
-  int kind;
-};
-
-void expect_bands(const PressureDistribution& d, std::initializer_list<Band> bands) {
-  ASSERT_EQ(d.count, static_cast<int>(bands.size()));
-  int k = 0;
-  for (const Band& b : bands) {
-    EXPECT_NEAR(d.z_top[k], b.z_top, 1e-9) << k;
-    EXPECT_NEAR(d.p_top[k], b.p_top, 1e-9) << k;
-    EXPECT_NEAR(d.z_bottom[k], b.z_bottom, 1e-9) << k;
-    EXPECT_NEAR(d.p_bottom[k], b.p_bottom, 1e-9) << k;
-    EXPECT_EQ(d.kind[k], b.kind) << k;
-    ++k;
-  }
-}
-
 TEST(TsunamiPressure, TanimotoPushBelowTheCrest) {
   TsunamiSetup t;
   PressureDistribution front, back;
@@ -47,7 +30,7 @@ TEST(TsunamiPressure, TanimotoPushBelowTheCrest) {
   EXPECT_EQ(t.overflow, 0);
   EXPECT_DOUBLE_EQ(t.p_front, 44.459);  // 2.2 × 10.1043 × 2.0
   EXPECT_DOUBLE_EQ(t.uplift_toe, 44.459);
-  expect_bands(front, {{7.0, 0.0, 1.0, 44.459, 3}, {1.0, 44.459, -9.0, 44.459, 4}});
+  expect_bands(front, {{7.0, 0.0, 1.0, 44.459, 3}, {1.0, 44.459, -9.0, 44.459, 4}}, 1e-9);
   EXPECT_EQ(back.count, 0);
   EXPECT_EQ(mark.tsunami_below_crest, 1);
   EXPECT_DOUBLE_EQ(mark.tsunami_top_level, 5.0);
@@ -73,7 +56,7 @@ TEST(TsunamiPressure, TanimotoPushOverflowingTheCrest) {
   calc_tsunami_push(tanimoto(3.0), t, front, back, mark, kRuleA);
   EXPECT_EQ(t.overflow, 1);
   EXPECT_DOUBLE_EQ(t.p_front_top, 22.230);  // (1 − 3.0 / 6.0) × 44.459
-  expect_bands(front, {{4.0, 22.230, 1.0, 44.459, 3}, {1.0, 44.459, -9.0, 44.459, 4}});
+  expect_bands(front, {{4.0, 22.230, 1.0, 44.459, 3}, {1.0, 44.459, -9.0, 44.459, 4}}, 1e-9);
   EXPECT_EQ(mark.tsunami_below_crest, 0);
 }
 
@@ -88,7 +71,7 @@ TEST(TsunamiPressure, ModifiedTanimotoAndARearLevelBelowTheTide) {
   EXPECT_DOUBLE_EQ(t.coefficient, 3.0);
   EXPECT_DOUBLE_EQ(t.p_front, 60.626);
   EXPECT_DOUBLE_EQ(t.uplift_back, -10.104);
-  expect_bands(back, {{1.0, 0.0, 0.0, 10.104, 3}, {0.0, 10.104, -9.0, 10.104, 4}});
+  expect_bands(back, {{1.0, 0.0, 0.0, 10.104, 3}, {0.0, 10.104, -9.0, 10.104, 4}}, 1e-9);
 }
 
 TEST(TsunamiPressure, HydrostaticDifference) {
@@ -103,20 +86,20 @@ TEST(TsunamiPressure, HydrostaticDifference) {
   TsunamiCrestMark mark;
   calc_tsunami_push(in, t, front, back, mark, kRuleA);
   // Columns of 12 m and 10.5 m of sea water; the back one acts against the push.
-  expect_bands(front, {{3.0, 0.0, -9.0, 121.252, 3}});
-  expect_bands(back, {{1.5, 0.0, -9.0, -106.095, 3}});
+  expect_bands(front, {{3.0, 0.0, -9.0, 121.252, 3}}, 1e-9);
+  expect_bands(back, {{1.5, 0.0, -9.0, -106.095, 3}}, 1e-9);
 
   PressureDistribution pull_front, pull_back;
   calc_tsunami_pull(in, t, pull_front, pull_back, kRuleA);
-  expect_bands(pull_front, {{3.0, 0.0, -9.0, -121.252, 3}});
-  expect_bands(pull_back, {{1.5, 0.0, -9.0, 106.095, 3}});
+  expect_bands(pull_front, {{3.0, 0.0, -9.0, -121.252, 3}}, 1e-9);
+  expect_bands(pull_back, {{1.5, 0.0, -9.0, 106.095, 3}}, 1e-9);
 
   in.tsunami_eta_f = -10.0;  // the front water stays below the wall bottom
   in.tsunami_alpha_r = 0.0;
   PressureDistribution dry_front, zero_back;
   calc_tsunami_push(in, t, dry_front, zero_back, mark, kRuleA);
   EXPECT_EQ(dry_front.count, 0);
-  expect_bands(zero_back, {{1.5, 0.0, -9.0, 0.0, 4}});
+  expect_bands(zero_back, {{1.5, 0.0, -9.0, 0.0, 4}}, 1e-9);
 }
 
 TEST(TsunamiPressure, TanimotoPullHasNoPressure) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/pressure/uplift_distribution.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleB{1, 0};
 
 PressureCheckPoints base_points(int count) {
   PressureCheckPoints p;

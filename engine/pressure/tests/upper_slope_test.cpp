@@ -2,11 +2,10 @@
 
 #include "engine/pressure/point_chain.h"
 #include "engine/pressure/upper_slope.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleB{1, 0};
 
 UpperSlopeInput slope(int formula) {
   UpperSlopeInput in;

@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "engine/pressure/harbour_pressure.h"
+#include "engine/pressure/tests/distribution_fixture.h"
 
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleB{1, 0};
 
 TEST(WaveLength, NewtonSolutionRoundedByTheHarbourValues) {
   struct Case {

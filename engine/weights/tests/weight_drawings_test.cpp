@@ -19,11 +19,8 @@ namespace qdx::engine {
 namespace {
 
 using testing::Capture;
+using testing::contains;
 using testing::starting_with;
-
-bool contains(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The drawing named `name` of a bundle: its lines from the name line to "$E".
 std::vector<std::string> drawing(const std::vector<std::string>& bundle, const std::string& name) {
@@ -35,7 +32,7 @@ std::vector<std::string> drawing(const std::vector<std::string>& bundle, const s
 
 // A piece of block `block` with one division line and elements at the given
 // centroids.
-BlockPiece& add_piece(PieceList& list, int block, const std::vector<testing::Pt>& centroids) {
+BlockPiece& add_centroid_piece(PieceList& list, int block, const std::vector<testing::Pt>& centroids) {
   list.piece.resize(list.count + 1);
   BlockPiece& p = list.piece[list.count++];
   p.block = block;
@@ -84,7 +81,7 @@ TEST_F(WeightDrawings, ScaleOfTheSectionByHand) {
 // type 3 at Y = 2050 - 1050 = 1000.
 TEST_F(WeightDrawings, PieceLinesAndWhatEachModeAdds) {
   PieceList list;
-  BlockPiece& p = add_piece(list, 0, {});
+  BlockPiece& p = add_centroid_piece(list, 0, {});
   resize_lines(p, 1);
   p.line_x1[0] = 9, p.line_y1[0] = -2, p.line_x2[0] = 18, p.line_y2[0] = -2;
   list.waterline_x1 = 0, list.waterline_y1 = 1, list.waterline_x2 = 18, list.waterline_y2 = 2;
@@ -114,8 +111,8 @@ TEST_F(WeightDrawings, PieceNumbersOnlyForPolygonAndRectangleBlocks) {
   std::vector<testing::Pt> centroids(10, {5, 5});
   centroids[0] = {9, -2};
   centroids[9] = {3, 0.5};
-  add_piece(list, 0, centroids);
-  add_piece(list, 1, {{9, -2}});
+  add_centroid_piece(list, 0, centroids);
+  add_centroid_piece(list, 1, {{9, -2}});
   Capture out;
   draw_piece_numbers(run, list, out.file(), 1100, 2050, 100, 0, -10);
   const auto lines = out.lines();

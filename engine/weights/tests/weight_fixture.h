@@ -2,6 +2,7 @@
 // water levels set field by field.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ inline PieceTotals totals(const PieceList& list, int block) {
     }
   }
   return t;
+}
+
+inline bool contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 }  // namespace qdx::engine::testing

@@ -23,11 +23,8 @@
 namespace qdx::engine {
 namespace {
 
+using testing::contains;
 using testing::starting_with;
-
-bool contains(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The lines between `first` and the next line starting with `until`.
 std::vector<std::string> section(const std::vector<std::string>& lines, const std::string& first,

@@ -26,7 +26,7 @@ std::vector<std::string> cp932_lines(const std::vector<std::string>& utf8) {
   return out;
 }
 
-int count_of(const std::vector<std::string>& lines, const std::string& utf8) {
+int count_of_utf8(const std::vector<std::string>& lines, const std::string& utf8) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), to_cp932(utf8)));
 }
 
@@ -73,9 +73,9 @@ TEST_F(WeightCsv, RectangleElementLineHoldsItsHandValues) {
     if (l.size() > tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0 && l.rfind(",,,", 0) == 0)
       ++element_lines;
   EXPECT_EQ(element_lines, 1);
-  EXPECT_EQ(count_of(lines, ",,,計,,,,,,12.000000,,288.000000,2.000000,1.500000,576.000000,432.000000"), 1);
-  EXPECT_EQ(count_of(lines, ",,,m換算(L=1.000),,,,,,,,288.000,,,,"), 1);
-  EXPECT_EQ(count_of(lines, ",【分割線】"), 0);
+  EXPECT_EQ(count_of_utf8(lines, ",,,計,,,,,,12.000000,,288.000000,2.000000,1.500000,576.000000,432.000000"), 1);
+  EXPECT_EQ(count_of_utf8(lines, ",,,m換算(L=1.000),,,,,,,,288.000,,,,"), 1);
+  EXPECT_EQ(count_of_utf8(lines, ",【分割線】"), 0);
 }
 
 // Weights that do not depend on the level: one section, headed by slot 0
@@ -89,15 +89,15 @@ TEST_F(WeightCsv, LevelIndependentWeightTableHasOneSection) {
   ASSERT_EQ(weights.weight_level_independent, 1);
   write_hekitai_weight_csv(run, weights, buoyancy);
   auto lines = file("壁体重量.CSV");
-  EXPECT_EQ(count_of(lines, ",【壁体重量】"), 1);
-  EXPECT_EQ(count_of(lines, "L.W.L.  -2.000m "), 0);
+  EXPECT_EQ(count_of_utf8(lines, ",【壁体重量】"), 1);
+  EXPECT_EQ(count_of_utf8(lines, "L.W.L.  -2.000m "), 0);
 
   run.design.tide_used[0] = 2;
   write_hekitai_weight_csv(run, weights, buoyancy);
   lines = file("壁体重量.CSV");
   EXPECT_EQ(lines[1], to_cp932(",【壁体重量】"));
-  EXPECT_EQ(count_of(lines, "H.W.L.  -1.000m "), 0);
-  EXPECT_EQ(count_of(lines, ",【壁体重量】"), 1);
+  EXPECT_EQ(count_of_utf8(lines, "H.W.L.  -1.000m "), 0);
+  EXPECT_EQ(count_of_utf8(lines, ",【壁体重量】"), 1);
 }
 
 // A piece whose elements weigh nothing is listed; a piece without elements
@@ -243,16 +243,16 @@ TEST_F(KentotenCsv, WeightTablePassesFollowTheLevelDependence) {
   write_kentoten_weight_csv(run, weights, buoyancy);
   for (const char* name : {"検討点毎の自重.CSV", "検討点毎の自重(中詰め控除).CSV"}) {
     const auto lines = file(name);
-    EXPECT_EQ(count_of(lines, "潮位に関係なく自重は一定"), 13) << name;
-    EXPECT_EQ(count_of(lines, "H.W.L.  +1.000m "), 0) << name;
+    EXPECT_EQ(count_of_utf8(lines, "潮位に関係なく自重は一定"), 13) << name;
+    EXPECT_EQ(count_of_utf8(lines, "H.W.L.  +1.000m "), 0) << name;
     EXPECT_EQ(lines[0], to_cp932("【特性値】"));
   }
   weights.weight_level_independent = 0;
   write_kentoten_weight_csv(run, weights, buoyancy);
   const auto lines = file("検討点毎の自重.CSV");
-  EXPECT_EQ(count_of(lines, "潮位に関係なく自重は一定"), 0);
-  EXPECT_EQ(count_of(lines, "H.W.L.  +1.000m "), 13);
-  EXPECT_EQ(count_of(lines, "L.W.L.  +0.000m "), 13);
+  EXPECT_EQ(count_of_utf8(lines, "潮位に関係なく自重は一定"), 0);
+  EXPECT_EQ(count_of_utf8(lines, "H.W.L.  +1.000m "), 13);
+  EXPECT_EQ(count_of_utf8(lines, "L.W.L.  +0.000m "), 13);
 }
 
 // The buoyancy tables: slot outer in the plain table, column outer in the
@@ -270,8 +270,8 @@ TEST_F(KentotenCsv, BuoyancyTablesOrderTheirSections) {
   ASSERT_EQ(deducted.size(), 26u);
   EXPECT_EQ(deducted[1], to_cp932("【特性値】 L.W.L. +0.000m "));
   const auto rock = file("検討点毎の浮力(岩着).CSV");
-  EXPECT_EQ(count_of(rock, "H.W.L.  +1.000m "), 1);
-  EXPECT_EQ(count_of(rock, "L.W.L.  +0.000m "), 1);
+  EXPECT_EQ(count_of_utf8(rock, "H.W.L.  +1.000m "), 1);
+  EXPECT_EQ(count_of_utf8(rock, "L.W.L.  +0.000m "), 1);
 }
 
 // Slot k's column is headed by the letter of the block in slot k: a block in
