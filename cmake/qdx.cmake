@@ -65,7 +65,9 @@ function(qdx_unity target)
   set(members "")
   foreach(src IN LISTS sources)
     cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${source_dir}" NORMALIZE OUTPUT_VARIABLE path)
-    if(path MATCHES "\\.cpp$" AND NOT path MATCHES "_paths\\.cpp$" AND NOT path MATCHES "^${binary_dir}/")
+    # Generated files join the batch only if they are the test executables'
+    # folder tables, which are written beside the batch files.
+    if(path MATCHES "\\.cpp$" AND (NOT path MATCHES "^${binary_dir}/" OR path MATCHES "_paths\\.cpp$"))
       list(APPEND members "${path}")
     else()
       list(APPEND kept "${src}")

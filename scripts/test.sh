@@ -8,4 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# The sanitizer test processes spend most of their time allocating and
+# touching fresh memory; beyond four at once they mostly wait on each other,
+# costing half again the processor time for a few seconds less.
+jobs=$(nproc)
+[ "$jobs" -gt 4 ] && jobs=4
+ctest --output-on-failure --parallel "$jobs" --timeout 300
