@@ -40,17 +40,13 @@ struct EntryRun : testing::RunInFolder {
   }
 };
 
-size_t count(const Lines& lines, const std::string& line) {
-  return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-}
-
 TEST(DesignConditionsEntry, FirstSideWaveOfEachSlotAndTheChosenAnchor) {
   EntryRun t;
   t.r.results->checks.anchor.chosen = 2;
   const Lines lines = t.pza();
-  EXPECT_EQ(count(lines, "    4.250"), 1u);
-  EXPECT_EQ(count(lines, "   88.500"), 1u);
-  EXPECT_EQ(count(lines, text::sj("アンカー諸元")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "    4.250"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "   88.500"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, text::sj("アンカー諸元")), 1u);
   EXPECT_TRUE(t.dir.exists("01SKJKN.PDT"));
 }
 
@@ -58,7 +54,7 @@ TEST(DesignConditionsEntry, NoAnchorOrOneOutsideTheCatalogue) {
   for (int chosen : {-1, 3}) {
     EntryRun t;
     t.r.results->checks.anchor.chosen = chosen;
-    EXPECT_EQ(count(t.pza(), text::sj("アンカー諸元")), 0u) << chosen;
+    EXPECT_EQ(testing::count_exact(t.pza(), text::sj("アンカー諸元")), 0u) << chosen;
   }
 }
 
@@ -100,7 +96,7 @@ TEST(DesignConditionsEntry, BlockSheetsAreListedInTheReportAndTheMissingConverte
 TEST(DesignConditionsEntry, WithoutCaissonsNoSheetsButTheDataPathIsStillNeeded) {
   EntryRun t;
   t.pza();
-  EXPECT_EQ(count(split_lines(t.dir.read("01SKJKN.PDT")), text::sj("$N1 寸法図")), 0u);
+  EXPECT_EQ(testing::count_exact(split_lines(t.dir.read("01SKJKN.PDT")), text::sj("$N1 寸法図")), 0u);
   EXPECT_FALSE(t.dir.exists("01SKJKNS.PZA"));
   std::filesystem::remove(t.dir.file("DT_PATH"));
   testing::Captured captured;

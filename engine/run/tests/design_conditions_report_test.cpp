@@ -19,10 +19,6 @@ using Lines = std::vector<std::string>;
 
 std::string blanks(int n) { return std::string(n, ' '); }
 
-size_t count(const Lines& lines, const std::string& line) {
-  return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-}
-
 // A wall of one rectangle over x 0..20, y −10..+5 and one check point at
 // (10, 0); H.W.L. +1.8 in use (1), L.W.L. ±0 flagged 0, two slots unused.
 struct ReportRun : testing::RunInFolder {
@@ -123,10 +119,10 @@ TEST(DesignConditionsReport, TwoSituationsNoPadAndTheSeismicCoefficient) {
   ReportRun t;
   t.r.activity.seismic_active = 1;
   const Lines lines = t.pdt();
-  EXPECT_EQ(count(lines, "00" + blanks(50) + sj("   波圧時   地震時")), 1u);
-  EXPECT_EQ(count(lines, sj("00    滑    動") + blanks(38) + "    1.200    2.200"), 1u);
-  EXPECT_EQ(count(lines, sj("$M1 震　度")), 1u);
-  EXPECT_EQ(count(lines, "00" + blanks(63) + "0.150"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "00" + blanks(50) + sj("   波圧時   地震時")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("00    滑    動") + blanks(38) + "    1.200    2.200"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("$M1 震　度")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "00" + blanks(63) + "0.150"), 1u);
 }
 
 TEST(DesignConditionsReport, PartialFactorMethodWritesTheListInReportForm) {
@@ -134,17 +130,17 @@ TEST(DesignConditionsReport, PartialFactorMethodWritesTheListInReportForm) {
   t.r.design.partial_factor_method = 1;
   t.r.activity.seismic_active = 1;
   const Lines lines = t.pdt();
-  EXPECT_EQ(count(lines, sj("$M1 照査用震度")), 1u);
-  EXPECT_EQ(count(lines, sj("$M1 安全率")), 0u);
+  EXPECT_EQ(testing::count_exact(lines, sj("$M1 照査用震度")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("$M1 安全率")), 0u);
   const auto at = std::find(lines.begin(), lines.end(), "$R  18");
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(*(at + 1), sj("$M1 部分係数"));
-  EXPECT_EQ(count(lines, "$0  QBT_CHK14.PFM"), 1u);  // wave and earthquake: 2 × 3 + 8
+  EXPECT_EQ(testing::count_exact(lines, "$0  QBT_CHK14.PFM"), 1u);  // wave and earthquake: 2 × 3 + 8
 }
 
 TEST(DesignConditionsReport, SheetNamesUnderTheirOwnHeading) {
   ReportRun t;
-  EXPECT_EQ(count(t.pdt(), sj("$N1 寸法図")), 0u);
+  EXPECT_EQ(testing::count_exact(t.pdt(), sj("$N1 寸法図")), 0u);
   t.results.sheet_names = {"KSN01.PZK", "KSN02.PZK"};
   const Lines lines = t.pdt();
   const Lines tail(lines.end() - 4, lines.end());
@@ -166,9 +162,9 @@ TEST(OverviewDrawing, ScaleFromTheExtentsByHand) {
   // to 1300 + 1650; the check point (10, 0) at (2125, 1775).
   ReportRun t;
   const Lines lines = t.pza();
-  EXPECT_EQ(count(lines, "L 1300 2600 2950 2600 0 1"), 1u);
-  EXPECT_EQ(count(lines, "A 2125 1775   12 2"), 1u);
-  EXPECT_EQ(count(lines, "K 2150 1800   50   50    0 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 1300 2600 2950 2600 0 1"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "A 2125 1775   12 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "K 2150 1800   50   50    0 2"), 1u);
   EXPECT_TRUE(starting_with(lines, "L 1300 2600").size() >= 1);
 }
 
@@ -176,35 +172,35 @@ TEST(OverviewDrawing, TideTableTakesOnlySlotsFlaggedOne) {
   ReportRun t;
   const Lines lines = t.pza();
   // One column (H.W.L.) at x = 3800; the row heads 350 further left.
-  EXPECT_EQ(count(lines, "L 3800  100 3800  400 0 2"), 1u);
-  EXPECT_EQ(count(lines, "L 3450  100 3450  400 0 2"), 1u);
-  EXPECT_EQ(count(lines, "L 3500  100 3500  400 0 2"), 0u);
-  EXPECT_EQ(count(lines, "L 4100  160 3450  160 0 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 3800  100 3800  400 0 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 3450  100 3450  400 0 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 3500  100 3500  400 0 2"), 0u);
+  EXPECT_EQ(testing::count_exact(lines, "L 4100  160 3450  160 0 2"), 1u);
   const Lines column = {"K 3825  155   50   50    0 2", "H.W.L.",    "K 3825  215   50   50    0 2", "   +1.800",
                         "K 3825  275   50   50    0 2", "    6.500", "K 3825  335   50   50    0 2", "  120.250",
                         "K 3825  395   50   50    0 2", "   15.000"};
   const auto at = std::find(lines.begin(), lines.end(), column[0]);
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(Lines(at, at + 10), column);
-  EXPECT_EQ(count(lines, sj("  検討潮位")), 1u);
-  EXPECT_EQ(count(lines, "L.W.L."), 0u);
+  EXPECT_EQ(testing::count_exact(lines, sj("  検討潮位")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L.W.L."), 0u);
 }
 
 TEST(OverviewDrawing, CheckPointRowsFollowTheSidesStudied) {
   ReportRun t;
   Lines lines = t.pza();
   // First side only: label, check point, front toe, rear toe.
-  EXPECT_EQ(count(lines, sj("a点")), 1u);
-  EXPECT_EQ(count(lines, sj("検討点 (+10.000, +0.000)")), 1u);
-  EXPECT_EQ(count(lines, sj("後趾点 (+20.000,-10.000)")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("a点")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("検討点 (+10.000, +0.000)")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("後趾点 (+20.000,-10.000)")), 1u);
   EXPECT_EQ(starting_with(lines, sj("負圧時")).size(), 0u);
-  EXPECT_EQ(count(lines, "L 3450  400 3450  640 0 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 3450  400 3450  640 0 2"), 1u);
   t.r.design.case_switch[0][1] = 1;  // the wave trough adds the negative point row and mark
   lines = t.pza();
-  EXPECT_EQ(count(lines, sj("負圧時 (+10.000, -1.000)")), 1u);
-  EXPECT_EQ(count(lines, "L 3450  400 3450  700 0 2"), 1u);
-  EXPECT_EQ(count(lines, "A 2125 1858   12 2"), 1u);  // (10, −1): 2600 − trunc(742.5)
-  EXPECT_EQ(count(lines, "a'"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("負圧時 (+10.000, -1.000)")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 3450  400 3450  700 0 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "A 2125 1858   12 2"), 1u);  // (10, −1): 2600 − trunc(742.5)
+  EXPECT_EQ(testing::count_exact(lines, "a'"), 1u);
 }
 
 TEST(OverviewDrawing, NoAnchorNoLineNoDataAndNoWidening) {
@@ -212,7 +208,7 @@ TEST(OverviewDrawing, NoAnchorNoLineNoDataAndNoWidening) {
   const Lines lines = t.pza();
   EXPECT_EQ(starting_with(lines, sj("アンカー")).size(), 0u);
   for (const std::string& l : starting_with(lines, "L ")) EXPECT_NE(l.back(), '4') << l;
-  EXPECT_EQ(count(lines, "L 1300 2600 2950 2600 0 1"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 1300 2600 2950 2600 0 1"), 1u);
 }
 
 TEST(OverviewDrawing, AnchorWidensTheSectionWhenItReachesPastIt) {
@@ -221,30 +217,30 @@ TEST(OverviewDrawing, AnchorWidensTheSectionWhenItReachesPastIt) {
   // s = 1650 / 38.3205 = 43.0579: the bottom ends at 1300 + trunc(861.16).
   t.choose_anchor(20, 0, 30);
   const Lines lines = t.pza();
-  EXPECT_EQ(count(lines, "L 1300 2600 2161 2600 0 1"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 1300 2600 2161 2600 0 1"), 1u);
   // Head (20, 0) at (2161, 2170); foot at y = −11, x = 20 + 11 / tan 30° = 39.0526.
   const Lines pen4 = starting_with(lines, "L 2161 2170");
   ASSERT_EQ(pen4.size(), 1u);
   EXPECT_EQ(pen4[0], "L 2161 2170 2981 2643 0 4");
-  EXPECT_EQ(count(lines, "A 2161 2170   12 2"), 1u);
-  EXPECT_EQ(count(lines, "K 2574 2403   60   60 330  2"), 1u);
-  EXPECT_EQ(count(lines, sj("グラウンドアンカー")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "A 2161 2170   12 2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "K 2574 2403   60   60 330  2"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("グラウンドアンカー")), 1u);
   // The name 65 units off the middle (2571, 2406) at φ = 360 − 30 − 90 = 240°:
   // trunc(65 cos φ) = −32, trunc(65 sin φ) = −56.
   const auto name = std::find(lines.begin(), lines.end(), "[F-70]");
   ASSERT_NE(name, lines.end());
   EXPECT_EQ(*(name - 1), "K 2539 2462   60   60 330  2");
-  EXPECT_EQ(count(lines, sj("傾角   30.000(度)")), 1u);
-  EXPECT_EQ(count(lines, sj("位置( 20.000,  0.000)")), 1u);
-  EXPECT_EQ(count(lines, sj("間隔    2.500(m)")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("傾角   30.000(度)")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("位置( 20.000,  0.000)")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("間隔    2.500(m)")), 1u);
 }
 
 TEST(OverviewDrawing, AnchorInsideTheSectionKeepsTheScale) {
   ReportRun t;
   t.choose_anchor(2, 0, 60.7);  // xa + 1 = 8.6 < 20
   const Lines lines = t.pza();
-  EXPECT_EQ(count(lines, "L 1300 2600 2950 2600 0 1"), 1u);
-  EXPECT_EQ(count(lines, sj("グラウンドアンカー")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "L 1300 2600 2950 2600 0 1"), 1u);
+  EXPECT_EQ(testing::count_exact(lines, sj("グラウンドアンカー")), 1u);
   // The texts turn by 360 − trunc(60.7) = 300 degrees.
   const Lines turned = starting_with(lines, "K ");
   EXPECT_EQ(std::count_if(turned.begin(), turned.end(),
@@ -257,10 +253,10 @@ TEST(OverviewDrawing, HorizontalAnchorHasNoLineAndNoWideningButKeepsItsData) {
     ReportRun t;
     t.choose_anchor(20, 0, angle);
     const Lines lines = t.pza();
-    EXPECT_EQ(count(lines, "L 1300 2600 2950 2600 0 1"), 1u) << angle;
+    EXPECT_EQ(testing::count_exact(lines, "L 1300 2600 2950 2600 0 1"), 1u) << angle;
     for (const std::string& l : starting_with(lines, "L ")) EXPECT_NE(l.back(), '4') << l;
-    EXPECT_EQ(count(lines, sj("グラウンドアンカー")), 0u);
-    EXPECT_EQ(count(lines, sj("アンカー諸元")), 1u);
+    EXPECT_EQ(testing::count_exact(lines, sj("グラウンドアンカー")), 0u);
+    EXPECT_EQ(testing::count_exact(lines, sj("アンカー諸元")), 1u);
   }
 }
 
@@ -271,9 +267,9 @@ TEST(OverviewDrawing, WithoutBlocksOnlyFrameAndTablesAreDrawn) {
   for (const std::string& l : starting_with(lines, "L ")) EXPECT_NE(l.back(), '1') << l;  // no outline
   EXPECT_EQ(starting_with(lines, "A ").size(), 0u);                                       // no marks
   EXPECT_EQ(starting_with(lines, "Y ").size(), 0u);
-  EXPECT_EQ(count(lines, sj("《 検 討 条 件 図 》")), 1u);
-  EXPECT_EQ(count(lines, "H.W.L."), 1u);                                    // the table's column
-  EXPECT_EQ(count(lines, sj("検討点 (+10.000, +0.000)")), 1u);            // the point table
+  EXPECT_EQ(testing::count_exact(lines, sj("《 検 討 条 件 図 》")), 1u);
+  EXPECT_EQ(testing::count_exact(lines, "H.W.L."), 1u);                                    // the table's column
+  EXPECT_EQ(testing::count_exact(lines, sj("検討点 (+10.000, +0.000)")), 1u);            // the point table
   EXPECT_EQ(starting_with(lines, " H.W.L.").size(), 0u);                   // no level labels
   EXPECT_EQ(lines.back(), "$E");
 }

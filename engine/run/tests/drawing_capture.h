@@ -2,6 +2,7 @@
 // read back as lines without their CR LF ends.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,6 +58,11 @@ inline std::vector<std::string> split_lines(const std::string& bytes) {
     out.push_back(bytes.substr(from, at - from));
   if (from < bytes.size()) out.push_back(bytes.substr(from));
   return out;
+}
+
+// How many of the lines are exactly the line given.
+inline size_t count_exact(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
 }  // namespace qdx::engine::testing

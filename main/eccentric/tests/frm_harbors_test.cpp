@@ -183,7 +183,7 @@ TEST_F(FrmHarborsTest, ClipboardHoldsTheLoadsWithTheNamesOfTheRun) {
 }
 
 // The report copy with the markers of cases 0, 1, 2 and 3 (slot 0).
-const std::string kCopy = text::to_cp932(
+const std::string kMarkedCopy = text::to_cp932(
     "偏心傾斜荷重に対する検討\r\n  26  12  14   2  11  50        a.DAT\r\n$0  1行.PFM\r\n## HSK END    0\r\n"
     "## HSK END    1\r\n## HSK END    2\r\n## HSK END    3\r\n$E\r\n");
 
@@ -191,7 +191,7 @@ TEST_F(FrmHarborsTest, TypedFIsStoredReportedAndWrittenBack) {
   titled();
   write_cases({bishop_record(0, 0, 0.3), bishop_record(0, 1, 0.05, "1.700"), bishop_record(0, 2, 0.3, "0.900"),
                bishop_record(0, 3, 0.3, "2.500"), bishop_record(0, 4, 0.3)});
-  folder.write("15HENSIN.PPP", kCopy);
+  folder.write("15HENSIN.PPP", kMarkedCopy);
   open(0, [&](FrmHarbors& w) {
     type_f(w, 0, "1.23456");
     EXPECT_EQ(w.txtF(0).text(), "1.235");
@@ -295,7 +295,7 @@ TEST_F(FrmHarborsTest, FileThatCannotBeWrittenIsNamedAndStopsTheLaterSteps) {
     sfs::remove_all(folder.file("15HENSIN.PDT"));
     sfs::remove_all(folder.file("SAMPLE.SBB"));
     write_cases({bishop_record(0, 0, 0.3)});
-    folder.write("15HENSIN.PPP", kCopy);
+    folder.write("15HENSIN.PPP", kMarkedCopy);
     dialogs.messages.clear();
     open(0, [&](FrmHarbors& w) {
       sfs::remove(folder.file(c.blocked));
@@ -384,7 +384,7 @@ TEST_F(FrmHarborsTest, OlderSbbGetsItsLastTwoValuesAndIsWrittenWhole) {
   for (int k = 0; k < 24; ++k) older += std::to_string(2 * k) + "\r\n";
   folder.write("SAMPLE.SBB", older);
   write_cases({bishop_record(0, 0, 0.3)});
-  folder.write("15HENSIN.PPP", kCopy);
+  folder.write("15HENSIN.PPP", kMarkedCopy);
   open(0, [&](FrmHarbors& w) {
     EXPECT_EQ(w.Txt_Sbr(1).text(), "2.000");
     EXPECT_EQ(w.Txt_Sbr(23).text(), "46.000");
@@ -411,7 +411,7 @@ TEST_F(FrmHarborsTest, TwentySixValuesComeBackUnchanged) {
   for (int k = 0; k < 26; ++k) file += (k % 2 ? "-" : "") + std::to_string(k) + ".125\r\n";
   folder.write("SAMPLE.SBB", file);
   write_cases({bishop_record(0, 0, 0.3)});
-  folder.write("15HENSIN.PPP", kCopy);
+  folder.write("15HENSIN.PPP", kMarkedCopy);
   open(0, [&](FrmHarbors& w) {
     EXPECT_EQ(w.Txt_Sbr(1).text(), "-1.125");
     w.cmnMakePDT.click();
