@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "main/sliding/suberi_report.h"
-#include "main/sliding/tests/report_lines.h"
+#include "shared/tests/utf8_report_lines.h"
 #include "main/sliding/tests/suberi_test_cases.h"
 
 namespace qdx::sliding {
 namespace {
 
 using testing::earthquake_result;
-using testing::report_lines;
+using report::testing::report_lines;
 using testing::wave_result;
 using testing::worked_case;
 using testing::worked_input;

@@ -8,19 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/cp932.h"
+#include "shared/tests/utf8_report_lines.h"
 
 namespace qdx::summary {
 namespace {
-
-std::vector<std::string> lines(const report::ReportFile& f) {
-  const std::string utf8 = text::from_cp932(f.bytes());
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t end; (end = utf8.find("\r\n", start)) != std::string::npos; start = end + 2)
-    out.push_back(utf8.substr(start, end - start));
-  return out;
-}
 
 const std::vector<std::string> kHead = {"検討結果のまとめ", "  26  12  14   1  54   3        SAMPLE.MJ2",
                                         "$N0 検討結果のまとめ", "$0  1行.PFM", "00    《検討結果のまとめ》"};
@@ -39,7 +30,7 @@ class ReportTest : public ::testing::Test {
   }
   SummaryPage& pg(int s = 0) { return sm->page(0, s); }
   std::vector<std::string> body() {
-    std::vector<std::string> all = lines(summary_report(*sm));
+    std::vector<std::string> all = report::testing::report_lines(summary_report(*sm));
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5), kHead);
     EXPECT_EQ(all.back(), "$E");
     return std::vector<std::string>(all.begin() + 5, all.end() - 1);
@@ -56,7 +47,7 @@ TEST_F(ReportTest, WithoutPagesTheReportHasItsHeadAndEndOnlyAndAZeroStamp) {
   sm->RunDate = {};
   sm->RunTime = {};
   sm->RunFileName = "";
-  EXPECT_EQ(lines(summary_report(*sm)),
+  EXPECT_EQ(report::testing::report_lines(summary_report(*sm)),
             (std::vector<std::string>{"検討結果のまとめ", "   0   0   0   0   0   0        ", "$N0 検討結果のまとめ",
                                       "$0  1行.PFM", "00    《検討結果のまとめ》", "$E"}));
 }

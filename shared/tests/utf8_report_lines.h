@@ -1,5 +1,6 @@
 // The lines of a written report or figure bundle, as UTF-8 text without
-// their line ends, for the tests to compare with the lines worked by hand.
+// their line ends, for the tests to compare with the lines worked by hand
+// (the report tests of several directories share it).
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 #include "platform/text/cp932.h"
 #include "shared/report_file.h"
 
-namespace qdx::sliding::testing {
+namespace qdx::report::testing {
 
 inline std::vector<std::string> report_lines(const report::ReportFile& f) {
   const std::string utf8 = text::from_cp932(f.bytes());
@@ -19,4 +20,4 @@ inline std::vector<std::string> report_lines(const report::ReportFile& f) {
   return out;
 }
 
-}  // namespace qdx::sliding::testing
+}  // namespace qdx::report::testing
