@@ -10,7 +10,7 @@
 namespace qdx::engine {
 
 // The number of check points in use, never beyond the table.
-inline int point_count(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
+inline int point_count(const Run& run) { return check_points_in_use(run); }
 // The last check point in use (0 when none is).
 inline int last_point(const Run& run) { return std::max(point_count(run) - 1, 0); }
 // The number of ground sections in use, never beyond the table.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/run/run.h"
 #include "engine/run/run_files.h"
 #include "engine/weights/factor_column_labels.h"
 #include "platform/text/c_text.h"
@@ -10,8 +11,6 @@ namespace qdx::engine {
 namespace {
 
 using text::text_printf;
-
-int points_in_use(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
 
 // ",a点 < +1.000m 面 >" or ",Sec.1 < +1.000m 面 >", without a line end.
 void put_point_label(const Run& run, std::FILE* f, int i) {
@@ -79,7 +78,7 @@ void put_column_heading(const Run& run, std::FILE* f, int slot, int column) {
 }  // namespace
 
 void put_kentoten_csv(const Run& run, const KentotenWeightSet& sums, std::FILE* f) {
-  for (int i = 0; i < points_in_use(run); ++i) {
+  for (int i = 0; i < check_points_in_use(run); ++i) {
     const KentotenWeight& w = sums[i];
     put_point_label(run, f, i);
     text_printf(f, "\n");
@@ -97,7 +96,7 @@ void put_kentoten_csv(const Run& run, const KentotenWeightSet& sums, std::FILE* 
 void put_kentoten_csv_carry(const Run& run, const KentotenWeightSet& sums, std::FILE* f) {
   text_printf(f, ",,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,\n");
   text_printf(f, ",要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y\n");
-  for (int i = 0; i < points_in_use(run); ++i) {
+  for (int i = 0; i < check_points_in_use(run); ++i) {
     const KentotenWeight& w = sums[i];
     for (int j = 0; j < w.entry_count; ++j) {
       text_printf(f, ",%d,%s,%s,", w.entry_block[j], w.entry_letter[j].c_str(), w.entry_name[j].c_str());
