@@ -55,8 +55,8 @@ endfunction()
 # then compiled once per batch instead of once per file, which is most of the
 # build's processor time. Members are included by paths relative to the
 # generated file, so that its text, and with it the compiler cache's key, is
-# the same in every clone. Files of one target must therefore not define two
-# file-local things of one name.
+# the same in every clone. As the files of a batch share one translation unit,
+# two files of one target must not define file-local things of one name.
 function(qdx_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -67,7 +67,8 @@ function(qdx_unity target)
     cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY "${source_dir}" NORMALIZE OUTPUT_VARIABLE path)
     # Generated files join the batch only if they are the test executables'
     # folder tables, which are written beside the batch files.
-    if(path MATCHES "\\.cpp$" AND (NOT path MATCHES "^${binary_dir}/" OR path MATCHES "_paths\\.cpp$"))
+    cmake_path(IS_PREFIX binary_dir "${path}" NORMALIZE generated)
+    if(path MATCHES "\\.cpp$" AND (NOT generated OR path MATCHES "_paths\\.cpp$"))
       list(APPEND members "${path}")
     else()
       list(APPEND kept "${src}")

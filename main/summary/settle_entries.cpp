@@ -22,15 +22,15 @@ void FrmSettle::subEntrySet() {
   SummaryPage& pg = shown();
   for (int r = 0; r < kRows; ++r)
     for (int column = 0; column < kColumns; ++column) {
-      const double f = pg.SlipF[settle::at(column)][settle::at(r)], fa = pg.SlipFa[settle::at(column)][settle::at(r)];
+      const double f = pg.SlipF[table_index(column)][table_index(r)], fa = pg.SlipFa[table_index(column)][table_index(r)];
       value_box(column, r, false).show_value(f, 3);
       value_box(column, r, true).show_value(fa, 3);
       (column == 0 ? LblLLSign : LblRLSign)(r).set_caption(funSign(f, fa));
     }
   for (int r = 0; r < kRows; ++r) {
-    TxtC(2 * r).set_text(pg.BearingCaption[settle::at(r)]);
-    TxtC(2 * r + 1).set_text(pg.BearingLevelCaption[settle::at(r)]);
-    TxtC(7 + r).set_text(pg.SlipCaption[settle::at(r)]);
+    TxtC(2 * r).set_text(pg.BearingCaption[table_index(r)]);
+    TxtC(2 * r + 1).set_text(pg.BearingLevelCaption[table_index(r)]);
+    TxtC(7 + r).set_text(pg.SlipCaption[table_index(r)]);
   }
   TxtC(6).set_text(pg.EccentricCaption);
 }
@@ -43,13 +43,13 @@ void FrmSettle::subEntryGet() {
       // A box still being typed in is checked as leaving it checks it, so
       // that no unchecked value reaches the record.
       if (value_box(column, r, false).edited() || value_box(column, r, true).edited()) value_LostFocus(column, r);
-      pg.SlipF[settle::at(column)][settle::at(r)] = value_box(column, r, false).value();
-      pg.SlipFa[settle::at(column)][settle::at(r)] = value_box(column, r, true).value();
+      pg.SlipF[table_index(column)][table_index(r)] = value_box(column, r, false).value();
+      pg.SlipFa[table_index(column)][table_index(r)] = value_box(column, r, true).value();
     }
   for (int r = 0; r < kRows; ++r) {
-    pg.BearingCaption[settle::at(r)] = TxtC(2 * r).text();
-    pg.BearingLevelCaption[settle::at(r)] = TxtC(2 * r + 1).text();
-    pg.SlipCaption[settle::at(r)] = TxtC(7 + r).text();
+    pg.BearingCaption[table_index(r)] = TxtC(2 * r).text();
+    pg.BearingLevelCaption[table_index(r)] = TxtC(2 * r + 1).text();
+    pg.SlipCaption[table_index(r)] = TxtC(7 + r).text();
   }
   pg.EccentricCaption = TxtC(6).text();
 }

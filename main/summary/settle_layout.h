@@ -5,19 +5,18 @@
 #include <cstddef>
 #include <string>
 
+#include "main/summary/summary_page.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/controls.h"
 
 namespace qdx::summary::settle {
 
-inline constexpr double kGiven = 0.0001;  // a factor at or above this counts as given
 inline constexpr int kPointRows = 3;      // check points shown at a time
 inline constexpr double kRightShift = 2580;  // the right column stands this far right of the left
 // The bearing values of a column: wide enough for four digits before the
 // point in the fonts installed here.
 inline constexpr double kValueLeft = 2880, kValueWidth = 750;
 
-inline size_t at(int v) { return static_cast<size_t>(v); }
 // Every number of the window has three decimals.
 inline std::string f3(double v) { return text::format_fixed(v, 3); }
 

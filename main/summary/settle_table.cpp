@@ -161,7 +161,7 @@ void FrmSettle::subKentoDisp(int first) {
 void FrmSettle::subKentoRowDisp(int point, int first) {
   const SummaryPage& pg = shown();
   const int a = point - first;
-  const size_t p = settle::at(point);
+  const size_t p = table_index(point);
   const double level = pg.PointY[p];
   const std::string name = sm_.PointNaming != 0 ? sm_.PointPrefix + std::to_string(point + 1) + "("
                                                 : std::string(1, static_cast<char>('a' + point)) + "点(";
@@ -188,7 +188,7 @@ void FrmSettle::subKentoRowClear(int point, int first) {
 
 void FrmSettle::bearing_column(int column) {
   const SummaryPage& pg = shown();
-  const size_t c = settle::at(column);
+  const size_t c = table_index(column);
   ui::ControlArray<ui::Label>& l = column == 0 ? LblL : LblR;
   ui::ControlArray<ui::Label>& value = column == 0 ? LblLSL : LblRSL;
   ui::ControlArray<ui::Label>& allowable = column == 0 ? LblLSR : LblRSR;
@@ -203,7 +203,7 @@ void FrmSettle::bearing_column(int column) {
   }
   l(6).set_caption(pg.ReactionKind[c] == 1 ? "qg=" : "p =");
   for (int r = 0; r < pg.BearingRowCount && r < kRows; ++r) {
-    const size_t row = settle::at(r);
+    const size_t row = table_index(r);
     const double upper = 2460 + 660 * r;
     const bool not_checked = r > 0 && pg.ReactionKind[c] == kBearingNotMade;
     const bool single = r > 0 && (pg.ReactionKind[c] == 1 || not_checked);
@@ -214,8 +214,8 @@ void FrmSettle::bearing_column(int column) {
     value(r + 4).set_caption(settle::f3(pg.BearingP2[c][row]));
     value(r + 7).set_caption("b=" + settle::f3(pg.BearingWidth[c][row]));
     // Row 0 shows its allowable toe pressure only when there is one; a
-    // ground row that was not checked shows no values settle::at all.
-    const bool qa_line = not_checked ? false : r > 0 || pg.BearingAllowable[c][0] >= settle::kGiven;
+    // ground row that was not checked shows no values at all.
+    const bool qa_line = not_checked ? false : r > 0 || pg.BearingAllowable[c][0] >= kGiven;
     for (ui::Label* x : {&allowable(r), &sign(r), &l(6 * r + 3), &l(6 * r + 4), &l(6 * r + 5)}) x->set_visible(qa_line);
     if (not_checked) {
       for (int i : {6 * r, 6 * r + 1, 6 * r + 2}) l(i).set_visible(false);
@@ -248,12 +248,12 @@ void FrmSettle::subHensinDisp() {
     return;
   }
   for (int column = 0; column < kColumns; ++column) {
-    const size_t c = settle::at(column);
+    const size_t c = table_index(column);
     ui::ControlArray<ui::Label>& l = column == 0 ? LblL : LblR;
     ui::Label& f = (column == 0 ? LblLSL : LblRSL)(3);
     ui::Label& fa = (column == 0 ? LblLSR : LblRSR)(3);
     ui::Label& sign = (column == 0 ? LblLSSign : LblRSSign)(3);
-    const bool shown_column = (column == 0 || !pg.column_empty(1)) && pg.EccentricF[c] >= settle::kGiven;
+    const bool shown_column = (column == 0 || !pg.column_empty(1)) && pg.EccentricF[c] >= kGiven;
     if (!shown_column) {
       clear(f, fa, sign);
       l(18).set_visible(false);

@@ -92,14 +92,14 @@ void FrmSettle::subTabSet() {
     slot = i == 0 || pg.TideSlot != sm_.page(i - 1, 0).TideSlot ? 0 : slot + 1;
     if (slot >= kPageSlots) continue;
     CurTide = std::min<int>(CurTide, pg.TideSlot);
-    TideTabLevel[settle::at(pg.TideSlot)] = pg.TideElevation;
-    page_of_slot_[settle::at(pg.TideSlot)][settle::at(slot)] = i;
+    TideTabLevel[table_index(pg.TideSlot)] = pg.TideElevation;
+    page_of_slot_[table_index(pg.TideSlot)][table_index(slot)] = i;
   }
   for (int t = 0; t < kTideSlots; ++t) {
-    const double level = TideTabLevel[settle::at(t)];
+    const double level = TideTabLevel[table_index(t)];
     Tbs1.set_tab_visible(t, level != kNoTab);
     if (level != kNoTab)
-      Tbs1.set_tab_caption(t, sm_.names.tide_name[settle::at(t)] + funPlusSign(level) + settle::f3(level) + "m");
+      Tbs1.set_tab_caption(t, sm_.names.tide_name[table_index(t)] + funPlusSign(level) + settle::f3(level) + "m");
   }
   Tbs1.set_tab(CurTide);
   subPageTabSet();
@@ -119,14 +119,14 @@ void FrmSettle::subPageTabSet() {
     const int page = PageOfSlot(k, CurTide);
     if (page < 0) continue;
     for (int column = 0; column < kColumns; ++column) {
-      const int p = sm_.page(page, 0).Pattern[settle::at(column)];
+      const int p = sm_.page(page, 0).Pattern[table_index(column)];
       if (p < 0 || p >= kLoadPatterns) continue;
       const data::LoadCaseNames& names = sm_.names.load_case_names;
-      const size_t s = settle::at(p / 2);
+      const size_t s = table_index(p / 2);
       const std::string& situation =
           sm_.PartialFactorMethod == 1 ? names.state_short_partial[s] : names.state_short_safety[s];
       const std::string name = situation + "-" + (p % 2 == 0 ? names.inward_short[s] : names.outward_short[s]);
-      PatternName[settle::at(p)] = name;
+      PatternName[table_index(p)] = name;
       if (n % 2 == 1 && n / 2 < kPageSlots) Tbs2.set_tab_caption(n / 2, pending + "，" + name);
       pending = name;
       ++n;

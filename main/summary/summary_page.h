@@ -96,7 +96,8 @@ struct Summary {
   const SummaryPage& page(int p, int s) const { return Pages[static_cast<size_t>(p)][static_cast<size_t>(s)]; }
 };
 
-// A factor or value above this counts as given.
+// A factor or value from about this size on counts as given (the window takes
+// it at or above, the report and the loading above, as each was written).
 inline constexpr double kGiven = 0.0001;
 
 // An int row or column number as the page's tables take it.
