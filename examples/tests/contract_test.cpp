@@ -151,7 +151,7 @@ TEST(ExchangeContractTypeFive, EndsTheRunWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, ExchangeContract,
-                         ::testing::Values(std::string(QDX_TEST_DIR) + "/caisson_breakwater",
+                         ::testing::Values(std::string(QDX_SOURCE_DIR) + "/examples/caisson_breakwater",
                                            std::string(qdx_source_dir) + "/main/datastore/tests/fixtures/full4004"),
                          [](const auto& info) { return info.index == 0 ? "Example" : "Full4004"; });
 

@@ -17,7 +17,7 @@ namespace {
 using qdx::testing::TempFolder;
 
 const char* const kExtensions[] = {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"};
-const std::string kCommitted = std::string(QDX_TEST_DIR) + "/caisson_breakwater";
+const std::string kCommitted = std::string(QDX_SOURCE_DIR) + "/examples/caisson_breakwater";
 
 struct Sink : data::MessageSink {
   std::string all;

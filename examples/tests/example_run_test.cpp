@@ -225,7 +225,7 @@ struct HandRow {
 };
 
 std::vector<HandRow> hand_check_rows() {
-  std::ifstream in(std::string(QDX_TEST_DIR) + "/tests/hand_check_expected.csv");
+  std::ifstream in(std::string(QDX_SOURCE_DIR) + "/examples/tests/hand_check_expected.csv");
   std::string line;
   std::getline(in, line);
   std::vector<std::string> names = split(line);

@@ -9,18 +9,16 @@
 
 #include "engine/run/report_document.h"
 #include "engine/caisson/tests/report_lines_fixture.h"
+#include "engine/run/tests/file_lines.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine {
 namespace {
 
+using testing::has_line;
 using testing::lines_of;
 using text::to_cp932;
-
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 int index_of(const std::vector<std::string>& lines, const std::string& line) {
   const auto it = std::find(lines.begin(), lines.end(), line);

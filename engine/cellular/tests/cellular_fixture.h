@@ -18,14 +18,13 @@
 
 #include "engine/cellular/cellular_fill.h"
 #include "engine/checks/check_tables.h"
+#include "engine/run/tests/file_lines.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"
 #include "engine/weights/buoyancy_tables.h"
 #include "engine/weights/weight_tables.h"
 
 namespace qdx::engine::testing {
-
-constexpr int kCrest = 0, kTrough = 1, kSeaQuake = 2, kHarbourQuake = 3, kPush = 4, kPull = 5;
 
 struct FillLayerInput {
   double thickness;
@@ -144,21 +143,5 @@ struct CellularWall : RunInFolder {
   void calc() { calc_nakazume_doatsu(*run, sums(), *checks); }
   const CellularPointResult& point(int load_case = kCrest, int p = 0) const { return checks->cellular[load_case].point[p]; }
 };
-
-// Lines of a CR LF file, without their line ends.
-inline std::vector<std::string> crlf_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < bytes.size();) {
-    size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 }  // namespace qdx::engine::testing

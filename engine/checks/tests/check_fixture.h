@@ -16,12 +16,11 @@
 #include "engine/checks/result_files.h"
 #include "engine/checks/stability.h"
 #include "engine/checks/stage_sums.h"
+#include "engine/run/tests/file_lines.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine::testing {
-
-constexpr int kCrest = 0, kTrough = 1, kSeaQuake = 2, kHarbourQuake = 3, kPush = 4, kPull = 5;
 
 struct CaissonCase : RunInFolder {
   std::unique_ptr<StageSums> sums = std::make_unique<StageSums>();
@@ -104,19 +103,6 @@ struct CaissonCase : RunInFolder {
 
   std::string file(const char* name) { return dir.read(name); }
 };
-
-// Lines of a CR LF file, without their line ends.
-inline std::vector<std::string> crlf_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
 
 // The comma-separated fields of a line, blanks around them dropped.
 inline std::vector<std::string> fields(const std::string& line) {

@@ -12,7 +12,7 @@
 namespace qdx::engine {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& bytes) {
+std::vector<std::string> cp932_lines_of(const std::string& bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
@@ -50,7 +50,7 @@ class DmxFile : public ::testing::Test {
     base.negative_x = 0.0, base.negative_level = -10.5;
   }
   ForceTotals& totals(int load_case) { return results->cases[load_case].totals[1]; }
-  std::vector<std::string> written() { return lines_of(r.dir.read("試験表/防波堤.DMX")); }
+  std::vector<std::string> written() { return cp932_lines_of(r.dir.read("試験表/防波堤.DMX")); }
 };
 
 TEST_F(DmxFile, WaveCrestAndTroughAtHwl) {
@@ -113,7 +113,7 @@ TEST_F(DmxFile, NoCheckPointGivesOnlyZeroBaseLines) {
 TEST_F(DmxFile, UntitledDocumentLandsInTheProgramFolder) {
   r.dir.write("DT_PATH", text::to_cp932(r.dir.path() + "/untitled") + "\r\n");
   write_dmx_file(run, *results);
-  EXPECT_EQ(lines_of(r.dir.read("untitled.DMX")).size(), 17u);
+  EXPECT_EQ(cp932_lines_of(r.dir.read("untitled.DMX")).size(), 17u);
 }
 
 TEST_F(DmxFile, MissingDataPathOrFolderEndsTheRun) {

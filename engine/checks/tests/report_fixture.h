@@ -61,20 +61,8 @@ inline std::vector<std::string> run_of(const std::vector<std::string>& lines, co
   return {lines.begin() + i, lines.begin() + i + count};
 }
 
-inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return index_of(lines, line) >= 0;
-}
-
 inline int count_of(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
-// The lines that start with `prefix`.
-inline std::vector<std::string> starting_with(const std::vector<std::string>& lines, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const std::string& l : lines)
-    if (l.rfind(prefix, 0) == 0) out.push_back(l);
-  return out;
 }
 
 }  // namespace qdx::engine::testing

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run/tests/file_lines.h"
+
 namespace qdx::engine::testing {
 
 class Capture {
@@ -37,14 +39,6 @@ class Capture {
   size_t size_ = 0;
   std::FILE* f_;
 };
-
-// The lines that begin with `prefix`.
-inline std::vector<std::string> starting_with(const std::vector<std::string>& lines, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const std::string& l : lines)
-    if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
-  return out;
-}
 
 }  // namespace qdx::engine::testing
 

@@ -11,7 +11,7 @@ namespace qdx::engine::testing {
 
 // The bytes of `name` in the installed data folder.
 inline std::string installed(const std::string& name) {
-  std::ifstream in(std::string(QDX_TEST_DIR) + "/../../data/" + name, std::ios::binary);
+  std::ifstream in(std::string(QDX_SOURCE_DIR) + "/data/" + name, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();

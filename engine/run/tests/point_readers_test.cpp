@@ -171,7 +171,7 @@ TEST_F(PointReaders, ANegativeAnchorCountEndsTheRun) {
 // The installed catalogue: 7-wire strand breaking loads times strand count,
 // from the weakest; every entry reads whole.
 TEST_F(PointReaders, InstalledCatalogueReadsFromTheWeakest) {
-  std::ifstream in(std::string(QDX_TEST_DIR) + "/../../data/TIBULANK.DAT", std::ios::binary);
+  std::ifstream in(std::string(QDX_SOURCE_DIR) + "/data/TIBULANK.DAT", std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   r.dir.write("TIBULANK.DAT", bytes.str());

@@ -16,6 +16,9 @@
 
 namespace qdx::engine::testing {
 
+// The load cases of a case table, by their slot.
+constexpr int kCrest = 0, kTrough = 1, kSeaQuake = 2, kHarbourQuake = 3, kPush = 4, kPull = 5;
+
 struct Captured {
   std::vector<std::string> messages;  // "title|text"
   Captured() {

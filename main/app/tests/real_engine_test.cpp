@@ -24,7 +24,7 @@ TEST(RealEngine, OpenAndRunTheDocument) {
   ui::SettingsStore settings{config.path()};
   // The program folder: the engine and the installed data beside it.
   sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
-  for (const auto& e : sfs::directory_iterator(sfs::path(QDX_TEST_DIR) / "../../data"))
+  for (const auto& e : sfs::directory_iterator(sfs::path(QDX_SOURCE_DIR) / "data"))
     if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
       sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
 

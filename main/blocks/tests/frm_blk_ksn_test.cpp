@@ -259,7 +259,7 @@ TEST_F(FrmBlkKsnTest, BlockWithMoreLayersThanTheGridIsNotOpened) {
 
 TEST_F(FrmBlkKsnTest, ExampleBlockAEditedAndEndedLeavesTheDocumentUnchanged) {
   for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
-    std::filesystem::copy_file(std::string(QDX_TEST_DIR) + "/../../examples/caisson_breakwater" + ext,
+    std::filesystem::copy_file(std::string(QDX_SOURCE_DIR) + "/examples/caisson_breakwater" + ext,
                                folder.file(std::string("example") + ext));
   form->subFileOpen(folder.file("example.MJ2"), true);
   int slot = -1;

@@ -525,7 +525,7 @@ TEST_F(ScreenTest, OpeningADocumentKeepsTheTwoDigitRounding) {
 TEST_F(ScreenTest, TheExampleDocumentLeftAloneNeedsNoSaveQuestion) {
   open();
   for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
-    std::filesystem::copy_file(std::string(QDX_TEST_DIR) + "/../../examples/caisson_breakwater" + ext,
+    std::filesystem::copy_file(std::string(QDX_SOURCE_DIR) + "/examples/caisson_breakwater" + ext,
                                folder.file(std::string("example") + ext));
   form->subFileOpen(folder.file("example.MJ2"), true);
   form->opt_menu(0).click();

@@ -23,7 +23,7 @@ class FrmFaiTest : public app::testing::AppTest {
  protected:
   GroundConditionsScreen& screen() {
     if (screen_) return *screen_;
-    std::filesystem::copy_file(std::string(QDX_TEST_DIR) + "/../../data/sj_keisu", folder.file("sj_keisu"));
+    std::filesystem::copy_file(std::string(QDX_SOURCE_DIR) + "/data/sj_keisu", folder.file("sj_keisu"));
     load([this](app::Form1& f) { screen_ = &install_ground(f); });
     data::GroundSection& a = data::design_data().ground.sections[0];
     a.ground_type = 1;

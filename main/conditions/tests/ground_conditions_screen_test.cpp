@@ -22,7 +22,7 @@ class GroundScreenTest : public app::testing::AppTest {
  protected:
   GroundConditionsScreen& open(bool with_table = true) {
     if (with_table)
-      std::filesystem::copy_file(std::string(QDX_TEST_DIR) + "/../../data/sj_keisu", folder.file("sj_keisu"));
+      std::filesystem::copy_file(std::string(QDX_SOURCE_DIR) + "/data/sj_keisu", folder.file("sj_keisu"));
     load([this](app::Form1& f) { screen = &install_ground(f); });
     return *screen;
   }
@@ -384,7 +384,7 @@ TEST_F(GroundScreenTest, ANewDocumentNeverReceivesThePageOfTheOldOne) {
 TEST_F(GroundScreenTest, TheExampleDocumentShownAndCollectedAsksNoSaveQuestion) {
   open();
   for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
-    std::filesystem::copy_file(std::string(QDX_TEST_DIR) + "/../../examples/caisson_breakwater" + ext,
+    std::filesystem::copy_file(std::string(QDX_SOURCE_DIR) + "/examples/caisson_breakwater" + ext,
                                folder.file(std::string("example") + ext));
   form->subFileOpen(folder.file("example.MJ2"), true);
   data::GroundData before = ground();

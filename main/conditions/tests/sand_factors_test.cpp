@@ -117,7 +117,7 @@ TEST_F(FactorTable, AMissingOrCutFileIsUnavailable) {
 // The installed table: 40 records with keys 0..39 in order, Nq 1 and Nγ 0 at
 // 0, and Nq as Terzaghi's closed form gives it (to the digits shown).
 TEST(InstalledFactorTable, FortyRecordsOfTerzaghisFactors) {
-  std::ifstream in(std::string(QDX_TEST_DIR) + "/../../data/sj_keisu", std::ios::binary);
+  std::ifstream in(std::string(QDX_SOURCE_DIR) + "/data/sj_keisu", std::ios::binary);
   ASSERT_TRUE(in);
   std::string line;
   std::getline(in, line);

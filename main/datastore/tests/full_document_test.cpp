@@ -20,7 +20,7 @@ using qdx::testing::TempFolder;
 using testing::kDocumentExtensions;
 using testing::RecordingSink;
 
-const std::string kFixtures = std::string(QDX_TEST_DIR) + "/tests/fixtures";
+const std::string kFixtures = std::string(QDX_SOURCE_DIR) + "/main/datastore/tests/fixtures";
 
 std::string read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -24,7 +24,7 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-class ExampleRunTest : public app::testing::AppTest {
+class EccentricExampleRunTest : public app::testing::AppTest {
  protected:
   void copy_data_files() {
     for (const auto& e : sfs::directory_iterator(source / "data"))
@@ -42,7 +42,7 @@ class ExampleRunTest : public app::testing::AppTest {
     form->engine_timeout_ms = 120 * 1000;
     form->menu("sakusei").click();
   }
-  const sfs::path source = sfs::path(QDX_TEST_DIR) / "../..";
+  const sfs::path source = sfs::path(QDX_SOURCE_DIR);
   qdx::testing::TempFolder docs;
 };
 
@@ -51,7 +51,7 @@ struct NoMessages : data::MessageSink {
   std::vector<std::string> shown;
 };
 
-TEST_F(ExampleRunTest, TheMenuOpensTheWindowWithTheRunsCases) {
+TEST_F(EccentricExampleRunTest, TheMenuOpensTheWindowWithTheRunsCases) {
   load([](app::Form1& f) { install(f); });
   copy_data_files();
   run_example();
@@ -80,7 +80,7 @@ TEST_F(ExampleRunTest, TheMenuOpensTheWindowWithTheRunsCases) {
   EXPECT_TRUE(ended.empty());
 }
 
-TEST_F(ExampleRunTest, ChartMethodReportAndItsFactorInTheSummary) {
+TEST_F(EccentricExampleRunTest, ChartMethodReportAndItsFactorInTheSummary) {
   // The installed report numbering is read at start-up: the report is 20.
   copy_data_files();
   load([](app::Form1& f) { install(f); });
@@ -119,7 +119,7 @@ TEST_F(ExampleRunTest, ChartMethodReportAndItsFactorInTheSummary) {
   EXPECT_TRUE(ended.empty());
 }
 
-TEST_F(ExampleRunTest, BishopResultsReachTheFileTheReportAndTheSummary) {
+TEST_F(EccentricExampleRunTest, BishopResultsReachTheFileTheReportAndTheSummary) {
   // The installed report numbering is read at start-up: the report is 09.
   copy_data_files();
   load([](app::Form1& f) { install(f); });
@@ -179,7 +179,7 @@ TEST_F(ExampleRunTest, BishopResultsReachTheFileTheReportAndTheSummary) {
   EXPECT_TRUE(ended.empty());
 }
 
-TEST_F(ExampleRunTest, SlopeStabilityExportWritesOneFilePerCaseBesideTheDocument) {
+TEST_F(EccentricExampleRunTest, SlopeStabilityExportWritesOneFilePerCaseBesideTheDocument) {
   copy_data_files();
   load([](app::Form1& f) { install(f); });
   run_example();

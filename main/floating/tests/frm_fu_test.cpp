@@ -27,7 +27,7 @@ namespace {
 namespace sfs = std::filesystem;
 
 // The box caisson of the report (stable as built, d 3.391, GM 4.789).
-data::CaissonBlockData box(const std::string& name, int footing_type = 5) {
+data::CaissonBlockData named_box(const std::string& name, int footing_type = 5) {
   data::CaissonBlockData k = testing::caisson(
       {.footing_type = footing_type, .B = 16, .L = 20, .H = 10, .F = 0.6, .tf = footing_type == 5 ? 0.0 : 1.0,
        .f = footing_type == 5 ? 0.0 : 1.0, .s = 0.4, .e = 0.4, .widths = {15.2}});
@@ -66,7 +66,7 @@ class FrmFUTest : public app::testing::AppTest {
 };
 
 TEST_F(FrmFUTest, OneCaissonStableAsBuilt) {
-  put(0, box("函体1"));
+  put(0, named_box("函体1"));
   open([this](FrmFU& w) {
     EXPECT_EQ(w.caption(), "ケーソン浮遊時安定計算");
     EXPECT_FALSE(w.cmdFU(0).visible());
@@ -104,9 +104,9 @@ TEST_F(FrmFUTest, OneCaissonStableAsBuilt) {
 }
 
 TEST_F(FrmFUTest, CaissonsInSlots2_5And9) {
-  put(2, box("C函"));
-  put(5, box("F函", 3));  // a footing on the sea side only: asymmetric
-  put(9, box("J函"));
+  put(2, named_box("C函"));
+  put(5, named_box("F函", 3));  // a footing on the sea side only: asymmetric
+  put(9, named_box("J函"));
   open([this](FrmFU& w) {
     EXPECT_TRUE(w.cmdFU(0).visible());
     EXPECT_EQ(w.Label1.caption(), " C ");
@@ -141,8 +141,8 @@ TEST_F(FrmFUTest, CaissonsInSlots2_5And9) {
 }
 
 TEST_F(FrmFUTest, AnOffCentreLoadMakesTheCaissonAsymmetricForTheWindowsLife) {
-  put(0, box("函体1"));
-  put(1, box("函体2"));
+  put(0, named_box("函体1"));
+  put(1, named_box("函体2"));
   open([](FrmFU& w) {
     w.Txt_Inp(17).set_text("0.00005");  // no load to speak of
     w.Txt_Inp(18).set_text("3");
@@ -167,7 +167,7 @@ TEST_F(FrmFUTest, AnOffCentreLoadMakesTheCaissonAsymmetricForTheWindowsLife) {
 }
 
 TEST_F(FrmFUTest, AnUntitledDocumentShowsTheDefaultsEveryTime) {
-  put(0, box("函体1"));
+  put(0, named_box("函体1"));
   open([](FrmFU& w) {
     w.Txt_Inp(0).set_text("0.5");
     w.Txt_Inp(2).set_text("5");
@@ -192,7 +192,7 @@ TEST_F(FrmFUTest, AnUntitledDocumentShowsTheDefaultsEveryTime) {
 }
 
 TEST_F(FrmFUTest, AnElevenLineKfdShowsTheDefaultsOfTheMissingGroups) {
-  put(0, box("函体1"));
+  put(0, named_box("函体1"));
   titled();
   folder.write("SAMPLE.KFD", text::to_cp932("0.1\r\n23\r\n鉄\r\n0.2\r\n17\r\n砂利\r\n0.001\r\n0.02\r\n0.3\r\n12\r\n1\r\n"));
   open([this](FrmFU& w) {
@@ -215,7 +215,7 @@ TEST_F(FrmFUTest, AnElevenLineKfdShowsTheDefaultsOfTheMissingGroups) {
 }
 
 TEST_F(FrmFUTest, ADamagedKfdIsNamedAndKeepsWhatWasRead) {
-  put(0, box("函体1"));
+  put(0, named_box("函体1"));
   titled();
   folder.write("SAMPLE.KFD", "0.1\r\nabc\r\n");
   open([this](FrmFU& w) {
@@ -227,7 +227,7 @@ TEST_F(FrmFUTest, ADamagedKfdIsNamedAndKeepsWhatWasRead) {
 }
 
 TEST_F(FrmFUTest, AReportThatCannotBeWrittenIsNamedAndNotOffered) {
-  put(0, box("函体1"));
+  put(0, named_box("函体1"));
   sfs::create_directory(folder.file("22FYJ00.PDT"));  // a folder in the report's place
   open([this](FrmFU& w) {
     w.Command1.click();
@@ -267,7 +267,7 @@ TEST(FrmFURow, TheJudgementsOfOneRow) {
 namespace qdx::floating {
 namespace {
 
-const sfs::path kSource = sfs::path(QDX_TEST_DIR) / "../..";
+const sfs::path kSource = sfs::path(QDX_SOURCE_DIR);
 
 TEST_F(FrmFUTest, TheExampleDocumentsCaissonWithoutADesignCalculation) {
   for (const auto& e : sfs::directory_iterator(kSource / "data"))

@@ -106,7 +106,7 @@ std::vector<double> split_numbers(const std::string& line) {
 
 TEST(EccentricLoadFile, ReadsWhatTheEngineWritesForTheExample) {
   TempFolder folder;
-  const sfs::path source = sfs::path(QDX_TEST_DIR) / "../..";
+  const sfs::path source = sfs::path(QDX_SOURCE_DIR);
   for (const auto& e : sfs::directory_iterator(source / "data"))
     if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
       sfs::copy_file(e.path(), folder.file(e.path().filename().string()));

@@ -17,7 +17,7 @@ namespace {
 namespace sfs = std::filesystem;
 using testing::ResultWindowTest;
 
-const sfs::path kSource = sfs::path(QDX_TEST_DIR) / "../..";
+const sfs::path kSource = sfs::path(QDX_SOURCE_DIR);
 
 // Fs, Fo and p1 of the hand check by point, for slot 0 and pattern 0.
 std::map<int, std::map<std::string, double>> hand_check_wave_crest() {

@@ -499,7 +499,7 @@ TEST_F(BlockEditingTest, APendingPointIsMarkedByThreeLightBlueStrokes) {
 TEST_F(BlockEditingTest, LookAtTheScreenAndThePopup) {
   load_screen();
   form->resize(15000, 10500);
-  const std::filesystem::path from = std::filesystem::path(QDX_TEST_DIR) / "../../examples";
+  const std::filesystem::path from = std::filesystem::path(QDX_SOURCE_DIR) / "examples";
   for (const char* ext : {".MJ2", ".MB2", ".MH2", ".MK2", ".MV2"})
     std::filesystem::copy_file(from / (std::string("caisson_breakwater") + ext),
                                folder.file(std::string("caisson_breakwater") + ext));

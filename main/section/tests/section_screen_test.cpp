@@ -45,7 +45,7 @@ class SectionScreenTest : public app::testing::AppTest {
   }
   void press(int button, double X = 1000, double Y = 1000) { form->pic_gm.on_mouse_down(button, 0, X, Y); }
   std::string copy_example() {
-    const std::filesystem::path from = std::filesystem::path(QDX_TEST_DIR) / "../../examples";
+    const std::filesystem::path from = std::filesystem::path(QDX_SOURCE_DIR) / "examples";
     for (const char* ext : {".MJ2", ".MB2", ".MH2", ".MK2", ".MV2"})
       std::filesystem::copy_file(from / (std::string("caisson_breakwater") + ext),
                                  folder.file(std::string("caisson_breakwater") + ext));

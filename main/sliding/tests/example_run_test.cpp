@@ -16,9 +16,9 @@ namespace qdx::sliding {
 namespace {
 
 namespace sfs = std::filesystem;
-const sfs::path kSource = sfs::path(QDX_TEST_DIR) / "../..";
+const sfs::path kSource = sfs::path(QDX_SOURCE_DIR);
 
-class ExampleRunTest : public app::testing::AppTest {
+class SlidingExampleRunTest : public app::testing::AppTest {
  protected:
   void SetUp() override { load(install); }
 };
@@ -28,7 +28,7 @@ struct Quiet : data::MessageSink {
   void show(data::MessageIcon, const std::string&, const std::string& text) override { texts.push_back(text); }
 };
 
-TEST_F(ExampleRunTest, TheStudyAfterARunOfTheExample) {
+TEST_F(SlidingExampleRunTest, TheStudyAfterARunOfTheExample) {
   sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
   for (const auto& e : sfs::directory_iterator(kSource / "data"))
     if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")

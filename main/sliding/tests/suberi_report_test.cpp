@@ -17,7 +17,7 @@ using testing::wave_result;
 using testing::worked_case;
 using testing::worked_input;
 
-class ReportTest : public ::testing::Test {
+class SlidingReportTest : public ::testing::Test {
  protected:
   SuberiReport write(int16_t partial = 0) {
     SuberiReportInput r;
@@ -37,7 +37,7 @@ class ReportTest : public ::testing::Test {
   data::LoadCaseNames names;
 };
 
-TEST_F(ReportTest, TheWaveCaseUnderTheSafetyFactorMethod) {
+TEST_F(SlidingReportTest, TheWaveCaseUnderTheSafetyFactorMethod) {
   cases = {worked_case(0, 0)};
   results = {wave_result()};
   const SuberiReport rep = write();
@@ -89,7 +89,7 @@ TEST_F(ReportTest, TheWaveCaseUnderTheSafetyFactorMethod) {
   EXPECT_EQ(bundle.back(), "$E");
 }
 
-TEST_F(ReportTest, TheEarthquakeCaseUnderThePartialFactorMethod) {
+TEST_F(SlidingReportTest, TheEarthquakeCaseUnderThePartialFactorMethod) {
   cases = {worked_case(0, 0), worked_case(2, 3)};
   results = {wave_result(), earthquake_result()};
   results[1].F = 0.9;  // judged by the ratio under this method
@@ -157,7 +157,7 @@ TEST_F(ReportTest, TheEarthquakeCaseUnderThePartialFactorMethod) {
   EXPECT_EQ(second, expected);
 }
 
-TEST_F(ReportTest, JudgementsCompareTheStoredValuesWithoutTolerance) {
+TEST_F(SlidingReportTest, JudgementsCompareTheStoredValuesWithoutTolerance) {
   cases = {worked_case(0, 0)};
   results = {wave_result()};
   results[0].F = 1.2;
@@ -172,7 +172,7 @@ TEST_F(ReportTest, JudgementsCompareTheStoredValuesWithoutTolerance) {
   EXPECT_EQ(doc[doc.size() - 3], "09   ＜  1.0  ..... OUT");
 }
 
-TEST_F(ReportTest, NoCasesAndCasesWithoutResult) {
+TEST_F(SlidingReportTest, NoCasesAndCasesWithoutResult) {
   const std::vector<std::string> head = {"直線すべり", "  26  12  14   1  54   3        SAMPLE.MJ2",
                                          "$M0 直線すべりに対する検討", "$0  1行.PFM", "$E"};
   SuberiReport rep = write();
@@ -185,7 +185,7 @@ TEST_F(ReportTest, NoCasesAndCasesWithoutResult) {
   EXPECT_EQ(report_lines(rep.bundle), std::vector<std::string>{"$E"});
 }
 
-TEST_F(ReportTest, NoRunStampGivesSixZerosAndNoName) {
+TEST_F(SlidingReportTest, NoRunStampGivesSixZerosAndNoName) {
   SuberiReportInput r;
   r.cases = &cases;
   r.results = &results;

@@ -16,10 +16,10 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-class ExampleRunTest : public app::testing::AppTest {};
+class SummaryExampleRunTest : public app::testing::AppTest {};
 
-TEST_F(ExampleRunTest, TheMenuOpensTheRunsSummaryAndFinishWritesItsFiles) {
-  const sfs::path source = sfs::path(QDX_TEST_DIR) / "../..";
+TEST_F(SummaryExampleRunTest, TheMenuOpensTheRunsSummaryAndFinishWritesItsFiles) {
+  const sfs::path source = sfs::path(QDX_SOURCE_DIR);
   load([](app::Form1& f) { install(f); });
   sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
   for (const auto& e : sfs::directory_iterator(source / "data"))

@@ -14,6 +14,7 @@
 #include "main/results/tests/result_text.h"
 #include "main/summary/figures_dialog.h"
 #include "main/summary/install.h"
+#include "main/summary/tests/summary_fixture.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::summary {
@@ -23,11 +24,7 @@ using results::testing::block;
 using results::testing::BlockText;
 using results::testing::ground_line;
 using results::testing::kNoGroup;
-
-// A case line: water-level slot, pattern and level.
-std::string head(int t, int n, const char* level = "   1.500") {
-  return "   " + std::to_string(t) + ",   " + std::to_string(n) + ",   0," + level;
-}
+using testing::head;
 
 const char* const kNoEccentricRecords = "names\r\n   0,   0,   1,  26,   1,   2,   3,   4,   5,\"a.MJ2\"\r\n";
 

@@ -57,7 +57,9 @@ class SummaryTest : public ::testing::Test {
   }
 };
 
-// A case line of slot t, pattern n at water level 1.5.
-inline std::string head(int t, int n) { return "   " + std::to_string(t) + ",   " + std::to_string(n) + ",   0,   1.500"; }
+// A case line: water-level slot t, pattern n and the level (1.5 unless given).
+inline std::string head(int t, int n, const char* level = "   1.500") {
+  return "   " + std::to_string(t) + ",   " + std::to_string(n) + ",   0," + level;
+}
 
 }  // namespace qdx::summary::testing

@@ -16,9 +16,9 @@ namespace {
 const std::vector<std::string> kHead = {"検討結果のまとめ", "  26  12  14   1  54   3        SAMPLE.MJ2",
                                         "$N0 検討結果のまとめ", "$0  1行.PFM", "00    《検討結果のまとめ》"};
 
-class ReportTest : public ::testing::Test {
+class SummaryReportTest : public ::testing::Test {
  protected:
-  ReportTest() {
+  SummaryReportTest() {
     sm->names.tide_name = {"H.W.L.", "L.W.L.", "", ""};
     sm->RunDate = {26, 12, 14};
     sm->RunTime = {1, 54, 3};
@@ -42,7 +42,7 @@ class ReportTest : public ::testing::Test {
   std::unique_ptr<Summary> sm = std::make_unique<Summary>();
 };
 
-TEST_F(ReportTest, WithoutPagesTheReportHasItsHeadAndEndOnlyAndAZeroStamp) {
+TEST_F(SummaryReportTest, WithoutPagesTheReportHasItsHeadAndEndOnlyAndAZeroStamp) {
   sm->PageCount = 0;
   sm->RunDate = {};
   sm->RunTime = {};
@@ -55,7 +55,7 @@ TEST_F(ReportTest, WithoutPagesTheReportHasItsHeadAndEndOnlyAndAZeroStamp) {
 // Safety-factor method, one case, one section, one decimal; the wall bottom
 // alone without an allowable toe pressure; an overturning factor too small
 // to count gives the dash line.
-TEST_F(ReportTest, AOneCasePageInOneDecimal) {
+TEST_F(SummaryReportTest, AOneCasePageInOneDecimal) {
   sm->ReportDecimals = 1;
   sm->PointCount = 1;
   SummaryPage& p = pg();
@@ -100,7 +100,7 @@ TEST_F(ReportTest, AOneCasePageInOneDecimal) {
 // backfill row of sliding only (code 2) on the last point, a qg row beside
 // a ground row that was not checked, the eccentric factor of the right
 // column alone, the straight slip row and the second circular row.
-TEST_F(ReportTest, ATwoCasePageUnderThePartialFactorMethod) {
+TEST_F(SummaryReportTest, ATwoCasePageUnderThePartialFactorMethod) {
   sm->PartialFactorMethod = 1;
   sm->PointNaming = 1;
   sm->PointCount = 2;
@@ -214,7 +214,7 @@ TEST_F(ReportTest, ATwoCasePageUnderThePartialFactorMethod) {
 // Safety-factor method, one case: backfill code 1 and a cellular flag on
 // the only point, a qg ground row, the eccentric factor of the left column
 // and the first circular row alone.
-TEST_F(ReportTest, BackfillAndCellularRowsWithTheirNotes) {
+TEST_F(SummaryReportTest, BackfillAndCellularRowsWithTheirNotes) {
   sm->PointCount = 1;
   SummaryPage& p = pg();
   p.TideElevation = 1.5;
@@ -294,7 +294,7 @@ TEST_F(ReportTest, BackfillAndCellularRowsWithTheirNotes) {
                     }));
 }
 
-TEST_F(ReportTest, TheCircularHeadingStandsOnceOnTheFirstCircularRow) {
+TEST_F(SummaryReportTest, TheCircularHeadingStandsOnceOnTheFirstCircularRow) {
   sm->PointCount = 0;
   pg().Pattern = {0, -1};
   for (size_t k : {1, 2}) {
@@ -309,7 +309,7 @@ TEST_F(ReportTest, TheCircularHeadingStandsOnceOnTheFirstCircularRow) {
                         "$0  MBM_MT07.PFM", "02              ", "03  Fmin= 1.500 ≧ Fa= 1.200"}));
 }
 
-TEST_F(ReportTest, ACaptionLongerThanItsWidthIsWrittenWhole) {
+TEST_F(SummaryReportTest, ACaptionLongerThanItsWidthIsWrittenWhole) {
   sm->PointCount = 0;
   pg().Pattern = {0, -1};
   pg().BearingRowCount = 1;

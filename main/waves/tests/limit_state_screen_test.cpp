@@ -65,7 +65,7 @@ class LimitStateScreenTest : public app::testing::AppTest {
   }
   void check_copy(int standard);
   std::string copy_example() {
-    const std::filesystem::path from = std::filesystem::path(QDX_TEST_DIR) / "../../examples";
+    const std::filesystem::path from = std::filesystem::path(QDX_SOURCE_DIR) / "examples";
     for (const char* ext : {".MJ2", ".MB2", ".MH2", ".MK2", ".MV2"})
       std::filesystem::copy_file(from / (std::string("caisson_breakwater") + ext),
                                  folder.file(std::string("caisson_breakwater") + ext));

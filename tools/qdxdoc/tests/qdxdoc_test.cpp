@@ -52,7 +52,7 @@ TEST(Qdxdoc, RoundtripAndExchangeReproduceTheDocument) {
 
 // The fully populated current-format document comes back byte for byte.
 TEST(Qdxdoc, RoundtripOfTheFullDocumentIsByteIdentical) {
-  const std::string fixtures = std::string(QDX_TEST_DIR) + "/../../main/datastore/tests/fixtures/";
+  const std::string fixtures = std::string(QDX_SOURCE_DIR) + "/main/datastore/tests/fixtures/";
   TempFolder folder;
   RecordingSink sink;
   ASSERT_EQ(run_qdxdoc({"roundtrip", fixtures + "full4004.MJ2", folder.file("copy")}, sink), 0);
