@@ -60,8 +60,9 @@ function(qdx_tests group lib)
   target_link_libraries(${group} PRIVATE ${lib})
 endfunction()
 
-# qdx_unity(<target>): compiles the target's C++ files in batches of about
-# QDX_UNITY_BATCH, each batch one generated file that includes its members.
+# qdx_unity(<target> [<batch>]): compiles the target's C++ files in batches of
+# about <batch> (QDX_UNITY_BATCH unless given), each batch one generated file
+# that includes its members.
 # The headers, inline functions and templates a directory's files share are
 # then compiled once per batch instead of once per file, which is most of the
 # build's processor time. Members are included by paths relative to the
@@ -69,6 +70,10 @@ endfunction()
 # the same in every clone. As the files of a batch share one translation unit,
 # two files of one target must not define file-local things of one name.
 function(qdx_unity target)
+  set(batch_size ${QDX_UNITY_BATCH})
+  if(ARGC GREATER 1)
+    set(batch_size ${ARGV1})
+  endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   get_target_property(binary_dir ${target} BINARY_DIR)
@@ -89,7 +94,7 @@ function(qdx_unity target)
   if(count LESS 2)
     return()
   endif()
-  math(EXPR batches "(${count} + ${QDX_UNITY_BATCH} - 1) / ${QDX_UNITY_BATCH}")
+  math(EXPR batches "(${count} + ${batch_size} - 1) / ${batch_size}")
   set(index 0)
   foreach(batch RANGE 1 ${batches})
     # Balanced batches: the first ones take one file more where the count

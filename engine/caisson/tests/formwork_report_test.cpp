@@ -17,13 +17,9 @@ namespace qdx::engine {
 namespace {
 
 using testing::has_line;
+using testing::index_of;
 using testing::lines_of;
 using text::to_cp932;
-
-int index_of(const std::vector<std::string>& lines, const std::string& line) {
-  const auto it = std::find(lines.begin(), lines.end(), line);
-  return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
-}
 
 constexpr int kCaisson = static_cast<int>(BlockType::Caisson);
 constexpr int kCellular = static_cast<int>(BlockType::Cellular);

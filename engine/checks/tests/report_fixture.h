@@ -46,12 +46,6 @@ struct ReportCase : CaissonCase {
   }
 };
 
-inline int index_of(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
-  for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
-    if (lines[i] == line) return i;
-  return -1;
-}
-
 // The lines from the first `first` at or after `from` on, `count` of them;
 // none when the line is missing or the run would pass the end.
 inline std::vector<std::string> run_of(const std::vector<std::string>& lines, const std::string& first, int count,

@@ -1,5 +1,5 @@
-// What the pressure-kernel tests share: rounding rule B and the check of a
-// distribution segment by segment.
+// What the pressure-kernel tests share: the rounding rules and the check of
+// a distribution segment by segment.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +8,9 @@
 
 #include "engine/pressure/pressure_table.h"
 #include "engine/run/rounding.h"
+#include "engine/run/tests/rounding_rules.h"
 
 namespace qdx::engine {
-
-inline constexpr EngineRounding kRuleB{1, 0};
 
 // One expected segment: its top and bottom with their pressures, and its kind.
 struct Band {

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "engine/pressure/tests/dousui_fixture.h"
+#include "engine/run/tests/file_lines.h"
 
 namespace qdx::engine::testing {
 namespace {
@@ -44,11 +45,6 @@ struct DousuiDrawing : DousuiOutputs {
     d.reduction_rate = 0.5, d.reduction_upper = upper, d.reduction_lower = lower;
   }
 };
-
-int index_of(const Lines& lines, const std::string& line) {
-  const auto it = std::find(lines.begin(), lines.end(), line);
-  return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
-}
 
 // The line record ends at the point given as its text ("x y").
 bool ends_at(const std::string& line, const std::string& point) {

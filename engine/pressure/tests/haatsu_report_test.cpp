@@ -267,7 +267,7 @@ TEST(HaatsuReport, TanimotoKojimaWritesFieldTwelveTwice) {
   EXPECT_EQ(b, expected);
 }
 
-struct TsunamiCase {
+struct TsunamiReportCase {
   const char* name;
   std::function<void(TsunamiSetup&)> set;
   std::vector<std::string> expected;  // from the heading to the last field
@@ -279,7 +279,7 @@ TEST(HaatsuReport, TsunamiIntensitiesByFormula) {
     t.front_top = 2.0, t.p_front_top = 10.0, t.eta_r = 1.0, t.alpha_r = 0.9, t.p_rear = 30.0, t.rear_top = -0.5;
     t.p_rear_top = 0.0, t.rear_limit_height = 2.0;
   };
-  const TsunamiCase cases[] = {
+  const TsunamiReportCase cases[] = {
       {"Tanimoto",
        [](TsunamiSetup& t) {
          t.formula = kTanimoto, t.amplitude = 2.0, t.coefficient = 2.2, t.p_front = 44.6;
@@ -321,7 +321,7 @@ TEST(HaatsuReport, TsunamiIntensitiesByFormula) {
         "12   30.000", "13   -0.500", "14    0.000", "15    2.000", "20   +4.500", "21   +2.500", "16   -  2.000 ",
         "17  -( -0.500)"}},
   };
-  for (const TsunamiCase& c : cases) {
+  for (const TsunamiReportCase& c : cases) {
     SCOPED_TRACE(c.name);
     HaatsuReport r;
     r.study(0, 4);

@@ -9,8 +9,6 @@
 namespace qdx::engine {
 namespace {
 
-constexpr EngineRounding kRuleA{0, 0};
-
 TsunamiInput tanimoto(double crest_above_level) {
   TsunamiInput in;
   in.tide_level = 1.0;

@@ -20,8 +20,15 @@ inline std::vector<std::string> crlf_lines(const std::string& bytes) {
   return lines;
 }
 
+// The index of the first `line` at or after `from`, or -1.
+inline int index_of(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
+  for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+    if (lines[i] == line) return i;
+  return -1;
+}
+
 inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+  return index_of(lines, line) >= 0;
 }
 
 // The lines that start with `prefix`.

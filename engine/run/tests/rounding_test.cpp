@@ -9,11 +9,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/run/tests/rounding_rules.h"
+
 namespace qdx::engine {
 namespace {
-
-constexpr EngineRounding kRuleA{0, 0};
-constexpr EngineRounding kRuleB{1, 0};
 
 struct Case {
   EngineRounding rule;
