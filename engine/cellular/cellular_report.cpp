@@ -156,7 +156,7 @@ bool any_case(const CheckResults& checks) {
 }  // namespace
 
 void write_snaka_point(std::FILE* f, const Run& run, int load_case, int point, const CellularPointResult& r) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   put_surcharge(f, r);
   put_intensities(f, r);
   for (int b = 0; b < r.nb; ++b) put_block(f, run, r, b);
@@ -171,7 +171,7 @@ int write_snaka_pdt(const Run& run, const CheckResults& checks) {
   if (!any_case(checks)) return 1;
   text::CFile doc = open_output(run, run.report_numbers.file_name(kSnakaReportEntry, "SNAKA.PDT"));
   std::FILE* f = doc.get();
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   text_printf(f, "中詰め抜け出しの検討\n");
   put_pdt_stamp(f, run.run_stamp, run.design.data_file_name);
   text_printf(f, "$M0 中詰め抜け出しの検討\n");

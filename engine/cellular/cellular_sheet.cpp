@@ -121,7 +121,7 @@ void write_nukedashi_point_txt(std::FILE* f, const Run& run, int load_case, int 
     put_terms(f, moment_terms(r), r.nb + 1, "");
     text_printf(f, " = %1.3f (kN･m/m)\n", r.mf);
   }
-  if (run.design.partial_factor_method == 1)
+  if (uses_partial_factors(run))
     text_printf(f, "  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", r.gamma_mf, r.mf, r.mfd);
   put_checks(f, run, r);
   rule(f, '-');

@@ -59,7 +59,7 @@ const char* distribution_label(int state) {
 // The q and 2b' lines show the widths q was computed from, so that every
 // line's arithmetic holds.
 void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) {
-  if (run.design.partial_factor_method == 1) {
+  if (uses_partial_factors(run)) {
     const EccentricLoad& e = c.eccentric;
     text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
     if (e.passive_flag == 0)

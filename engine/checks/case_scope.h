@@ -16,9 +16,6 @@ inline int last_point(const Run& run) { return std::max(point_count(run) - 1, 0)
 // The number of ground sections in use, never beyond the table.
 inline int section_count(const Run& run) { return std::clamp(run.design.ground_section_count, 0, kGroundSections); }
 
-// True when the run checks with partial factors, false with safety factors.
-inline bool uses_partial_factors(const Run& run) { return run.design.partial_factor_method == 1; }
-
 inline bool case_studied(const Run& run, int load_case) {
   return is_studied(run.design.case_switch[load_case / kLoadPatterns][load_case % kLoadPatterns]);
 }

@@ -227,7 +227,7 @@ std::string read_whole(const std::string& path) {
 }  // namespace
 
 int write_hensin_pdt(const Run& run, const CheckReportInputs& in) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   const std::string name = run.report_numbers.file_name(kHensinReportEntry, "HENSIN.PDT");
   {
     text::CFile out = open_output(run, name);

@@ -21,7 +21,7 @@ int studied_case_count(const Run& run) {
 
 void write_record(const Run& run, std::FILE* f, int c, const CaseResult& cr) {
   const CaseKey k = case_key(c);
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   const BaseValues& bv = cr.base;
   const BaseReaction& r = bv.reaction;
   const EccentricLoad& e = cr.eccentric;

@@ -120,7 +120,7 @@ void put_sand(std::FILE* f, const Run& run, const SandBearing& s) {
        "(%1.3f*%1.3f+%1.3f*%1.3f)*%1.2f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)\n",
        ",,qa = γR(1/2・β・γ1・B・Nγ + γ2・D・(Nq-1))+γ2・D = %1.2f*(0.5*%1.2f*%1.3f*%1.3f*%1.2f + "
        "(%1.3f*%1.3f+%1.3f*%1.3f)*(%1.2f-1.0)) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)\n"}};
-  const int method = run.design.partial_factor_method == 1 ? 1 : 0;
+  const int method = uses_partial_factors(run) ? 1 : 0;
   const int mode = s.factor_mode == 1 ? 1 : 0;
   text_printf(f, ",,砂のqa\n");
   text_printf(f, kFormulas[method][mode], s.f, s.beta, s.gamma_1, s.width, s.n_gamma, s.g1, s.t1_dry, s.g1_sub,

@@ -185,7 +185,7 @@ int put_shiji_sand(std::FILE* f, const Run& run, const SandBearing& s, int load_
     text_printf(f, "01  %4.1f\n02  %6.2f\n03  %6.2f\n", s.phi, s.n_q, s.n_gamma);
   }
   const char* form = mode1 ? "MBM_SJ35.PFM" : "MBM_SJ15.PFM";
-  if (run.design.partial_factor_method == 1) form = mode1 ? "MBM_SJ34.PFM" : "MBM_SJ36.PFM";
+  if (uses_partial_factors(run)) form = mode1 ? "MBM_SJ34.PFM" : "MBM_SJ36.PFM";
   put_form(f, 0, form);
   text_printf(f, "05  %6.2f\n06  %6.2f\n08  %4.2f\n04  %3.0f\n", s.n_gamma, s.n_q, s.f, s.phi);
   text_printf(f, "07  %4.2f\n09  %6.3f\n10  %6.3f\n", s.beta, s.gamma_1, s.width);
@@ -196,7 +196,7 @@ int put_shiji_sand(std::FILE* f, const Run& run, const SandBearing& s, int load_
 }
 
 int put_shiji_clay(std::FILE* f, const Run& run, const ClayBearing& c) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   if (c.formula == 0) put_form(f, 0, partial ? "MBM_SJ37.PFM" : "MBM_SJ16.PFM");
   else put_form(f, 0, partial ? "MBM_SJ38.PFM" : "MBM_SJ17.PFM");
   put_clay_range(f, c.formula, c.k, c.c0, c.width);

@@ -173,7 +173,7 @@ void put_siki_form(std::FILE* f, const char* form) {
 }
 
 void put_siki_standard(std::FILE* f, const Run& run, const SikiScope& s) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   const bool fishing = run.design.design_standard == kFishingPort;
   put_form_with_drawing(f, "MHM_JBK0.PFM", "MHM_JBK0.PZK");
   put_form(f, 0, "MHM_JBK1.PFM");
@@ -186,7 +186,7 @@ void put_siki_standard(std::FILE* f, const Run& run, const SikiScope& s) {
 
 int put_shiji_case(std::FILE* f, const Run& run, const CheckReportInputs& in, int slot, int situation, int side,
                    const BaseReaction& base, int first_case) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   const int c = kLoadPatterns * slot + 2 * situation + side;
   text_printf(f, "$M1 %s%+7.3fm %s\n", run.tide_report_name[slot].c_str(), run.design.tide_level[slot],
               case_title(run, situation, side, partial).c_str());

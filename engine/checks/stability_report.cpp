@@ -268,7 +268,7 @@ int write_shousa_bubun(const Run& run, const CheckReportInputs& in) {
 int write_shousa_anzen(const Run& run, const CheckReportInputs& in) {
   text::CFile out = open_output(run, run.report_numbers.file_name(kShousaAnzenReportEntry, "SHOUSA.PDT"));
   std::FILE* f = out.get();
-  put_header(f, run, run.design.partial_factor_method == 1 ? "壁体の安定検討(安全率法)" : "壁体の安定検討");
+  put_header(f, run, uses_partial_factors(run) ? "壁体の安定検討(安全率法)" : "壁体の安定検討");
   bool first = true;
   for (int s = 0; s < kSituations; ++s) {
     if (!situation_present(run, s)) continue;

@@ -44,7 +44,7 @@ void put_haatsu_case(std::FILE* f, const Run& run, const PressureResults& pressu
               int i, int k, ReportState& state) {
   const int t = s == kWaveSituation ? wave_table_index(i, k) : tsunami_table_index(i, k);
   const PressureTable& table = pressure.table[t];
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   text_printf(f, "$M1 %s%+7.3fm %s\n", run.tide_report_name[i].c_str(), run.design.tide_level[i],
               case_title(run, s, k, partial).c_str());
   put_form(f, state.first_case ? 0 : 1, "1行.PFM");

@@ -16,8 +16,6 @@ namespace {
 
 using text::text_printf;
 
-bool partial_method(const Run& run) { return run.design.partial_factor_method == 1; }
-
 void put_reduction_note(std::FILE* f, const Run& run) {
   const DesignConditions& d = run.design;
   std::string note;
@@ -124,7 +122,7 @@ void put_gouryoku_kentoten(std::FILE* f, const Run& run, int k, const PointResul
   const int n_points = point_count(run);
   int keep = 4 + (n_points - 1);
   for (int m = 0; m < n_points; ++m) keep += piece_count(points[m]) + 1;
-  const bool partial = partial_method(run);
+  const bool partial = uses_partial_factors(run);
   text_printf(f, "$R  %d\n", keep);
   text_printf(f, partial ? "$M2 波圧合力およびモーメント(特性値)\n" : "$M2 波圧合力およびモーメント\n");
   put_form(f, 0, "1行.PFM");
@@ -147,7 +145,7 @@ void put_gouryoku_kentoten(std::FILE* f, const Run& run, int k, const PointResul
 void put_gouryoku_shamen(std::FILE* f, const Run& run, int k, const PressureTable& table, double angle) {
   const long formula = run.design.upper_slope_formula;
   const WaveSetup& w = table.setup;
-  const bool partial = partial_method(run);
+  const bool partial = uses_partial_factors(run);
   for (int m = 0; m < point_count(run); ++m) {
     const SlopeResult& s = table.slope[m];
     if (m == 0) {

@@ -23,8 +23,6 @@ constexpr double kPieceNonZero = 0.0001;
 constexpr int kNoUpliftByFormula = 3;
 constexpr int kRockFounded = 4;
 
-bool partial_factors_used(const Run& run) { return run.design.partial_factor_method == 1; }
-
 // The state every check point shares, else 0.
 int uniform_state(const Run& run, const UpliftRecords& uplift) {
   const int n = point_count(run);
@@ -101,14 +99,14 @@ void put_youatsu_case(std::FILE* f, const Run& run, const PressureResults& press
   const int u = uniform_state(run, table.uplift);
   text_printf(f, "$R  %d\n", block_rows(run, s, k, u, table));
   text_printf(f, "$M1 %s%+7.3fm %s\n", run.design.tide_name[i].c_str(), run.design.tide_level[i],
-              case_title(run, s, k, partial_factors_used(run)).c_str());
+              case_title(run, s, k, uses_partial_factors(run)).c_str());
   put_form(f, 0, "1行.PFM");
   if (put_whole_case_note(f, run, s, u)) return;
   put_intensity(f, run, s, i, k, table);
   if (s == kWaveSituation && run.design.uplift_reduction_mode != 0) put_uplift_reduction(f, run, k, table.uplift);
   put_uplift_moment_table(run, k, table.uplift, f);
   put_form(f, 0, "2行.PFM");
-  if (partial_factors_used(run)) put_uplift_design_table(run, checks, f, kLoadPatterns * i + 2 * s + k, i, s, k);
+  if (uses_partial_factors(run)) put_uplift_design_table(run, checks, f, kLoadPatterns * i + 2 * s + k, i, s, k);
 }
 
 int pieces_of(const UpliftRecord& u) { return std::clamp(u.piece_count, 0, kUpliftPieceCapacity); }
@@ -153,7 +151,7 @@ double uplift_factor(const Run& run, int s, int check) { return run.design.parti
 
 int put_uplift_moment_table(const Run& run, int side, const UpliftRecords& uplift, std::FILE* f) {
   const int n = point_count(run);
-  const bool partial = partial_factors_used(run);
+  const bool partial = uses_partial_factors(run);
   int pieces = 0;
   bool split = false;
   for (int i = 0; i < n; ++i) {

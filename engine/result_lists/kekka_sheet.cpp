@@ -169,7 +169,7 @@ void draw_title(const Sheet& s, const Run& run, int load_case) {
   s.line(0, kTop, 0, kTop - 2 * kH);
   s.line(0, kTop - 2 * kH, kRight, kTop - 2 * kH);
   s.line(kRight, kTop - 2 * kH, kRight, kTop);
-  const std::string title = case_title(run, key.situation, key.side, run.design.partial_factor_method == 1);
+  const std::string title = case_title(run, key.situation, key.side, uses_partial_factors(run));
   s.text(10, kTop - kH / 2,
          sj_format(" 検討潮位：%s  %s", run.tide_report_name[key.slot].c_str(), title.c_str()));
 }

@@ -103,7 +103,7 @@ void put_headings(std::FILE* f, const Run& run, int load_case, int method) {
   const Columns& cols = columns_of(key.situation);
   const bool partial = method == kPartialVersion;
   put_form(f, 0, "QBT_KE01.PFM");
-  const std::string title = case_title(run, key.situation, key.side, run.design.partial_factor_method == 1);
+  const std::string title = case_title(run, key.situation, key.side, uses_partial_factors(run));
   text_printf(f, "00  検討潮位：%s  %s\n", run.tide_report_name[key.slot].c_str(), title.c_str());
   for (const char* h : cols.headings) text_printf(f, "%s\n", sj(h));
   text_printf(f, partial ? "18  耐力作用比\n" : "18  安全率\n");

@@ -31,7 +31,7 @@ struct Columns {
   int v, w, backfill;
 };
 Columns columns_of(const Run& run) {
-  if (run.design.partial_factor_method == 1) return {kSlidingColumn, kOverturningColumn, 1};
+  if (uses_partial_factors(run)) return {kSlidingColumn, kOverturningColumn, 1};
   return {kCharacteristic, kCharacteristic, 0};
 }
 
@@ -59,7 +59,7 @@ struct BishopValues {
   double h, q, x, b, i;
 };
 BishopValues bishop_values(const Run& run, const CaseResult& cr) {
-  if (run.design.partial_factor_method == 1) {
+  if (uses_partial_factors(run)) {
     const EccentricLoad& e = cr.eccentric;
     return {e.h4, e.surcharge_q, e.width_2b, e.base_width, e.tan_theta};
   }

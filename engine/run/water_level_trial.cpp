@@ -135,7 +135,7 @@ TrialEntry entry_of(const TrialSample& sample, const TrialStep& step, double val
 // computed, and its bottom reaction, on the lists of its side.
 void collect_step(const Run& run, const CheckResults& results, const TrialSample& sample, const TrialStep& step,
                   TrialExtremes& lists) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   const int v = partial ? kSlidingColumn : kCharacteristic;
   const int w = partial ? kOverturningColumn : kCharacteristic;
   const int h = step.side == 0 ? kPushCase : kPullCase;

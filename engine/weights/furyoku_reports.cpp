@@ -17,8 +17,6 @@ using text::text_printf;
 
 void put_drawing(std::FILE* f, const std::string& name) { text_printf(f, "$0                  %s\n", name.c_str()); }
 
-bool partial_method(const Run& run) { return run.design.partial_factor_method == 1; }
-
 int rule(const BuoyancyResults& b, int slot, int situation, int side) {
   return b.buoyancy_rule[slot][situation][side];
 }
@@ -113,7 +111,7 @@ void put_unfactored_note(const Run& run, const BuoyancyResults& b, std::FILE* f,
 // One water level of the ordinary rule; v is the spacer variant.
 void put_ordinary_slot(const Run& run, const BuoyancyResults& b, std::FILE* f, int t, int& v, int related_ok) {
   const DesignConditions& d = run.design;
-  const bool partial = partial_method(run);
+  const bool partial = uses_partial_factors(run);
   const int columns = partial ? kFactorColumns : 1;
   text_printf(f, "$M1 %s%+7.3fm \n", d.tide_name[t].c_str(), d.tide_level[t]);
   text_printf(f, "$%1d  1行.PFM\n", v);
@@ -178,7 +176,7 @@ bool unfactored(const PieceList& list) { return std::fabs(list.level_factor - 1)
 // drawing line and per-check-point table.
 void put_tsunami_column(const Run& run, std::FILE* f, const PieceList& list, const KentotenWeightSet& sums,
                         int sides, int column, const std::string& drawing, int related_ok) {
-  const bool partial = partial_method(run);
+  const bool partial = uses_partial_factors(run);
   if (partial) {
     text_printf(f, "%s %+7.3fm\n", sj(kValueColumnHeadings[column]), list.cut_level);
     put_report_form(f, "1行.PFM");
@@ -219,7 +217,7 @@ void put_raised_side(const Run& run, const BuoyancyResults& b, std::FILE* f, int
               lists[0]->cut_level);
   text_printf(f, "$%1d  1行.PFM\n", v);
   v = 1;
-  const int columns = partial_method(run) ? kBuoyancyValueColumns : 1;
+  const int columns = uses_partial_factors(run) ? kBuoyancyValueColumns : 1;
   for (int c = 0; c < columns; ++c) {
     if (c >= 1 && unfactored(*lists[c])) continue;
     const KentotenWeightSet& sums = side == 0 ? b.tsunami_push_sum(t, c) : b.tsunami_pull_sum(t, c);

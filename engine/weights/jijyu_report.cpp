@@ -139,7 +139,7 @@ void put_kanseiryoku_table(const Pass& p, const KentotenWeightSet& sums, int sid
   std::FILE* f = p.f;
   const int b = sides == 2 ? 1 : 0;
   const bool both = sides == 3;
-  const bool partial = p.run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(p.run);
   const int n = p.points();
   int keep = (c == 0 ? 2 : 1 + (level > 0 ? 2 : 0)) + (both ? 3 : 2) + 1;
   for (int i = 0; i < n; ++i) keep += sums[i].entry_count + 1 + (i < n - 1 ? 1 : 0);
@@ -281,7 +281,7 @@ void put_pass(const Pass& p) {
   put_report_form(p.f, "2行.PFM");
   text_printf(p.f, "$0                  BDV%02d.PZK\n", p.slot);
   put_kentoten_table(p.run, p.sums(0), p.sides, ReportTableMode::Weight, p.level, p.f, p.related_ok());
-  if (p.run.design.partial_factor_method == 1) {
+  if (uses_partial_factors(p.run)) {
     if (p.wave == 1) put_wave_design(p);
     if (p.seismic == 1) put_seismic_design(p);
     if (p.tsunami == 1) put_tsunami_design(p);

@@ -305,7 +305,7 @@ struct KentotenLayout {
 const char* const kCheckNames[4] = {"滑動用", "転倒用", "平均値", "支持力用"};
 
 std::string kentoten_heading(const Run& run, int heading) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   switch (heading) {
     case 1: return sj(partial ? "$M1 検討点毎の重量(特性値)" : "$M1 検討点毎の重量");
     case 2: return sj(partial ? "$M2 検討点毎の重量(特性値)" : "$M2 検討点毎の重量");
@@ -326,7 +326,7 @@ void kentoten_labels(const Run& run, ReportTableMode mode, bool design, const ch
   if (design) {
     labels[0] = weight ? "01  W$Sd$Z" : "01  P$SBd$Z";
     labels[1] = weight ? "02  W$Sd$Z・x" : "02  P$SBd$Z・x";
-  } else if (run.design.partial_factor_method == 1) {
+  } else if (uses_partial_factors(run)) {
     labels[0] = weight ? "01  W$Sk$Z" : "01  P$SBk$Z";
     labels[1] = weight ? "02  W$Sk$Z・x" : "02  P$SBk$Z・x";
   } else {
@@ -415,7 +415,7 @@ int put_kentoten_table(const Run& run, const KentotenWeightSet& sums, int sides,
 
 int put_tsunami_kentoten_table(const Run& run, const KentotenWeightSet& sums, int sides, int column, std::FILE* f,
                                int related_block_ok) {
-  const bool partial = run.design.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(run);
   KentotenLayout layout{1, sj(partial ? "$M3 浮力およびモーメント" : "$M2 検討点毎の浮力"), {}, "1行.PFM"};
   kentoten_labels(run, ReportTableMode::Buoyancy, column >= 1, layout.labels);
   put_kentoten_rows(run, sums, sides, layout, f, related_block_ok);

@@ -19,6 +19,7 @@
 #include "engine/run/tests/block_file.h"
 #include "engine/run/tests/installed_data.h"
 #include "engine/run/tests/exchange_writer.h"
+#include "engine/run/tests/file_lines.h"
 #include "engine/run/tests/run_fixture.h"
 #include "engine/weights/buoyancy_tables.h"
 #include "engine/weights/weight_tables.h"
@@ -26,6 +27,7 @@
 namespace qdx::engine {
 namespace {
 
+using testing::crlf_lines;
 using testing::ExchangeWriter;
 using testing::installed;
 using testing::replace_line;
@@ -65,17 +67,6 @@ std::string no_intensities() {
       s += "0,0,0\r\n";
     }
   return s;
-}
-
-std::vector<std::string> crlf_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (size_t pos = 0; pos < bytes.size();) {
-    size_t end = bytes.find("\r\n", pos);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  return lines;
 }
 
 std::vector<double> numbers(const std::string& line) {
