@@ -1,5 +1,8 @@
 set(QDX_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
+# The folder of the test executables and of the programs only the tests run.
+set(QDX_TESTS_DIR "${CMAKE_BINARY_DIR}/tests")
+
 # Resolves the folders of cmake/test_paths.h for every test executable.
 add_library(qdx_test_paths STATIC "${QDX_CMAKE_DIR}/test_paths.cpp")
 
@@ -16,7 +19,7 @@ function(qdx_test_group name shards)
   # The folders of cmake/test_paths.h, relative to the test executable's
   # folder when the build lies inside the source tree, so that the file is
   # the same in every clone.
-  set(exe_dir "${CMAKE_BINARY_DIR}/tests")
+  set(exe_dir "${QDX_TESTS_DIR}")
   set(paths "${QDX_PROGRAM_DIR}" "${CMAKE_SOURCE_DIR}" "${exe_dir}/qdx_fake_child")
   cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${CMAKE_BINARY_DIR}" NORMALIZE inside)
   set(quoted "")
@@ -51,6 +54,7 @@ function(qdx_test_group name shards)
       WORKING_DIRECTORY "${exe_dir}"
       ENVIRONMENT "QDX_DATA_DIR=${CMAKE_SOURCE_DIR}/data;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY QDX_TEST_GROUPS ${name})
 endfunction()
 
 # qdx_tests(<group> <library> <source>...): adds a directory's test files to

@@ -1,5 +1,5 @@
-// The folders of test_paths.h: the file the build writes for each test executable
-// gives them relative to the executable's folder (or absolute when the build
+// The folders of test_paths.h: the file the build writes for each test
+// executable gives them relative to the executable's folder (or absolute when the build
 // lies outside the source tree); they are resolved once, on first use.
 #include <array>
 #include <filesystem>

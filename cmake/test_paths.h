@@ -1,8 +1,8 @@
 // Folders of the source tree and of the build, for the tests.
 //
 // Each test executable carries them as paths relative to its own folder in
-// one small file the build writes (<name>_paths.cpp), and they are made absolute when
-// first asked for. Absolute paths, whether in the compile flags or compiled
+// one small file the build writes (<name>_paths.cpp), and they are made
+// absolute when first asked for. Absolute paths, whether in the compile flags or compiled
 // into a file, would make the compiler cache miss in every clone that lies in
 // another folder.
 #pragma once
