@@ -195,7 +195,8 @@ int write_snaka_pdt(const Run& run, const CheckResults& checks) {
       report::put_report_line(f, report::drawing_line(0, snaka_drawing_name(c, p)));
     }
   }
-  report::put_report_line(f, report::end_line());
+  // Unlike the other reports, this one ends after its last drawing line,
+  // without an end mark.
   doc.close();
   write_snaka_pza(run, checks);
   return 0;

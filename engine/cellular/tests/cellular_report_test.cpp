@@ -28,7 +28,8 @@ class Report : public ::testing::Test {
 };
 
 // The whole document of one block under the safety-factor method (the
-// numbers of fill_pressure_test.cpp), ending with "$E".
+// numbers of fill_pressure_test.cpp), ending with its last drawing line:
+// this report has no "$E" line.
 TEST_F(Report, OneBlockSafetyFactorMethod) {
   const auto l = report();
   const std::vector<std::string> want = {
@@ -83,7 +84,6 @@ TEST_F(Report, OneBlockSafetyFactorMethod) {
       "02     F = ─────────── = 2.203  ≧ 1.20  ... OK",
       "03                20000.000     ",
       "$0                  SNAKA000.PZK",
-      "$E",
   };
   ASSERT_EQ(l.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i)
