@@ -5,7 +5,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-test"
 QDX_SANITIZE=ON "$root/scripts/build.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
+# Leak detection is on: a test process that leaves memory unreleased at its
+# end reports it and fails.
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 # The sanitizer test processes spend most of their time allocating and
