@@ -5,6 +5,7 @@
 #include "engine/pressure/input_intensity.h"
 #include "engine/pressure/level_split.h"
 #include "engine/pressure/pressure_fault.h"
+#include "engine/pressure/pressure_finite.h"
 #include "engine/pressure/pressure_integration.h"
 #include "engine/pressure/run_pressure_inputs.h"
 #include "engine/pressure/wave_uplift.h"
@@ -78,6 +79,8 @@ void run_case(Run& run, PressureResults& out, int slot, int situation, int side)
     if (situation == kTsunamiSituation) calc_haatsu_tsunami(run, out, slot, side);
     else if (run.design.design_standard == 1) calc_haatsu_kowan(run, out, slot, side);
     else calc_haatsu_gyoko(run, out, slot, side);
+    const int table = situation == kTsunamiSituation ? tsunami_table_index(slot, side) : wave_table_index(slot, side);
+    require_finite_pressures(out.table[table]);
   } catch (const PressureFault& fault) {
     show_message("error", std::string(fault.what()) + "\n" + case_label(run, slot, situation, side));
     end_calc(-1);

@@ -19,6 +19,8 @@ const char* pressure_fault_message(PressureFaultKind kind) {
       return "水深 hb が 0 以下のため波圧を計算できません。\n潮位と hb の位置の海底面の高さを確認してください。";
     case PressureFaultKind::TooManySegments:
       return "波圧分布の区間数が上限を超えたため計算できません。";
+    case PressureFaultKind::NotFinite:
+      return "波圧の計算値が有限の数値になりません。\n入力値を確認してください。";
   }
   return "波圧を計算できません。";
 }
@@ -36,5 +38,8 @@ std::string with_value(PressureFaultKind kind, double value) {
 
 PressureFault::PressureFault(PressureFaultKind kind, double value)
     : std::runtime_error(with_value(kind, value)), kind_(kind) {}
+
+PressureFault::PressureFault(PressureFaultKind kind, const std::string& quantity)
+    : std::runtime_error(std::string(pressure_fault_message(kind)) + "\n(" + quantity + ")"), kind_(kind) {}
 
 }  // namespace qdx::engine

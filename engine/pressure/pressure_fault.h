@@ -4,6 +4,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace qdx::engine {
 
@@ -14,6 +15,7 @@ enum class PressureFaultKind {
   ZeroTsunamiAmplitude, // aI = 0 under the Tanimoto formulas (η* = 3 aI = 0)
   GroundDepthNotPositive, // hb <= 0: Goda's α2 divides by 3 hb
   TooManySegments,      // a distribution or a resultant outgrew its table
+  NotFinite,            // a computed value overflowed or is undefined
 };
 
 class PressureFault : public std::runtime_error {
@@ -21,6 +23,8 @@ class PressureFault : public std::runtime_error {
   explicit PressureFault(PressureFaultKind kind);
   // A fault of a value given by the data: the message names the value.
   PressureFault(PressureFaultKind kind, double value);
+  // A fault of a computed value: the message names the quantity (UTF-8).
+  PressureFault(PressureFaultKind kind, const std::string& quantity);
   PressureFaultKind kind() const { return kind_; }
 
  private:

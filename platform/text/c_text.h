@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace qdx::text {
@@ -20,14 +21,31 @@ const char* sj(const char* utf8);
 // the end of the file and then leaves buf untouched, as fgets does.
 char* text_fgets(char* buf, int n, std::FILE* f);
 
+// A report or result file never shows "inf" or "nan" where a number should
+// stand: text_printf and sj_format throw this instead of formatting a
+// floating-point argument that is not finite, before anything is written.
+// what() (UTF-8) names the output (when it was opened through
+// CFile::output) and the text that was to be written.
+class NonFiniteNumber : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // fprintf with a UTF-8 format turned into CP932, and every "\n" written as
-// CR LF. Arguments of "%s" must already be CP932 (see sj()).
+// CR LF. Arguments of "%s" must already be CP932 (see sj()). Throws
+// NonFiniteNumber as above.
 int text_printf(std::FILE* f, const char* format_utf8, ...) __attribute__((format(printf, 2, 3)));
+// The same with the caller's argument list (the caller ends it, also when
+// this throws).
 int text_vprintf(std::FILE* f, const char* format_utf8, va_list args);
 
 // snprintf into a string with a UTF-8 format turned into CP932 (no line-end
-// translation).
+// translation). Throws NonFiniteNumber as above.
 std::string sj_format(const char* format_utf8, ...) __attribute__((format(printf, 1, 2)));
+
+// True when a floating-point conversion of the printf format gets an
+// argument that is not finite (the list is walked on a copy).
+bool has_non_finite_argument(const char* format, va_list args);
 
 // A FILE that closes itself. A file opened for writing through `output`
 // keeps its name: when a write or its close fails, the name is noted (see
@@ -36,11 +54,7 @@ class CFile {
  public:
   CFile() = default;
   explicit CFile(std::FILE* f) : f_(f) {}
-  static CFile output(std::FILE* f, std::string path) {
-    CFile c(f);
-    c.output_path_ = std::move(path);
-    return c;
-  }
+  static CFile output(std::FILE* f, std::string path);
   ~CFile() { close(); }
   CFile(CFile&& o) noexcept : f_(o.f_), output_path_(std::move(o.output_path_)) { o.f_ = nullptr; }
   CFile& operator=(CFile&& o) noexcept {

@@ -250,6 +250,30 @@ TEST(HaatsuStage, ZeroAmplitudeEndsTheRunWithItsMessage) {
                           "\nケース: 潮位 1 (H.W.L.) 津波時 押し波");
 }
 
+// A ground level at d so far down that 2d/H overflows: the case stops with
+// the term named, before a report could print "inf".
+TEST(HaatsuStage, ATermThatIsNotFiniteEndsTheRunNamingIt) {
+  Stage s = harbour_impulsive();
+  s.d.wave[0].impulsive_breaking = 0;
+  s.d.common.ground_level_d = -1e308;
+  s.d.tide_name[0] = "H.W.L.";
+  std::vector<std::string> shown;
+  set_message_sink([&](const std::string& kind, const std::string& title, const std::string& text) {
+    if (kind == "MSG") shown.push_back(title + "|" + text);
+  });
+  int status = 99;
+  try {
+    calc_haatsu(*s.run, *s.out);
+  } catch (const EndOfRun& e) {
+    status = e.status;
+  }
+  set_message_sink({});
+  EXPECT_EQ(status, -1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::string("error|") + pressure_fault_message(PressureFaultKind::NotFinite) +
+                          "\n(2d/H)\nケース: 潮位 1 (H.W.L.) 波浪時 波の山");
+}
+
 TEST(HaatsuStage, FishingPortUpliftRules) {
   Stage s;
   DesignConditions& d = s.d;

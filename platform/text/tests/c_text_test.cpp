@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/fs/write_fault.h"
@@ -49,6 +51,53 @@ TEST(CText, FgetsStopsAtTheBufferSize) {
   EXPECT_STREQ(buf, "\n");
   ASSERT_NE(text_fgets(buf, sizeof buf, f.get()), nullptr);
   EXPECT_STREQ(buf, "xy");
+}
+
+// The walk of a format finds a non-finite value only in a floating-point
+// conversion, past every other kind of argument before it.
+bool refused(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const bool r = has_non_finite_argument(format, args);
+  va_end(args);
+  return r;
+}
+
+TEST(CText, TheFormatWalkFindsNonFiniteFloatingArguments) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  EXPECT_FALSE(refused("%6.3f %e %g", 1.5, -2.0, 1e308));
+  EXPECT_TRUE(refused("%6.3f", inf));
+  EXPECT_TRUE(refused("%+7.3f", -inf));
+  EXPECT_TRUE(refused("%1.3f", nan));
+  // Every argument kind before it is stepped over by its size.
+  EXPECT_TRUE(refused("%d %ld %lld %zu %c %s %p %x %*.*f", 1, 2L, 3LL, size_t{4}, 'c', "s", nullptr, 5u, 8, 3,
+                      nan));
+  EXPECT_FALSE(refused("%d %ld %lld %zu %c %s %p %x %*.*f", 1, 2L, 3LL, size_t{4}, 'c', "s", nullptr, 5u, 8, 3,
+                       0.5));
+  EXPECT_TRUE(refused("%Lf", static_cast<long double>(inf)));
+  // "%%" is a percent sign, not a conversion; an integer is never refused.
+  EXPECT_FALSE(refused("%%f %d", 7));
+  EXPECT_FALSE(refused("%%%d%%", 7));
+}
+
+// A refused value writes nothing; the message names the file and the line
+// the value would have stood on.
+TEST(CText, ANonFiniteNumberIsNeverWritten) {
+  testing::TempFolder dir;
+  CFile f = CFile::output(std::fopen(dir.file("01HAATSU.PDT").c_str(), "wb"), dir.file("01HAATSU.PDT"));
+  text_printf(f.get(), "19  %6.3f\n", 0.5);
+  try {
+    text_printf(f.get(), "波圧\n20  %6.3f\n21  %6.3f\n", std::numeric_limits<double>::infinity(), 1.0);
+    FAIL() << "an infinite value was written";
+  } catch (const NonFiniteNumber& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("01HAATSU.PDT"), std::string::npos) << what;
+    EXPECT_NE(what.find("20     inf"), std::string::npos) << what;
+  }
+  EXPECT_THROW(sj_format("%1.3f", std::nan("")), NonFiniteNumber);
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(dir.read("01HAATSU.PDT"), "19   0.500\r\n");
 }
 
 }  // namespace
