@@ -87,6 +87,40 @@ TEST(SectionC, NameFormsOfTheThreeTables) {
   EXPECT_EQ(back->conditions.load_case_names.outward_short[1], "港内側");
 }
 
+// A report name has no length limit in the file: a name of any length is one
+// line, written whole and read back whole, so every line after it stays in
+// place (the engine keeps the start of such a line); a line break typed into
+// a name is written as a blank.
+TEST(SectionC, NamesOfAnyLengthAreOneLineEach) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string read_back;
+  };
+  std::string kanji_300;  // 600 CP932 bytes
+  for (int i = 0; i < 300; ++i) kanji_300 += "波";
+  const Case cases[] = {
+      {"255 bytes", std::string(255, 'a'), std::string(255, 'a')},
+      {"256 bytes", std::string(256, 'b'), std::string(256, 'b')},
+      {"600 bytes", kanji_300, kanji_300},
+      {"a line break", "上\r\n下", "上  下"},
+  };
+  for (const Case& c : cases) {
+    auto d = new_document();
+    for (SituationTexts* kind : d->conditions.load_case_names.kinds())
+      for (std::string& name : *kind) name = c.name;
+    const std::string file = conditions_text(*d);
+    const std::string fresh = conditions_text(*new_document());
+    EXPECT_EQ(lines_of(file).size(), lines_of(fresh).size()) << c.what;
+    auto back = new_document();
+    EXPECT_EQ(load(file, *back), 4004) << c.what;
+    for (SituationTexts* kind : back->conditions.load_case_names.kinds())
+      for (const std::string& name : *kind) EXPECT_EQ(name, c.read_back) << c.what;
+    EXPECT_EQ(back->conditions.result_list_figure, d->conditions.result_list_figure) << c.what;
+    EXPECT_EQ(back->conditions.trial.trial_formula, d->conditions.trial.trial_formula) << c.what;
+  }
+}
+
 // What a document has when its file lacks the blocks: the texts and values
 // of the tables the screens were built from, typed here again.
 TEST(SectionC, OlderFileKeepsTheDefaultsOfNamesTrialAndAnchor) {
