@@ -1,6 +1,7 @@
 // Runs one of the engine's readers on a fuzzed file in the fuzz folder. A
-// run that the reader ends (end_calc, a refused input) is a pass; a crash,
-// a sanitizer report or a hang is a finding.
+// run that the reader ends (end_calc, a refused input) is a pass, and so is
+// a number an output refuses to print (the run ends with -1 then); a crash,
+// a sanitizer report, any other exception or a hang is a finding.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/run/messages.h"
 #include "engine/run/run.h"
 #include "fuzz/fuzz_folder.h"
+#include "platform/text/c_text.h"
 
 namespace qdx::fuzz {
 
@@ -25,6 +27,7 @@ void run_engine_reader(const char* name, const uint8_t* data, size_t size, Read 
   try {
     read(*run);
   } catch (const engine::EndOfRun&) {
+  } catch (const text::NonFiniteNumber&) {
   }
 }
 

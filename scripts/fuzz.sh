@@ -6,9 +6,12 @@
 # TARGET: engine_conditions engine_blocks engine_points engine_installed_files
 #         engine_trial_history document quay_wall_import trial_results summary
 #         mound_soil floating_side
+#         engine_nami shape_file partial_factor_file sand_factors bearing_chart
+#         engine_run engine_trial
 # The corpus grows in build-fuzz/corpus/TARGET, seeded from the example
 # document, its engine run (summary) and small hand-made files like the
-# tests'; findings land in build-fuzz/findings/TARGET.
+# tests'; findings land in build-fuzz/findings/TARGET. An input that found
+# something belongs in fuzz/corpus/TARGET, which the tests replay.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?usage: scripts/fuzz.sh TARGET [SECONDS]}
@@ -20,6 +23,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
 extra=()
 # The summary's seeds come from a run of the engine on the example.
 [ "$target" = summary ] && extra=(qdxcal qdx_data qdx_nami_data)
+[ "$target" = engine_nami ] && extra=(qdx_nami_data)
 cmake --build "$build" --parallel "${QDX_FUZZ_JOBS:-3}" --target "fuzz_$target" qdxdoc "${extra[@]}"
 
 corpus="$build/corpus/$target"
@@ -85,10 +89,49 @@ if [ -z "$(ls -A "$corpus")" ]; then
       python3 -c 'import sys; open(sys.argv[1], "wb").write(sys.argv[2].encode("cp932"))' "$corpus/defaults" \
         $'0\r\n22.6\r\nコンクリート\r\n0\r\n18\r\n砂\r\n0.005\r\n0.01\r\n0\r\n0\r\n0\r\n0\r\n22.6\r\n押さえｺﾝｸﾘｰﾄ\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n0\r\n'
       printf '%s\r\n' 1.5 22.6 x 0.5 18 y 0.005 0.01 2 3 4 > "$corpus/older" ;;
+    engine_nami) cp "$build/bin/NAMI" "$corpus/installed" ;;
+    shape_file)
+      python3 -c 'import sys; open(sys.argv[1], "wb").write(sys.argv[2].encode("cp932"))' "$corpus/version2" \
+        $'#直立消波ブロック002\r\nTB-2t,型A\r\n消波ブロック\r\n2,1,1.5,2.5,0.8,0.45\r\n2\r\n1.0,1.25,2\r\n2.0,1.25,3\r\n4\r\n2,0\r\n0,0\r\n2,1\r\n0,1\r\n4\r\n1,2,1\r\n2,3,0\r\n3,4,1\r\n4,1,0\r\n1\r\n0.7, 0.8\r\n' ;;
+    partial_factor_file)
+      printf '%s\r\n' '"QDX0002"' 1,0.79,1,1,1,1,1,1,1,1,1,1,1 1,1.04,1.15,0.74,1.12,1,1,1,1,1,1,1,1 \
+        1,1.04,1.15,0.74,1,1,1,1,1,1,1,1,1 1,1.04,1.15,0.74,1,1,1,1,1,1,1,1,1 1,1.03,1.04,1,1,1,1,1,1,1,1,1,1 \
+        1,1.03,1.04,1,1,1,1,1,1,1,1,1,1 1,1,1,1,1,1,1,1,1,1,1,1,1 1,1,1,1,1,1,1,1,1,1,1,1,1 \
+        1,0.98,0.98,0.98,1,1,1,1,1,1,1,1,1 1,1.02,1.02,1.02,1,1,1,1,1,1,1,1,1 1,1.01,1,1.02,1,1,1,1,1,1,1,1,1 \
+        1,1,1,1,1,1,1,1,1,1,1,1,1 1,1,1,1,1,1,1,1,1,1,1,1,1 1,1,1,1,1,1.2,1.1,1,1,1.2,1.2,1,1 \
+        1,1,1,1,1,1,1,1,1,1,1,1,1 1,1,1,1,1,1,1,1,1,1,1,1,1 0.91,1,1 1,1,1 0.96,1,1 0.99,1,1 1,1,1 1,1.2,1 \
+        0.4,0.4,0.4,0.66,0.66,0.66 > "$corpus/new_document"
+      printf '%s\r\n' '"QDX0001"' 1,0.79,1,1,1,1,1,1,1 > "$corpus/older" ;;
+    sand_factors)  # φ 30.5 and 45 degrees, then the table
+      { printf '\x5e\x80'; cat "$root/data/sj_keisu"; } > "$corpus/phi30"
+      { printf '\x6d\x00'; cat "$root/data/sj_keisu"; } > "$corpus/phi45" ;;
+    bearing_chart)  # two points, then the chart
+      for phi in 30 35 40 45; do
+        { printf '\x30\x40\x50\x20'; cat "$root/data/FAI$phi.CSV"; } > "$corpus/fai$phi"
+      done ;;
+    engine_run)
+      join_set '' "$seeds/QBTJKN.CAL" "$seeds/QBTBLK.CAL" "$seeds/QBTKNT.CAL" "$seeds/QBTHAP.CAL" > "$corpus/example" ;;
+    engine_trial)
+      # The example with a trial over all time and three samples, push,
+      # pull, push: the line of the trial range is the one before the
+      # version-4000 coefficient pairs.
+      python3 - "$seeds/QBTJKN.CAL" <<'PY'
+import sys
+lines = open(sys.argv[1], "rb").read().split(b"\r\n")
+i = lines.index(b"1.1,0.9,0.9,1.1") - 1
+lines[i] = b",".join(lines[i].split(b",")[:5] + [b"1000000"])
+open(sys.argv[1], "wb").write(b"\r\n".join(lines))
+PY
+      join_set '' <(printf 'trial\r\n3\r\n0,2.5,0.5\r\n1,0.5,2.5\r\n2,2.5,0.5\r\n') "$seeds/QBTJKN.CAL" \
+        "$seeds/QBTBLK.CAL" "$seeds/QBTKNT.CAL" "$seeds/QBTHAP.CAL" > "$corpus/example" ;;
     *) echo "unknown target $target" >&2; rm -rf "$seeds"; exit 2 ;;
   esac
   rm -rf "$seeds"
 fi
+# The regression corpus of the repository (fuzz/corpus/TARGET, replayed by
+# the tests) is read as well; new inputs go to the build's corpus only.
+regression="$root/fuzz/corpus/$target"
+[ -d "$regression" ] || regression=
 cd "$findings"
 exec nice "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 "$corpus"
+  -print_final_stats=1 "$corpus" ${regression:+"$regression"}
