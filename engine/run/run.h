@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/run/blocks.h"
-#include "engine/run/check_points.h"
-#include "engine/run/design_conditions.h"
-#include "engine/run/report_document.h"
-#include "engine/run/rounding.h"
+#include "engine/input/blocks.h"
+#include "engine/input/check_points.h"
+#include "engine/input/design_conditions.h"
+#include "engine/report/report_document.h"
+#include "engine/report/rounding.h"
 #include "shared/codes.h"
 #include "shared/report_numbers.h"
 
