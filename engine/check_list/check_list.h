@@ -1,3 +1,9 @@
+// engine/check_list: the input check list, its section printers and the
+// cells they share, and the partial-factor list and anchor table that the
+// design-conditions report (engine/drawings) prints too. May include
+// engine/run, engine/report, the tables of engine/input, platform/ and
+// shared/.
+//
 // The input check list "入力データチェックリスト": every value the engine read,
 // printed before the first calculation so that the input of a run can be
 // checked against its results. The section printers write free text into

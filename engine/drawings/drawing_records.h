@@ -1,3 +1,10 @@
+// engine/drawings: the drawing records and what is drawn with them: the
+// section and overview drawings, dimension chains, the drawing extent, level
+// labels, the plane geometry of the section, and the design-conditions
+// report, whose results the overview drawing shows. May include engine/run,
+// engine/report, the tables of engine/input, engine/check_list (the
+// partial-factor list of the report), platform/ and shared/.
+//
 // The records of the engine's drawings ("L" line, "K" text, "Y" dimension
 // arrow, "A" circle), the mapping of section metres to drawing units, and
 // the two small marks every section figure shares: the water-level mark and

@@ -1,3 +1,13 @@
+// engine/input: the run's input. The readers of the exchange set
+// ("QBTJKN.CAL" here, "QBTBLK.CAL", "QBTKNT.CAL", "QBTHAP.CAL" and the
+// trial's "QBTTSU.CAL"), of the installed data file "TIBULANK.DAT", of the
+// switch files and of "DT_PATH", the line reader they share, and the
+// in-memory tables they fill (design_conditions.h, blocks.h, check_points.h).
+// The readers may include engine/run (the run object, its files, messages
+// and end), engine/report, platform/ and shared/. The tables are plain
+// records that include only shared/: the run object holds them, so every
+// engine directory may include them.
+//
 // Reading "QBTJKN.CAL" into the run's DesignConditions, and "PSF.CSV".
 #pragma once
 

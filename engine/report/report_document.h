@@ -1,3 +1,8 @@
+// engine/report: what the engine prints by: the report document's stamp
+// line and text services, and the rounding of computed values
+// (rounding.h). Below the run object, which holds a rounding rule and a run
+// stamp: may include only platform/ and shared/.
+//
 // Report documents (".PDT") and the small text services of the readers.
 // A report is CP932 text: title, stamp line, directive and field lines, "$E".
 // The stamp and the line grammar are shared with the main program.

@@ -1,3 +1,10 @@
+// engine/run: the run object and the services of a run (its files,
+// messages, progress, stop signal and end, stale outputs, the stage trace),
+// and the driver: run control, the stages and their wiring, the limit-state
+// pass and the water-level trial with its files. The base (qdx_engine_run)
+// includes engine/report and the tables of engine/input; the driver
+// (qdx_engine_driver) may include every engine directory.
+//
 // The whole state of one engine run. Every stage takes the run by reference,
 // so that a test can build a run from a fixture folder and run one stage.
 // The result tables of the calculation stages live in RunResults, which
