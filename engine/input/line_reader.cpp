@@ -1,6 +1,8 @@
 #include "engine/input/line_reader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -8,9 +10,9 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/report/report_document.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
+#include "platform/text/cp932.h"
 
 namespace qdx::engine {
 namespace {
@@ -36,13 +38,35 @@ int parse_list(const char* buf, T* out, int n, Parse parse, const char** rest = 
   return n;
 }
 
-bool parse_long(const char* p, char** end, int& value) {
-  // sscanf "%d" skips blanks and reads an optional sign and digits.
-  long v = std::strtol(p, end, 10);
-  if (*end == p) return false;
+// sscanf "%d" skips blanks and reads an optional sign and digits; a number
+// beyond the range of the field's type is no value of it.
+bool parse_long(const char* p, char** end, long& value) {
+  errno = 0;
+  const long v = std::strtol(p, end, 10);
+  if (*end == p || errno == ERANGE) return false;
+  value = v;
+  return true;
+}
+
+bool parse_int(const char* p, char** end, int& value) {
+  long v = 0;
+  if (!parse_long(p, end, v) || v < INT_MIN || v > INT_MAX) return false;
   value = static_cast<int>(v);
   return true;
 }
+
+// True when the digits at p are a number that parse_int refuses only for
+// its range.
+bool out_of_int_range(const char* p) {
+  char* end = nullptr;
+  int value = 0;
+  std::strtol(p, &end, 10);
+  return end != p && !parse_int(p, &end, value);
+}
+
+// A byte no exchange file holds inside a line: the writer blanks them, and
+// a NUL would end the line early for every parse after it.
+bool is_control_byte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }
 
 bool parse_double(const char* p, char** end, double& value) {
   value = std::strtod(p, end);
@@ -68,8 +92,9 @@ bool parse_finite(const char* p, char** end, T& value) {
 
 }  // namespace
 
-int parse_ints(const char* buf, int* out, int n) { return parse_list(buf, out, n, parse_long); }
+int parse_ints(const char* buf, int* out, int n) { return parse_list(buf, out, n, parse_int); }
 int parse_reals(const char* buf, double* out, int n) { return parse_list(buf, out, n, parse_double); }
+int parse_finite_reals(const char* buf, double* out, int n) { return parse_list(buf, out, n, parse_finite<double>); }
 
 std::string cut_file_message(const char* name, int line) {
   return std::string("条件設定ファイル (") + name + ") が " + std::to_string(line) +
@@ -82,63 +107,91 @@ std::string bad_line_message(const char* name, int line) {
 }
 
 bool LineReader::next() {
-  if (text::text_fgets(buf_, sizeof buf_, f_) != nullptr) {
-    ++line_number_;
-    return true;
+  if (strict_) return next_whole_line();
+  char buf[256];
+  if (text::text_fgets(buf, sizeof buf, f_) == nullptr) return false;
+  ++line_number_;
+  line_ = buf;  // as sscanf sees it: up to a NUL
+  return true;
+}
+
+// The whole line, however long, with text-mode line ends (a CR before the
+// LF, or before the end of the file, dropped). A control byte before the
+// line end makes the line unreadable.
+bool LineReader::next_whole_line() {
+  std::string line;
+  int c = std::fgetc(f_);
+  if (c == EOF) {
+    show_message("error", cut_file_message(name_, line_number_ + 1));
+    end_calc(-1);
   }
-  if (!strict_name_) return false;
-  show_message("error", cut_file_message(strict_name_, line_number_ + 1));
+  for (; c != EOF && c != '\n'; c = std::fgetc(f_)) line.push_back(static_cast<char>(c));
+  ++line_number_;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (std::any_of(line.begin(), line.end(), is_control_byte)) bad_line();
+  line_ = line + "\n";
+  return true;
+}
+
+void LineReader::bad_line() const {
+  show_message("error", bad_line_message(name_ ? name_ : "", line_number_));
   end_calc(-1);
 }
 
 void LineReader::require(int parsed, int wanted, const char* rest) {
-  if (!strict_name_) return;
+  if (!strict_) return;
   while (*rest == ' ' || *rest == '\t') ++rest;
   bool clean_end = *rest == '\0' || *rest == '\n' || *rest == '\r' || *rest == ',';
   if (parsed == wanted && clean_end) return;
-  show_message("error", bad_line_message(strict_name_, line_number_));
-  end_calc(-1);
+  bad_line();
 }
 
 void LineReader::ints(int* out, int n) {
   next();
   const char* rest = nullptr;
-  int parsed = parse_list(buf_, out, n, parse_long, &rest);
+  int parsed = parse_list(buffer(), out, n, parse_int, &rest);
   require(parsed, n, rest);
+}
+
+void LineReader::count(int& out) {
+  next();
+  const char* rest = nullptr;
+  int parsed = parse_list(buffer(), &out, 1, parse_int, &rest);
+  if (parsed == 0 && out_of_int_range(buffer())) bad_line();
+  require(parsed, 1, rest);
 }
 
 void LineReader::reals(double* out, int n) {
   next();
   const char* rest = nullptr;
-  int parsed = parse_list(buf_, out, n, strict_name_ ? parse_finite<double> : parse_double, &rest);
+  int parsed = parse_list(buffer(), out, n, strict_ ? parse_finite<double> : parse_double, &rest);
   require(parsed, n, rest);
 }
 
 void LineReader::floats(float* out, int n) {
   next();
   const char* rest = nullptr;
-  int parsed = parse_list(buf_, out, n, strict_name_ ? parse_finite<float> : parse_float, &rest);
+  int parsed = parse_list(buffer(), out, n, strict_ ? parse_finite<float> : parse_float, &rest);
   require(parsed, n, rest);
 }
 
+// The start of the line; a lenient reader's line is at most 255 bytes, as
+// its buffer holds, and a NUL ends it.
 void LineReader::text(std::string& out, int limit, bool sjis) {
   next();
-  char line[256];
-  std::memcpy(line, buf_, sizeof line);
-  cut_newline(line, sizeof line);
+  std::string line = line_.substr(0, std::min(line_.find('\0'), line_.find('\n')));
   if (sjis) {
-    sjis_cut(line, sizeof line, limit);
-    out = line;
+    out = text::cut_cp932(line, limit);
     return;
   }
-  out.assign(line, std::min<size_t>(std::strlen(line), static_cast<size_t>(limit)));
+  out = line.substr(0, static_cast<size_t>(std::max(limit, 0)));
 }
 
 int LineReader::scan(const char* format, ...) {
   next();
   va_list args;
   va_start(args, format);
-  int n = strict_name_ ? strict_scan(format, args) : std::vsscanf(buf_, format, args);
+  int n = strict_ ? strict_scan(format, args) : std::vsscanf(buffer(), format, args);
   va_end(args);
   return n;
 }
@@ -146,7 +199,7 @@ int LineReader::scan(const char* format, ...) {
 // The formats of the exchange readers are lists of "%d", "%ld" and "%lf":
 // each value is parsed as the lists of ints() and reals() are.
 int LineReader::strict_scan(const char* format, va_list args) {
-  const char* p = buf_;
+  const char* p = buffer();
   int wanted = 0, parsed = 0;
   for (const char* f = format; *f; ++wanted) {
     if (wanted > 0) {
@@ -167,12 +220,9 @@ int LineReader::strict_scan(const char* format, va_list args) {
     char* end = nullptr;
     bool ok = false;
     if (kind == kInt) {
-      ok = parse_long(p, &end, *va_arg(args, int*));
+      ok = parse_int(p, &end, *va_arg(args, int*));
     } else if (kind == kLong) {
-      long* out = va_arg(args, long*);
-      long v = std::strtol(p, &end, 10);
-      ok = end != p;
-      if (ok) *out = v;
+      ok = parse_long(p, &end, *va_arg(args, long*));
     } else {
       ok = parse_finite(p, &end, *va_arg(args, double*));
     }

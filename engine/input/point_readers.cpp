@@ -74,10 +74,10 @@ int read_tibulank(Run& run) {
   text::CFile f = open_input(run, "TIBULANK.DAT",
                              "タイブルアンカーファイル (TIBULANK.DAT) が見つかりません。\n"
                              "インストールが正常に行われていない可能性があります。");
-  LineReader in(f.get());
+  LineReader in(f.get(), "TIBULANK.DAT", Reading::Lenient);
   in.skip(2);
   int count = 0;
-  in.int1(count);
+  in.count(count);
   check_count(count, kMaxAnchors, "TIBULANK.DAT", "アンカーの数");
   run.anchors.entries.assign(count, AnchorEntry{});
   for (AnchorEntry& a : run.anchors.entries) {

@@ -31,7 +31,7 @@ TrialSample TrialHistory::next() {
   ++line_;
   if (!in_.next()) refuse_line(line_, "がありません (データ数 " + std::to_string(count_) + ")。");
   double v[3] = {};
-  if (parse_reals(in_.buffer(), v, 3) != 3) refuse_line(line_, "が「時刻,前面水位,背面水位」の形ではありません。");
+  if (parse_finite_reals(in_.buffer(), v, 3) != 3) refuse_line(line_, "が「時刻,前面水位,背面水位」の形ではありません。");
   return {v[0], v[1], v[2]};
 }
 

@@ -17,14 +17,15 @@ struct TrialSample {
 class TrialHistory {
  public:
   // Opens the file and reads its count. A missing file, a count line that
-  // is missing or not a number, or a negative count shows its message and
+  // is missing or not a number of an int, or a negative count shows its message and
   // ends the run with -1.
   explicit TrialHistory(const Run& run);
 
   int count() const { return count_; }
-  // The next sample. A missing line, or one that does not hold three
+  // The next sample. A missing line, or one that does not hold three finite
   // numbers, shows a message naming its line and ends the run with -1:
-  // never the previous sample again.
+  // never the previous sample again, never a level or time that is no
+  // number.
   TrialSample next();
   void close() { file_.close(); }
 

@@ -297,6 +297,57 @@ TEST_F(ConditionsReader, LineThatDoesNotParseEndsTheRun) {
   EXPECT_EQ(dc.ground[0].gamma_c_sub, 9.5);
 }
 
+// A number outside its field's type, or a control byte before the line end,
+// makes the line unreadable: the value never wraps into the range of a
+// check (4294967298 read as 2) nor ends the line early (-8 NUL .5 read as -8).
+TEST_F(ConditionsReader, NumbersBeyondTheirTypeAndControlBytesMakeABadLine) {
+  struct Case {
+    const char* mark;
+    int offset;
+    std::string bad;
+  };
+  const Case cases[] = {
+      {"check_point_count", 0, "4294967298"},
+      {"check_point_count", 0, "-2147483649"},
+      {"case_switches", 0, "2147483648,1,1,1"},
+      {"upper_slope", 0, "99999999999999999999"},  // read as a long
+      {"cover", 0, std::string("-8\0.5,9.5", 9)},
+      {"cover", 0, "16.5\x01,9.5"},
+      {"cover", 0, "16.5,9.5\r7"},
+      {"project_name", 0, std::string("ab\0cd", 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark + (" " + std::to_string(c.bad.size())));
+    captured.messages.clear();
+    const int line = w.at(c.mark) + c.offset;
+    r.dir.write("QBTJKN.CAL", testing::replace_line(w.bytes(), line, c.bad));
+    EXPECT_EQ(testing::ending_status([&] { read_jkn_cal(*r.run); }), -1);
+    ASSERT_EQ(captured.messages.size(), 1u);
+    EXPECT_EQ(captured.messages[0], "error|条件設定ファイル (QBTJKN.CAL) の " + std::to_string(line + 1) +
+                                        " 行目が読み込めません。\n計算を中止します。");
+  }
+}
+
+// A line longer than 255 bytes is one line: a report name keeps its start
+// (127 bytes, never half a double-byte character), a line of numbers is read
+// whole, and every later line stays in its place.
+TEST_F(ConditionsReader, LongLinesAreReadWhole) {
+  std::string name;
+  for (int i = 0; i < 150; ++i) name += text::to_cp932("波");  // 300 bytes
+  std::string bytes = testing::replace_line(w.bytes(), w.at("block6") + 1, name);
+  bytes = testing::replace_line(bytes, w.at("block6") + 24, std::string(400, 'x'));
+  bytes = testing::replace_line(bytes, w.at("cover"), "16.5" + std::string(300, '0') + ",9.5");
+  read(bytes);
+  std::string start;
+  for (int i = 0; i < 63; ++i) start += text::to_cp932("波");
+  EXPECT_EQ(dc.load_case_names[0][0], start);
+  EXPECT_EQ(dc.load_case_names[2][7], std::string(127, 'x'));
+  EXPECT_EQ(dc.ground[0].gamma_c, 16.5);
+  EXPECT_EQ(dc.ground[0].gamma_c_sub, 9.5);
+  EXPECT_EQ(dc.result_list_figure, I("report_options", 0, 0));
+  EXPECT_EQ(dc.result_list_table, I("report_options", 0, 1));
+}
+
 TEST_F(ConditionsReader, ProjectNameIsCutWithoutSplittingADoubleByteCharacter) {
   std::string bytes = w.bytes();
   const std::string name = std::string(59, 'a') + text::to_cp932("港");  // 61 bytes, byte 60 a lead byte

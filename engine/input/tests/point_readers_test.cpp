@@ -168,6 +168,15 @@ TEST_F(PointReaders, ANegativeAnchorCountEndsTheRun) {
   EXPECT_EQ(testing::ending_status([&] { read_tibulank(run); }), -1);
 }
 
+// A count beyond an int is a bad line, not 2 entries (4294967298 wraps to 2).
+TEST_F(PointReaders, AnAnchorCountBeyondAnIntIsABadLine) {
+  r.dir.write("TIBULANK.DAT",
+              "comment\r\ncomment\r\n4294967298\r\nANCHOR-A\r\n250,1,2,12.7,0,115\r\nANCHOR-B\r\n400,0,0,15.2,0,135\r\n");
+  EXPECT_EQ(testing::ending_status([&] { read_tibulank(run); }), -1);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  EXPECT_EQ(captured.messages[0], "error|条件設定ファイル (TIBULANK.DAT) の 3 行目が読み込めません。\n計算を中止します。");
+}
+
 // The installed catalogue: 7-wire strand breaking loads times strand count,
 // from the weakest; every entry reads whole.
 TEST_F(PointReaders, InstalledCatalogueReadsFromTheWeakest) {

@@ -34,6 +34,19 @@ TEST(TrialHistory, BadFilesEndTheRunNamingTheLine) {
        "時刻歴水位ファイル (QBTTSU.CAL) の 4 行目が「時刻,前面水位,背面水位」の形ではありません。\n計算を中止します。"},
       {"T\r\n1\r\n\r\n", 0,
        "時刻歴水位ファイル (QBTTSU.CAL) の 3 行目が「時刻,前面水位,背面水位」の形ではありません。\n計算を中止します。"},
+      // A count beyond an int is no count (it would wrap to 2).
+      {"T\r\n4294967298\r\n0,1,2\r\n1,1,2\r\n", 0,
+       "時刻歴水位ファイル (QBTTSU.CAL) の 2 行目にデータ数がありません。\n計算を中止します。"},
+      // A sample is three finite numbers: no level "nan" or "-inf" is
+      // ranked, no time "inf" ends the trial early.
+      {"T\r\n2\r\n0,1,2\r\n1,nan,2\r\n", 1,
+       "時刻歴水位ファイル (QBTTSU.CAL) の 4 行目が「時刻,前面水位,背面水位」の形ではありません。\n計算を中止します。"},
+      {"T\r\n2\r\n0,1,2\r\n1,1,-inf\r\n", 1,
+       "時刻歴水位ファイル (QBTTSU.CAL) の 4 行目が「時刻,前面水位,背面水位」の形ではありません。\n計算を中止します。"},
+      {"T\r\n1\r\ninf,1,2\r\n", 0,
+       "時刻歴水位ファイル (QBTTSU.CAL) の 3 行目が「時刻,前面水位,背面水位」の形ではありません。\n計算を中止します。"},
+      {"T\r\n1\r\n0,1e999,2\r\n", 0,
+       "時刻歴水位ファイル (QBTTSU.CAL) の 3 行目が「時刻,前面水位,背面水位」の形ではありません。\n計算を中止します。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes ? c.bytes : "(missing)");
