@@ -82,7 +82,7 @@ void read_core(LineReader& in, DesignConditions& dc) {
   in.text(dc.data_file_name, 255);
   in.ints(dc.run_stamp, 3);
   in.ints(dc.run_stamp + 3, 3);
-  in.text(dc.project_name, 60, true);
+  in.text(dc.project_name, 60);
   in.int1(dc.design_standard);
   in.ints(dc.tide_used, kWaveSlots);
   item_ints(in, dc.wave, 8, [](WaveSlot& w) -> int& { return w.breaking_influence; });
@@ -367,10 +367,9 @@ void read_third_section(LineReader& in, DesignConditions& dc) {
   for (int t = 0; t < 4; ++t) amp[t] = dc.tsunami.slot[t][0].tsunami_amplitude;
   in.reals(amp, 4);
   for (int t = 0; t < 4; ++t) dc.tsunami.slot[t][0].tsunami_amplitude = amp[t];
-  // A name of any length is one line; its start is kept, never half a
-  // double-byte character.
+  // A name of any length is one line, of which the start is kept.
   for (int k = 0; k < kLoadCaseNameKinds; ++k)
-    for (int s3 = 0; s3 < kSituations; ++s3) in.text(dc.load_case_names[s3][k], 127, true);
+    for (int s3 = 0; s3 < kSituations; ++s3) in.text(dc.load_case_names[s3][k], 127);
   in.scan("%d,%d,%d", &dc.result_list_figure, &dc.result_list_table, &dc.bishop_small_i);
   auto& lim = dc.limit_other_forces;
   read_force_rows(in, lim.count, lim.entry, lim.kRows, 22);

@@ -177,14 +177,9 @@ void LineReader::floats(float* out, int n) {
 
 // The start of the line; a lenient reader's line is at most 255 bytes, as
 // its buffer holds, and a NUL ends it.
-void LineReader::text(std::string& out, int limit, bool sjis) {
+void LineReader::text(std::string& out, int limit) {
   next();
-  std::string line = line_.substr(0, std::min(line_.find('\0'), line_.find('\n')));
-  if (sjis) {
-    out = text::cut_cp932(line, limit);
-    return;
-  }
-  out = line.substr(0, static_cast<size_t>(std::max(limit, 0)));
+  out = text::cut_cp932(line_.substr(0, std::min(line_.find('\0'), line_.find('\n'))), limit);
 }
 
 int LineReader::scan(const char* format, ...) {

@@ -49,9 +49,9 @@ class LineReader {
   // either reader, except that a number beyond the range of an int is a bad
   // line also for a lenient reader.
   void count(int& out);
-  // next() and then the line as a text: the newline removed, cut to `limit`
-  // bytes (a double-byte character is never split when `sjis` is set).
-  void text(std::string& out, int limit, bool sjis = false);
+  // next() and then the line as a text: the newline removed, its start kept
+  // up to `limit` bytes, never half a double-byte character.
+  void text(std::string& out, int limit);
   // next() and then sscanf on the line; a strict reader takes formats of
   // "%d" and "%lf" separated by commas only, and wants every value.
   int scan(const char* format, ...) __attribute__((format(scanf, 2, 3)));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -37,10 +38,12 @@ struct Exchange {
   std::string engine_messages;
   int status = 0;
 
-  explicit Exchange(const std::string& base, bool type5_as_polygon = false) {
+  explicit Exchange(const std::string& base, bool type5_as_polygon = false,
+                    const std::function<void(data::DesignData&)>& edit = {}) {
     Sink sink;
     data::subInitData(*design);
     EXPECT_TRUE(data::subReadDataFiles(*design, base + ".MJ2", base, sink)) << sink.all;
+    if (edit) edit(*design);
     // The engine refuses a type 5 (see below); as a polygon, the layout the
     // data store writes it in, the slot goes over and every other slot can
     // be compared.
@@ -148,6 +151,44 @@ TEST(ExchangeContractTypeFive, EndsTheRunWithItsMessage) {
   };
   compare(x, {TextRow{names.name, names.limit, [&](const data::DesignData& d) { return first(names.written(d)); },
                       [&](const engine::Run& r) { return first(names.read(r)); }}});
+}
+
+// Names have no length limit in the data store: at 600 bytes each (far
+// beyond the engine's 256-byte lines), every name the conditions file
+// carries is still one line, the engine keeps the start of each (never half a
+// character) and reads every other item in its place.
+TEST(ExchangeContractLongestNames, EveryNameKeepsItsStartAndEveryLineItsPlace) {
+  int serial = 0;
+  auto longest = [&serial] {
+    std::string name = std::to_string(serial++) + ":";
+    while (text::to_cp932(name).size() < 600) name += "波";
+    return name;
+  };
+  Exchange x(std::string(QDX_SOURCE_DIR) + "/examples/caisson_breakwater", false, [&](data::DesignData& d) {
+    data::ConditionsData& c = d.conditions;
+    c.project_name = longest();
+    for (auto& t : c.tide_name) t = longest();
+    for (auto& t : c.tsunami_case_titles) t = longest();
+    for (auto* kind : c.load_case_names.kinds())
+      for (auto& name : *kind) name = longest();
+    auto name_forces = [&](auto& table) {
+      for (size_t r = 0; r < table.entry_counts.size(); ++r)
+        for (int j = 0; j < table.entry_counts[r]; ++j) table.entries[r][static_cast<size_t>(j)].force_name = longest();
+    };
+    name_forces(d.forces.other_forces);
+    name_forces(d.forces.limit_state_force_table);
+    name_forces(d.forces.trial_force_table);
+  });
+  ASSERT_EQ(x.status, 0) << x.engine_messages;
+  EXPECT_EQ(x.engine_messages, "");
+  // The project name, four tide names and four titles come first.
+  EXPECT_EQ(x.run->design.load_case_names[1][0].substr(0, 3), "10:");
+  compare(x, condition_rows());
+  compare(x, condition_texts());
+  compare(x, check_point_rows());
+  compare(x, intensity_rows());
+  compare(x, block_rows());
+  compare(x, block_texts());
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, ExchangeContract,
