@@ -1,22 +1,47 @@
 #include "engine/run/end_calc.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <new>
 
 #include "engine/run/messages.h"
 #include "platform/fs/names.h"
-#include "platform/fs/safe_replace.h"
+#include "platform/fs/write_fault.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {
 
 void end_calc(int status) { throw EndOfRun{status}; }
 
+bool clear_mode_flag(const std::string& folder) {
+  const std::string path = fs::resolve(folder, "mode.flg");
+  if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
+  // A folder that allows no deleting may still allow emptying the file.
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  return f != nullptr && std::fclose(f) == 0;
+}
+
+// Written in place rather than beside and renamed: a full disk refuses the
+// copy a rename needs. A write that fails takes the file away again.
 bool write_mode_flag(const std::string& folder, int status) {
-  return fs::replace_file(fs::resolve(folder, "mode.flg"), std::to_string(status) + "\r\n");
+  const std::string path = fs::resolve(folder, "mode.flg");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const std::string line = std::to_string(status) + "\r\n";
+  bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+  ok = std::fclose(f) == 0 && ok && !fs::write_fails(path);
+  if (!ok) std::remove(path.c_str());
+  return ok;
 }
 
 int run_to_end(const std::string& folder, void (*body)(void*), void* context) {
+  // The status of an earlier run goes first: whatever stops this one, the
+  // file never tells a status this run did not reach.
+  if (!clear_mode_flag(folder)) {
+    show_message("error", "mode.flg に書き込めません。");
+    return 1;
+  }
   int status = 0;
   text::clear_failed_outputs();
   try {

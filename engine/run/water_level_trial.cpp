@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
+#include <system_error>
 
 #include "engine/checks/case_scope.h"
 #include "engine/input/data_path.h"
+#include "engine/run/end_calc.h"
+#include "engine/run/messages.h"
 #include "engine/run/run_control.h"
+#include "engine/run/run_files.h"
 #include "engine/run/run_results.h"
 #include "engine/run/stage_trace.h"
 #include "engine/run/stages.h"
@@ -154,6 +159,26 @@ void collect_step(const Run& run, const CheckResults& results, const TrialSample
   lists.reaction[step.side].insert(e);
 }
 
+// A write of the trial log or the Bishop file that failed (a full disk, a
+// file size limit) ends the run at once, as "cannot be created": the run
+// never goes on to a ranked result over a cut file.
+void stop_unless_written(text::CFile& log, text::CFile& bishop) {
+  if (log.good() && bishop.good()) return;
+  log.close();  // notes the file that failed
+  bishop.close();
+  stop_on_failed_output();
+}
+
+// An earlier ranked result goes first: a trial that is stopped or fails
+// leaves none. One that cannot be removed stops the run before it starts.
+void remove_earlier_ranked_file(const std::string& path) {
+  std::remove(path.c_str());
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return;
+  show_message("error", "トライアル結果ファイルが削除できません。\n  [" + path + "]");
+  end_calc(-1);
+}
+
 }  // namespace
 
 TrialStep choose_trial_step(const TrialSettings& settings, double crest, double front, double rear) {
@@ -191,7 +216,7 @@ int suii_trial(Run& run) {
 
   const DataPath data_path = read_data_path(run, "データパスファイル (DT_PATH) がオープンできません。");
   const std::string& base = data_path.base;
-  std::remove((base + kTrialRankedSuffix).c_str());
+  remove_earlier_ranked_file(base + kTrialRankedSuffix);
   text::CFile log = open_trial_file(base + kTrialLogSuffix);
   const int backfill_flag = trial_backfill_flag(run);
   write_trial_log_header(log.get(), run, backfill_flag);
@@ -218,16 +243,23 @@ int suii_trial(Run& run) {
     // wrote is in the files by then, for the main program to show.
     std::fflush(log.get());
     std::fflush(bishop.get());
+    stop_unless_written(log, bishop);
   }
 
   text::text_printf(log.get(), "\n");
   write_trial_log_extremes(log.get(), run, *lists);
   history.close();
-  log.close();
-  bishop.close();
-  text::CFile ranked = open_trial_file(base + kTrialRankedSuffix);
+  std::fflush(log.get());
+  stop_unless_written(log, bishop);
+  const bool log_written = log.close();
+  if (!bishop.close() || !log_written) stop_on_failed_output();
+  const std::string ranked_path = base + kTrialRankedSuffix;
+  text::CFile ranked = open_trial_file(ranked_path);
   write_trial_ranked_file(ranked.get(), run, *lists);
-  ranked.close();
+  if (!ranked.close()) {
+    std::remove(ranked_path.c_str());
+    stop_on_failed_output();
+  }
   restore_conditions(dc, saved);
   return 0;
 }

@@ -71,6 +71,11 @@ bool CFile::close() {
   return ok;
 }
 
+bool CFile::good() const {
+  if (!f_ || std::ferror(f_) != 0) return false;
+  return output_path_.empty() || !fs::write_fails(output_path_);
+}
+
 std::string first_failed_output() { return failed_output(); }
 void clear_failed_outputs() { failed_output().clear(); }
 

@@ -73,6 +73,9 @@ class CFile {
   explicit operator bool() const { return f_ != nullptr; }
   // Closes the file; false when a write to an output or its close failed.
   bool close();
+  // False once a write has failed (after a flush, a buffered one too), as a
+  // full disk or a file size limit make it.
+  bool good() const;
 
  private:
   std::FILE* f_ = nullptr;

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/run/messages.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/fs/write_fault.h"
 
 namespace qdx::engine {
 namespace {
@@ -44,6 +46,40 @@ TEST(EndCalc, EveryEndWritesModeFlagAndItsExitCode) {
   // Only the unexpected failure showed a message of its own.
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].substr(0, 6), "error:");
+  set_message_sink(nullptr);
+}
+
+// The status of an earlier run is gone while this one runs, so a run that
+// cannot write its own status (a full disk) leaves none rather than the
+// earlier "0"; the exit code still tells.
+TEST(EndCalc, TheStatusFileNeverClaimsWhatTheRunDidNotReach) {
+  std::vector<std::string> messages;
+  set_message_sink([&](const std::string&, const std::string& title, const std::string& text) {
+    messages.push_back(title + ":" + text);
+  });
+  testing::TempFolder dir;
+  dir.write("mode.flg", "0\r\n");
+  struct Seen {
+    std::string folder;
+    bool flag_during_run = true;
+  } seen{dir.path()};
+  auto look = [](void* context) {
+    auto* s = static_cast<Seen*>(context);
+    s->flag_during_run = std::ifstream(s->folder + "/mode.flg").good();
+    end_calc(-1);
+  };
+  {
+    fs::ScopedWriteFault full([](const std::string& path) { return path.ends_with("mode.flg"); });
+    EXPECT_EQ(run_to_end(dir.path(), look, &seen), 1);
+  }
+  EXPECT_FALSE(seen.flag_during_run);
+  EXPECT_FALSE(dir.exists("mode.flg"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "error:mode.flg に書き込めません。");
+  // A normal end writes it in place.
+  Ending normal{0};
+  EXPECT_EQ(run_to_end(dir.path(), &body, &normal), 0);
+  EXPECT_EQ(dir.read("mode.flg"), "0\r\n");
   set_message_sink(nullptr);
 }
 

@@ -27,6 +27,7 @@
 #include "engine/run/stop_signal.h"
 #include "engine/run/tests/trial_fixture.h"
 #include "engine/run/trial_files.h"
+#include "platform/fs/write_fault.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine {
@@ -611,6 +612,52 @@ TEST(WaterLevelTrial, FilesThatCannotBeOpenedOrReadEndTheRun) {
       EXPECT_FALSE(c.has(kTrialLogSuffix));
     else
       EXPECT_EQ(static_cast<int>(trial_lines(c.file(kTrialLogSuffix)).size()), k.log_lines);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A write that fails (a full disk, a file size limit) ends the run with -1 at
+// the sample it failed on, naming the file; a failed trial leaves no ranked
+// result, neither its own (whole-looking or empty) nor an earlier one.
+
+TEST(WaterLevelTrial, AFailedWriteEndsTheRunWithoutARankedResult) {
+  struct Case {
+    const char* failing;
+    const char* message;
+    size_t bishop_lines;  // written before the failure showed
+  };
+  const Case cases[] = {
+      {kTrialLogSuffix, "ファイル (doc_TUTRL.CSV) が作成できません。\n計算を中止します。", 1},
+      {kTrialBishopSuffix, "ファイル (doc_TUBSP.CSV) が作成できません。\n計算を中止します。", 1},
+      {kTrialRankedSuffix, "ファイル (doc_TURES.CSV) が作成できません。\n計算を中止します。", 3},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.failing);
+    TrialCase c;
+    c.dir.write("doc_TURES.CSV", "an earlier trial");
+    c.history({{0, 2.0, 0.5}, {1, 0.5, 2.0}, {2, 2.0, 0.5}});
+    int samples = 0;
+    set_message_sink([&](const std::string& kind, const std::string& title, const std::string& text) {
+      if (kind == "PROGRESS" && text.find("計算時刻") != std::string::npos) ++samples;
+      if (kind == "MSG") c.captured.messages.push_back(title + "|" + text);
+    });
+    int status = 0;
+    text::clear_failed_outputs();  // as every run starts
+    {
+      const std::string suffix = k.failing;
+      fs::ScopedWriteFault full([&](const std::string& path) { return path.ends_with(suffix); });
+      status = c.trial();
+    }
+    text::clear_failed_outputs();
+    set_message_sink({});
+    EXPECT_EQ(status, -1);
+    ASSERT_EQ(c.captured.messages.size(), 1u);
+    EXPECT_EQ(c.captured.messages[0], std::string("error|") + k.message);
+    EXPECT_FALSE(c.has(kTrialRankedSuffix));
+    // The log and the Bishop file fail at the first sample; the ranked file
+    // only after the last.
+    EXPECT_EQ(samples, k.failing == kTrialRankedSuffix ? 3 : 1);
+    EXPECT_EQ(trial_lines(c.file(kTrialBishopSuffix)).size(), k.bishop_lines);
   }
 }
 
