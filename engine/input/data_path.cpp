@@ -35,6 +35,10 @@ DataPath read_data_path(const Run& run, const std::string& message_utf8) {
   if (!f) refuse(message_utf8);
   DataPath p;
   if (!first_line(f.get(), p.line_cp932)) refuse(message_utf8);
+  // A line that names no document: empty, ending in a folder, or cut short
+  // by a NUL that every file name built from it would end at.
+  const std::string& line = p.line_cp932;
+  if (line.empty() || line.back() == '/' || line.find('\0') != std::string::npos) refuse(message_utf8);
   p.base = text::from_cp932(p.line_cp932);
   if (p.base.empty() || p.base.front() != '/') p.base = run.folder + "/" + p.base;
   return p;

@@ -23,9 +23,10 @@ struct DataPath {
 // the path of another file.
 constexpr int kDataPathBytes = 511;
 
-// Reads the first line of "DT_PATH". When the file cannot be opened or its
-// first line is longer than kDataPathBytes, shows `message_utf8` titled
-// "error" and ends the run with -1. The writers word the message two ways,
+// Reads the first line of "DT_PATH". When the file cannot be opened, or its
+// first line is longer than kDataPathBytes or names no document (empty,
+// ending in "/", holding a NUL), shows `message_utf8` titled "error" and
+// ends the run with -1. The writers word the message two ways,
 // so each passes its own.
 DataPath read_data_path(const Run& run, const std::string& message_utf8);
 

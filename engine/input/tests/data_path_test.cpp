@@ -31,12 +31,27 @@ TEST(DataPath, LineEndsAndRelativeBases) {
       {"/doc/a\n", "/doc/a"},
       {"/doc/a", "/doc/a"},          // no line end at all
       {"doc\r\n", folder + "/doc"},  // not absolute: in the run's folder
-      {"", folder + "/"},            // an empty file is an empty line
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     r.dir.write("DT_PATH", c.bytes);
     EXPECT_EQ(read_data_path(*r.run, kMessage).base, c.base);
+  }
+}
+
+// A first line that names no document would put the exports under a hidden
+// name (".KSN", "_TURES.CSV") or, cut at a NUL, every export into one file:
+// the run ends with the caller's message.
+TEST(DataPath, ALineThatNamesNoDocumentEndsTheRun) {
+  const std::string cases[] = {"", "\r\n", std::string("/doc/a\0b\r\n", 10), std::string("\0\r\n", 3), "/doc/\r\n"};
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes.size());
+    testing::RunInFolder r;
+    testing::Captured captured;
+    r.dir.write("DT_PATH", bytes);
+    EXPECT_EQ(testing::ending_status([&] { read_data_path(*r.run, kMessage); }), -1);
+    ASSERT_EQ(captured.messages.size(), 1u);
+    EXPECT_EQ(captured.messages[0], std::string("error|") + kMessage);
   }
 }
 
