@@ -48,6 +48,10 @@ int run_to_end(const std::string& folder, void (*body)(void*), void* context) {
     body(context);
   } catch (const EndOfRun& e) {
     status = e.status;
+  } catch (const text::NonFiniteNumber& e) {
+    // A computed value no report may print: its own message says where.
+    show_message("error", e.what());
+    status = -1;
   } catch (const std::bad_alloc&) {
     show_message("error", "メモリが不足しています。処理を中止します。");
     status = -1;

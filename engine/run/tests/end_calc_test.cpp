@@ -11,12 +11,13 @@
 #include "engine/run/messages.h"
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/fs/write_fault.h"
+#include "platform/text/c_text.h"
 
 namespace qdx::engine {
 namespace {
 
 struct Ending {
-  int how;  // 0 return, 1 end_calc(1), 2 end_calc(-1), 3 end_calc(0), 4 exception
+  int how;  // 0 return, 1 end_calc(1), 2 end_calc(-1), 3 end_calc(0), 4 exception, 5 a non-finite number
 };
 
 void body(void* context) {
@@ -25,6 +26,7 @@ void body(void* context) {
     case 2: end_calc(-1);
     case 3: end_calc(0);
     case 4: throw std::runtime_error("unexpected");
+    case 5: throw text::NonFiniteNumber("inf");
     default: return;
   }
 }
@@ -35,7 +37,8 @@ TEST(EndCalc, EveryEndWritesModeFlagAndItsExitCode) {
     messages.push_back(title + ":" + text);
   });
   struct Case { int how; const char* flag; int exit; };
-  const Case cases[] = {{0, "0\r\n", 0}, {3, "0\r\n", 0}, {1, "1\r\n", 1}, {2, "-1\r\n", 1}, {4, "-1\r\n", 1}};
+  const Case cases[] = {{0, "0\r\n", 0},   {3, "0\r\n", 0},  {1, "1\r\n", 1},
+                        {2, "-1\r\n", 1}, {4, "-1\r\n", 1}, {5, "-1\r\n", 1}};
   for (const auto& c : cases) {
     testing::TempFolder dir;
     dir.write("mode.flg", "0\r\n");  // left by an earlier run
@@ -43,9 +46,11 @@ TEST(EndCalc, EveryEndWritesModeFlagAndItsExitCode) {
     EXPECT_EQ(run_to_end(dir.path(), &body, &e), c.exit) << c.how;
     EXPECT_EQ(dir.read("mode.flg"), c.flag) << c.how;
   }
-  // Only the unexpected failure showed a message of its own.
-  ASSERT_EQ(messages.size(), 1u);
+  // The unexpected failure showed a message of its own; a number no output
+  // may print shows what the formatter says.
+  ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].substr(0, 6), "error:");
+  EXPECT_EQ(messages[1], "error:inf");
   set_message_sink(nullptr);
 }
 
