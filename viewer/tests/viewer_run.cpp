@@ -59,14 +59,14 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
 
 std::string qdxview_path() { return fs::absolute(fs::path(QDX_PROGRAM_DIR) / "qdxview").string(); }
 
-std::string pdftotext_path() {
+std::string poppler_tool(const char* name) {
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/bin";
   std::size_t start = 0;
   while (start <= dirs.size()) {
     std::size_t end = dirs.find(':', start);
     if (end == std::string::npos) end = dirs.size();
-    fs::path candidate = fs::path(dirs.substr(start, end - start)) / "pdftotext";
+    fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
     if (!candidate.empty() && fs::exists(candidate)) return fs::absolute(candidate).string();
     start = end + 1;
   }
@@ -74,7 +74,7 @@ std::string pdftotext_path() {
 }
 
 std::string pdf_text(const std::string& pdf, int first, int last) {
-  const std::string tool = pdftotext_path();
+  const std::string tool = poppler_tool("pdftotext");
   if (tool.empty()) {
     ADD_FAILURE() << "pdftotext is missing (poppler-utils, installed by scripts/setup.sh)";
     return {};

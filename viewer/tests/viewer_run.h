@@ -18,10 +18,10 @@ struct ProgramRun {
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                        int timeout_ms = 120000);
 
-// The built programs and pdftotext (from the search path; empty when it
-// is not installed).
+// The built viewer, and a tool of poppler-utils (pdftotext, pdfimages) from
+// the search path (empty when it is not installed).
 std::string qdxview_path();
-std::string pdftotext_path();
+std::string poppler_tool(const char* name);
 
 // The text of a PDF (or of its pages first to last, from 1), as pdftotext
 // gives it without layout.
