@@ -67,7 +67,7 @@ void ViewerWindow::build() {
   setWindowTitle(QStringLiteral("帳票の表示と印刷"));
   list_ = new QListWidget;
   for (const ReportEntry& e : reports_) {
-    auto* item = new QListWidgetItem(display_text(e.title).trimmed() + QStringLiteral("\n  ") + q(e.name));
+    auto* item = new QListWidgetItem(display_text(e.title).trimmed() + QStringLiteral("（") + q(e.name) + QStringLiteral("）"));
     item->setToolTip(q(e.name));
     list_->addItem(item);
   }
