@@ -21,17 +21,16 @@ size_t digits_at(std::string_view s, size_t i) {
   return n;
 }
 
-// A field quoted in a message: short, and readable whatever bytes it holds.
-std::string quoted(std::string_view field) {
-  constexpr size_t kShown = 24;
-  std::string shown = text::from_cp932(field.substr(0, kShown));
-  if (field.size() > kShown) shown += "…";
-  return "「" + shown + "」";
-}
-
 std::string number_text(double v) { return text::format_real(v); }
 
 }  // namespace
+
+std::string shown(std::string_view bytes) {
+  constexpr size_t kShown = 24;
+  std::string s;
+  for (char c : bytes.substr(0, kShown)) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+  return "「" + text::from_cp932(s) + (bytes.size() > kShown ? "…」" : "」");
+}
 
 std::vector<std::string_view> split_lines(std::string_view bytes) {
   std::vector<std::string_view> lines;
@@ -115,7 +114,7 @@ int FieldCursor::integer(const char* what, int lo, int hi) {
   // Nine digits at most: every value that fits the ranges, and none that
   // overflows.
   const size_t n = digits_at(field, i);
-  if (n == 0 || n > 9 || i + n != field.size()) fail(std::string(what) + quoted(field) + "が整数ではありません。");
+  if (n == 0 || n > 9 || i + n != field.size()) fail(std::string(what) + shown(field) + "が整数ではありません。");
   int v = 0;
   std::from_chars(field.data(), field.data() + field.size(), v);
   if (v < lo || v > hi)
@@ -127,7 +126,7 @@ int FieldCursor::integer(const char* what, int lo, int hi) {
 double FieldCursor::real(const char* what, double lo, double hi) {
   const std::string_view field = next(what);
   double v = 0;
-  if (!parse_real(field, v)) fail(std::string(what) + quoted(field) + "が数値ではありません。");
+  if (!parse_real(field, v)) fail(std::string(what) + shown(field) + "が数値ではありません。");
   if (v < lo || v > hi)
     fail(std::string(what) + " " + std::string(field) + " が範囲 " + number_text(lo) + "～" + number_text(hi) +
          " の外です。");
@@ -143,7 +142,7 @@ std::string_view FieldCursor::rest(const char* what) {
 }
 
 void FieldCursor::finish() {
-  if (!consumed_) fail("余分な項目" + quoted(rest_) + "があります。");
+  if (!consumed_) fail("余分な項目" + shown(rest_) + "があります。");
 }
 
 }  // namespace qdx::dxfconv

@@ -19,6 +19,10 @@ std::vector<std::string_view> split_lines(std::string_view bytes);
 // character in CP932.
 bool is_plain_cp932(std::string_view bytes);
 
+// Bytes of a file quoted in a message: at most 24 of them, in 「」, control
+// characters as "?", bytes that are not CP932 as replacement characters.
+std::string shown(std::string_view bytes);
+
 // The fields of one record, read in order from the text after its letters.
 class FieldCursor {
  public:

@@ -22,6 +22,12 @@ bool name_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z
 bool pattern_digit(char c) { return c >= '0' && c <= '9'; }
 
 class PlotParser {
+  using Reader = void (PlotParser::*)(FieldCursor&);
+  struct RecordKind {
+    std::string_view letters;
+    Reader read;
+  };
+
  public:
   explicit PlotParser(Plot& plot) : plot_(plot) {}
 
@@ -32,25 +38,18 @@ class PlotParser {
     if (line.size() < 2) fail("レコード" + shown(line) + "が読めません。");
     const std::string_view kind = line.substr(0, 2);
     FieldCursor f(line.substr(2), number);
-    if (kind == "SC") return scale(f);
-    if (kind == "EM") return area(f);
-    if (kind == "SZ") return sheet(f);
-    if (kind == "LT") return line_type(f);
-    if (kind == "LY") return layer(f);
-    if (kind == "DL") return plot_line(f);
-    if (kind == "VJ") return plot_text(f);
+    static constexpr RecordKind kRecordKinds[] = {
+        {"SC", &PlotParser::scale},     {"EM", &PlotParser::area},  {"SZ", &PlotParser::sheet},
+        {"LT", &PlotParser::line_type}, {"LY", &PlotParser::layer}, {"DL", &PlotParser::plot_line},
+        {"VJ", &PlotParser::plot_text},
+    };
+    for (const RecordKind& k : kRecordKinds)
+      if (kind == k.letters) return (this->*k.read)(f);
     fail("レコードの種類" + shown(kind) + "を知りません。");
   }
 
  private:
   [[noreturn]] void fail(const std::string& what) const { throw InputError(line_, what); }
-
-  static std::string shown(std::string_view bytes) {
-    std::string s;
-    for (char c : bytes.substr(0, 24)) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-    // Bytes that are not CP932 show as replacement characters.
-    return "「" + text::from_cp932(s) + "」";
-  }
 
   void once(bool given, const char* kind) const {
     if (given) fail(std::string(kind) + " レコードが二度あります。");
