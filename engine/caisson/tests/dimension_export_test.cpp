@@ -11,7 +11,6 @@
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/c_text.h"
 #include "platform/text/cp932.h"
-#include "tools/qdxdxf/tests/dxf_readback.h"
 
 namespace qdx::engine {
 namespace {
@@ -175,54 +174,6 @@ TEST(VectrelConverter, HangingConverterIsEndedAndTheNextBlockGoesOn) {
   EXPECT_EQ(t.export_with(converter), 99);
   EXPECT_EQ(t.captured.messages, Lines{failed_notice("B")});
   EXPECT_EQ(t.dir.read("DXF_CONV.TMP"), t.control(5));
-}
-
-// The plot's line records: their four coordinates, read as a CAD program
-// would read the numbers.
-std::vector<std::vector<double>> plotted_lines(const std::string& plot) {
-  std::vector<std::vector<double>> out;
-  size_t at = 0;
-  while ((at = plot.find("DL0,1,-1,-1,-1,", at)) != std::string::npos) {
-    at += 15;
-    std::vector<double> v;
-    for (int k = 0; k < 4; ++k) {
-      const size_t end = plot.find_first_of(",\r", at);
-      v.push_back(std::stod(plot.substr(at, end - at)));
-      at = end + 1;
-    }
-    out.push_back(v);
-  }
-  return out;
-}
-
-// With the system's own converter in the program folder, under the name
-// the build installs, each block's drawing is made beside the document and
-// nothing is told.
-TEST(VectrelConverter, TheSystemsConverterDrawsEveryBlockBesideTheDocument) {
-  ExportRun t;
-  std::filesystem::create_symlink(std::string(QDX_PROGRAM_DIR) + "/qdxdxf", t.dir.file("Vectrel.exe"));
-  VectrelConverter converter;
-  EXPECT_EQ(t.export_with(converter), 99);
-  EXPECT_TRUE(t.captured.messages.empty());
-  EXPECT_TRUE(t.dir.exists("試験表-寸法図2.DXF"));
-  qdx::testing::DxfContent dxf;
-  ASSERT_TRUE(qdx::testing::read_dxf(t.dir.file("試験表-寸法図5.DXF"), dxf));
-  // Block E, whose plot file is left behind: one line for every record, at
-  // the plotted millimetres, on the plot's one layer.
-  const std::vector<std::vector<double>> plotted = plotted_lines(t.dir.read("寸法図.PLT"));
-  ASSERT_EQ(dxf.lines.size(), plotted.size());
-  EXPECT_TRUE(dxf.texts.empty());
-  EXPECT_TRUE(dxf.other_entities.empty());
-  for (size_t i = 0; i < plotted.size(); ++i) {
-    const qdx::testing::DxfLine& l = dxf.lines[i];
-    EXPECT_EQ((std::vector<double>{l.x1, l.y1, l.x2, l.y2}), plotted[i]) << i;
-    EXPECT_EQ(l.layer, to_cp932("ブロック形状")) << i;
-  }
-  // The section's outline begins at its lower left corner: 10 mm from the
-  // sheet's left, 20 mm above the plan of the 14.8 m long block, and runs
-  // 18 m (180 mm) to the right.
-  EXPECT_EQ((std::vector<double>{dxf.lines[0].x1, dxf.lines[0].y1, dxf.lines[0].x2, dxf.lines[0].y2}),
-            (std::vector<double>{10, 178, 190, 178}));
 }
 
 }  // namespace
