@@ -10,6 +10,8 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::string_view kStudyMarker = "## HSK END";
+
 // The parser's state: the items so far and the form that field lines fill.
 class DocumentParser {
  public:
@@ -17,6 +19,9 @@ class DocumentParser {
 
   void line(std::string_view text, int number) {
     if (text.empty()) return;  // writers write no empty lines; an empty one shows nothing
+    // The eccentric-load report marks where the main program's studies put
+    // their results; until a study has, the marker stays and means nothing.
+    if (text.substr(0, kStudyMarker.size()) == kStudyMarker) return;
     if (text[0] == '$') return directive(text, number);
     if (text.size() >= 2 && is_digit(text[0]) && is_digit(text[1])) return field(text, number);
     damaged(text, number, "解釈できない行です");

@@ -190,6 +190,15 @@ TEST(ViewerReportDocument, TheEndMarkAndACutEnd) {
   EXPECT_NE(after.items[0].damage.find("2 行"), std::string::npos);
 }
 
+// The eccentric-load report's marker where the studies insert their
+// results: nothing to show, nothing wrong.
+TEST(ViewerReportDocument, TheStudyMarkerIsPassedOver) {
+  ReportDocument doc = read_ok(pdt("$0  4行.PFM\n00  x\n## HSK END    3\n$M2 next\n$E\n"));
+  ASSERT_EQ(doc.items.size(), 2u);
+  EXPECT_EQ(doc.items[1].kind, ItemKind::Heading);
+  EXPECT_TRUE(doc.damage.empty());
+}
+
 TEST(ViewerReportDocument, AFormWithThousandsOfFieldsIsCutWithANote) {
   std::string body = "$0  1行.PFM\n";
   for (int i = 0; i < 2100; ++i) body += "00  x\n";
