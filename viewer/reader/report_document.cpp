@@ -136,7 +136,10 @@ class DocumentParser {
 
   void field(std::string_view text, int number) {
     std::string_view rest = text.substr(2);
-    if (!rest.empty() && rest[0] != ' ') {
+    // A writer may set the text off by one tab instead of two blanks (the
+    // weight report's design totals do); the text is then all that follows.
+    bool tab = !rest.empty() && rest[0] == '\t';
+    if (!tab && !rest.empty() && rest[0] != ' ') {
       damaged(text, number, "解釈できない行です");
       return;
     }
@@ -146,7 +149,7 @@ class DocumentParser {
     }
     // Two blanks stand between the number and the text; a shorter line has
     // an empty text.
-    std::size_t skip = rest.size() >= 2 && rest[1] == ' ' ? 2 : rest.size() >= 1 ? 1 : 0;
+    std::size_t skip = tab ? 1 : rest.size() >= 2 && rest[1] == ' ' ? 2 : rest.size() >= 1 ? 1 : 0;
     DocumentItem& item = doc_.items[static_cast<std::size_t>(form_)];
     if (item.fields.size() >= kMaxFieldsPerItem) {
       if (item.fields.size() == kMaxFieldsPerItem) {
