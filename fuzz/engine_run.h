@@ -39,14 +39,26 @@ inline bool holds_non_number_word(std::string text) {
   return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
 }
 
-// The installed files of a program folder: the data files of the source
-// tree and the impulse chart the build generates.
-inline void install_data(const std::filesystem::path& folder) {
+// The scratch program folder with the installed files: the data files of the
+// source tree and the impulse chart the build generates, copied once (a copy
+// can be cut short by libFuzzer's timer signal; a file it lacks is copied
+// again before the next run). Returns their names.
+inline const std::vector<std::string>& installed_files(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
-  for (const auto& entry : fs::directory_iterator(QDX_FUZZ_DATA_DIR))
-    if (entry.is_regular_file() && entry.path().filename() != "CMakeLists.txt")
-      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
-  fs::copy_file(QDX_FUZZ_NAMI, folder / "NAMI", fs::copy_options::overwrite_existing);
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const auto& entry : fs::directory_iterator(QDX_FUZZ_DATA_DIR))
+      if (entry.is_regular_file() && entry.path().filename() != "CMakeLists.txt")
+        n.push_back(entry.path().filename().string());
+    n.push_back("NAMI");
+    return n;
+  }();
+  for (const std::string& name : names) {
+    if (fs::exists(folder / name)) continue;
+    const fs::path from = name == "NAMI" ? fs::path(QDX_FUZZ_NAMI) : fs::path(QDX_FUZZ_DATA_DIR) / name;
+    std::ofstream(folder / name, std::ios::binary) << file_bytes(from);
+  }
+  return names;
 }
 
 inline void run_body(void* context) {
@@ -72,16 +84,20 @@ inline int run_engine_on(const uint8_t* data, size_t size, const std::vector<con
   (void)quiet;
   const fs::path folder = fs::path(fuzz_folder()) / "run";
   std::error_code ec;
-  fs::remove_all(folder, ec);
-  fs::create_directories(folder);
-  install_data(folder);
+  fs::create_directories(folder, ec);
+  const std::vector<std::string>& installed = installed_files(folder);
+  // Everything but the installed files goes: the inputs and outputs of the
+  // run before.
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(installed.begin(), installed.end(), name) == installed.end()) fs::remove_all(entry.path(), ec);
+  }
   const std::vector<std::string> parts = input_parts(data, size, files.size());
   for (size_t i = 0; i < files.size(); ++i) {
     std::ofstream out(folder / files[i], std::ios::binary);
     if (i < parts.size()) out << parts[i];
   }
   std::ofstream(folder / "DT_PATH", std::ios::binary) << (folder / "doc").string() << "\r\n";
-  fs::remove(folder / "mode.flg", ec);
   std::vector<fs::path> before;
   for (const auto& entry : fs::directory_iterator(folder)) before.push_back(entry.path());
 

@@ -1,9 +1,9 @@
 // A mutator for the exchange sets of the whole-run targets: random bytes
 // mostly break the line layout, which the strict readers then refuse before
-// any stage runs. This one mostly replaces one to three numbers, each by a
-// value chosen to stress the calculation (zero, signs, the ends of the
-// double and int ranges, table sizes, the number scaled), and leaves the
-// rest to libFuzzer's own mutation. The corpus stays plain exchange sets.
+// any stage runs (their own targets fuzz that). This one mostly replaces one
+// to three numbers, each by a value the readers take but chosen to stress
+// the calculation, and leaves a tenth to libFuzzer's own mutation. The
+// corpus stays plain exchange sets.
 #pragma once
 
 #include <algorithm>
@@ -40,31 +40,44 @@ inline std::vector<std::pair<size_t, size_t>> number_tokens(const uint8_t* data,
   return tokens;
 }
 
+// A value the readers take for the token (an integer for an integer, a
+// finite real for a real), so that the run reaches the stages: zero, signs,
+// the ends of the double range, table sizes, or the old value scaled or
+// stepped.
 inline std::string stress_value(std::minstd_rand& rng, const std::string& old) {
-  static const char* const kValues[] = {
-      "0", "-0", "1", "-1", "2", "0.0001", "-0.0001", "1e-308", "1e308", "-1e308", "1e15", "-1e15", "100000",
-      "-100000", "2147483647", "2147483648", "-2147483649", "4294967298", "99999999999999999999", "nan", "inf",
-      "-inf", "3", "4", "5", "7", "8", "9", "10", "11", "15", "16", "20", "21", "24", "50", "51", "99", "100",
-      "118", "119", "148", "999", "1000", "1001"};
-  const unsigned pick = rng() % 4;
-  if (pick < 2) return kValues[rng() % (sizeof kValues / sizeof kValues[0])];
+  static const char* const kIntegers[] = {"0", "-1", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                          "14", "15", "16", "19", "20", "21", "24", "50", "51", "99", "100", "118",
+                                          "147", "148", "999", "1000", "2147483647", "-2147483647"};
+  static const char* const kReals[] = {"0", "-0", "1", "-1", "0.0001", "-0.0001", "1e-308", "1e308", "-1e308",
+                                       "1e15", "-1e15", "100000", "-100000", "0.5", "90", "45"};
+  const bool integer = old.find_first_of(".eE") == std::string::npos;
   char buf[64];
   const double v = std::strtod(old.c_str(), nullptr);
-  static const double kFactors[] = {-1.0, 10.0, 0.1, 1000.0, 0.001, 1.0001, 0.9999, 1e6, 1e-6};
-  if (pick == 2) {
-    std::snprintf(buf, sizeof buf, "%.17g", v * kFactors[rng() % (sizeof kFactors / sizeof kFactors[0])]);
-  } else {
-    const long long offsets[] = {-2, -1, 1, 2};
-    const double whole = std::isfinite(v) && std::fabs(v) < 1e15 ? v : 0.0;
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(whole) + offsets[rng() % 4]);
+  switch (rng() % 4) {
+    case 0:
+    case 1:
+      if (integer) return kIntegers[rng() % (sizeof kIntegers / sizeof kIntegers[0])];
+      return kReals[rng() % (sizeof kReals / sizeof kReals[0])];
+    case 2:
+      if (!integer) {
+        static const double kFactors[] = {-1.0, 10.0, 0.1, 1000.0, 0.001, 1.0001, 0.9999, 1e6, 1e-6};
+        std::snprintf(buf, sizeof buf, "%.17g", v * kFactors[rng() % (sizeof kFactors / sizeof kFactors[0])]);
+        return buf;
+      }
+      [[fallthrough]];
+    default: {
+      const long long offsets[] = {-2, -1, 1, 2};
+      const double whole = std::isfinite(v) && std::fabs(v) < 1e15 ? v : 0.0;
+      std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(whole) + offsets[rng() % 4]);
+      return buf;
+    }
   }
-  return buf;
 }
 
 inline size_t mutate_exchange_set(uint8_t* data, size_t size, size_t max_size, unsigned int seed) {
   std::minstd_rand rng(seed);
   const auto tokens = number_tokens(data, size);
-  if (tokens.empty() || rng() % 6 == 0) return LLVMFuzzerMutate(data, size, max_size);
+  if (tokens.empty() || rng() % 10 == 0) return LLVMFuzzerMutate(data, size, max_size);
   std::string out(reinterpret_cast<const char*>(data), size);
   const int edits = 1 + static_cast<int>(rng() % 3);
   // Edits from the back, so that the positions of the earlier ones hold.
