@@ -34,9 +34,14 @@ inline std::string file_bytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// "inf" or "nan" in any case, not as the second byte of a CP932 character
+// (whose trail bytes include the ASCII letters).
 inline bool holds_non_number_word(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
+  for (const char* word : {"inf", "nan"})
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+      if (at == 0 || static_cast<unsigned char>(text[at - 1]) < 0x80) return true;
+  return false;
 }
 
 // The scratch program folder with the installed files: the data files of the
