@@ -33,8 +33,9 @@ std::string point_name(const Run& run, int point) {
 
 }  // namespace
 
-void stop_backfill_not_computable(const Run& run, int load_case, int point) {
-  show_message("error", kNotComputableHead + case_name(run, load_case) + " " + point_name(run, point) +
+void stop_backfill_not_computable(const Run& run, int load_case, int point, const std::string& quantity) {
+  const std::string what = quantity.empty() ? "" : "\n(" + quantity + " が有限の数値になりません)";
+  show_message("error", kNotComputableHead + case_name(run, load_case) + " " + point_name(run, point) + what +
                             kNotComputableTail);
   end_calc(-1);
 }

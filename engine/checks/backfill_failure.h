@@ -2,6 +2,8 @@
 // judgement its checks share.
 #pragma once
 
+#include <string>
+
 #include "engine/run/run.h"
 
 namespace qdx::engine {
@@ -14,7 +16,8 @@ constexpr double kBackfillMinHeight = 0.0001;
 // Shows "裏込抵抗の計算ができません。" naming the case and the check point,
 // then ends the run with -1: the wedge geometry or the earth-pressure formula
 // would have divided by zero or taken the root of a negative number.
-[[noreturn]] void stop_backfill_not_computable(const Run& run, int load_case, int point);
+[[noreturn]] void stop_backfill_not_computable(const Run& run, int load_case, int point,
+                                               const std::string& quantity = {});
 
 // 0 when `value` reaches `required` (within 0.0001), else 1.
 int judge_backfill(double value, double required);

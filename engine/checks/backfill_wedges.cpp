@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/checks/backfill_failure.h"
 #include "engine/checks/backfill_stage.h"
@@ -52,6 +53,19 @@ Wedge wedge_at(const WedgeInput& in, double theta, double beta, bool& computable
   return w;
 }
 
+// Every trial wedge is printed in the trial table, the one that governs or
+// not: a value of it that is not finite stops the stage, named.
+void require_finite_wedge(const Run& run, int load_case, int point, const Wedge& w) {
+  const std::pair<double, const char*> values[] = {{w.x, "d4"}, {w.x_top, "天端の幅"}, {w.area, "A"},
+                                                   {w.weight, "W"},  {w.r, "R"},          {w.r_delta, "Rδ"}};
+  for (const auto& [value, name] : values)
+    if (!std::isfinite(value)) {
+      char label[96];
+      std::snprintf(label, sizeof label, "θ=%.0f° の試行くさびの %s", w.theta, name);
+      stop_backfill_not_computable(run, load_case, point, label);
+    }
+}
+
 void write_trial_table(const Run& run, int load_case, int point, const WedgeInput& in,
                        const std::vector<Wedge>& trials) {
   char name[64];
@@ -96,6 +110,7 @@ void calc_uragome_kusabi(const Run& run, int point, int load_case, int situation
     bool computable = true;
     trials.push_back(wedge_at(in, theta, beta, computable));
     if (!computable) stop_backfill_not_computable(run, load_case, point);
+    require_finite_wedge(run, load_case, point, trials.back());
     const double r = trials.back().r;
     if (r > 0 && r < r_min) r_min = r, governing = static_cast<int>(trials.size()) - 1;
   }

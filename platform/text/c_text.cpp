@@ -140,7 +140,7 @@ std::string vformat(const char* cp932_format, va_list args) {
   for (const char* word : {"inf", "nan", "INF", "NAN"}) at = std::min(at, formatted.find(word));
   if (at == std::string::npos) at = 0;
   const size_t newline = formatted.rfind('\n', at);
-  const size_t begin = newline == std::string::npos || newline == at ? at : newline + 1;
+  const size_t begin = newline == std::string::npos ? 0 : newline + 1;
   const size_t end = formatted.find('\n', begin);
   const std::string line = cut_cp932(formatted.substr(begin, end == std::string::npos ? end : end - begin), 160);
   std::string where = output.empty() ? "" : "出力ファイル: " + output + "\n";

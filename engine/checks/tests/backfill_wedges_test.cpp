@@ -97,5 +97,19 @@ TEST(BackfillWedges, NoPositiveWedgeGivesNoResistanceAndTheFirstTrial) {
   EXPECT_EQ(crlf_lines(c.dir.read("裏込抵抗計算結果16A.CSV")).size(), 8u + 118u);
 }
 
+// Without friction on the slip plane (tan δm = 0) the 75° trial divides Rδ by
+// 1 + tan 75° tan(−15°) = 0: the table would print it as inf, so the stage
+// stops there, naming the value.
+TEST(BackfillWedges, ATrialValueThatIsNotFiniteStopsTheStageNamingIt) {
+  BackfillCase c;
+  c.values(3, {-6, 5, 5, 18, 10, 0});
+  Captured captured;
+  EXPECT_EQ(ending_status([&] { calc_uragome_kusabi(*c.run, 0, 0, 0, c.b, c.t); }), -1);
+  ASSERT_EQ(captured.messages.size(), 1u);
+  EXPECT_NE(captured.messages[0].find("(θ=75° の試行くさびの Rδ が有限の数値になりません)"), std::string::npos)
+      << captured.messages[0];
+  EXPECT_FALSE(c.dir.exists("裏込抵抗計算結果00A.CSV"));
+}
+
 }  // namespace
 }  // namespace qdx::engine::testing

@@ -95,6 +95,12 @@ TEST(CText, ANonFiniteNumberIsNeverWritten) {
     EXPECT_NE(what.find("01HAATSU.PDT"), std::string::npos) << what;
     EXPECT_NE(what.find("20     inf"), std::string::npos) << what;
   }
+  try {
+    text_printf(f.get(), "%1.3f,%1.3f,%d\n", 2.0, std::nan(""), 3);
+    FAIL() << "a value that is no number was written";
+  } catch (const NonFiniteNumber& e) {
+    EXPECT_NE(std::string(e.what()).find("出力する行: 2.000,nan,3\n"), std::string::npos) << e.what();
+  }
   EXPECT_THROW(sj_format("%1.3f", std::nan("")), NonFiniteNumber);
   EXPECT_TRUE(f.close());
   EXPECT_EQ(dir.read("01HAATSU.PDT"), "19   0.500\r\n");
