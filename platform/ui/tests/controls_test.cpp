@@ -13,6 +13,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/folder_list.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/tab_container.h"
@@ -277,7 +278,8 @@ TEST(TabContainer, TabsPerRowShareTheRowAndWrapTheirCaptions) {
   EXPECT_EQ(joined.remove(QLatin1Char('\n')).toStdString(), caption);
   const QFontMetrics fm(bar->font());
   for (const QString& line : shown.split(QLatin1Char('\n'))) EXPECT_LE(fm.horizontalAdvance(line), width / 7);
-  EXPECT_GE(bar->tabRect(6).height(), shown.count(QLatin1Char('\n')) * fm.lineSpacing() + fm.height());
+  // Room for every line in the line boxes the text is drawn in.
+  EXPECT_GE(bar->tabRect(6).height(), (shown.count(QLatin1Char('\n')) + 1) * line_box(bar->font()).height);
   EXPECT_GT(tab.tab_height(), one_line);  // the row grew for the lines
   EXPECT_EQ(bar->tabText(0), "堤");  // a caption that fits keeps one line
 }
