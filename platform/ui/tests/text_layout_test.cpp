@@ -78,6 +78,30 @@ TEST(TextLayout, ALabelAsHighAsItsLineShowsTheWholeLine) {
   EXPECT_LE(rows.back(), 23);
 }
 
+TEST(TextLayout, ALabelShowsItsCaptionAsItStands) {
+  Form f;
+  f.show();
+  Label l(f);
+  l.set_back_color(kWhite);
+  l.move(0, 0, 3000, 180);
+  auto inked_columns = [&] {
+    const QImage img = l.widget()->grab().toImage();
+    int n = 0;
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < img.height(); ++y)
+        if (qGray(img.pixel(x, y)) < 128) {
+          ++n;
+          break;
+        }
+    return n;
+  };
+  l.set_caption("x");
+  const int plain = inked_columns();
+  l.set_caption("<b>x</b>");
+  EXPECT_GT(inked_columns(), 4 * plain);  // the tags are shown, not taken as markup
+  EXPECT_EQ(l.caption(), "<b>x</b>");
+}
+
 TEST(TextLayout, AWrappedTextBreaksAtBlanksAndBesideFullWidthCharacters) {
   const QFontMetricsF m(kNinePointFixed);
   auto width_of = [&](const char* s) { return static_cast<int>(std::ceil(m.horizontalAdvance(QString::fromUtf8(s)))); };
