@@ -1,5 +1,5 @@
 // "QBTBLK.CAL" through read_blk_cal.
-#include "engine/run/block_reader.h"
+#include "engine/input/block_reader.h"
 #include "fuzz/engine_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

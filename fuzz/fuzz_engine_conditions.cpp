@@ -1,5 +1,5 @@
 // "QBTJKN.CAL" through read_jkn_cal.
-#include "engine/run/conditions_reader.h"
+#include "engine/input/conditions_reader.h"
 #include "fuzz/engine_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

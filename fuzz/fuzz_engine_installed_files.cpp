@@ -2,8 +2,8 @@
 // "TIBULANK.DAT" (read_tibulank), the switch files (read_switch_files) and
 // the report numbering "PDT_NO.DAT" (read_report_numbers). The first byte
 // chooses the file, the rest is its content.
-#include "engine/run/point_readers.h"
-#include "engine/run/switch_files.h"
+#include "engine/input/point_readers.h"
+#include "engine/input/switch_files.h"
 #include "fuzz/engine_reader.h"
 #include "shared/codes.h"
 #include "shared/report_numbers.h"

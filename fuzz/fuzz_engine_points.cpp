@@ -1,6 +1,6 @@
 // "QBTKNT.CAL" through read_knt_cal and "QBTHAP.CAL" through read_hap_cal:
 // the first byte chooses the file, the rest is its content.
-#include "engine/run/point_readers.h"
+#include "engine/input/point_readers.h"
 #include "fuzz/engine_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

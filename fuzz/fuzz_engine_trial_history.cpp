@@ -1,6 +1,6 @@
 // "QBTTSU.CAL" through TrialHistory, every sample the count announces read
 // in turn as the trial does.
-#include "engine/run/trial_history.h"
+#include "engine/input/trial_history.h"
 #include "fuzz/engine_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

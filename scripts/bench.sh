@@ -3,7 +3,7 @@
 # (build-bench/, or QDX_BENCH_BUILD_DIR): qdxcal as a whole process in a fresh
 # program folder, QDX_BENCH_RUNS times (21 unless set), with the median and
 # range of wall time, processor time (user + system) and peak resident
-# memory; then the figures of the benchmark program (engine/bench). Run it by
+# memory; then the figures of the benchmark program (bench/). Run it by
 # hand on a quiet machine; tests and CI never do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

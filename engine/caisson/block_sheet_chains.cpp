@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/caisson/block_views.h"
-#include "engine/run/drawing_records.h"
+#include "engine/drawings/drawing_records.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/caisson/block_view_lines.h"
-#include "engine/run/drawing_records.h"
+#include "engine/drawings/drawing_records.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/run/blocks.h"
+#include "engine/input/blocks.h"
 
 namespace qdx::engine {
 

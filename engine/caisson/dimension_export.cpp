@@ -4,7 +4,7 @@
 
 #include "engine/caisson/block_views.h"
 #include "engine/caisson/dimension_plot.h"
-#include "engine/run/data_path.h"
+#include "engine/input/data_path.h"
 #include "engine/run/messages.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"

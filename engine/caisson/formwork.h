@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/blocks.h"
+#include "engine/input/blocks.h"
 #include "engine/run/run.h"
 
 namespace qdx::engine {

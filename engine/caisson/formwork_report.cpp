@@ -8,7 +8,7 @@
 
 #include "engine/caisson/formwork.h"
 #include "engine/checks/case_scope.h"
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
 #include "engine/weights/caisson_members.h"
 #include "platform/text/c_text.h"

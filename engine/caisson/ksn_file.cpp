@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/checks/case_scope.h"
-#include "engine/run/data_path.h"
+#include "engine/input/data_path.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 #include "platform/text/c_text.h"

@@ -1,7 +1,7 @@
 #include "engine/caisson/limit_state_report.h"
 
 #include "engine/caisson/limit_state_tables.h"
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/checks/check_tables.h"
-#include "engine/run/drawing_records.h"
+#include "engine/drawings/drawing_records.h"
 #include "engine/run/run.h"
 
 namespace qdx::engine {

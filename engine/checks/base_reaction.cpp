@@ -5,7 +5,7 @@
 
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
-#include "engine/run/block_reader.h"
+#include "engine/input/block_reader.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 

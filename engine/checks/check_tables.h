@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "engine/run/blocks.h"
-#include "engine/run/design_conditions.h"
+#include "engine/input/blocks.h"
+#include "engine/input/design_conditions.h"
 #include "engine/run/prefix_table.h"
 #include "shared/codes.h"
 

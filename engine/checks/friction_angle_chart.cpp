@@ -7,7 +7,7 @@
 
 #include "engine/checks/ground_reaction_drawings.h"
 #include "engine/checks/jib_elements.h"
-#include "engine/run/drawing_records.h"
+#include "engine/drawings/drawing_records.h"
 #include "platform/text/c_text.h"
 #include "shared/report_lines.h"
 

@@ -6,7 +6,7 @@
 #include "engine/checks/jib_boundary.h"
 #include "engine/checks/jib_mound_bottom.h"
 #include "engine/checks/jib_standard.h"
-#include "engine/run/drawing_records.h"
+#include "engine/drawings/drawing_records.h"
 #include "platform/text/c_text.h"
 #include "shared/report_lines.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "engine/checks/check_tables.h"
-#include "engine/run/design_conditions.h"
+#include "engine/input/design_conditions.h"
 #include "engine/run/run.h"
 
 namespace qdx::engine {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "engine/run/drawing_records.h"
+#include "engine/drawings/drawing_records.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

@@ -8,7 +8,7 @@
 
 #include "engine/checks/check_tables.h"
 #include "engine/checks/jib_elements.h"
-#include "engine/run/design_conditions.h"
+#include "engine/input/design_conditions.h"
 
 namespace qdx::engine {
 

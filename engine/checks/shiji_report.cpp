@@ -8,7 +8,7 @@
 #include "engine/checks/ground_reaction_drawings.h"
 #include "engine/checks/report_sections.h"
 #include "engine/checks/shiji_ground_parts.h"
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 #include "shared/report_lines.h"

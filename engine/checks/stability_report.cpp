@@ -6,7 +6,7 @@
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 #include "shared/report_lines.h"

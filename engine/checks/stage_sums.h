@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/checks/check_tables.h"
-#include "engine/run/design_conditions.h"
+#include "engine/input/design_conditions.h"
 #include "shared/codes.h"
 
 namespace qdx::engine {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/checks/case_scope.h"
+#include "engine/drawings/drawing_records.h"
 #include "engine/pressure/dousui_outputs.h"
 #include "engine/pressure/pressure_diagrams.h"
-#include "engine/run/drawing_records.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/checks/case_scope.h"
+#include "engine/drawings/drawing_extent.h"
+#include "engine/drawings/level_labels.h"
+#include "engine/drawings/section_drawing.h"
 #include "engine/pressure/dousui_outputs.h"
 #include "engine/pressure/pressure_diagrams.h"
-#include "engine/run/drawing_extent.h"
-#include "engine/run/level_labels.h"
 #include "engine/run/run_files.h"
-#include "engine/run/section_drawing.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

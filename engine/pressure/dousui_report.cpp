@@ -7,7 +7,7 @@
 #include "engine/checks/case_scope.h"
 #include "engine/checks/report_sections.h"
 #include "engine/pressure/dousui_outputs.h"
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 #include "platform/text/cp932.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/drawings/drawing_records.h"
 #include "engine/pressure/pressure_diagrams.h"
-#include "engine/run/drawing_records.h"
 
 namespace qdx::engine {
 namespace {

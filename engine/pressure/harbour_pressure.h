@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/pressure/pressure_table.h"
-#include "engine/run/rounding.h"
+#include "engine/report/rounding.h"
 
 namespace qdx::engine {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/drawings/drawing_records.h"
 #include "engine/pressure/nami_file.h"
-#include "engine/run/drawing_records.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 #include "shared/drawing_lines.h"

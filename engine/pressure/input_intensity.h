@@ -2,10 +2,10 @@
 // formula: the rows of one case, clipped to the crest and to the lower limit.
 #pragma once
 
+#include "engine/input/check_points.h"
 #include "engine/pressure/pressure_check_points.h"
 #include "engine/pressure/pressure_table.h"
-#include "engine/run/check_points.h"
-#include "engine/run/rounding.h"
+#include "engine/report/rounding.h"
 
 namespace qdx::engine {
 

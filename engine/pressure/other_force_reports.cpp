@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 #include "shared/report_lines.h"

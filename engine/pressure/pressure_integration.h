@@ -5,7 +5,7 @@
 
 #include "engine/pressure/pressure_check_points.h"
 #include "engine/pressure/pressure_table.h"
-#include "engine/run/rounding.h"
+#include "engine/report/rounding.h"
 
 namespace qdx::engine {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/pressure/pressure_table.h"
-#include "engine/run/rounding.h"
+#include "engine/report/rounding.h"
 
 namespace qdx::engine {
 

@@ -2,7 +2,7 @@
 // the two-digit switch may coarsen) and round2(v, unit), which keeps its unit.
 #pragma once
 
-#include "engine/run/rounding.h"
+#include "engine/report/rounding.h"
 
 namespace qdx::engine {
 

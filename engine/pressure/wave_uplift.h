@@ -4,10 +4,10 @@
 // user's intensity or the height of the water above the plane (d·w).
 #pragma once
 
+#include "engine/input/check_points.h"
 #include "engine/pressure/pressure_check_points.h"
 #include "engine/pressure/pressure_table.h"
-#include "engine/run/check_points.h"
-#include "engine/run/rounding.h"
+#include "engine/report/rounding.h"
 
 namespace qdx::engine {
 

@@ -8,7 +8,7 @@
 #include "engine/checks/report_sections.h"
 #include "engine/pressure/haatsu_outputs.h"
 #include "engine/pressure/uplift_report_sections.h"
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 

@@ -1,8 +1,8 @@
 #include "engine/result_lists/result_list_figure.h"
 
 #include "engine/checks/case_scope.h"
+#include "engine/report/report_document.h"
 #include "engine/result_lists/kekka_sheet.h"
-#include "engine/run/report_document.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 #include "shared/report_lines.h"

@@ -1,3 +1,10 @@
+// engine/run: the run object and the services of a run (its files,
+// messages, progress, stop signal and end, stale outputs, the stage trace),
+// and the driver: run control, the stages and their wiring, the limit-state
+// pass and the water-level trial with its files. The base (qdx_engine_run)
+// includes engine/report and the tables of engine/input; the driver
+// (qdx_engine_driver) may include every engine directory.
+//
 // The whole state of one engine run. Every stage takes the run by reference,
 // so that a test can build a run from a fixture folder and run one stage.
 // The result tables of the calculation stages live in RunResults, which
@@ -8,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/run/blocks.h"
-#include "engine/run/check_points.h"
-#include "engine/run/design_conditions.h"
-#include "engine/run/report_document.h"
-#include "engine/run/rounding.h"
+#include "engine/input/blocks.h"
+#include "engine/input/check_points.h"
+#include "engine/input/design_conditions.h"
+#include "engine/report/report_document.h"
+#include "engine/report/rounding.h"
 #include "shared/codes.h"
 #include "shared/report_numbers.h"
 

@@ -5,16 +5,16 @@
 
 #include <cstring>
 
-#include "engine/run/block_reader.h"
-#include "engine/run/conditions_reader.h"
+#include "engine/input/block_reader.h"
+#include "engine/input/conditions_reader.h"
+#include "engine/input/point_readers.h"
+#include "engine/input/switch_files.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
-#include "engine/run/point_readers.h"
 #include "engine/run/run_files.h"
 #include "engine/run/stage_trace.h"
 #include "engine/run/stages.h"
 #include "engine/run/stale_outputs.h"
-#include "engine/run/switch_files.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

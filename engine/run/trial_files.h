@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/checks/check_tables.h"
+#include "engine/input/trial_history.h"
 #include "engine/run/run.h"
 #include "engine/run/trial_extremes.h"
-#include "engine/run/trial_history.h"
 #include "engine/run/water_level_trial.h"
 #include "platform/text/c_text.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/checks/case_scope.h"
-#include "engine/run/data_path.h"
+#include "engine/input/data_path.h"
 #include "engine/run/run_control.h"
 #include "engine/run/run_results.h"
 #include "engine/run/stage_trace.h"

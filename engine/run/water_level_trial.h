@@ -3,7 +3,7 @@
 // the chosen time range, each with the sample's front and rear levels.
 #pragma once
 
-#include "engine/run/design_conditions.h"
+#include "engine/input/design_conditions.h"
 #include "engine/run/run.h"
 
 namespace qdx::engine {

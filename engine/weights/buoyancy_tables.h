@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/run/design_conditions.h"
+#include "engine/input/design_conditions.h"
 #include "engine/weights/weight_tables.h"
 #include "shared/codes.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/run/block_reader.h"
+#include "engine/drawings/plane_geometry.h"
+#include "engine/input/block_reader.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
-#include "engine/run/plane_geometry.h"
 #include "platform/text/c_text.h"
 #include "platform/text/number_text.h"
 

@@ -4,12 +4,12 @@
 #include <new>
 #include <vector>
 
+#include "engine/drawings/plane_geometry.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 #include "engine/weights/caisson_members.h"
 #include "engine/weights/footing_shape.h"
 #include "engine/weights/split_storage.h"
-#include "engine/run/plane_geometry.h"
 #include "platform/text/c_text.h"
 #include "platform/text/cp932.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/dimension_chains.h"
-#include "engine/run/drawing_records.h"
-#include "engine/run/level_labels.h"
-#include "engine/run/section_drawing.h"
+#include "engine/drawings/dimension_chains.h"
+#include "engine/drawings/drawing_records.h"
+#include "engine/drawings/level_labels.h"
+#include "engine/drawings/section_drawing.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/run/drawing_extent.h"
+#include "engine/drawings/drawing_extent.h"
 #include "engine/run/run.h"
 #include "engine/weights/weight_tables.h"
 

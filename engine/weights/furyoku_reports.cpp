@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/run/report_document.h"
+#include "engine/report/report_document.h"
 #include "engine/run/run_files.h"
+#include "engine/weights/situation_indices.h"
 #include "engine/weights/weight_bundles.h"
 #include "engine/weights/weight_report_tables.h"
-#include "engine/weights/situation_indices.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {

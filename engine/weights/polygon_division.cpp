@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/drawings/plane_geometry.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
-#include "engine/run/plane_geometry.h"
 
 namespace qdx::engine {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/run/block_reader.h"
-#include "engine/weights/split_storage.h"
-#include "engine/run/plane_geometry.h"
+#include "engine/drawings/plane_geometry.h"
+#include "engine/input/block_reader.h"
 #include "engine/weights/polygon_division.h"
+#include "engine/weights/split_storage.h"
 
 namespace qdx::engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/run/drawing_extent.h"
+#include "engine/drawings/drawing_extent.h"
 #include "engine/run/run_files.h"
 #include "engine/weights/division_drawing.h"
 #include "platform/text/c_text.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/block_reader.h"
-#include "engine/run/conditions_reader.h"
+#include "engine/input/block_reader.h"
+#include "engine/input/conditions_reader.h"
+#include "engine/input/point_readers.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
-#include "engine/run/point_readers.h"
 #include "examples/example_document.h"
 #include "examples/tests/contract_tables.h"
 #include "examples/tests/message_text.h"

@@ -3,7 +3,7 @@
 // the room vertices the main program stores after it.
 #pragma once
 
-#include "engine/run/blocks.h"
+#include "engine/input/blocks.h"
 
 namespace qdx::engine::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/report_document.h"
 #include "engine/caisson/tests/report_lines_fixture.h"
+#include "engine/report/report_document.h"
 #include "engine/run/tests/file_lines.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"

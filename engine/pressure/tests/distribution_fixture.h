@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/pressure/pressure_table.h"
-#include "engine/run/rounding.h"
-#include "engine/run/tests/rounding_rules.h"
+#include "engine/report/rounding.h"
+#include "engine/report/tests/rounding_rules.h"
 
 namespace qdx::engine {
 

@@ -8,9 +8,9 @@
 
 #include "engine/pressure/other_force_reports.h"
 #include "engine/pressure/other_forces.h"
+#include "engine/report/report_document.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
-#include "engine/run/report_document.h"
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
 

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/run/conditions_reader.h"
+#include "engine/input/conditions_reader.h"
+#include "engine/input/switch_files.h"
 #include "engine/run/stage_trace.h"
-#include "engine/run/switch_files.h"
 #include "engine/run/tests/block_file.h"
-#include "engine/run/tests/installed_data.h"
 #include "engine/run/tests/exchange_writer.h"
+#include "engine/run/tests/installed_data.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/fs/write_fault.h"
 #include "platform/text/c_text.h"

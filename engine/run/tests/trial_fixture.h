@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/trial_history.h"
 #include "engine/run/run_control.h"
 #include "engine/run/run_results.h"
 #include "engine/run/stages.h"
 #include "engine/run/tests/run_fixture.h"
-#include "engine/run/trial_history.h"
 #include "platform/text/c_text.h"
 
 namespace qdx::engine::testing {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/weights/split_weight.h"
-#include "engine/run/plane_geometry.h"
+#include "engine/drawings/plane_geometry.h"
 #include "engine/weights/polygon_division.h"
 #include "engine/weights/polygon_split.h"
 #include "engine/weights/self_weight.h"
+#include "engine/weights/split_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
 
 namespace qdx::engine {

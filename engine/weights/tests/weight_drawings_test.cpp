@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/run/drawing_extent.h"
+#include "engine/drawings/drawing_extent.h"
 #include "engine/run/tests/drawing_capture.h"
 #include "engine/weights/division_drawing.h"
 #include "engine/weights/self_weight.h"
