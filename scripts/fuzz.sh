@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh TARGET [SECONDS]
 # TARGET: engine_conditions engine_blocks engine_points engine_installed_files
 #         engine_trial_history document quay_wall_import trial_results summary
-#         mound_soil floating_side
+#         mound_soil floating_side dxf_plot
 # The corpus grows in build-fuzz/corpus/TARGET, seeded from the example
 # document, its engine run (summary) and small hand-made files like the
 # tests'; findings land in build-fuzz/findings/TARGET.
@@ -85,6 +85,23 @@ if [ -z "$(ls -A "$corpus")" ]; then
       python3 -c 'import sys; open(sys.argv[1], "wb").write(sys.argv[2].encode("cp932"))' "$corpus/defaults" \
         $'0\r\n22.6\r\nコンクリート\r\n0\r\n18\r\n砂\r\n0.005\r\n0.01\r\n0\r\n0\r\n0\r\n0\r\n22.6\r\n押さえｺﾝｸﾘｰﾄ\r\n1\r\n1\r\n0\r\n\r\n0\r\n0\r\n0\r\n'
       printf '%s\r\n' 1.5 22.6 x 0.5 18 y 0.005 0.01 2 3 4 > "$corpus/older" ;;
+    dxf_plot)
+      # The section export's and the dimension drawing's plots, and a job.
+      python3 - "$corpus" <<'PY'
+import sys
+head = ["SC100,0,0", "EM0,0,420,297", "SZ420,297", "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20",
+        "LT10,1,3,3,CENTER100-10", "LT10,1,4,4,PHANTOM100-10"]
+section = ["重力式係船岸断面図"] + head + [f"LY7,0,25,{n},ブロック形状{chr(64 + n)}" for n in range(1, 21)] + [
+    "DL0,3,-1,-1,-1,20,20,80,20", "DL0,3,-1,-1,-1,80,20,80,50.5", "VJ0,3,-1,-1,-1,49,34,2,2,0,0,C"]
+sunpou = ["ブロック形状図"] + head + ["LY7,0,25,1,ブロック形状", "#断面図-本体",
+    "DL0,1,-1,-1,-1,10.000000,178.000000,10.000000,298.000000", "#平面図-周囲",
+    "DL0,1,-1,-1,-1,14.500000,184.999998,55.749998,184.999998"]
+job = "0.000000\r\n0.000000\r\nＭＳ ゴシック\r\n寸法図.PLT\r\n/data/試験表-寸法図1.DXF"
+for name, first, text in (("section", b"\0", "\r\n".join(section) + "\r\n"),
+                          ("sunpou", b"\0", "\r\n".join(sunpou) + "\r\n"), ("job", b"\1", job)):
+    open(f"{sys.argv[1]}/{name}", "wb").write(first + text.encode("cp932"))
+PY
+      ;;
     *) echo "unknown target $target" >&2; rm -rf "$seeds"; exit 2 ;;
   esac
   rm -rf "$seeds"

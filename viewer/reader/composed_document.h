@@ -1,0 +1,64 @@
+// A report document turned into the blocks the pages are made of: headings,
+// chapters, text grids (filled forms, the check list's text forms, the plain
+// table of a form without template, marks of damage) and drawings. Every
+// field value, every damaged line and every missing form or drawing has a
+// visible place here; the warnings say the same for the error stream.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "viewer/reader/markup.h"
+#include "viewer/reader/report_document.h"
+#include "viewer/reader/report_folder.h"
+
+namespace qdx::view {
+
+enum class BlockKind { Heading, Chapter, Grid, Drawing };
+
+enum class LineStyle : unsigned char {
+  Text,  // as the form or writer has it
+  Mark,  // a note of the viewer: missing form, damage
+};
+
+struct GridLine {
+  StyledText text;
+  LineStyle style = LineStyle::Text;
+};
+
+struct Block {
+  BlockKind kind = BlockKind::Grid;
+  int level = 0;     // heading level or chapter kind
+  StyledText text;   // heading or chapter text
+  std::vector<GridLine> lines;
+  int frame_from = -1;  // the plain table of field numbers and values: its first line
+  // The drawing of a drawing line, or the figure of a form.
+  bool has_drawing = false;
+  std::string drawing_name;  // CP932
+  DrawingLookup drawing;     // drawing.drawing is nullptr when it is missing
+  std::optional<FigureBox> box;  // where on the grid; none: below the lines
+  int keep_group = -1;  // blocks of one "$R" group share a number
+  int header = -1;      // the header form repeated on pages that begin here
+  int source_line = 0;
+};
+
+struct ComposedDocument {
+  std::string file_name;
+  std::string title;  // CP932
+  Stamp stamp;
+  std::vector<Block> blocks;
+  std::vector<Block> headers;          // "$H" forms, by number
+  std::vector<std::string> warnings;   // UTF-8, each naming the file
+  std::shared_ptr<ResourceFinder> resources;  // for the pictures of drawings
+};
+
+// Lines wider than this many columns are wrapped (at a scale of one half
+// they still fill the page's width).
+constexpr int kMaxGridColumns = 224;
+
+ComposedDocument compose_document(const std::string& file_name, const ReportDocument& doc,
+                                  std::shared_ptr<ResourceFinder> resources);
+
+}  // namespace qdx::view

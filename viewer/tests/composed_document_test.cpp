@@ -1,0 +1,153 @@
+// A document turned into blocks: filled forms, the plain table of a form
+// without template, repeated field numbers, keep-together groups, header
+// forms, drawings found or missing, and damage shown where it stands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
+#include "viewer/reader/composed_document.h"
+
+namespace qdx::view::testing {
+namespace {
+
+using qdx::testing::TempFolder;
+
+std::string cp(const std::string& utf8) {
+  std::string out;
+  for (char c : text::to_cp932(utf8)) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+struct Composed {
+  TempFolder dir;
+  ReportFolders folders{{}};
+  ComposedDocument doc;
+
+  void compose(const std::string& name, const std::string& body_utf8) {
+    dir.write(name, cp("題名\n  26  12  14  11  50  57        sample\n" + body_utf8));
+    ReportDocument parsed;
+    std::string error;
+    ASSERT_TRUE(parse_report_document(dir.read(name), parsed, error)) << error;
+    doc = compose_document(name, parsed, folders.for_document(dir.file(name)));
+  }
+  // The lines of block i as UTF-8, marks led by "!".
+  std::vector<std::string> lines(std::size_t i) const {
+    std::vector<std::string> out;
+    for (const GridLine& l : doc.blocks.at(i).lines)
+      out.push_back((l.style == LineStyle::Mark ? "!" : "") + text::from_cp932(l.text.plain()));
+    return out;
+  }
+  bool warned(const std::string& part) const {
+    for (const std::string& w : doc.warnings)
+      if (w.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST(ViewerComposedDocument, FormsAreFilledAndMissingOnesShowTheirFields) {
+  Composed c;
+  c.dir.write("MBM_HT01.PFM", cp("MBM_HT01.PFM\n2\n波長 L {00    } m\n水深 h {01   } m\n"));
+  c.compose("01HAATSU.PDT",
+            "$M2 波  長\n$0  MBM_HT01.PFM\n00  127.928\n01  16.800\n"
+            "$0  MBM_HT99.PFM\n00  1.500\n03  P$SH$Z\n$0  2行.PFM\n$E\n");
+  ASSERT_EQ(c.doc.blocks.size(), 4u);
+  EXPECT_EQ(c.doc.blocks[0].kind, BlockKind::Heading);
+  EXPECT_EQ(c.doc.blocks[0].level, 2);
+  EXPECT_EQ(c.lines(1), (std::vector<std::string>{"波長 L 127.928  m", "水深 h 16.800  m"}));
+  EXPECT_EQ(c.lines(2), (std::vector<std::string>{"!［様式 MBM_HT99.PFM が見つかりません］", "00  1.500", "03  PH"}));
+  EXPECT_EQ(c.doc.blocks[2].frame_from, 1);
+  EXPECT_EQ(c.lines(3), (std::vector<std::string>{"!［様式 2行.PFM が見つかりません］"}));
+  EXPECT_TRUE(c.warned("01HAATSU.PDT 7 行目: 様式 MBM_HT99.PFM が見つかりません"));
+}
+
+TEST(ViewerComposedDocument, FieldsWithoutSlotAndRepeatedFieldNumbers) {
+  Composed c;
+  c.dir.write("A.PFM", cp("A.PFM\n1\n[{00}]\n"));
+  c.compose("01X.PDT", "$0  A.PFM\n00  a\n07  seven\n08    \n00  b\n00  c\n$E\n");
+  // A repeated number places the form anew, so that every value shows.
+  ASSERT_EQ(c.doc.blocks.size(), 3u);
+  EXPECT_EQ(c.lines(0), (std::vector<std::string>{"[a   ]", "!［様式 A.PFM にない欄の値］", "07  seven"}));
+  EXPECT_EQ(c.lines(1), (std::vector<std::string>{"[b   ]"}));
+  EXPECT_EQ(c.lines(2), (std::vector<std::string>{"[c   ]"}));
+  EXPECT_TRUE(c.warned("欄 7 がありません"));
+}
+
+TEST(ViewerComposedDocument, CheckListFormsAreText) {
+  Composed c;
+  c.dir.write("CHKLST0.PFM", cp("CHKLST0.PFM\n2\n ◎ 業務名称 [{00}]\n $S\n"));
+  c.compose("00CHKLST.PDT", "$N0 入力チェックリスト\n$0  CHKLST0.PFM\n$E\n");
+  ASSERT_EQ(c.doc.blocks.size(), 2u);
+  EXPECT_EQ(c.doc.blocks[0].kind, BlockKind::Chapter);
+  EXPECT_EQ(c.lines(1), (std::vector<std::string>{" ◎ 業務名称 [{00}]", " $S"}));
+}
+
+TEST(ViewerComposedDocument, KeepGroupsCountPlacedItemsAndHeadersRepeat) {
+  Composed c;
+  c.compose("20KTWAKU.PDT",
+            "$M0 型枠\n$R  3\n$M2 h\n$0  A.PFM\n00  x\n00  y\n$0  B.PFM\n$0  C.PFM\n"
+            "$H  H.PFM\n03  head\n$0  D.PFM\n$H  \n$0  E.PFM\n$E\n");
+  const auto& b = c.doc.blocks;
+  ASSERT_EQ(b.size(), 8u);  // M0, M2, A twice (the repeated 00), B, C, D, E
+  EXPECT_EQ(b[0].keep_group, -1);
+  EXPECT_EQ(b[1].keep_group, 0);
+  EXPECT_EQ(b[2].keep_group, 0);
+  EXPECT_EQ(b[3].keep_group, 0);  // both instances of A belong to the group
+  EXPECT_EQ(b[4].keep_group, 0);  // B is the third item counted
+  EXPECT_EQ(b[5].keep_group, -1);
+  ASSERT_EQ(c.doc.headers.size(), 1u);
+  EXPECT_EQ(text::from_cp932(c.doc.headers[0].lines.back().text.plain()), "03  head");
+  EXPECT_EQ(b[5].header, -1);  // C stands before the header line
+  EXPECT_EQ(b[6].header, 0);
+  EXPECT_EQ(b[7].header, -1);  // E stands after its end
+}
+
+TEST(ViewerComposedDocument, DrawingsFoundMissingAndNotNamed) {
+  Composed c;
+  c.dir.write("01HAATSU.PZA", "HZU00.PZK\r\n46 25\r\nL 1 2 3 4 0 1\r\nQ bad\r\n$E\r\nHZU01.PZK\r\n46 25\r\n$E\r\n");
+  c.dir.write("FIG.PFM", cp("FIG.PFM\n1\nbody\n#FIGURE 10 0 20 5\n"));
+  c.dir.write("FIG.PZK", "FIG.PZK\r\n46 5\r\nA 10 10 5 2\r\n");
+  c.compose("01HAATSU.PDT", "$0                  HZU00.PZK\n$0  FIG.PFM    FIG.PZK\n$0                  GONE.PZK\n$E\n");
+  const auto& b = c.doc.blocks;
+  ASSERT_EQ(b.size(), 6u);  // three, then the unnamed drawing with its chapter and caption
+  EXPECT_EQ(b[0].kind, BlockKind::Drawing);
+  ASSERT_NE(b[0].drawing.drawing, nullptr);
+  EXPECT_EQ(b[0].drawing.drawing->name, "HZU00.PZK");
+  EXPECT_TRUE(c.warned("4 行目): 不明な行"));  // the bundle's damage, with its line
+  EXPECT_EQ(b[1].kind, BlockKind::Grid);
+  ASSERT_TRUE(b[1].box.has_value());
+  ASSERT_NE(b[1].drawing.drawing, nullptr);
+  EXPECT_EQ(b[2].drawing.drawing, nullptr);
+  EXPECT_EQ(b[2].drawing_name, "GONE.PZK");
+  EXPECT_TRUE(c.warned("図面 GONE.PZK が見つかりません"));
+  EXPECT_EQ(b[3].kind, BlockKind::Chapter);
+  EXPECT_EQ(b[4].kind, BlockKind::Heading);
+  EXPECT_EQ(b[5].drawing.drawing->name, "HZU01.PZK");
+}
+
+TEST(ViewerComposedDocument, DamagedLinesStandWhereTheyWere) {
+  Composed c;
+  c.compose("01X.PDT", "$M0 a\n$Q what\n00  orphan\n$M0 b\n$E\n");
+  ASSERT_EQ(c.doc.blocks.size(), 4u);
+  EXPECT_EQ(c.lines(1), (std::vector<std::string>{"!［4 行目: 不明な指示です］", "$Q what"}));
+  EXPECT_EQ(c.lines(2), (std::vector<std::string>{"!［5 行目: 欄の行の前に様式の行がありません］", "00  orphan"}));
+  EXPECT_TRUE(c.warned("01X.PDT 4 行目: 不明な指示です"));
+}
+
+TEST(ViewerComposedDocument, VeryWideLinesAreWrappedNotCut) {
+  Composed c;
+  std::string wide(kMaxGridColumns + 10, 'x');
+  c.compose("01X.PDT", "$0  W.PFM\n00  " + wide + "\n$E\n");
+  std::vector<std::string> l = c.lines(0);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[1].size() + l[2].size(), wide.size() + 4);
+}
+
+}  // namespace
+}  // namespace qdx::view::testing

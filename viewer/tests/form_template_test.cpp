@@ -1,0 +1,124 @@
+// Form templates as data/forms/FORMAT.md fixes them: slots filled with the
+// writer's text, padded or pushing the line on, markup, the figure box, the
+// check-list forms as plain text, and damaged templates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/text/cp932.h"
+#include "viewer/reader/form_template.h"
+
+namespace qdx::view::testing {
+namespace {
+
+std::string form_bytes(const std::string& utf8) {
+  std::string out;
+  for (char c : text::to_cp932(utf8)) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+FormTemplate read_form(const std::string& utf8, bool literal = false) {
+  FormTemplate t;
+  std::string error;
+  EXPECT_TRUE(parse_form_template(form_bytes(utf8), literal, t, error)) << error;
+  return t;
+}
+
+std::vector<FieldLine> fields(std::initializer_list<std::pair<int, const char*>> list) {
+  std::vector<FieldLine> out;
+  for (const auto& [n, t] : list) out.push_back(FieldLine{n, text::to_cp932(t), 0});
+  return out;
+}
+
+// The filled lines as UTF-8, subscripts in [], superscripts in ^().
+std::vector<std::string> shown(const std::vector<StyledText>& lines) {
+  std::vector<std::string> out;
+  for (const StyledText& l : lines) {
+    std::string s;
+    for (const Run& r : l.runs) {
+      std::string t = text::from_cp932(r.text);
+      s += r.script == Script::Sub ? "[" + t + "]" : r.script == Script::Super ? "^(" + t + ")" : t;
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST(ViewerFormTemplate, SlotsTakeTheWritersTextAtTheirColumn) {
+  FormTemplate t = read_form(
+      "MBM_HT01.PFM\n3\n"
+      "  波長 L     {00     } m\n"
+      "  水深 h     {01    } m   周期 T {02} s\n"
+      "  {03}|{04}|\n");
+  ASSERT_EQ(t.lines.size(), 3u);
+  EXPECT_TRUE(t.has_slot(2));
+  EXPECT_FALSE(t.has_slot(5));
+  std::vector<std::string> out = shown(fill_form(t, fields({{0, "127.928"}, {1, "16.800"}, {2, "11.000"}, {3, "ab"}})));
+  EXPECT_EQ(out[0], "  波長 L     127.928   m");      // padded to the slot's 9 columns
+  EXPECT_EQ(out[1], "  水深 h     16.800   m   周期 T 11.000 s");  // wider than "{02}": pushes on
+  EXPECT_EQ(out[2], "  ab  |    |");                  // a field without a line shows blanks
+}
+
+TEST(ViewerFormTemplate, MarkupInBodyAndFieldsTakesNoColumns) {
+  FormTemplate t = read_form("F.PFM\n2\n  p$S1$Z = {00    } kN/m$U2$Z\n  {01   }end\n");
+  std::vector<std::string> out = shown(fill_form(t, fields({{0, "68.225"}, {1, "P$SH$Z"}})));
+  EXPECT_EQ(out[0], "  p[1] = 68.225   kN/m^(2)");
+  EXPECT_EQ(out[1], "  P[H]     end");  // "PH" is 2 columns, padded to 7
+}
+
+TEST(ViewerFormTemplate, WhatIsNoSlot) {
+  // Three digits, a letter, a number above 49, no closing brace, and the
+  // trail byte of "ボ" (0x7B, "{"): braces are looked for only where a
+  // character starts.
+  FormTemplate t = read_form("F.PFM\n1\n{123} {0a} {50} {07 x} {3} ボ01} {01}\n");
+  std::vector<std::string> out = shown(fill_form(t, fields({{1, "X"}, {7, "Y"}})));
+  EXPECT_EQ(out[0], "{123} {0a} {50} {07 x} {3} ボ01} X   ");
+}
+
+TEST(ViewerFormTemplate, FigureBoxCommentsAndCheckListForms) {
+  FormTemplate t = read_form("MBM_HT06.PFM\n1\nbody\n# a comment\n#FIGURE 40 0 30 12\n");
+  ASSERT_TRUE(t.figure.has_value());
+  EXPECT_EQ(t.figure->column, 40);
+  EXPECT_EQ(t.figure->rows, 12);
+  EXPECT_TRUE(t.damage.empty());
+  // The engine's check-list text: no slots, no markup, lines as they stand.
+  FormTemplate list = read_form("CHKLST1.PFM\n3\n\n ◎ {00} $S x\n#not a directive inside the body\n", true);
+  EXPECT_EQ(shown(fill_form(list, fields({{0, "v"}}))),
+            (std::vector<std::string>{"", " ◎ {00} $S x", "#not a directive inside the body"}));
+}
+
+TEST(ViewerFormTemplate, DamagedTemplates) {
+  struct Case {
+    const char* text;
+    std::size_t lines;
+    bool figure;
+  } cases[] = {
+      {"F.PFM\n5\na\nb\n", 2, false},                      // fewer body lines than counted
+      {"F.PFM\n1\na\n#FIGURE 1 2 x 4\n", 1, false},          // unreadable figure
+      {"F.PFM\n1\na\n#FIGURE -1 0 5 5\n", 1, false},         // negative
+      {"F.PFM\n1\na\n#FIGURE 0 0 5000 5\n", 1, false},       // beyond the bound
+      {"F.PFM\n1\na\n#FIGURE 0 0 5 5\n#FIGURE 1 1 5 5\n", 1, true},  // twice: the first holds
+      {"F.PFM\n1\na\n#SOMETHING\n", 1, false},
+      {"F.PFM\n1\na\ntext after the body\n", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FormTemplate t = read_form(c.text);
+    EXPECT_EQ(t.lines.size(), c.lines);
+    EXPECT_EQ(t.figure.has_value(), c.figure);
+    EXPECT_FALSE(t.damage.empty());
+  }
+  for (const char* not_a_form : {"", "F.PFM\n", "F.PFM\nmany\na\n", "F.PFM\n-2\n"}) {
+    FormTemplate t;
+    std::string error;
+    EXPECT_FALSE(parse_form_template(form_bytes(not_a_form), false, t, error)) << not_a_form;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace qdx::view::testing
