@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh TARGET [SECONDS]
 # TARGET: engine_conditions engine_blocks engine_points engine_installed_files
 #         engine_trial_history document quay_wall_import trial_results summary
-#         mound_soil floating_side dxf_plot
+#         mound_soil floating_side dxf_plot view_document view_drawing
 # The corpus grows in build-fuzz/corpus/TARGET, seeded from the example
 # document, its engine run (summary) and small hand-made files like the
 # tests'; findings land in build-fuzz/findings/TARGET.
@@ -102,6 +102,18 @@ for name, first, text in (("section", b"\0", "\r\n".join(section) + "\r\n"),
     open(f"{sys.argv[1]}/{name}", "wb").write(first + text.encode("cp932"))
 PY
       ;;
+    view_document)
+      # A report document with every directive, then a NUL byte and a form
+      # template with slots, markup and a figure box.
+      joined() { python3 -c 'import sys; open(sys.argv[1], "wb").write(sys.argv[2].encode("cp932") + b"\0" + sys.argv[3].encode("cp932"))' "$@"; }
+      joined "$corpus/every_directive" \
+        $'題名\r\n  26  12  14  11  50  57        sample\r\n$M0 見出し\r\n$N1 章\r\n$R  3\r\n$0  A.PFM\r\n00  127.928\r\n01  P$SH$Z\r\n$1  B.PFM /F\r\n$0  C.PFM    C.PZK\r\n$0                  D.PZK\r\n$H  E.PFM\r\n03  kN/m$U2$Z\r\n$H  \r\n$2  1行.PFM\r\n00  x\r\n00  y\r\n$E\r\n' \
+        $'A.PFM\r\n2\r\n  波長 L {00     } m\r\n  p$S1$Z {01} {49    }\r\n# note\r\n#FIGURE 10 0 20 2\r\n'
+      joined "$corpus/check_list" $'title\r\n   9   3   5  14   7   9        SAMPLE\r\n$0  CHKLST0.PFM\r\n$E\r\n' \
+        $'\x01CHKLST0.PFM\r\n1\r\n {00} text\r\n' ;;
+    view_drawing)
+      python3 -c 'import sys; open(sys.argv[1], "wb").write(sys.argv[2].encode("cp932"))' "$corpus/every_record" \
+        $'HZU00.PZK\r\n46  25\r\n#横線\r\nL 1100  400  778  400 0 3\r\nK  121  388   60   60    0 2\r\n 68.225 kN/m\\U2\r\nK 1232  653   60   60   90 2\r\nＨ\\D1\\D/\\D3\r\nY 1250  400 1250  756   50   30 2\r\nP  500  800  560  800  620  800 2\r\nA  300  400   25 2\r\n$E\r\nM_FU0.PZK\r\n46 26\r\nL  100-1000  300  400 0 2\r\nA  -50    7  -5 2\r\n$E\r\nTRIAL.PZK\r\n45   7\r\nB   50    0 3200  700 1 0\r\nTSUWTL.BMP\r\n' ;;
     *) echo "unknown target $target" >&2; rm -rf "$seeds"; exit 2 ;;
   esac
   rm -rf "$seeds"

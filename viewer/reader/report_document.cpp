@@ -10,6 +10,8 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::string_view kStudyMarker = "## HSK END";
+
 // The parser's state: the items so far and the form that field lines fill.
 class DocumentParser {
  public:
@@ -17,6 +19,9 @@ class DocumentParser {
 
   void line(std::string_view text, int number) {
     if (text.empty()) return;  // writers write no empty lines; an empty one shows nothing
+    // The eccentric-load report marks where the main program's studies put
+    // their results; until a study has, the marker stays and means nothing.
+    if (text.substr(0, kStudyMarker.size()) == kStudyMarker) return;
     if (text[0] == '$') return directive(text, number);
     if (text.size() >= 2 && is_digit(text[0]) && is_digit(text[1])) return field(text, number);
     damaged(text, number, "解釈できない行です");
@@ -131,7 +136,10 @@ class DocumentParser {
 
   void field(std::string_view text, int number) {
     std::string_view rest = text.substr(2);
-    if (!rest.empty() && rest[0] != ' ') {
+    // A writer may set the text off by one tab instead of two blanks (the
+    // weight report's design totals do); the text is then all that follows.
+    bool tab = !rest.empty() && rest[0] == '\t';
+    if (!tab && !rest.empty() && rest[0] != ' ') {
       damaged(text, number, "解釈できない行です");
       return;
     }
@@ -141,7 +149,7 @@ class DocumentParser {
     }
     // Two blanks stand between the number and the text; a shorter line has
     // an empty text.
-    std::size_t skip = rest.size() >= 2 && rest[1] == ' ' ? 2 : rest.size() >= 1 ? 1 : 0;
+    std::size_t skip = tab ? 1 : rest.size() >= 2 && rest[1] == ' ' ? 2 : rest.size() >= 1 ? 1 : 0;
     DocumentItem& item = doc_.items[static_cast<std::size_t>(form_)];
     if (item.fields.size() >= kMaxFieldsPerItem) {
       if (item.fields.size() == kMaxFieldsPerItem) {

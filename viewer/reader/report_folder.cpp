@@ -80,7 +80,7 @@ class DocumentResources : public ResourceFinder {
   }
 
   FormLookup form(std::string_view name) override {
-    if (!is_bare_name(name)) return FormLookup{nullptr, "様式名がファイル名ではありません", {}};
+    if (!is_bare_name(utf8(name))) return FormLookup{nullptr, "様式名がファイル名ではありません", {}};
     const bool literal = is_check_list_form(name);
     for (const std::string& folder : search_) {
       std::string path = find_in(folder, name);
@@ -90,7 +90,7 @@ class DocumentResources : public ResourceFinder {
   }
 
   DrawingLookup drawing(std::string_view name) override {
-    if (!is_bare_name(name)) return {};
+    if (!is_bare_name(utf8(name))) return {};
     for (const std::string& b : own_bundles_)
       if (DrawingLookup found = in_file(b, name, false); found.drawing) return found;
     for (const std::string& folder : search_) {
@@ -119,7 +119,7 @@ class DocumentResources : public ResourceFinder {
   }
 
   std::string picture(std::string_view name) override {
-    if (!is_bare_name(name)) return {};
+    if (!is_bare_name(utf8(name))) return {};
     for (const std::string& folder : search_) {
       std::string path = find_in(folder, name);
       if (!path.empty()) return path;
@@ -128,9 +128,12 @@ class DocumentResources : public ResourceFinder {
   }
 
  private:
+  // A name from a document is CP932; the folder's names are UTF-8 (as the
+  // programs create them) or, copied from elsewhere, the CP932 bytes.
   std::string find_in(const std::string& folder, std::string_view name) {
+    const std::string as_utf8 = utf8(name);
     for (const std::string& n : folders_.files_of(folder))
-      if (equal_nocase(n, name)) return fs::join(folder, n);
+      if (equal_nocase(n, as_utf8) || equal_nocase(n, name)) return fs::join(folder, n);
     return {};
   }
 

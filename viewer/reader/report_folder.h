@@ -5,8 +5,9 @@
 // bundles that belong to the document (bundles whose name begins with the
 // document's name without ".PDT": 04FURYOKU.PDT owns 04FURYOKUA.PZA …),
 // then in the ".PZK" files and other bundles of the same folders in the
-// same order. Names match without regard to case; a name that is not a
-// bare file name is never looked up.
+// same order. Names match without regard to case (a document's CP932 name
+// matches the folder's UTF-8 name); a name that is not a bare file name is
+// never looked up.
 #pragma once
 
 #include <map>
@@ -57,7 +58,7 @@ class ResourceFinder {
   virtual std::string picture(std::string_view name) = 0;
 };
 
-// True for a name without folder: no "/" or "\", not "." or "..".
+// True for a name without folder (UTF-8): no "/" or "\", not "." or "..".
 bool is_bare_name(std::string_view name);
 
 // The folders and the files read from them, shared by every document of one

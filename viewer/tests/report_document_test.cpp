@@ -90,8 +90,9 @@ TEST(ViewerReportDocument, FieldLinesFillTheFormPlacedLast) {
   ReportDocument doc = read_ok(pdt(
       "$0  MBM_HT01.PFM\n00  127.928\n01  16.800\n02  11.000\n"
       "$0  MBM_HTB01.PFM\n01  P$SH$Z\n00    \n05       363.912\n49\n"
-      "$H  MBM_WK00.PFM\n03   体積 (m$U3$Z)\n$E\n"));
-  ASSERT_EQ(doc.items.size(), 3u);
+      "$H  MBM_WK00.PFM\n03   体積 (m$U3$Z)\n"
+      "$0  MBM_BV11.PFM\n05\t   110.000\n$E\n"));
+  ASSERT_EQ(doc.items.size(), 4u);
   const auto& f0 = doc.items[0].fields;
   ASSERT_EQ(f0.size(), 3u);
   EXPECT_EQ(f0[0].number, 0);
@@ -107,6 +108,11 @@ TEST(ViewerReportDocument, FieldLinesFillTheFormPlacedLast) {
   EXPECT_EQ(f1[3].text, "");
   ASSERT_EQ(doc.items[2].fields.size(), 1u);
   EXPECT_EQ(u(doc.items[2].fields[0].text), " 体積 (m$U3$Z)");
+  // A tab in place of the two blanks: the text is all that follows it.
+  ASSERT_EQ(doc.items[3].fields.size(), 1u);
+  EXPECT_EQ(doc.items[3].fields[0].number, 5);
+  EXPECT_EQ(doc.items[3].fields[0].text, "   110.000");
+  EXPECT_TRUE(doc.items[3].damage.empty());
 }
 
 TEST(ViewerReportDocument, NotAReportDocumentNamesWhy) {
@@ -188,6 +194,15 @@ TEST(ViewerReportDocument, TheEndMarkAndACutEnd) {
   ReportDocument after = read_ok(pdt("$E\n$M0 late\n$M0 later\n"));
   ASSERT_EQ(after.items.size(), 1u);
   EXPECT_NE(after.items[0].damage.find("2 行"), std::string::npos);
+}
+
+// The eccentric-load report's marker where the studies insert their
+// results: nothing to show, nothing wrong.
+TEST(ViewerReportDocument, TheStudyMarkerIsPassedOver) {
+  ReportDocument doc = read_ok(pdt("$0  4行.PFM\n00  x\n## HSK END    3\n$M2 next\n$E\n"));
+  ASSERT_EQ(doc.items.size(), 2u);
+  EXPECT_EQ(doc.items[1].kind, ItemKind::Heading);
+  EXPECT_TRUE(doc.damage.empty());
 }
 
 TEST(ViewerReportDocument, AFormWithThousandsOfFieldsIsCutWithANote) {

@@ -67,6 +67,27 @@ TEST(ViewerReportFolder, FormsFromTheFolderThenFormsThenTheProgramFolder) {
   for (const char* unsafe : {"../forms/A.PFM", "forms/A.PFM", "..", "forms\\A.PFM"}) EXPECT_EQ(body(unsafe), "missing:" + std::string("様式名がファイル名ではありません")) << unsafe;
 }
 
+// A document names its forms in CP932; the folder holds them under UTF-8
+// names (or, copied from elsewhere, under the CP932 bytes). A trail byte
+// 0x5C ("表") is no folder separator.
+TEST(ViewerReportFolder, JapaneseNamesInEitherEncoding) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir.file("forms"));
+  dir.write("forms/1行.PFM", "X\r\n1\r\nutf8\r\n");
+  dir.write(text::to_cp932("表2.PFM"), "X\r\n1\r\ncp932\r\n");
+  dir.write("図.PZK", "図.PZK\r\n46 5\r\nL 7 0 1 1 0 1\r\n");
+  dir.write("01X.PDT", "");
+  ReportFolders folders({});
+  auto res = folders.for_document(dir.file("01X.PDT"));
+  FormLookup one = res->form(text::to_cp932("1行.PFM"));
+  ASSERT_TRUE(one.form);
+  EXPECT_EQ(one.form->lines.at(0).at(0).text.plain(), "utf8");
+  FormLookup two = res->form(text::to_cp932("表2.PFM"));
+  ASSERT_TRUE(two.form);
+  EXPECT_EQ(two.form->lines.at(0).at(0).text.plain(), "cp932");
+  EXPECT_EQ(origin_of(res->drawing(text::to_cp932("図.PZK"))), 7);
+}
+
 TEST(ViewerReportFolder, DrawingsFromTheDocumentsOwnBundlesFirst) {
   TempFolder dir;
   std::filesystem::create_directory(dir.file("forms"));

@@ -1,0 +1,256 @@
+#include "viewer/drawing_painter.h"
+
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QPen>
+#include <QPolygonF>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "viewer/fonts.h"
+#include "viewer/page_geometry.h"
+#include "viewer/text_painter.h"
+
+namespace qdx::view {
+
+namespace {
+
+// Pen widths in twips: 1 outlines, 2 leaders, texts and marks, 3 the sheet
+// frame, 4 the ground anchor.
+double pen_width(int pen) {
+  switch (pen) {
+    case 1: return 16;
+    case 3: return 28;
+    case 4: return 22;
+    default: return 10;
+  }
+}
+
+// Dash patterns in twips (dash, gap, …): line types 1 broken, 2 dotted,
+// 3 dash-dot.
+QVector<qreal> dashes(int type) {
+  switch (type) {
+    case 1: return {170, 85};
+    case 2: return {30, 60};
+    case 3: return {170, 60, 30, 60};
+    default: return {};
+  }
+}
+
+class RecordPainter {
+ public:
+  RecordPainter(QPainter& p, double scale, ResourceFinder* pictures) : p_(p), scale_(scale), pictures_(pictures) {}
+
+  void record(const DrawingRecord& r) {
+    const auto& v = r.v;
+    switch (r.kind) {
+      case RecordKind::Line:
+        pen(v[5], v[4]);
+        p_.drawLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+        break;
+      case RecordKind::Arrow: arrow(r); break;
+      case RecordKind::Arc: arc(r); break;
+      case RecordKind::Circle: {
+        pen(v[3], 0);
+        const double radius = std::abs(v[2]);
+        p_.drawEllipse(QPointF(v[0], v[1]), radius, radius);
+        break;
+      }
+      case RecordKind::Text: text(r); break;
+      case RecordKind::Bitmap: picture(r); break;
+    }
+  }
+
+ private:
+  void pen(int number, int type) {
+    const double width = pen_width(number);
+    QPen pen(Qt::black, width / scale_);
+    pen.setCapStyle(Qt::FlatCap);
+    QVector<qreal> pattern = dashes(type);
+    if (!pattern.isEmpty()) {
+      for (qreal& d : pattern) d /= width;  // Qt counts dashes in pen widths
+      pen.setDashPattern(pattern);
+    }
+    p_.setPen(pen);
+  }
+
+  // The head stands at the second point: two strokes back along the arrow.
+  void arrow(const DrawingRecord& r) {
+    const auto& v = r.v;
+    pen(v[6], 0);
+    const QPointF a(v[0], v[1]), b(v[2], v[3]);
+    p_.drawLine(a, b);
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length <= 0) return;
+    const QPointF u = d / length, n(-u.y(), u.x());
+    const QPointF base = b - u * v[4];
+    const double half = v[5] / 2.0;
+    p_.drawLine(b, base + n * half);
+    p_.drawLine(b, base - n * half);
+  }
+
+  // Counter-clockwise as seen on the sheet from the first point to the
+  // second about the centre; the same two points make a whole circle.
+  void arc(const DrawingRecord& r) {
+    const auto& v = r.v;
+    pen(v[6], 0);
+    const QPointF c(v[2], v[3]);
+    const double radius = std::hypot(v[0] - c.x(), v[1] - c.y());
+    if (radius <= 0) return;
+    // Qt's angles run counter-clockwise on the screen too, with y downwards:
+    // the angle of a point is measured with y turned upwards.
+    const double start = std::atan2(-(v[1] - c.y()), v[0] - c.x()) * 180 / M_PI;
+    const double end = std::atan2(-(v[5] - c.y()), v[4] - c.x()) * 180 / M_PI;
+    double sweep = end - start;
+    while (sweep <= 0) sweep += 360;
+    if (v[0] == v[4] && v[1] == v[5]) sweep = 360;
+    const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+    p_.drawArc(box, qRound(start * 16), qRound(sweep * 16));
+  }
+
+  // (x, y) is the start of the base line; w the width of a full-width
+  // character (a single-byte one takes w/2), h its height; the angle turns
+  // counter-clockwise as seen on the sheet.
+  void text(const DrawingRecord& r) {
+    const auto& v = r.v;
+    const double w = v[2], h = v[3];
+    if (w <= 0 || h <= 0 || r.text.empty()) return;
+    p_.save();
+    p_.setPen(Qt::black);
+    p_.translate(v[0], v[1]);
+    p_.rotate(-(v[4] % 360));
+    p_.scale(w / h, 1);
+    draw_grid_text(p_, parse_drawing_markup(r.text), 0, 0, h / 2, h);
+    p_.restore();
+  }
+
+  void picture(const DrawingRecord& r) {
+    const auto& v = r.v;
+    const QRectF box(v[0], v[1], v[2], v[3]);
+    const std::string path = pictures_ ? pictures_->picture(r.text) : std::string();
+    QImage image = path.empty() ? QImage() : load(QString::fromStdString(path));
+    if (image.isNull()) {
+      pen(2, 0);
+      paint_placeholder(p_, box, QStringLiteral("絵 %1 がありません").arg(display_text(r.text)), box.height());
+      return;
+    }
+    p_.drawImage(box, image);
+  }
+
+  // Pictures are read once; one larger than 8000 pixels a side is refused
+  // before it is decoded.
+  static QImage load(const QString& path) {
+    static QHash<QString, QImage> cache;
+    auto it = cache.constFind(path);
+    if (it != cache.constEnd()) return *it;
+    QImageReader reader(path);
+    QImage image;
+    const QSize size = reader.size();
+    if (size.isValid() && size.width() <= 8000 && size.height() <= 8000) image = reader.read();
+    cache.insert(path, image);
+    return image;
+  }
+
+  QPainter& p_;
+  double scale_;  // twips per drawing unit
+  ResourceFinder* pictures_;
+};
+
+void widen(QRectF& box, bool& any, double x, double y) {
+  if (!any) {
+    box = QRectF(x, y, 0, 0);
+    any = true;
+    return;
+  }
+  box.setLeft(std::min(box.left(), x));
+  box.setRight(std::max(box.right(), x));
+  box.setTop(std::min(box.top(), y));
+  box.setBottom(std::max(box.bottom(), y));
+}
+
+}  // namespace
+
+QRectF drawing_extent(const Drawing& drawing, bool sheet) {
+  QRectF box;
+  bool any = false;
+  for (const DrawingRecord& r : drawing.records) {
+    const auto& v = r.v;
+    switch (r.kind) {
+      case RecordKind::Line:
+      case RecordKind::Arrow:
+        widen(box, any, v[0], v[1]);
+        widen(box, any, v[2], v[3]);
+        break;
+      case RecordKind::Circle:
+        widen(box, any, v[0] - std::abs(v[2]), v[1] - std::abs(v[2]));
+        widen(box, any, v[0] + std::abs(v[2]), v[1] + std::abs(v[2]));
+        break;
+      case RecordKind::Arc: {
+        const double radius = std::hypot(v[0] - v[2], v[1] - v[3]);
+        widen(box, any, v[2] - radius, v[3] - radius);
+        widen(box, any, v[2] + radius, v[3] + radius);
+        break;
+      }
+      case RecordKind::Text: {
+        const double length = parse_drawing_markup(r.text).width() * v[2] / 2.0, h = v[3];
+        const double a = (v[4] % 360) * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        // The corners of the text's box, turned about its start.
+        for (auto [dx, dy] : {std::pair{0.0, 0.0}, {length, 0.0}, {0.0, h}, {length, h}})
+          widen(box, any, v[0] + dx * c - dy * s, v[1] - dx * s - dy * c);
+        break;
+      }
+      case RecordKind::Bitmap:
+        widen(box, any, v[0], v[1]);
+        widen(box, any, v[0] + v[2], v[1] + v[3]);
+        break;
+    }
+  }
+  if (sheet) {
+    widen(box, any, 0, 0);
+    widen(box, any, kSheetWidthUnits, drawing.rows * 100.0);
+    return box;
+  }
+  if (!any || box.width() <= 0 || box.height() <= 0) {
+    widen(box, any, 0, 0);
+    widen(box, any, kSheetWidthUnits, std::max(100.0, drawing.rows * 100.0));
+  }
+  const double margin = 0.02 * std::max(box.width(), box.height());
+  return box.adjusted(-margin, -margin, margin, margin);
+}
+
+void paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& extent, const QRectF& target,
+                   ResourceFinder* pictures) {
+  if (extent.width() <= 0 || extent.height() <= 0) return;
+  const double scale = std::min(target.width() / extent.width(), target.height() / extent.height());
+  if (!(scale > 0)) return;
+  painter.save();
+  painter.setClipRect(target, Qt::IntersectClip);
+  painter.translate(target.topLeft());
+  painter.scale(scale, scale);
+  painter.translate(-extent.topLeft());
+  painter.setBrush(Qt::NoBrush);
+  RecordPainter records(painter, scale, pictures);
+  for (const DrawingRecord& r : drawing.records) records.record(r);
+  painter.restore();
+}
+
+void paint_placeholder(QPainter& painter, const QRectF& box, const QString& note, double max_text) {
+  painter.save();
+  QPen pen(QColor(0xC0, 0, 0));
+  pen.setCosmetic(true);
+  pen.setWidthF(1);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box);
+  // The note in a size that fits the box.
+  const double size =
+      std::min({box.height() * 0.3, box.width() / std::max(4, static_cast<int>(note.size()) + 2) * 1.6, max_text});
+  painter.setFont(sized(viewer_fonts().proportional, std::max(1.0, size)));
+  painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, note);
+  painter.restore();
+}
+
+}  // namespace qdx::view

@@ -1,0 +1,63 @@
+#include "viewer/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <cstdio>
+
+#include "platform/text/cp932.h"
+
+namespace qdx::view {
+
+namespace {
+
+QFont find_face(const char* family, QFont::StyleHint hint) {
+  QFont f(QString::fromUtf8(family));
+  f.setStyleHint(hint);
+  if (!QFontDatabase::families().contains(QString::fromUtf8(family)))
+    std::fprintf(stderr, "qdxview: 警告: フォント \"%s\" がありません（fonts-noto-cjk を入れてください）\n", family);
+  return f;
+}
+
+}  // namespace
+
+const ViewerFonts& viewer_fonts() {
+  static const ViewerFonts fonts{find_face("Noto Sans CJK JP", QFont::SansSerif),
+                                 find_face("Noto Sans Mono CJK JP", QFont::TypeWriter)};
+  return fonts;
+}
+
+QFont sized(const QFont& font, double pixels, bool bold) {
+  QFont f(font);
+  f.setPixelSize(pixels < 1 ? 1 : static_cast<int>(pixels + 0.5));
+  f.setBold(bold);
+  // Outlines scale exactly with the painter; hinting would shift glyphs by
+  // whole device pixels and break the columns at small zoom.
+  f.setHintingPreference(QFont::PreferNoHinting);
+  // No shaping: a glyph that a font feature puts in place of a character's
+  // own is not named by the character in a PDF's text layer.
+  f.setStyleStrategy(QFont::PreferNoShaping);
+  f.setKerning(false);
+  return f;
+}
+
+QString display_text(const std::string& cp932) {
+  std::string bytes = cp932;
+  for (char& c : bytes)
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  return QString::fromStdString(text::from_cp932(bytes));
+}
+
+double fixed_advance(const QString& grapheme) {
+  static QHash<QString, double> cache;
+  auto it = cache.constFind(grapheme);
+  if (it != cache.constEnd()) return *it;
+  static const QFontMetricsF metrics(sized(viewer_fonts().fixed, 1000));
+  double a = metrics.horizontalAdvance(grapheme) / 1000.0;
+  cache.insert(grapheme, a);
+  return a;
+}
+
+double fixed_advance(QChar c) { return fixed_advance(QString(c)); }
+
+}  // namespace qdx::view

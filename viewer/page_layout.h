@@ -1,0 +1,56 @@
+// Cutting a composed document into A4 pages: the document's head on its
+// first page, chapters on a new page, headings kept with what follows them,
+// "$R" groups on one page when they fit on one, forms split only between
+// lines, drawings whole (made smaller to fit a page when they are taller),
+// and the "$H" header form at the top of the pages that follow it.
+#pragma once
+
+#include <QRectF>
+#include <vector>
+
+#include "viewer/reader/composed_document.h"
+
+namespace qdx::view {
+
+struct PlacedBlock {
+  const Block* block = nullptr;
+  double top = 0;  // twips
+  double height = 0;
+  // Grids: the lines shown here, the scale of the font (below 1 when the
+  // form is wider than the page), and whether the drawing below the lines
+  // is shown here.
+  int first_line = 0;
+  int line_count = 0;
+  double grid_scale = 1;
+  bool drawing_here = true;
+  // Drawings: the extent shown (drawing units) and where (page twips).
+  QRectF extent;
+  QRectF target;
+  bool repeated_header = false;
+};
+
+struct Page {
+  const ComposedDocument* document = nullptr;
+  int number = 1;      // within its document
+  int count = 1;       // pages of its document
+  bool head = false;   // the document's title and stamp stand on it
+  std::vector<PlacedBlock> blocks;
+};
+
+// The entries of a document's outline: its headings and chapters with the
+// page (within the document, from 0) they stand on.
+struct OutlineEntry {
+  int level = 0;  // chapters -1, headings 0 to 3
+  QString text;
+  int page = 0;
+};
+
+std::vector<Page> paginate(const ComposedDocument& document);
+std::vector<OutlineEntry> outline(const std::vector<Page>& pages);
+
+// Heights and metrics shared with the painter.
+double heading_font_size(const Block& block);
+double heading_indent(const Block& block);
+constexpr double kHeadHeight = 1240;  // the document's title and stamp
+
+}  // namespace qdx::view

@@ -1,0 +1,151 @@
+#include "viewer/page_painter.h"
+
+#include <algorithm>
+
+#include "viewer/drawing_painter.h"
+#include "viewer/fonts.h"
+#include "viewer/page_geometry.h"
+#include "viewer/text_painter.h"
+
+namespace qdx::view {
+
+namespace {
+
+const QColor kMarkColour(0xC0, 0, 0);
+const QColor kQuietColour(0x60, 0x60, 0x60);
+
+QString title_of(const ComposedDocument& doc) { return display_text(doc.title).trimmed(); }
+
+void running_head(QPainter& p, const Page& page) {
+  const ComposedDocument& doc = *page.document;
+  p.setPen(kQuietColour);
+  p.setFont(sized(viewer_fonts().proportional, 150));
+  const QRectF line(kBodyLeft, kRunningHeadBaseline - 200, kBodyWidth, 260);
+  p.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title_of(doc));
+  p.drawText(line, Qt::AlignRight | Qt::AlignBottom,
+             display_text(doc.stamp.name) + QStringLiteral("   ") + stamp_text(doc.stamp));
+  QPen rule(kQuietColour, 8);
+  p.setPen(rule);
+  p.drawLine(QPointF(kBodyLeft, kRunningHeadRule), QPointF(kBodyRight, kRunningHeadRule));
+  p.setPen(kQuietColour);
+  p.setFont(sized(viewer_fonts().proportional, 160));
+  const QRectF foot(kBodyLeft, kPageNumberBaseline - 200, kBodyWidth, 260);
+  p.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("- %1 / %2 -").arg(page.number).arg(page.count));
+  p.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(doc.file_name));
+}
+
+// The title and the stamp line at the head of a document's first page.
+void document_head(QPainter& p, const ComposedDocument& doc) {
+  p.setPen(Qt::black);
+  const QFont title = sized(viewer_fonts().proportional, 360, true);
+  const auto lines = flow_text(plain_text(doc.title), title, kBodyWidth);
+  draw_flow_line(p, lines.front(), kBodyLeft, kBodyTop + 420);
+  p.setFont(sized(viewer_fonts().proportional, 180));
+  p.drawText(QPointF(kBodyLeft, kBodyTop + 820),
+             QStringLiteral("計算日時 %1　　データ %2").arg(stamp_text(doc.stamp), display_text(doc.stamp.name)));
+  p.setPen(QPen(Qt::black, 14));
+  p.drawLine(QPointF(kBodyLeft, kBodyTop + 960), QPointF(kBodyRight, kBodyTop + 960));
+}
+
+void heading(QPainter& p, const PlacedBlock& placed) {
+  const Block& b = *placed.block;
+  const double size = heading_font_size(b);
+  const QFont font = sized(viewer_fonts().proportional, size, true);
+  const double indent = heading_indent(b);
+  const auto lines = flow_text(b.text, font, kBodyWidth - indent);
+  double baseline = placed.top + placed.height - size * 1.5 * static_cast<double>(lines.size()) + size * 1.15;
+  p.setPen(Qt::black);
+  for (const FlowLine& l : lines) {
+    draw_flow_line(p, l, kBodyLeft + indent, baseline);
+    baseline += size * 1.5;
+  }
+  if (b.kind == BlockKind::Chapter) {
+    p.setPen(QPen(Qt::black, 10));
+    const double y = placed.top + placed.height - size * 0.15;
+    p.drawLine(QPointF(kBodyLeft, y), QPointF(kBodyRight, y));
+  }
+}
+
+void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
+  const Block& b = *placed.block;
+  const double lh = kGridLineHeight * placed.grid_scale;
+  const double column = kGridColumnWidth * placed.grid_scale;
+  const double em = kGridFontSize * placed.grid_scale;
+  const int end = placed.first_line + placed.line_count;
+  for (int k = placed.first_line; k < end && k < static_cast<int>(b.lines.size()); ++k) {
+    const GridLine& line = b.lines[static_cast<std::size_t>(k)];
+    p.setPen(line.style == LineStyle::Mark ? kMarkColour : QColor(Qt::black));
+    draw_grid_text(p, line.text, kBodyLeft, placed.top + (k - placed.first_line + 0.74) * lh, column, em);
+  }
+  // The plain table of a form without template, framed.
+  if (b.frame_from >= 0) {
+    const int from = std::max(b.frame_from, placed.first_line);
+    const int to = std::min(end, static_cast<int>(b.lines.size()));
+    if (from < to) {
+      int width = 0;
+      for (int k = from; k < to; ++k) width = std::max(width, b.lines[static_cast<std::size_t>(k)].text.width());
+      QPen frame(kQuietColour, 6);
+      p.setPen(frame);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(kBodyLeft - 40, placed.top + (from - placed.first_line) * lh + 0.08 * lh,
+                        (width + 1) * column + 80, (to - from) * lh - 0.1 * lh));
+    }
+  }
+  if (!b.has_drawing) return;
+  if (b.box) {
+    const FigureBox& box = *b.box;
+    if (box.row < placed.first_line || box.row >= end) return;
+    const int rows = std::min(box.rows, end - box.row);
+    const QRectF target(kBodyLeft + box.column * column, placed.top + (box.row - placed.first_line) * lh,
+                        box.columns * column, rows * lh);
+    if (!b.drawing.drawing) {
+      paint_placeholder(p, target, QStringLiteral("図面 %1 が見つかりません").arg(display_text(b.drawing_name)));
+      return;
+    }
+    paint_drawing(p, *b.drawing.drawing, drawing_extent(*b.drawing.drawing, false), target, pictures);
+    return;
+  }
+  if (placed.drawing_here) {
+    if (b.drawing.drawing) {
+      paint_drawing(p, *b.drawing.drawing, placed.extent, placed.target, pictures);
+    } else {
+      paint_placeholder(p, QRectF(kBodyLeft, placed.top + 120, kBodyWidth, placed.height - 240),
+                        QStringLiteral("図面 %1 が見つかりません").arg(display_text(b.drawing_name)));
+    }
+  }
+}
+
+}  // namespace
+
+QString stamp_text(const Stamp& s) {
+  const auto& v = s.values;
+  return QString::asprintf("%02d/%02d/%02d %02d:%02d:%02d", v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+void paint_page(QPainter& painter, const Page& page) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  running_head(painter, page);
+  if (page.head) document_head(painter, *page.document);
+  ResourceFinder* pictures = page.document->resources.get();
+  for (const PlacedBlock& placed : page.blocks) {
+    const Block& b = *placed.block;
+    switch (b.kind) {
+      case BlockKind::Chapter:
+      case BlockKind::Heading: heading(painter, placed); break;
+      case BlockKind::Grid: grid(painter, placed, pictures); break;
+      case BlockKind::Drawing:
+        if (b.drawing.drawing) {
+          paint_drawing(painter, *b.drawing.drawing, placed.extent, placed.target, pictures);
+        } else {
+          paint_placeholder(painter, QRectF(kBodyLeft, placed.top + 120, kBodyWidth, placed.height - 240),
+                            QStringLiteral("図面 %1 が見つかりません").arg(display_text(b.drawing_name)));
+        }
+        break;
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace qdx::view

@@ -1,0 +1,16 @@
+// Painting one page on any paint device (the window's page view, a PDF
+// writer, a printer). The painter's coordinates must be twips of the page.
+#pragma once
+
+#include <QPainter>
+
+#include "viewer/page_layout.h"
+
+namespace qdx::view {
+
+void paint_page(QPainter& painter, const Page& page);
+
+// The stamp line as the page shows it: "26/12/14 11:50:57".
+QString stamp_text(const Stamp& stamp);
+
+}  // namespace qdx::view

@@ -1,0 +1,37 @@
+// The page view of the viewer's window: one page on a grey desk, at a zoom
+// or fitted to the view's width or to the whole page.
+#pragma once
+
+#include <QScrollArea>
+#include <QWidget>
+
+#include "viewer/page_layout.h"
+
+namespace qdx::view {
+
+class PageSurface;
+
+class PageView : public QScrollArea {
+ public:
+  enum class Fit { None, Width, Page };
+
+  explicit PageView(QWidget* parent = nullptr);
+
+  void set_page(const Page* page);  // nullptr: an empty desk
+  void set_message(const QString& text);  // shown instead of a page
+  void set_zoom(double zoom);       // 1: the paper's own size on the screen
+  void set_fit(Fit fit);
+  double zoom() const { return zoom_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void update_size();
+
+  PageSurface* surface_;
+  double zoom_ = 1;
+  Fit fit_ = Fit::Width;
+};
+
+}  // namespace qdx::view

@@ -1,0 +1,16 @@
+// "qdxview --pdf OUT.pdf [FILE.PDT …]": the named report documents, or all
+// of the current folder in report-number order, into one PDF. Every file is
+// read before anything is written: a file that is not a report document
+// ends the command with 1 and a message naming it, and no PDF is made.
+// Damage inside a document is a mark on its page and a warning on the
+// error stream.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qdx::view {
+
+int run_pdf_command(const std::string& out, const std::vector<std::string>& files);
+
+}  // namespace qdx::view

@@ -1,0 +1,23 @@
+#include "viewer/report_set.h"
+
+#include <filesystem>
+
+#include "platform/fs/program_folder.h"
+
+namespace qdx::view {
+
+std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::string& path, std::string& error) {
+  std::string bytes;
+  if (!read_file(path, bytes, error)) return nullptr;
+  ReportDocument parsed;
+  if (!parse_report_document(bytes, parsed, error)) return nullptr;
+  auto doc = std::make_unique<LoadedDocument>();
+  doc->path = path;
+  doc->composed = compose_document(std::filesystem::path(path).filename().string(), parsed, folders.for_document(path));
+  doc->pages = paginate(doc->composed);
+  return doc;
+}
+
+std::vector<std::string> install_folders() { return {fs::program_folder(), fs::executable_folder()}; }
+
+}  // namespace qdx::view

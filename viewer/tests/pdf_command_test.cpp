@@ -1,0 +1,233 @@
+// "qdxview --pdf": the example's reports into one PDF (every report, its
+// values and every drawing of its bundles), files that are not report
+// documents, and damage shown without hiding the rest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
+#include "viewer/tests/viewer_run.h"
+
+namespace qdx::view::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using qdx::testing::TempFolder;
+
+std::string file_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> cp932_lines(const fs::path& p) {
+  std::vector<std::string> lines;
+  std::string bytes = file_bytes(p), line;
+  for (char c : bytes) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(text::from_cp932(line));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(text::from_cp932(line));
+  return lines;
+}
+
+std::vector<std::string> split_pages(const std::string& text) {
+  std::vector<std::string> pages;
+  std::size_t start = 0, end;
+  while ((end = text.find('\f', start)) != std::string::npos) {
+    pages.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pages;
+}
+
+// The page footer "- n / N -" (pdftotext may give it without blanks).
+bool page_number(const std::string& page, int& n, int& count) {
+  std::string tight;
+  for (char c : page)
+    if (c != ' ') tight += c;
+  for (std::size_t at = tight.rfind('/'); at != std::string::npos && at > 0; at = tight.rfind('/', at - 1)) {
+    std::size_t left = at;
+    while (left > 0 && std::isdigit(static_cast<unsigned char>(tight[left - 1]))) --left;
+    if (left == at || left == 0 || tight[left - 1] != '-') continue;
+    if (std::sscanf(tight.c_str() + left, "%d/%d-", &n, &count) == 2) return true;
+  }
+  return false;
+}
+
+// Runs of blanks as one: pdftotext gives the words of a line, not its
+// columns.
+std::string squeeze(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+std::string fixture_pdt(const std::string& body_utf8) {
+  std::string s = "題名\n  26  12  14  11  50  57        fixture\n" + body_utf8, out;
+  for (char c : text::to_cp932(s)) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+TEST(ViewerPdfCommand, TheExamplesReportsIntoOnePdf) {
+  const fs::path folder = example_run_folder();
+  const fs::path out = folder / "all.pdf";
+  ProgramRun r = run_program(qdxview_path(), {"--pdf", "all.pdf"}, folder.string());
+  ASSERT_TRUE(r.exited);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string text = squeeze(pdf_text(out.string()));
+
+  // Every report, in the order of its number (the example's names all
+  // begin with two digits), each from a page 1 of its own.
+  std::vector<fs::path> reports;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().extension() == ".PDT") reports.push_back(e.path());
+  std::sort(reports.begin(), reports.end());
+  ASSERT_GE(reports.size(), 10u);
+  const std::vector<std::string> pages = split_pages(text);
+  std::size_t report = 0;
+  int expected = 1, count = 0;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    int n = 0, c = 0;
+    ASSERT_TRUE(page_number(pages[p], n, c)) << "page " << p + 1;
+    if (n == 1) {
+      ASSERT_EQ(expected, 1) << "page " << p + 1 << " begins a report before the last one ended";
+      ASSERT_LT(report, reports.size());
+      const std::string title = cp932_lines(reports[report])[0];
+      EXPECT_NE(pages[p].find(title), std::string::npos) << reports[report] << " on page " << p + 1;
+      ++report;
+      count = c;
+    }
+    EXPECT_EQ(n, expected) << "page " << p + 1;
+    EXPECT_EQ(c, count);
+    EXPECT_NE(pages[p].find("caisson_breakwater"), std::string::npos) << "page " << p + 1;
+    expected = n == c ? 1 : n + 1;
+  }
+  EXPECT_EQ(report, reports.size());
+
+  // The wave-pressure report's values and the resultant table.
+  for (const char* value : {"127.928", "16.800", "1/2 × 68.225 × 4.000", "136.450", "363.912", "1361.199", "10941.234"})
+    EXPECT_NE(text.find(value), std::string::npos) << value;
+  // The pressure drawing's texts, with the unit's superscript.
+  EXPECT_NE(text.find("68.225 kN/m"), std::string::npos);
+  EXPECT_NE(text.find("93.850 kN/m"), std::string::npos);
+
+  // Every drawing of every bundle is drawn: each one's longest text is on
+  // the pages (the markers "\U" and "\D" take no place).
+  std::string tight_text;
+  for (char c : text)
+    if (c != ' ' && c != '\n') tight_text += c;
+  int drawings = 0;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != ".PZA") continue;
+    const std::vector<std::string> lines = cp932_lines(e.path());
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i].rfind(".PZK") != lines[i].size() - 4 || lines[i].size() < 4) continue;
+      // The drawing's longest text.
+      std::string longest;
+      for (std::size_t k = i + 2; k + 1 < lines.size() && lines[k] != "$E"; ++k) {
+        if (lines[k].rfind("K ", 0) != 0) continue;
+        std::string t = lines[++k];
+        for (const char* marker : {"\\U", "\\D"})
+          for (std::size_t at; (at = t.find(marker)) != std::string::npos;) t.erase(at, 2);
+        t = squeeze(t);
+        t = t.substr(t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+        if (t.size() > longest.size()) longest = t;
+      }
+      ++drawings;
+      // Word by word, blanks left out: a character drawn alone in its
+      // columns comes out of pdftotext as a word of its own.
+      std::size_t start = 0;
+      while (start < longest.size()) {
+        std::size_t end = longest.find(' ', start);
+        if (end == std::string::npos) end = longest.size();
+        const std::string word = longest.substr(start, end - start);
+        if (!word.empty()) {
+          EXPECT_NE(tight_text.find(word), std::string::npos) << word << " of " << lines[i];
+        }
+        start = end + 1;
+      }
+    }
+  }
+  EXPECT_GE(drawings, 10);
+}
+
+TEST(ViewerPdfCommand, AFileThatIsNoReportLeavesNoPdf) {
+  TempFolder dir;
+  dir.write("01GOOD.PDT", fixture_pdt("$M0 good\n$E\n"));
+  dir.write("02BAD.PDT", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+  dir.write("03EMPTY.PDT", "");
+  dir.write("kept.pdf", "an older file");
+  struct Case {
+    std::vector<std::string> args;
+    const char* named;  // the file the message names
+  } cases[] = {
+      {{"--pdf", "out.pdf"}, "02BAD.PDT"},
+      {{"--pdf", "out.pdf", "01GOOD.PDT", "03EMPTY.PDT"}, "03EMPTY.PDT"},
+      {{"--pdf", "out.pdf", "01GOOD.PDT", "NONE.PDT"}, "NONE.PDT"},
+      {{"--pdf", "kept.pdf", "02BAD.PDT"}, "02BAD.PDT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    ProgramRun r = run_program(qdxview_path(), c.args, dir.path());
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_FALSE(dir.exists("out.pdf"));
+    EXPECT_EQ(dir.read("kept.pdf"), "an older file");
+  }
+  // No stray temporary file beside it either.
+  for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_EQ(e.path().string().find(".pdf."), std::string::npos);
+}
+
+TEST(ViewerPdfCommand, DamageIsMarkedAndTheRestShown) {
+  TempFolder dir;
+  dir.write("01X.PDT", fixture_pdt("$M0 始まり\n$Q what is this\n$0  MISSING.PFM\n00  12.345\n"
+                           "$0                  GONE.PZK\n$M1 終わりの見出し\n$E\n"));
+  ProgramRun r = run_program(qdxview_path(), {"--pdf", "out.pdf", "01X.PDT"}, dir.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("01X.PDT 4 行目: 不明な指示です"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("様式 MISSING.PFM が見つかりません"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("図面 GONE.PZK が見つかりません"), std::string::npos) << r.err;
+  const std::string text = pdf_text(dir.file("out.pdf"));
+  for (const char* shown : {"不明な指示です", "$Q what is this", "MISSING.PFM", "12.345", "GONE.PZK", "終わりの見出し"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown;
+}
+
+}  // namespace
+}  // namespace qdx::view::testing
+
+namespace qdx::view::testing {
+namespace {
+
+// The fonts draw some ideographs with the glyphs of radicals and "〈" with
+// that of U+2329: the PDF's text still reads as the characters drawn.
+TEST(ViewerPdfCommand, TheTextLayerReadsAsTheCharactersDrawn) {
+  TempFolder dir;
+  dir.write("01X.PDT", fixture_pdt("$M0 入力条件と波長\n$0  TEXT.PFM\n00  〈水平力〉 高さ 方向\n$E\n"));
+  ProgramRun r = run_program(qdxview_path(), {"--pdf", "out.pdf"}, dir.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string text = pdf_text(dir.file("out.pdf"));
+  for (const char* shown : {"入力条件と波長", "〈水平力〉", "高さ", "方向"}) EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  for (const char* radical : {"⼊", "⼒", "⾧", "⽔"}) EXPECT_EQ(text.find(radical), std::string::npos) << radical;
+}
+
+}  // namespace
+}  // namespace qdx::view::testing

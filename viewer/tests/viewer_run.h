@@ -1,0 +1,34 @@
+// For the viewer's tests: running the built programs (qdxcal, qdxview,
+// pdftotext) in a folder, and a program folder with the example's run in it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qdx::view::testing {
+
+struct ProgramRun {
+  int exit_code = -1;
+  bool exited = false;
+  std::string err;  // standard error
+};
+
+// Runs `program` (an absolute path) in `folder`, draining its standard
+// error, for at most `timeout_ms`.
+ProgramRun run_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                       int timeout_ms = 120000);
+
+// The built viewer, and a tool of poppler-utils (pdftotext, pdfimages) from
+// the search path (empty when it is not installed).
+std::string qdxview_path();
+std::string poppler_tool(const char* name);
+
+// The text of a PDF (or of its pages first to last, from 1), as pdftotext
+// gives it without layout.
+std::string pdf_text(const std::string& pdf, int first = 0, int last = 0);
+
+// A program folder where the engine has run on the example document: its
+// reports and drawings, made once for all tests.
+const std::string& example_run_folder();
+
+}  // namespace qdx::view::testing

@@ -1,0 +1,131 @@
+// The window of "/PDTOPEN", offscreen: the report list in report-number
+// order, choosing a report, turning pages, the outline, a report that
+// cannot be shown, saving as PDF and printing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPrinter>
+#include <QTreeWidget>
+#include <string>
+
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/qt_test_environment.h"
+#include "viewer/tests/viewer_run.h"
+#include "viewer/viewer_window.h"
+
+namespace qdx::view::testing {
+namespace {
+
+using qdx::testing::TempFolder;
+
+std::string window_pdt(const char* title, const std::string& body_utf8) {
+  std::string s = std::string(title) + "\n  26  12  14  11  50  57        fixture\n" + body_utf8, out;
+  for (char c : text::to_cp932(s)) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// A report of three pages or more: a chapter, headings and a long form.
+std::string long_report() {
+  std::string body = "$N0 一覧\n$M1 第一の見出し\n$0  LONG.PFM\n";
+  for (int i = 0; i < 90; ++i) body += (i % 10 == 0 ? "00  row " : "01  row ") + std::to_string(i) + "\n";
+  body += "$M1 第二の見出し\n$0  1行.PFM\n00  最後の行\n$E\n";
+  return body;
+}
+
+struct WindowFolder {
+  TempFolder dir;
+  WindowFolder() {
+    dir.write("10Z.pdt", window_pdt("十番の帳票", "$M0 z\n$E\n"));
+    dir.write("01LONG.PDT", window_pdt("長い帳票", long_report()));
+    dir.write("02SHORT.PDT", window_pdt("短い帳票", "$M0 見出し\n$E\n"));
+    dir.write("03BAD.PDT", std::string("\0\0\0\0binary", 10));
+  }
+};
+
+TEST(ViewerWindow, ListsTheReportsAndTurnsThePages) {
+  WindowFolder f;
+  ViewerWindow window(f.dir.path());
+  QListWidget* list = window.report_list();
+  ASSERT_EQ(list->count(), 4);
+  EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("長い帳票")));
+  EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("短い帳票")));
+  EXPECT_TRUE(list->item(3)->text().startsWith(QStringLiteral("十番の帳票")));
+  // The first report is shown at once, from its first page.
+  EXPECT_EQ(window.current_report(), 0);
+  EXPECT_EQ(window.current_page(), 0);
+  ASSERT_GE(window.page_count(), 2);
+  window.show_page(1);
+  EXPECT_EQ(window.current_page(), 1);
+  window.show_page(99);
+  EXPECT_EQ(window.current_page(), window.page_count() - 1);
+  QKeyEvent page_up(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+  QApplication::sendEvent(&window, &page_up);
+  EXPECT_EQ(window.current_page(), window.page_count() - 2);
+  // The outline: the chapter with its two headings; a click turns to the
+  // heading's page.
+  QTreeWidget* tree = window.outline_tree();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("一覧"));
+  ASSERT_EQ(tree->topLevelItem(0)->childCount(), 2);
+  QTreeWidgetItem* second = tree->topLevelItem(0)->child(1);
+  EXPECT_EQ(second->text(0), QStringLiteral("第二の見出し"));
+  emit tree->itemClicked(second, 0);
+  EXPECT_EQ(window.current_page(), second->data(0, Qt::UserRole).toInt());
+  EXPECT_GT(window.current_page(), 0);
+  // Choosing another report in the list shows it.
+  list->setCurrentRow(1);
+  EXPECT_EQ(window.current_report(), 1);
+  EXPECT_EQ(window.current_page(), 0);
+  EXPECT_EQ(window.page_count(), 1);
+  // One that is no report document shows why and no pages.
+  list->setCurrentRow(2);
+  EXPECT_EQ(window.page_count(), 0);
+  window.show_page(1);  // nothing to turn, nothing breaks
+}
+
+TEST(ViewerWindow, SavesAndPrintsTheChosenReport) {
+  WindowFolder f;
+  ViewerWindow window(f.dir.path());
+  QString suggested;
+  window.ask_pdf_path = [&](const QString& s) {
+    suggested = s;
+    return QString::fromStdString(f.dir.file("saved.pdf"));
+  };
+  window.save_pdf();
+  EXPECT_TRUE(suggested.endsWith(QStringLiteral("01LONG.pdf")));
+  ASSERT_TRUE(f.dir.exists("saved.pdf"));
+  std::string text = pdf_text(f.dir.file("saved.pdf"));
+  EXPECT_NE(text.find("長い帳票"), std::string::npos);
+  EXPECT_NE(text.find("最後の行"), std::string::npos);
+  // Cancelled: nothing is written.
+  window.ask_pdf_path = [](const QString&) { return QString(); };
+  window.save_pdf();
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(f.dir.file("printed.pdf")));
+  ASSERT_TRUE(window.print_to(printer, 2, 2));
+  // Only page 2, by its footer "- 2 / n -" (blanks left out).
+  std::string printed;
+  for (char c : pdf_text(f.dir.file("printed.pdf")))
+    if (c != ' ') printed += c;
+  EXPECT_NE(printed.find("-2/"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("-1/"), std::string::npos);
+}
+
+TEST(ViewerWindow, AnEmptyFolderSaysSo) {
+  TempFolder dir;
+  ViewerWindow window(dir.path());
+  EXPECT_EQ(window.report_list()->count(), 0);
+  EXPECT_EQ(window.page_count(), 0);
+  window.save_pdf();  // nothing to save
+}
+
+}  // namespace
+}  // namespace qdx::view::testing

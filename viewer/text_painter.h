@@ -1,0 +1,43 @@
+// Drawing marked-up CP932 text: on a grid of columns (forms, text pages and
+// drawing texts, one column per CP932 byte, so that the writers' alignment
+// holds whatever width the font gives a glyph), and as flowing proportional
+// text (titles and headings), wrapped to a width.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <vector>
+
+#include "viewer/reader/markup.h"
+
+namespace qdx::view {
+
+// The character of one CP932 character's bytes ("?" for a control byte).
+QChar cp932_char(std::string_view bytes);
+
+// Draws `text` with its first column at `x` and its base line at
+// `baseline`; a column is `column` wide and the fixed font's em is `em`.
+// Characters whose glyph is as wide as their columns go out as runs of
+// text; any other is centred in its columns (made narrower when it would
+// overflow them), so that columns never drift.
+void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em);
+
+struct FlowFragment {
+  QString text;
+  QFont font;
+  double x = 0;
+  double rise = 0;  // base-line shift of a subscript (+) or superscript (-)
+};
+struct FlowLine {
+  std::vector<FlowFragment> fragments;
+  double width = 0;
+};
+
+// Proportional text in `font`, cut into lines no wider than `width` (a
+// line holds at least one character).
+std::vector<FlowLine> flow_text(const StyledText& text, const QFont& font, double width);
+void draw_flow_line(QPainter& painter, const FlowLine& line, double x, double baseline);
+
+}  // namespace qdx::view

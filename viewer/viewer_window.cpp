@@ -1,0 +1,288 @@
+#include "viewer/viewer_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "platform/ui/application.h"
+#include "viewer/fonts.h"
+#include "viewer/page_geometry.h"
+#include "viewer/page_painter.h"
+#include "viewer/page_view.h"
+#include "viewer/pdf_export.h"
+
+namespace qdx::view {
+
+namespace {
+
+struct ZoomChoice {
+  const char* caption;
+  double zoom;  // 0: fitted
+  PageView::Fit fit;
+};
+const ZoomChoice kZooms[] = {
+    {"頁幅に合わせる", 0, PageView::Fit::Width}, {"頁全体", 0, PageView::Fit::Page},
+    {"50%", 0.5, PageView::Fit::None},          {"75%", 0.75, PageView::Fit::None},
+    {"100%", 1.0, PageView::Fit::None},         {"125%", 1.25, PageView::Fit::None},
+    {"150%", 1.5, PageView::Fit::None},         {"200%", 2.0, PageView::Fit::None},
+    {"300%", 3.0, PageView::Fit::None},
+};
+
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(const std::string& folder)
+    : folder_(folder), reports_(list_reports(folder)), folders_(install_folders()) {
+  build();
+  if (!reports_.empty()) {
+    list_->setCurrentRow(0);  // chooses the first report
+  } else {
+    view_->set_message(QStringLiteral("このフォルダには帳票（.PDT）がありません。\n%1")
+                           .arg(QDir(q(folder_)).absolutePath()));
+    update_controls();
+  }
+}
+
+ViewerWindow::~ViewerWindow() = default;
+
+void ViewerWindow::build() {
+  setWindowTitle(QStringLiteral("帳票の表示と印刷"));
+  list_ = new QListWidget;
+  for (const ReportEntry& e : reports_) {
+    auto* item = new QListWidgetItem(display_text(e.title).trimmed() + QStringLiteral("（") + q(e.name) + QStringLiteral("）"));
+    item->setToolTip(q(e.name));
+    list_->addItem(item);
+  }
+  outline_ = new QTreeWidget;
+  outline_->setHeaderHidden(true);
+  outline_->setColumnCount(1);
+  view_ = new PageView;
+
+  auto* lists = new QSplitter(Qt::Vertical);
+  auto* list_box = new QWidget;
+  auto* outline_box = new QWidget;
+  for (auto [box, caption, widget] : {std::tuple<QWidget*, const char*, QWidget*>{list_box, "帳票一覧", list_},
+                                      {outline_box, "目次", outline_}}) {
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(label);
+    layout->addWidget(widget);
+    lists->addWidget(box);
+  }
+  auto* split = new QSplitter(Qt::Horizontal);
+  split->addWidget(lists);
+  split->addWidget(view_);
+  split->setStretchFactor(1, 1);
+  split->setSizes({300, 900});
+  setCentralWidget(split);
+
+  QToolBar* bar = addToolBar(QStringLiteral("操作"));
+  bar->setMovable(false);
+  previous_ = bar->addAction(QStringLiteral("◀ 前頁"), [this] { show_page(page_ - 1); });
+  next_ = bar->addAction(QStringLiteral("次頁 ▶"), [this] { show_page(page_ + 1); });
+  page_label_ = new QLabel;
+  page_label_->setMinimumWidth(90);
+  page_label_->setAlignment(Qt::AlignCenter);
+  bar->addWidget(page_label_);
+  bar->addSeparator();
+  bar->addWidget(new QLabel(QStringLiteral(" 表示倍率 ")));
+  zoom_ = new QComboBox;
+  for (const ZoomChoice& z : kZooms) zoom_->addItem(QString::fromUtf8(z.caption));
+  bar->addWidget(zoom_);
+  bar->addSeparator();
+  print_ = bar->addAction(QStringLiteral("印刷"), [this] { print(); });
+  save_ = bar->addAction(QStringLiteral("PDF保存"), [this] { save_pdf(); });
+  bar->addSeparator();
+  bar->addAction(QStringLiteral("閉じる"), [this] { close(); });
+
+  connect(zoom_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i < 0 || i >= static_cast<int>(std::size(kZooms))) return;
+    if (kZooms[i].fit != PageView::Fit::None) view_->set_fit(kZooms[i].fit);
+    else view_->set_zoom(kZooms[i].zoom);
+  });
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { choose_report(row); });
+  connect(outline_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    show_page(item->data(0, Qt::UserRole).toInt());
+  });
+  ask_pdf_path = [this](const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), suggested, QStringLiteral("PDF (*.pdf)"));
+  };
+  resize(1200, 900);
+}
+
+const LoadedDocument* ViewerWindow::document() const {
+  if (report_ < 0 || report_ >= static_cast<int>(reports_.size())) return nullptr;
+  auto it = loaded_.find(reports_[static_cast<std::size_t>(report_)].path);
+  return it == loaded_.end() ? nullptr : it->second.get();
+}
+
+int ViewerWindow::page_count() const {
+  const LoadedDocument* doc = document();
+  return doc ? static_cast<int>(doc->pages.size()) : 0;
+}
+
+void ViewerWindow::choose_report(int index) {
+  if (index < 0 || index >= static_cast<int>(reports_.size())) return;
+  report_ = index;
+  if (list_->currentRow() != index) list_->setCurrentRow(index);
+  const ReportEntry& e = reports_[static_cast<std::size_t>(index)];
+  if (!loaded_.count(e.path) && !errors_.count(e.path)) {
+    std::string error;
+    std::unique_ptr<LoadedDocument> doc = load_document(folders_, e.path, error);
+    if (doc) {
+      for (const std::string& w : doc->composed.warnings) std::fprintf(stderr, "qdxview: 警告: %s\n", w.c_str());
+      loaded_[e.path] = std::move(doc);
+    } else {
+      std::fprintf(stderr, "qdxview: %s: %s\n", e.name.c_str(), error.c_str());
+      errors_[e.path] = error;
+    }
+  }
+  fill_outline();
+  page_ = 0;
+  if (errors_.count(e.path)) {
+    view_->set_message(q(e.name) + QStringLiteral(" は表示できません。\n") + q(errors_[e.path]));
+    statusBar()->showMessage(q(e.name) + QStringLiteral(": ") + q(errors_[e.path]));
+    update_controls();
+    return;
+  }
+  const LoadedDocument* doc = document();
+  const std::size_t warnings = doc->composed.warnings.size();
+  statusBar()->showMessage(q(e.name) + QStringLiteral("　%1 頁").arg(doc->pages.size()) +
+                           (warnings ? QStringLiteral("　警告 %1 件（印のある箇所）").arg(warnings) : QString()));
+  show_page(0);
+}
+
+void ViewerWindow::show_page(int page) {
+  const LoadedDocument* doc = document();
+  if (!doc) return;
+  page_ = std::clamp(page, 0, static_cast<int>(doc->pages.size()) - 1);
+  view_->set_page(&doc->pages[static_cast<std::size_t>(page_)]);
+  update_controls();
+}
+
+void ViewerWindow::update_controls() {
+  const int count = page_count();
+  page_label_->setText(count ? QStringLiteral("%1 / %2 頁").arg(page_ + 1).arg(count) : QString());
+  previous_->setEnabled(count && page_ > 0);
+  next_->setEnabled(count && page_ + 1 < count);
+  print_->setEnabled(count > 0);
+  save_->setEnabled(count > 0);
+}
+
+// Chapters at the top, headings under the chapter or the heading of a
+// higher level before them.
+void ViewerWindow::fill_outline() {
+  outline_->clear();
+  const LoadedDocument* doc = document();
+  if (!doc) return;
+  std::vector<std::pair<int, QTreeWidgetItem*>> open;  // level and item, outermost first
+  for (const OutlineEntry& e : outline(doc->pages)) {
+    while (!open.empty() && open.back().first >= e.level) open.pop_back();
+    auto* item = open.empty() ? new QTreeWidgetItem(outline_) : new QTreeWidgetItem(open.back().second);
+    item->setText(0, e.text.isEmpty() ? QStringLiteral("（無題）") : e.text);
+    item->setData(0, Qt::UserRole, e.page);
+    item->setToolTip(0, QStringLiteral("%1 頁").arg(e.page + 1));
+    open.emplace_back(e.level, item);
+  }
+  outline_->expandToDepth(1);
+}
+
+void ViewerWindow::save_pdf() {
+  const LoadedDocument* doc = document();
+  if (!doc) return;
+  QString name = q(reports_[static_cast<std::size_t>(report_)].name);
+  name = QDir(q(folder_)).absoluteFilePath(name.left(name.lastIndexOf('.')) + QStringLiteral(".pdf"));
+  const QString path = ask_pdf_path(name);
+  if (path.isEmpty()) return;
+  std::vector<const Page*> pages;
+  for (const Page& p : doc->pages) pages.push_back(&p);
+  QString error;
+  if (!write_pdf(path, pages, error)) {
+    QMessageBox::warning(this, QStringLiteral("PDF保存"), path + QStringLiteral(" に保存できません。\n") + error);
+    return;
+  }
+  statusBar()->showMessage(path + QStringLiteral(" に保存しました。"));
+}
+
+void ViewerWindow::print() {
+  if (!document()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
+  printer.setDocName(q(reports_[static_cast<std::size_t>(report_)].name));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+  dialog.setMinMax(1, page_count());
+  if (dialog.exec() != QDialog::Accepted) return;
+  int first = 1, last = page_count();
+  if (printer.printRange() == QPrinter::PageRange) {
+    first = std::max(1, printer.fromPage());
+    last = std::min(page_count(), printer.toPage());
+  } else if (printer.printRange() == QPrinter::CurrentPage) {
+    first = last = page_ + 1;
+  }
+  if (!print_to(printer, first, last))
+    QMessageBox::warning(this, QStringLiteral("印刷"), QStringLiteral("印刷できませんでした。"));
+}
+
+bool ViewerWindow::print_to(QPrinter& printer, int first, int last) {
+  const LoadedDocument* doc = document();
+  if (!doc || first > last) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // The A4 page made to fit the paper, whatever its size.
+  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+  const double scale = std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
+  for (int p = first; p <= last; ++p) {
+    if (p > first) printer.newPage();
+    painter.save();
+    painter.translate((paper.width() - kPageWidth * scale) / 2, 0);
+    painter.scale(scale, scale);
+    paint_page(painter, doc->pages[static_cast<std::size_t>(p - 1)]);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+void ViewerWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_PageDown: show_page(page_ + 1); return;
+    case Qt::Key_PageUp: show_page(page_ - 1); return;
+    case Qt::Key_Home: show_page(0); return;
+    case Qt::Key_End: show_page(page_count() - 1); return;
+    default: QMainWindow::keyPressEvent(event);
+  }
+}
+
+int run_viewer_window(const std::string& folder) {
+  ui::install_qt_translation();
+  QFont captions(viewer_fonts().proportional);
+  captions.setPointSize(10);
+  QApplication::setFont(captions);
+  ViewerWindow window(folder);
+  window.show();
+  QApplication::exec();
+  // Closing the window is the normal end, whatever state it was left in.
+  return 0;
+}
+
+}  // namespace qdx::view

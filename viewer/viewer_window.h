@@ -1,0 +1,84 @@
+// The window of "/PDTOPEN": the report documents of a folder in
+// report-number order with their titles, the pages of the chosen one with
+// its outline of chapters and headings, zoom, page turning, "印刷" and
+// "PDF保存". Closing it ends the program with 0.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer/report_set.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPrinter;
+class QTreeWidget;
+
+namespace qdx::view {
+
+class PageView;
+
+class ViewerWindow : public QMainWindow {
+ public:
+  explicit ViewerWindow(const std::string& folder);
+  ~ViewerWindow() override;
+
+  // The report chosen in the list (-1 none) and the page shown (from 0).
+  int current_report() const { return report_; }
+  int current_page() const { return page_; }
+  int page_count() const;
+  const std::vector<ReportEntry>& reports() const { return reports_; }
+
+  void choose_report(int index);
+  void show_page(int page);
+
+  // "PDF保存": asks for the file (through `ask_pdf_path`, a file dialog
+  // unless tests set it) and writes the chosen report's pages there.
+  std::function<QString(const QString& suggested)> ask_pdf_path;
+  void save_pdf();
+  // "印刷": the print dialog, then the pages it names to the printer.
+  void print();
+  // The chosen report's pages from `first` to `last` (from 1) on a printer.
+  bool print_to(QPrinter& printer, int first, int last);
+
+  QListWidget* report_list() const { return list_; }
+  QTreeWidget* outline_tree() const { return outline_; }
+  PageView* page_view() const { return view_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void build();
+  const LoadedDocument* document() const;
+  void update_controls();
+  void fill_outline();
+
+  std::string folder_;
+  std::vector<ReportEntry> reports_;
+  ReportFolders folders_;
+  std::map<std::string, std::unique_ptr<LoadedDocument>> loaded_;
+  std::map<std::string, std::string> errors_;
+  int report_ = -1;
+  int page_ = 0;
+
+  QListWidget* list_ = nullptr;
+  QTreeWidget* outline_ = nullptr;
+  PageView* view_ = nullptr;
+  QLabel* page_label_ = nullptr;
+  QComboBox* zoom_ = nullptr;
+  QAction* previous_ = nullptr;
+  QAction* next_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* save_ = nullptr;
+};
+
+// Shows the window on `folder` and runs until it is closed; 0.
+int run_viewer_window(const std::string& folder);
+
+}  // namespace qdx::view
