@@ -28,23 +28,6 @@ const std::map<std::string, std::string>& unreached_forms() {
   return m;
 }
 
-struct KnownGap {
-  std::set<int> fields;
-  const char* reason;
-};
-
-// Fields that the writers fill but that the viewer's reader does not take,
-// each with the reason. An entry goes when the reader takes the field.
-const std::map<std::string, KnownGap>& unread_fields() {
-  static const std::map<std::string, KnownGap> m = {
-      {"MBM_BV11.PFM",
-       {{5},
-        "the total of the self-weight table per check point is written as \"05\", a tab and the value; the "
-        "reader takes a field line with two blanks only, so that the total is shown as a damaged line"}},
-  };
-  return m;
-}
-
 // The reports of every engine variant, of the studies made from each run,
 // of a trial and of the floating study. `failures` gets the runs that did
 // not end normally.
@@ -104,22 +87,15 @@ Findings compare(const FormUsage& usage, const std::vector<FormTemplate>& templa
         out.unreached.push_back(t.name + " " + numbers(t.fields));
       continue;
     }
-    const auto gap = unread_fields().find(t.name);
     std::set<int> never;
     for (int n : t.fields)
-      if (!use->second.fields.count(n) && (gap == unread_fields().end() || !gap->second.fields.count(n)))
-        never.insert(n);
+      if (!use->second.fields.count(n)) never.insert(n);
     if (!never.empty())
       out.unfilled.push_back(t.name + " " + numbers(never) + " (named in " + use->second.first_seen + ")");
   }
   // An exception that no longer applies has done its time.
   for (const auto& [name, why] : unreached_forms())
     if (usage.forms().count(name)) out.stale.push_back(name);
-  for (const auto& [name, gap] : unread_fields()) {
-    const auto use = usage.forms().find(name);
-    for (int n : gap.fields)
-      if (use != usage.forms().end() && use->second.fields.count(n)) out.stale.push_back(name + " " + numbers({n}));
-  }
   return out;
 }
 
@@ -138,8 +114,7 @@ TEST(InstalledForms, EveryFormTheWritersNameHasATemplateAndEveryFieldOfATemplate
   EXPECT_TRUE(f.unreached.empty()) << "Templates of forms no document names (add a document that reaches the "
                                       "form, or the form and the reason to unreached_forms()):\n"
                                    << listed(f.unreached);
-  EXPECT_TRUE(f.stale.empty()) << "Exceptions that no longer apply (unreached_forms(), unread_fields()):\n"
-                               << listed(f.stale);
+  EXPECT_TRUE(f.stale.empty()) << "Forms of unreached_forms() that the documents now name:\n" << listed(f.stale);
 }
 
 }  // namespace
