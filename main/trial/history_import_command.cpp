@@ -14,9 +14,7 @@ namespace qdx::trial {
 int funReadTuWtlFile(data::DesignData& d) {
   ui::FileRequest request;
   request.filter = "時刻歴水位ファイル (*.*)|*.*";
-  // The data folder, as the document dialogs: the program folder holds the
-  // run files, not the person's time histories.
-  request.initial_folder = app::program_state().document.data_folder;
+  request.initial_folder = app::program_state().document.program_folder;
   request.file_must_exist = true;
   std::optional<std::string> path = ui::dialogs().open_file(request);
   if (!path) return 1;

@@ -111,7 +111,7 @@ TEST_F(TrialScreenTest, ImportReplacesTheHistoryAndOpensTheWindow) {
   s.Cmd_TuTrlWtl(0).click();
   ASSERT_EQ(dialogs.open_requests.size(), 1u);
   EXPECT_EQ(dialogs.open_requests[0].filter, "時刻歴水位ファイル (*.*)|*.*");
-  EXPECT_EQ(dialogs.open_requests[0].initial_folder, folder.path() + "/DATA");
+  EXPECT_EQ(dialogs.open_requests[0].initial_folder, app::program_state().document.program_folder);
   EXPECT_TRUE(dialogs.open_requests[0].file_must_exist);
   EXPECT_EQ(history().history_title, "WAVE1.TXT");
   EXPECT_EQ(history().sample_count, 4);
