@@ -53,6 +53,17 @@ std::string lines(std::initializer_list<const char*> parts) {
   return out;
 }
 
+// The conditions file a save writes for the name the dialog returned: the
+// document's files are the base path plus their extensions, so a name
+// without ".MJ2" gets it (a name like "caisson.v2" included), and the file
+// is named as the data store writes or finds it.
+std::string conditions_file_of(const std::string& chosen) {
+  const std::string base = data::base_path_of(chosen);
+  const size_t slash = base.find_last_of('/');
+  if (slash == std::string::npos) return base + ".MJ2";
+  return fs::resolve(slash == 0 ? "/" : base.substr(0, slash), base.substr(slash + 1) + ".MJ2");
+}
+
 void delete_results() {
   const std::string& folder = program_state().document.program_folder;
   if (::chdir(folder.c_str()) != 0) { /* deletion below goes by full path */ }
@@ -241,17 +252,25 @@ std::string Form1::funSaveAsDlg() {
   ui::FileRequest r;
   r.filter = "Molvane or Quorbel (*.MJ2)|*.MJ2";
   r.overwrite_prompt = true;
+  r.default_suffix = "MJ2";
   r.initial_folder = st.document.data_folder;
   r.file_name = st.document.title;
   auto chosen = ui::dialogs().save_file(r);
   if (!chosen) return {};
-  if (text::to_cp932(*chosen).size() >= kPathLimit) {
+  const std::string path = conditions_file_of(*chosen);
+  if (text::to_cp932(path).size() >= kPathLimit) {
     ui::msg_box(lines({"ファイル名(フォルダ名含む)が255文字を超えます。", "フォルダ階層が深いことが原因として考えられます。", "",
                        "フォルダ階層、ファイル名を確認して下さい。", "処理を中止します"}),
                 ui::Buttons::OK, ui::Icon::None, "名前を付けて保存");
     return {};
   }
-  return *chosen;
+  // The dialog asked about the name it returned; a file the completed name
+  // would replace is asked about here.
+  if (path != *chosen && fs::is_file(path) &&
+      ui::msg_box(path.substr(path.find_last_of('/') + 1) + " は既に存在します。\n置き換えますか？", ui::Buttons::YesNo,
+                  ui::Icon::Exclamation, "名前を付けて保存", 2) != ui::Answer::Yes)
+    return {};
+  return path;
 }
 
 }  // namespace qdx::app

@@ -16,10 +16,12 @@ struct DocumentState {
 };
 
 // Sets the full path, the base path, the data folder and the title (file
-// name without folder and extension); an empty path gives "無題".
+// name without folder and extension); an empty path only makes the title
+// "無題" and keeps the paths.
 void subSetFileName(DocumentState& state, const std::string& path);
 
-// The path without its last four characters (".MJ2" or ".MJK").
+// The path without its extension ".MJ2" or ".MJK" (any case); a path
+// without one stays whole.
 std::string base_path_of(const std::string& conditions_path);
 
 }  // namespace qdx::data

@@ -6,15 +6,11 @@ namespace qdx::loads {
 
 namespace {
 
-// The platform's Japanese fonts set their lines further apart than the
-// fonts these grids were laid out for: at 8 points the headers keep the
-// columns' widths and show both of their lines in a header row this high.
-constexpr double kTwoLineHeader = 540;
-
+// The font of the screen's tabs.
 ui::Font grid_font() {
   ui::Font font;
   font.name = "ＭＳ ゴシック";
-  font.size = 8;
+  font.size = 9;
   return font;
 }
 
@@ -52,7 +48,7 @@ void build_force_grid(ui::XqvGrid& grid, const ForceGridSpec& spec, int point_co
   grid.set_col_alignment(kColNo, ui::Align::Center);
   grid.set_col_alignment(kColName, ui::Align::Left);
   grid.set_default_row_height(270);
-  grid.set_row_height(0, std::max(spec.header_height, kTwoLineHeader));
+  grid.set_row_height(0, spec.header_height);
   grid.add_lock(kColMV, kColMomentMode, kMomentComputed);
   grid.add_lock(kColMH, kColMomentMode, kMomentComputed);
   grid.set_tip_target(std::move(tip));

@@ -225,11 +225,9 @@ void advance(Form1& form) {
 
 void open_popup(Form1& form) {
   const bool blocks = data::any_block(doc().blocks);
-  for (const PopupOption& p : kPopupOptions) {
-    // A picked crown would not hold while the crown follows the wall.
-    const bool on = p.option == kCrown ? blocks && doc().conditions.wave_top_input == 1 : blocks;
-    form.PopEditBlk->find(p.name)->set_enabled(on);
-  }
+  // "天端位置" too: unlike its option button, the popup item asks only for a
+  // block (a crown picked while it follows the wall goes back to the crest).
+  for (const PopupOption& p : kPopupOptions) form.PopEditBlk->find(p.name)->set_enabled(blocks);
   form.popup_menu(*form.PopEditBlk);
 }
 

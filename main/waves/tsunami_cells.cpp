@@ -12,11 +12,6 @@ constexpr int kPushSituation = 2;  // LoadSituation tsunami; side 0 push, 1 pull
 
 bool tanimoto(std::string_view text) { return text == "谷本式" || text == "修正谷本式"; }
 
-std::string tide_label(const data::ConditionsData& c, int slot) {
-  const std::string& name = c.tide_name[at(slot)];
-  return name.empty() ? "潮位" + std::to_string(slot + 1) : name;
-}
-
 }  // namespace
 
 std::string tsunami_formula_name(int code) { return list_entry(kTsunamiPushList, code); }
@@ -29,15 +24,6 @@ int16_t tsunami_formula_code(TsunamiDirection d, std::string_view text) {
   if (text == "静水圧差式") return 2;
   if (text == "水工研提案式") return 3;
   return kFallbackFormula;
-}
-
-bool tsunami_formula_listed(TsunamiDirection d, std::string_view text) {
-  const std::string_view list = d == TsunamiDirection::Push ? kTsunamiPushList : kTsunamiPullList;
-  for (int i = 0;; ++i) {
-    const std::string entry = list_entry(list, i);
-    if (entry.empty()) return false;
-    if (entry == text) return true;
-  }
 }
 
 std::vector<std::string> tsunami_row_cells(const data::ConditionsData& c, TsunamiDirection d, int slot) {
@@ -114,21 +100,6 @@ void mark_used_tide_levels(data::ConditionsData& c) {
       used = used || situation[0] == kCaseStudied || situation[1] == kCaseStudied;
     c.tide_used[at(t)] = used ? 1 : 2;
   }
-}
-
-std::string unlisted_formula_notice(const data::ConditionsData& c, const std::vector<int>& push_slots,
-                                    const std::vector<int>& pull_slots) {
-  std::string out = "次の潮位の津波式は選択できる式ではないため、「" + tsunami_formula_name(kFallbackFormula) +
-                    "」に変更しました。";
-  auto list = [&](const char* heading, const std::vector<int>& slots) {
-    if (slots.empty()) return;
-    out += "\r\n";
-    out += heading;
-    for (size_t i = 0; i < slots.size(); ++i) out += (i ? "、" : "") + tide_label(c, slots[i]);
-  };
-  list("押し波時：", push_slots);
-  list("引き波時：", pull_slots);
-  return out;
 }
 
 }  // namespace qdx::waves

@@ -32,8 +32,6 @@ std::string tsunami_formula_name(int code);
 // The code of a formula text: push "谷本式" 0, "修正谷本式" 1; both
 // "静水圧差式" 2, "水工研提案式" 3; any other text 4.
 int16_t tsunami_formula_code(TsunamiDirection d, std::string_view text);
-// True when the list of the direction offers the text.
-bool tsunami_formula_listed(TsunamiDirection d, std::string_view text);
 
 // The texts of row slot + 1, columns 0 to 7.
 std::vector<std::string> tsunami_row_cells(const data::ConditionsData& c, TsunamiDirection d, int slot);
@@ -58,10 +56,5 @@ void collect_tsunami_row(data::ConditionsData& c, TsunamiDirection d, int slot,
 int16_t& tsunami_switch(data::ConditionsData& c, TsunamiDirection d, int slot);
 // The used flag of each TideLevel slot 0..3 from its six case switches.
 void mark_used_tide_levels(data::ConditionsData& c);
-
-// The notice of a collect that turned formula texts no list offers into
-// code 4; `push_slots` and `pull_slots` name the rows.
-std::string unlisted_formula_notice(const data::ConditionsData& c, const std::vector<int>& push_slots,
-                                    const std::vector<int>& pull_slots);
 
 }  // namespace qdx::waves

@@ -195,29 +195,19 @@ void TsunamiPage::FlxGridWtlB_Click() {
 
 void TsunamiPage::subGetTsunami() {
   data::ConditionsData& c = conditions();
-  std::vector<int> repaired[2];
+  // A formula text no list offers becomes code 4 without a word; the grids
+  // keep their texts until the next show.
   for (bool push : {true, false}) {
     ui::XqvGrid& g = push ? AGrid_Tsunami : AGrid_TsunamiB;
-    const TsunamiDirection d = direction(push);
     g.end_edit();
-    for (int slot = 0; slot < kTsunamiRows; ++slot) {
-      collect_tsunami_row(c, d, slot, [&g, slot](int col) { return g.text(slot + 1, col); });
-      if (tsunami_formula_listed(d, g.text(slot + 1, 2))) continue;
-      // A code no list offers (only a foreign or damaged file holds one) is
-      // stored as 4 and shown so, and the person is told once.
-      g.set_text(slot + 1, 2, tsunami_formula_name(kFallbackFormula));
-      repaired[push ? 0 : 1].push_back(slot);
-    }
+    for (int slot = 0; slot < kTsunamiRows; ++slot)
+      collect_tsunami_row(c, direction(push), slot, [&g, slot](int col) { return g.text(slot + 1, col); });
   }
   for (int t = 0; t < kTsunamiRows; ++t) {
     tsunami_switch(c, TsunamiDirection::Push, t) = Chk_gm2(t).value() == 1 ? 1 : 2;
     tsunami_switch(c, TsunamiDirection::Pull, t) = Chk_gm2(t + 4).value() == 1 ? 1 : 2;
   }
   mark_used_tide_levels(c);
-  if (repaired[0].empty() && repaired[1].empty()) return;
-  subTsunamiPushEdited();
-  subTsunamiPullEdited();
-  ui::msg_box(unlisted_formula_notice(c, repaired[0], repaired[1]), ui::Buttons::OK, ui::Icon::Exclamation, "津波諸元");
 }
 
 }  // namespace qdx::waves

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "platform/ui/layer_style.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace qdx::ui {
@@ -17,6 +18,7 @@ void install_font_mapping() {
   for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"})
     QFont::insertSubstitution(QString::fromUtf8(face), font_family(face));
   QApplication::setFont(to_qfont(Font{}));
+  install_layer_style();
 }
 
 bool install_qt_translation() {

@@ -39,7 +39,8 @@ void focus_next_control();
 bool install_qt_translation();
 
 // Maps "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝" to the
-// installed fonts (Application does this; tests with their own
+// installed fonts and places every text in the line boxes the layouts were
+// made for (text_layout.h) (Application does this; tests with their own
 // QApplication call it).
 void install_font_mapping();
 

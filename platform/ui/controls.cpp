@@ -49,6 +49,8 @@ const char* kOptionMark = "qdx_option";
 // ---- Label ----
 Label::Label(Container& parent, const std::string& caption) : Control(new ClickLabel, parent) {
   auto* l = static_cast<ClickLabel*>(widget());
+  // A caption is text as it stands, whatever tags a document's names hold.
+  l->setTextFormat(Qt::PlainText);
   l->setText(qs(caption));
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->clicked = [this] { if (on_click) on_click(); };

@@ -103,6 +103,7 @@ class QtDialogs : public Dialogs {
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !r.overwrite_prompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (save && !r.default_suffix.empty()) dlg.setDefaultSuffix(qs(r.default_suffix));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return ss(dlg.selectedFiles().front());
   }

@@ -33,6 +33,9 @@ struct FileRequest {
   std::string initial_folder;
   std::string file_name;
   bool overwrite_prompt = false;  // save: ask before replacing
+  // Save: the extension (without its dot) given to a typed name that has
+  // none, before the dialog asks about replacing.
+  std::string default_suffix;
   bool file_must_exist = false;   // open
 };
 

@@ -1,15 +1,41 @@
 #include "platform/ui/folder_list.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "platform/ui/qt_bridge.h"
 
 namespace qdx::ui {
 
+namespace {
+
+constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kIndentPixels = 10;
+
+// Draws an entry moved in by its depth, as a folder tree does.
+class IndentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem moved(option);
+    moved.rect.adjust(index.data(kDepthRole).toInt() * kIndentPixels, 0, 0, 0);
+    QStyledItemDelegate::paint(p, moved, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    return {s.width() + index.data(kDepthRole).toInt() * kIndentPixels, s.height()};
+  }
+};
+
+}  // namespace
+
 FolderList::FolderList(Container& parent) : Control(new QListWidget, parent) {
   auto* l = static_cast<QListWidget*>(widget());
+  l->setItemDelegate(new IndentDelegate(l));
   QObject::connect(l, &QListWidget::itemDoubleClicked, [this, l](QListWidgetItem* item) { open_entry(l->row(item)); });
 }
 
@@ -27,10 +53,33 @@ bool FolderList::set_path(const std::string& path) {
 void FolderList::fill() {
   auto* l = static_cast<QListWidget*>(widget());
   l->clear();
-  QDir dir(qs(path_));
-  if (!dir.isRoot()) l->addItem("..");
+  targets_.clear();
+  const QIcon open_icon = l->style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed_icon = l->style()->standardIcon(QStyle::SP_DirClosedIcon);
+  auto add = [&](const QString& name, const QString& target, int depth, const QIcon& icon) {
+    auto* item = new QListWidgetItem(icon, name);
+    item->setData(kDepthRole, depth);
+    item->setToolTip(target);
+    l->addItem(item);
+    targets_.push_back(ss(target));
+  };
+  // The path from the root down to the open folder.
+  const QString path = qs(path_);
+  const QStringList parts = path.split('/', Qt::SkipEmptyParts);
+  add("/", "/", 0, open_icon);
+  QString at;
+  for (int i = 0; i < parts.size(); ++i) {
+    at += "/" + parts[i];
+    add(parts[i], at, i + 1, open_icon);
+  }
+  current_ = l->count() - 1;
+  // Its sub-folders, one step further in.
+  QDir dir(path);
   for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-    l->addItem(name);
+    add(name, dir.absoluteFilePath(name), static_cast<int>(parts.size()) + 1, closed_icon);
+  l->setCurrentRow(current_);
+  l->scrollToItem(l->item(current_));
+  l->setToolTip(path);
 }
 
 int FolderList::list_count() const { return static_cast<QListWidget*>(widget())->count(); }
@@ -40,9 +89,8 @@ std::string FolderList::list(int i) const {
 }
 
 void FolderList::open_entry(int i) {
-  std::string name = list(i);
-  if (name.empty()) return;
-  set_path(ss(QDir(qs(path_)).absoluteFilePath(qs(name))));
+  if (i < 0 || i >= static_cast<int>(targets_.size())) return;
+  set_path(targets_[static_cast<size_t>(i)]);
 }
 
 DriveList::DriveList(Container& parent) : Control(new QComboBox, parent) {

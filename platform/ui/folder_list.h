@@ -1,11 +1,14 @@
 // Browsing folders (VB DriveListBox and DirListBox). Linux has one root, so
-// the drive list offers "/" and the folder list does the browsing: its
-// entries are ".." and the sub-folders of the current folder; a double click
-// (or set_path) enters one and fires on_change.
+// the drive list offers "/" and the folder list does the browsing. As the
+// folder list it stands for, it shows where it is: the open folder's path
+// from the root down, one entry per folder, each a step further in, then the
+// open folder's sub-folders; a double click (or set_path) enters an entry
+// and fires on_change.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/control.h"
 
@@ -19,7 +22,10 @@ class FolderList : public Control {
   bool set_path(const std::string& path);
   const std::string& path() const { return path_; }
   int list_count() const;
-  std::string list(int i) const;  // ".." or a sub-folder name
+  // The name of entry i: "/" for the root, else the folder's own name.
+  std::string list(int i) const;
+  // The entry of the open folder (the last of its path).
+  int current_index() const { return current_; }
   // Enters entry i as a double click does.
   void open_entry(int i);
   std::function<void()> on_change;
@@ -27,6 +33,8 @@ class FolderList : public Control {
  private:
   void fill();
   std::string path_;
+  std::vector<std::string> targets_;  // the folder each entry leads to
+  int current_ = -1;
 };
 
 class DriveList : public Control {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -50,6 +51,7 @@ struct GridBase::State {
   XqvGrid* xqv = nullptr;
   int mouse_row = -1, mouse_col = -1;
   std::map<std::pair<int, int>, QImage> pictures;
+  bool next_edit_empty = false;  // BackSpace: the editor opens without the text
 
   bool fixed(int r, int c) const { return r < fixed_rows || c < fixed_cols; }
   QTableWidgetItem* item(int r, int c) {
@@ -103,6 +105,12 @@ struct GridBase::State {
     if (fixed(r, c) || readonly_cols.count(c)) return false;
     return !locked(r, c);
   }
+  // A cell that takes free text (a drop-down cell holds one of its list's
+  // entries, never an empty text).
+  bool free_text(int c) const {
+    auto k = col_kind.find(c);
+    return k == col_kind.end() || k->second != XqvGrid::DropDown;
+  }
   void merge() {
     if (merge_rows.empty() && merge_cols.empty()) return;
     table->clearSpans();
@@ -154,10 +162,29 @@ class GridView : public QTableWidget {
       shift_rows(e->key() == Qt::Key_Insert);
       return;
     }
+    if (!editing() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && empty_current(e->key() == Qt::Key_Delete))
+      return;
     QTableWidget::keyPressEvent(e);
   }
 
  private:
+  // Delete empties the selected cell, BackSpace opens its editor without
+  // the text; either way the change reaches the grid's edit event as a
+  // typed value does. False when the cell takes no such edit.
+  bool empty_current(bool clear) {
+    const QModelIndex at = currentIndex();
+    if (!at.isValid() || !s->can_edit(at.row(), at.column()) || !s->free_text(at.column())) return false;
+    if (clear) {
+      s->item(at.row(), at.column())->setText({});
+      return true;
+    }
+    s->next_edit_empty = true;
+    const bool opened = edit(at, EditKeyPressed, nullptr);
+    s->next_edit_empty = false;
+    return opened;
+  }
+
   void shift_rows(bool insert) {
     int r = currentRow();
     if (r < s->fixed_rows) return;
@@ -214,6 +241,11 @@ class ListDelegate : public QStyledItemDelegate {
     auto l = s_->col_list.find(i.column());
     if (l != s_->col_list.end()) box->addItems(l->second);
     return box;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+    QStyledItemDelegate::setEditorData(editor, i);
+    if (!s_->next_edit_empty) return;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->clear();
   }
 
  private:

@@ -1,6 +1,5 @@
 #include "platform/ui/picture_box.h"
 
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +9,7 @@
 #include <cmath>
 
 #include "platform/ui/qt_bridge.h"
+#include "platform/ui/text_layout.h"
 
 namespace qdx::ui {
 
@@ -339,8 +339,7 @@ void PictureBox::print_inline(const std::string& text) {
     QPainter p(&p_->image);
     p.setFont(f);
     p.setPen(to_qcolor(p_->fore));
-    QFontMetricsF fm(f, &p_->image);
-    p.drawText(QPointF(to_pixel_x(current_x), to_pixel_y(current_y) + fm.ascent()), qs(text));
+    draw_text_line(p, qs(text), to_pixel_x(current_x), to_pixel_y(current_y) + line_box(f, &p_->image).ascent);
   }
   current_x += text_width(text);
   refresh();
@@ -354,13 +353,11 @@ void PictureBox::print(const std::string& text) {
 }
 
 double PictureBox::text_width(const std::string& text) const {
-  QFontMetricsF fm(to_qfont(p_->font), &p_->image);
-  return fm.horizontalAdvance(qs(text)) / std::abs(p_->sx());
+  return ui::text_width(qs(text), to_qfont(p_->font), &p_->image) / std::abs(p_->sx());
 }
 
 double PictureBox::text_height(const std::string&) const {
-  QFontMetricsF fm(to_qfont(p_->font), &p_->image);
-  return fm.height() / std::abs(p_->sy());
+  return line_box(to_qfont(p_->font), &p_->image).height / std::abs(p_->sy());
 }
 
 void PictureBox::rotated_text(double x, double y, const std::string& text, double degrees, const Font& font) {
@@ -373,8 +370,7 @@ void PictureBox::rotated_text(double x, double y, const std::string& text, doubl
     p.setPen(to_qcolor(p_->fore));
     p.translate(to_pixel_x(x), to_pixel_y(y));
     p.rotate(-degrees);
-    QFontMetricsF fm(f, &p_->image);
-    p.drawText(QPointF(0, fm.ascent()), qs(text));
+    draw_text_line(p, qs(text), 0, line_box(f, &p_->image).ascent);
   }
   refresh();
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/qt_bridge.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qdx::ui {
 
@@ -51,7 +53,9 @@ QString font_family(const std::string& face) {
 
 QFont to_qfont(const Font& f) {
   QFont q(font_family(f.name));
-  q.setPointSizeF(f.size > 0 ? f.size : 9);
+  // In pixels at 96 per inch, as twips are (15 to the pixel): the text keeps
+  // its size against the controls whatever the display's own setting.
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround((f.size > 0 ? f.size : 9) * 96 / 72))));
   q.setBold(f.bold);
   q.setItalic(f.italic);
   q.setUnderline(f.underline);

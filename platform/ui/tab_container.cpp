@@ -6,9 +6,11 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/ui/qt_bridge.h"
+#include "platform/ui/text_layout.h"
 
 namespace qdx::ui {
 
@@ -63,7 +65,7 @@ struct TabContainer::State {
       s.setWidth(fixed_width);
       // The style sizes a tab for one line; make room for every line.
       const int lines = static_cast<int>(tabText(index).count(QLatin1Char('\n'))) + 1;
-      const int extra = (lines - 1) * fontMetrics().lineSpacing();
+      const int extra = (lines - 1) * static_cast<int>(std::ceil(line_box(font()).height));
       s.setHeight(s.height() + extra);
       return s;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "main/app/dialog_message_sink.h"
@@ -130,6 +132,74 @@ TEST_F(DocumentCommandsTest, SaveAsTakesTheCompanionFilesAlongToTheNewName) {
   form->menu("add_save").click();
   EXPECT_TRUE(folder.exists("三.MJ2"));
   EXPECT_FALSE(folder.exists("三.SBL"));
+}
+
+TEST_F(DocumentCommandsTest, SaveAsWritesTheDocumentUnderTheNameTypedWithItsExtension) {
+  // What the dialog returns as typed (a dialog may or may not add the
+  // extension itself): the files, the title and the recent entry agree.
+  struct Case {
+    const char* typed;
+    const char* written;  // the conditions file
+    const char* title;
+  };
+  const Case cases[] = {
+      {"caisson_H6", "caisson_H6.MJ2", "caisson_H6"},    {"岸壁.MJ2", "岸壁.MJ2", "岸壁"},
+      {"lower.mj2", "lower.MJ2", "lower"},               {"caisson.v2", "caisson.v2.MJ2", "caisson.v2"},
+      {"caisson.v2.MJ2", "caisson.v2.MJ2", "caisson.v2"}, {"H6", "H6.MJ2", "H6"},
+      {"abcd", "abcd.MJ2", "abcd"},                      {"a.MJ2", "a.MJ2", "a"},
+  };
+  for (const Case& c : cases) {
+    load();
+    screens_hold(c.typed);
+    dialogs.files.push_back(folder.file(c.typed));
+    form->menu("add_save").click();
+    ASSERT_EQ(dialogs.save_requests.back().default_suffix, "MJ2");
+    const std::string base = std::string(c.written).substr(0, std::strlen(c.written) - 4);
+    for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
+      EXPECT_TRUE(fs::is_file(folder.file(base + ext))) << c.typed << ext;
+    EXPECT_EQ(program_state().document.base_path, folder.file(base)) << c.typed;
+    EXPECT_EQ(program_state().document.full_path, folder.file(c.written)) << c.typed;
+    EXPECT_EQ(form->caption(), std::string("Molvane Ver.1.0.0 - ") + c.title) << c.typed;
+    EXPECT_EQ(form->menu("mnuRecentFile", 1).caption(), folder.file(c.written)) << c.typed;
+    // Open, from the list, reads what was written.
+    data::design_data().conditions.project_name.clear();
+    form->menu("mnuRecentFile", 1).click();
+    EXPECT_EQ(data::design_data().conditions.project_name, c.typed);
+    EXPECT_EQ(form->caption(), std::string("Molvane Ver.1.0.0 - ") + c.title) << c.typed;
+    EXPECT_EQ(dialogs.messages.size(), 0u) << c.typed << ": " << dialogs.messages.front().text;
+  }
+  // No file of another name appeared (nothing was cut from a name).
+  std::vector<std::string> documents;
+  for (const std::string& n : fs::list_files(folder.path()))
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".MJ2") documents.push_back(n);
+  std::sort(documents.begin(), documents.end());
+  EXPECT_EQ(documents, (std::vector<std::string>{"H6.MJ2", "a.MJ2", "abcd.MJ2", "caisson.v2.MJ2", "caisson_H6.MJ2",
+                                                 "lower.MJ2", "岸壁.MJ2"}));
+}
+
+TEST_F(DocumentCommandsTest, AFileTheCompletedNameWouldReplaceIsAskedAbout) {
+  load();
+  std::string existing = write_document("pier.v2", "old");
+  screens_hold("new");
+  dialogs.files.push_back(folder.file("pier.v2"));
+  form->menu("add_save").click();  // default answer No
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "pier.v2.MJ2 は既に存在します。\n置き換えますか？");
+  EXPECT_EQ(dialogs.messages[0].default_button, 2);
+  EXPECT_EQ(form->caption(), "Molvane Ver.1.0.0 - 無題");
+  auto read = std::make_unique<data::DesignData>();
+  DialogMessageSink sink;
+  data::subInitData(*read);
+  ASSERT_TRUE(data::subReadDataFiles(*read, existing, folder.file("pier.v2"), sink));
+  EXPECT_EQ(read->conditions.project_name, "old");
+
+  dialogs.files.push_back(folder.file("pier.v2"));
+  dialogs.answers.push_back(ui::Answer::Yes);
+  form->menu("add_save").click();
+  data::subInitData(*read);
+  ASSERT_TRUE(data::subReadDataFiles(*read, existing, folder.file("pier.v2"), sink));
+  EXPECT_EQ(read->conditions.project_name, "new");
+  EXPECT_EQ(form->caption(), "Molvane Ver.1.0.0 - pier.v2");
 }
 
 TEST_F(DocumentCommandsTest, CancelInTheSaveAsDialogChangesNothing) {

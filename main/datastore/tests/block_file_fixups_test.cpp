@@ -58,7 +58,32 @@ TEST(DocumentState, NamesFollowThePath) {
   EXPECT_EQ(s.title, "east pier");
   subSetFileName(s, "");
   EXPECT_EQ(s.title, "無題");
-  EXPECT_EQ(s.base_path, "");
+  EXPECT_EQ(s.base_path, "/data/harbour/east pier");  // the paths stay
+  EXPECT_EQ(s.full_path, "/data/harbour/east pier.MJ2");
+}
+
+TEST(DocumentState, OnlyADocumentExtensionIsCutFromThePath) {
+  struct Case {
+    const char* path;
+    const char* base;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"/d/caisson.MJ2", "/d/caisson", "caisson"},         {"/d/caisson.mj2", "/d/caisson", "caisson"},
+      {"/d/old.MJK", "/d/old", "old"},                     {"/d/old.mjk", "/d/old", "old"},
+      {"/d/caisson_H6", "/d/caisson_H6", "caisson_H6"},    {"/d/caisson.v2", "/d/caisson.v2", "caisson.v2"},
+      {"/d/caisson.v2.MJ2", "/d/caisson.v2", "caisson.v2"}, {"/d/H6", "/d/H6", "H6"},
+      {"/d/abcd", "/d/abcd", "abcd"},                      {"/d/a.MJ2", "/d/a", "a"},
+      {"/d/.MJ2", "/d/.MJ2", ".MJ2"},                      {"/d/x.MB2", "/d/x.MB2", "x.MB2"},
+      {"岸壁.MJ2", "岸壁", "岸壁"},
+  };
+  for (const Case& c : cases) {
+    DocumentState s;
+    subSetFileName(s, c.path);
+    EXPECT_EQ(s.base_path, c.base) << c.path;
+    EXPECT_EQ(s.title, c.title) << c.path;
+    EXPECT_EQ(s.full_path, c.path);
+  }
 }
 
 }  // namespace

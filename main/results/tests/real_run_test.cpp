@@ -9,7 +9,11 @@
 #include <map>
 #include <sstream>
 
+#include "main/app/dialog_message_sink.h"
+#include "main/app/tests/caisson_document.h"
+#include "main/datastore/data_set_files.h"
 #include "main/results/tests/result_window_fixture.h"
+#include "platform/fs/names.h"
 
 namespace qdx::results {
 namespace {
@@ -89,6 +93,76 @@ TEST_F(ResultWindowTest, TheExampleRunShowsTheHandCheckedValues) {
   form->menu("kekka").click();
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(dialogs.messages.size(), messages);
+}
+
+// The caisson document of the main window's tests with limit-state waves
+// so high that the limit-state pass meets a negative bottom reaction, while
+// the design wave leaves every reaction positive.
+void limit_state_document(data::DesignData& d) {
+  app::make_caisson_document(d);
+  auto& c = d.conditions;
+  for (int r = 0; r < 4; ++r) {
+    c.ls_tide_level[r] = 1.5;
+    c.ls_wave_h13[r] = 12;
+    c.ls_wave_hmax[r] = 21.6;
+    c.ls_wave_period[r] = 14;
+    c.ls_ground_h[r] = -12;
+    c.ls_ground_hb[r] = -13;
+  }
+  c.ls_ground_h_prime = -8;
+  c.ls_ground_d = -7;
+}
+
+TEST_F(ResultWindowTest, ALimitStatePassEndingWithItsErrorBoxStillShowsTheDesignResults) {
+  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
+  for (const auto& e : sfs::directory_iterator(kSource / "data"))
+    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
+      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  qdx::testing::TempFolder docs;
+  auto doc = std::make_unique<data::DesignData>();
+  limit_state_document(*doc);
+  app::DialogMessageSink sink;
+  ASSERT_TRUE(data::subWriteDataFiles(*doc, docs.file("限界"), 0, folder.path(), sink));
+  form->subFileOpen(docs.file("限界.MJ2"), true);
+  form->engine_timeout_ms = 120 * 1000;
+  int shown = 0;
+  std::string first_pressure;
+  dialogs.on_modal = [&](ui::Form& f) {
+    auto& w = dynamic_cast<ResultWindow&>(f);
+    ++shown;
+    if (shown == 1) first_pressure = w.Grd3(0).text(2, 1);
+    EXPECT_EQ(w.Grd3(0).text(2, 1), first_pressure);  // the design pass's toe pressure
+  };
+  auto run = [&] {
+    dialogs.messages.clear();
+    for (int i = 0; i < 4; ++i) dialogs.answers.push_back(ui::Answer::Yes);
+    form->menu("sakusei").click();
+    dialogs.answers.clear();
+  };
+
+  // Without the limit-state pass, then with it.
+  run();
+  ASSERT_EQ(shown, 1);
+  const std::string design_results = folder.read("QBTRES.DAT");
+  data::design_data().conditions.limit_state_forces = 1;
+  run();
+
+  // The design pass ends normally, the limit-state pass with its box; the
+  // run ends with status 0 and the results of the design pass are shown.
+  std::vector<std::string> closing;
+  for (const auto& m : dialogs.messages)
+    if (m.title == "END" || m.title == "error") closing.push_back(m.title + ": " + m.text);
+  EXPECT_EQ(closing, (std::vector<std::string>{
+                         "END: 正常終了しました。",
+                         "error: 《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \n"
+                         "データを確認して下さい。"}));
+  EXPECT_EQ(folder.read("mode.flg"), "0\r\n");
+  bool genkai = false;  // the limit-state pass wrote its report
+  for (const std::string& n : fs::list_files(folder.path())) genkai = genkai || fs::wildcard_match("*GENKAI.PDT", n);
+  EXPECT_TRUE(genkai);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(folder.read("QBTRES.DAT"), design_results);
+  EXPECT_TRUE(form->enabled());
 }
 
 }  // namespace

@@ -390,14 +390,14 @@ TEST_F(BlockEditingTest, TheCrownTakesTheLevelOfTheNearestVertex) {
   EXPECT_EQ(doc().conditions.wave_top_level, 3.5);
 }
 
-TEST_F(BlockEditingTest, PopupItemsNeedABlockAndTheCrownItemATypedCrown) {
+TEST_F(BlockEditingTest, PopupItemsNeedABlockWhateverTheCrownMode) {
   struct Case {
     bool block;
     int input;
     bool edit_items;
     bool crown_item;
   };
-  const Case cases[] = {{false, 1, false, false}, {true, 0, true, false}, {true, 1, true, true}};
+  const Case cases[] = {{false, 1, false, false}, {false, 0, false, false}, {true, 0, true, true}, {true, 1, true, true}};
   const char* edit_items[] = {"PopEditBlkEdt", "PopEditBlkMov", "PopEditBlkCpy", "PopEditBlkDel", "PopEditBlkNps"};
   const char* always[] = {"PopEditBlkAdd", "PopEditBlkAddNin", "PopEditBlkAddShbKt", "PopEditBlkKaku",
                           "PopEditBlkShuku", "PopEditBlkZen", "PopEditBlkClr"};
@@ -412,6 +412,23 @@ TEST_F(BlockEditingTest, PopupItemsNeedABlockAndTheCrownItemATypedCrown) {
     EXPECT_EQ(pop.find("PopEditBlkTnb")->enabled(), c.crown_item) << c.block << c.input;
     for (const char* name : always) EXPECT_TRUE(pop.find(name)->enabled()) << name;
   }
+}
+
+TEST_F(BlockEditingTest, TheCrownPickedFromThePopupGoesBackToTheCrestWhileItFollowsTheWall) {
+  load_screen();
+  rectangle(0, 0, -6, 4, 9.5);  // corners at -6 and 3.5
+  doc().conditions.wave_top_input = 0;
+  show_screen();
+  EXPECT_FALSE(form->opt_mgm12(kCrown).enabled());  // the option button needs a typed crown
+  right();
+  ui::MenuItem& item = *form->PopEditBlk->find("PopEditBlkTnb");
+  ASSERT_TRUE(item.enabled());
+  item.click();
+  EXPECT_TRUE(form->opt_mgm12(kCrown).value());
+  left(1, -5);  // the lower vertex, at -6
+  EXPECT_EQ(doc().conditions.wave_top_level, 3.5);
+  EXPECT_EQ(crown_shown, 1);
+  EXPECT_EQ(form->ed_mode, 0);
 }
 
 TEST_F(BlockEditingTest, PopupItemsInMenuOrderWithTheirCaptions) {

@@ -73,16 +73,12 @@ TEST(TsunamiCells, FormulaTextsBecomeCodesByDirection) {
   struct Case {
     const char* text;
     int push, pull;
-    bool push_listed, pull_listed;
   };
-  for (const Case& k : {Case{"谷本式", 0, 4, true, false}, Case{"修正谷本式", 1, 4, true, false},
-                        Case{"静水圧差式", 2, 2, true, true}, Case{"水工研提案式", 3, 3, true, true},
-                        Case{"静水圧差式(非越流時)", 4, 4, true, true}, Case{"", 4, 4, false, false},
-                        Case{"谷本", 4, 4, false, false}}) {
+  for (const Case& k : {Case{"谷本式", 0, 4}, Case{"修正谷本式", 1, 4}, Case{"静水圧差式", 2, 2},
+                        Case{"水工研提案式", 3, 3}, Case{"静水圧差式(非越流時)", 4, 4}, Case{"", 4, 4},
+                        Case{"谷本", 4, 4}}) {
     EXPECT_EQ(tsunami_formula_code(TsunamiDirection::Push, k.text), k.push) << k.text;
     EXPECT_EQ(tsunami_formula_code(TsunamiDirection::Pull, k.text), k.pull) << k.text;
-    EXPECT_EQ(tsunami_formula_listed(TsunamiDirection::Push, k.text), k.push_listed) << k.text;
-    EXPECT_EQ(tsunami_formula_listed(TsunamiDirection::Pull, k.text), k.pull_listed) << k.text;
   }
 }
 
@@ -118,13 +114,6 @@ TEST(TsunamiCells, ATideLevelIsUsedWhenAnyOfItsSixCasesIsStudied) {
   EXPECT_EQ(c.tide_used[2], 1);
   EXPECT_EQ(c.tide_used[3], 2);
   EXPECT_EQ(c.case_switches[1][2][1], 1);  // LoadCase 1·6 + 5
-}
-
-TEST(TsunamiCells, TheNoticeNamesTheRepairedRows) {
-  data::ConditionsData c;
-  EXPECT_EQ(unlisted_formula_notice(c, {0, 3}, {1}),
-            "次の潮位の津波式は選択できる式ではないため、「静水圧差式(非越流時)」に変更しました。\r\n"
-            "押し波時：H.W.L.、潮位4\r\n引き波時：L.W.L.");
 }
 
 }  // namespace

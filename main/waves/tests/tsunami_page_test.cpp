@@ -184,9 +184,8 @@ TEST_F(TsunamiPageTest, ClearingTheLastCaseMarksTheTideLevelNotUsed) {
   EXPECT_EQ(cond().case_switches[0][2][0], 1);
 }
 
-TEST_F(TsunamiPageTest, FormulasNoListOffersAreShownAsTheyCanBeAndRepairedOnce) {
+TEST_F(TsunamiPageTest, FormulasNoListOffersAreShownAsTheyCanBeAndCollectedAsFourSilently) {
   TsunamiPage& p = load_page();
-  cond().tide_name[3] = "";
   cond().tsunami_push_formula[0] = 5;
   cond().tsunami_push_formula[3] = -3;
   cond().tsunami_pull_formula[1] = 1;
@@ -201,17 +200,12 @@ TEST_F(TsunamiPageTest, FormulasNoListOffersAreShownAsTheyCanBeAndRepairedOnce) 
   EXPECT_EQ(cond().tsunami_push_formula[3], 4);
   EXPECT_EQ(cond().tsunami_pull_formula[1], 4);
   EXPECT_EQ(cond().tsunami_pull_formula[2], 4);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].title, "津波諸元");
-  EXPECT_EQ(dialogs.messages[0].text,
-            "次の潮位の津波式は選択できる式ではないため、「静水圧差式(非越流時)」に変更しました。\r\n"
-            "押し波時：H.W.L.、潮位4\r\n引き波時：L.W.L.、H.H.W.L.");
+  EXPECT_TRUE(dialogs.messages.empty());
+  // The grids keep what they showed until the next show, which shows code 4.
+  EXPECT_EQ(p.AGrid_TsunamiB.text(2, 2), "修正谷本式");
+  show();
   EXPECT_EQ(p.AGrid_Tsunami.text(1, 2), "静水圧差式(非越流時)");
   EXPECT_EQ(p.AGrid_TsunamiB.text(2, 2), "静水圧差式(非越流時)");
-  EXPECT_EQ(p.FlxGridWtl.text(1, 0), "----");
-  // The grids now hold listed names: the next collect says nothing.
-  app::screen_services().subGetNami();
-  EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(TsunamiPageTest, ATabOrLineBreakInATideNameShiftsNoCell) {

@@ -13,6 +13,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/folder_list.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/tab_container.h"
@@ -277,12 +278,13 @@ TEST(TabContainer, TabsPerRowShareTheRowAndWrapTheirCaptions) {
   EXPECT_EQ(joined.remove(QLatin1Char('\n')).toStdString(), caption);
   const QFontMetrics fm(bar->font());
   for (const QString& line : shown.split(QLatin1Char('\n'))) EXPECT_LE(fm.horizontalAdvance(line), width / 7);
-  EXPECT_GE(bar->tabRect(6).height(), shown.count(QLatin1Char('\n')) * fm.lineSpacing() + fm.height());
+  // Room for every line in the line boxes the text is drawn in.
+  EXPECT_GE(bar->tabRect(6).height(), (shown.count(QLatin1Char('\n')) + 1) * line_box(bar->font()).height);
   EXPECT_GT(tab.tab_height(), one_line);  // the row grew for the lines
   EXPECT_EQ(bar->tabText(0), "堤");  // a caption that fits keeps one line
 }
 
-TEST(FolderList, BrowsesSubFoldersAndRefusesMissingOnes) {
+TEST(FolderList, ShowsThePathFromTheRootDownAndBrowsesItsFolders) {
   qdx::testing::TempFolder dir;
   std::filesystem::create_directories(dir.file("形状/B"));
   std::filesystem::create_directories(dir.file("A"));
@@ -292,15 +294,28 @@ TEST(FolderList, BrowsesSubFoldersAndRefusesMissingOnes) {
   std::vector<std::string> changes;
   list.on_change = [&] { changes.push_back(list.path()); };
   ASSERT_TRUE(list.set_path(dir.path()));
-  EXPECT_EQ(list.list(0), "..");
-  EXPECT_EQ(list.list_count(), 3);  // "..", "A", "形状"
-  list.open_entry(2);
+  // "/", then every folder of the path, then "A" and "形状".
+  std::vector<std::string> path_entries{"/"};
+  for (const auto& part : std::filesystem::path(dir.path()).relative_path()) path_entries.push_back(part.string());
+  const int open = static_cast<int>(path_entries.size()) - 1;
+  ASSERT_EQ(list.list_count(), open + 3);
+  for (int i = 0; i <= open; ++i) EXPECT_EQ(list.list(i), path_entries[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(list.current_index(), open);
+  EXPECT_EQ(list.list(open + 1), "A");
+  EXPECT_EQ(list.list(open + 2), "形状");
+  list.open_entry(open + 2);
   EXPECT_EQ(list.path(), dir.file("形状"));
-  list.open_entry(0);
+  EXPECT_EQ(list.current_index(), open + 1);
+  EXPECT_EQ(list.list(open + 2), "B");
+  list.open_entry(open);  // the folder above, from its entry in the path
   EXPECT_EQ(list.path(), dir.path());
+  list.open_entry(0);
+  EXPECT_EQ(list.path(), "/");
+  EXPECT_EQ(list.current_index(), 0);
+  ASSERT_TRUE(list.set_path(dir.path()));
   EXPECT_FALSE(list.set_path(dir.file("gone")));
   EXPECT_EQ(list.path(), dir.path());
-  EXPECT_EQ(changes.size(), 3u);
+  EXPECT_EQ(changes.size(), 5u);
 }
 
 TEST(Clipboard, TextRoundTrip) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <utility>
 #include <vector>
 
@@ -63,6 +67,68 @@ TEST(XqvGrid, FixedLockedAndReadOnlyCellsRefuseEdits) {
   g.grid.set_col_editable(1, false);
   EXPECT_FALSE(g.grid.edit_cell(3, 1, "1"));
   EXPECT_EQ(changed, 2);
+}
+
+// Delete and BackSpace on the selected cell, pressed as a person does.
+void press(XqvGrid& grid, int key) {
+  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(grid.widget(), &e);
+}
+QLineEdit* open_editor(XqvGrid& grid) { return grid.widget()->findChild<QLineEdit*>(); }
+
+TEST(XqvGrid, DeleteEmptiesTheSelectedCellThroughTheEditEvent) {
+  struct Case {
+    int row, col;
+    bool emptied;
+  };
+  // An editable cell; the header, the title column, a drop-down cell, a
+  // cell locked by its key column and a read-only column keep their text.
+  const Case cases[] = {{3, 1, true}, {0, 1, false}, {3, 0, false}, {3, 3, false}, {2, 2, false}, {4, 1, false}};
+  for (const Case& c : cases) {
+    WaveGrid g;
+    g.grid.set_row_text(2, "L.W.L.\t3.5\t8.0\tしない");
+    g.grid.set_row_text(3, "H.W.L.\t5.2\t10.0\tする");
+    g.grid.set_row_text(4, "x\t1.5\t6.0\tする");
+    g.grid.add_lock(1, 0, "x");
+    const std::string before = g.grid.text(c.row, c.col);
+    std::vector<std::string> seen;
+    g.grid.on_cell_changed = [&] { seen.push_back(g.grid.text(c.row, c.col)); };
+    g.grid.select(c.row, c.col);
+    press(g.grid, Qt::Key_Delete);
+    EXPECT_EQ(g.grid.text(c.row, c.col), c.emptied ? "" : before) << c.row << "," << c.col;
+    EXPECT_EQ(seen, c.emptied ? std::vector<std::string>{""} : std::vector<std::string>{}) << c.row << "," << c.col;
+  }
+}
+
+TEST(XqvGrid, BackSpaceStartsAnEditWithAnEmptyText) {
+  WaveGrid g;
+  g.grid.set_row_text(3, "H.W.L.\t5.2\t10.0\tする");
+  std::vector<std::string> seen;
+  g.grid.on_cell_changed = [&] { seen.push_back(g.grid.text(3, 1)); };
+  g.grid.select(3, 1);
+  press(g.grid, Qt::Key_Backspace);
+  QLineEdit* editor = open_editor(g.grid);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "");
+  EXPECT_TRUE(seen.empty());  // nothing changed until the edit ends
+  editor->setText("6.25");
+  g.grid.end_edit();
+  EXPECT_EQ(g.grid.text(3, 1), "6.25");
+  EXPECT_EQ(seen, std::vector<std::string>{"6.25"});
+
+  // Ended as typed with nothing: the cell is empty, through the same event.
+  g.grid.select(3, 2);
+  press(g.grid, Qt::Key_Backspace);
+  ASSERT_NE(open_editor(g.grid), nullptr);
+  g.grid.on_cell_changed = [&] { seen.push_back("col 2: " + g.grid.text(3, 2)); };
+  g.grid.end_edit();
+  EXPECT_EQ(g.grid.text(3, 2), "");
+  EXPECT_EQ(seen.back(), "col 2: ");
+
+  // Not in a cell that takes no typed text.
+  g.grid.select(0, 1);
+  press(g.grid, Qt::Key_Backspace);
+  EXPECT_EQ(g.grid.text(0, 1), "波高");
 }
 
 TEST(XqvGrid, CodeSettingATextRaisesNoCellEvent) {

@@ -1,0 +1,67 @@
+#include "data/forms/tests/form_usage.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text/cp932.h"
+#include "viewer/reader/form_template.h"
+#include "viewer/reader/report_document.h"
+
+namespace qdx::forms::testing {
+
+namespace fs = std::filesystem;
+
+std::string form_key(const std::string& utf8_name) {
+  std::string k = utf8_name;
+  for (char& c : k)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return k;
+}
+
+void FormUsage::add_document(const std::string& label, const std::string& bytes) {
+  view::ReportDocument doc;
+  std::string error;
+  if (!view::parse_report_document(bytes, doc, error)) {
+    unreadable_.push_back(label + ": " + error);
+    return;
+  }
+  for (const view::DocumentItem& item : doc.items) {
+    if (item.kind != view::ItemKind::Form && item.kind != view::ItemKind::HeaderForm) continue;
+    FormUse& use = forms_[form_key(text::from_cp932(item.text))];
+    if (use.first_seen.empty()) use.first_seen = label;
+    for (const view::FieldLine& f : item.fields) use.fields.insert(f.number);
+  }
+}
+
+bool run_written(const std::string& name) { return view::is_check_list_form(name); }
+
+std::vector<FormTemplate> installed_templates(const std::string& folder) {
+  std::vector<FormTemplate> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string file = e.path().filename().string();
+    if (!e.is_regular_file() || file.size() < 4 || form_key(file.substr(file.size() - 4)) != ".PFM") continue;
+    FormTemplate t;
+    t.name = form_key(file);
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    view::FormTemplate parsed;
+    std::string error;
+    if (!view::parse_form_template(bytes, false, parsed, error)) {
+      t.error = error;
+    } else if (form_key(text::from_cp932(parsed.name)) != t.name) {
+      t.error = "line 1 names " + text::from_cp932(parsed.name);
+    } else if (!parsed.damage.empty()) {
+      const view::Damage& d = parsed.damage.items.front();
+      t.error = "line " + std::to_string(d.line) + ": " + d.message;
+    }
+    for (const auto& line : parsed.lines)
+      for (const view::TemplatePiece& p : line)
+        if (p.slot) t.fields.insert(p.field);
+    out.push_back(t);
+  }
+  std::sort(out.begin(), out.end(), [](const FormTemplate& a, const FormTemplate& b) { return a.name < b.name; });
+  return out;
+}
+
+}  // namespace qdx::forms::testing

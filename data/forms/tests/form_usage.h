@@ -1,0 +1,51 @@
+// The forms that report documents name and the fields they fill, gathered
+// over many documents, and the installed templates they are checked
+// against.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qdx::forms::testing {
+
+struct FormUse {
+  std::set<int> fields;    // every field number some document filled
+  std::string first_seen;  // the document that named the form first
+};
+
+class FormUsage {
+ public:
+  // Every form line of the document (also the repeated header forms) with
+  // the field lines after it. `label` names the document in messages.
+  void add_document(const std::string& label, const std::string& cp932_bytes);
+  // The forms by name (UTF-8, ASCII letters in capitals).
+  const std::map<std::string, FormUse>& forms() const { return forms_; }
+  // Documents that could not be read as report documents, with the reason.
+  const std::vector<std::string>& unreadable() const { return unreadable_; }
+
+ private:
+  std::map<std::string, FormUse> forms_;
+  std::vector<std::string> unreadable_;
+};
+
+// A template of the forms folder: its file name as a key of
+// FormUsage::forms() and the field numbers of its slots, read as the
+// viewer reads it.
+struct FormTemplate {
+  std::string name;
+  std::set<int> fields;
+  std::string error;  // the template could not be read
+};
+
+std::vector<FormTemplate> installed_templates(const std::string& forms_folder);
+
+// The engine's check-list forms ("CHKLST<digits>.PFM"), which the run writes
+// itself beside its reports.
+bool run_written(const std::string& name);
+
+// A form name as a key: UTF-8, ASCII letters in capitals.
+std::string form_key(const std::string& utf8_name);
+
+}  // namespace qdx::forms::testing
