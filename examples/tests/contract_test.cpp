@@ -109,18 +109,23 @@ void compare(const Exchange& x, const std::vector<TextRow>& rows) {
   }
 }
 
-class ExchangeContract : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(ExchangeContract, EngineReadsEveryItemTheDataStoreWrites) {
-  Exchange x(GetParam(), true);
-  ASSERT_EQ(x.status, 0) << x.engine_messages;
-  EXPECT_EQ(x.engine_messages, "");
+// Every row and text of every exchange file, each in its place.
+void compare_every_item(const Exchange& x) {
   compare(x, condition_rows());
   compare(x, condition_texts());
   compare(x, check_point_rows());
   compare(x, intensity_rows());
   compare(x, block_rows());
   compare(x, block_texts());
+}
+
+class ExchangeContract : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExchangeContract, EngineReadsEveryItemTheDataStoreWrites) {
+  Exchange x(GetParam(), true);
+  ASSERT_EQ(x.status, 0) << x.engine_messages;
+  EXPECT_EQ(x.engine_messages, "");
+  compare_every_item(x);
 }
 
 // A block of a type the engine does not know (5, left by a hand-edited file;
@@ -183,12 +188,7 @@ TEST(ExchangeContractLongestNames, EveryNameKeepsItsStartAndEveryLineItsPlace) {
   EXPECT_EQ(x.engine_messages, "");
   // The project name, four tide names and four titles come first.
   EXPECT_EQ(x.run->design.load_case_names[1][0].substr(0, 3), "10:");
-  compare(x, condition_rows());
-  compare(x, condition_texts());
-  compare(x, check_point_rows());
-  compare(x, intensity_rows());
-  compare(x, block_rows());
-  compare(x, block_texts());
+  compare_every_item(x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, ExchangeContract,

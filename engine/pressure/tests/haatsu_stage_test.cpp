@@ -228,11 +228,9 @@ TEST(HaatsuStage, RockFoundedWallHasNoTanimotoUplift) {
   EXPECT_EQ(u.piece_count, 0);
 }
 
-TEST(HaatsuStage, ZeroAmplitudeEndsTheRunWithItsMessage) {
-  Stage s = tanimoto_push();
-  s.d.tsunami.slot[0][0].tsunami_amplitude = 0.0;
-  s.d.tide_name[0] = "H.W.L.";
-  std::vector<std::string> shown;
+// Runs the stage and collects the message boxes it shows ("title|text");
+// the status its end of run carried, 99 when it ran through.
+int run_showing_messages(Stage& s, std::vector<std::string>& shown) {
   set_message_sink([&](const std::string& kind, const std::string& title, const std::string& text) {
     if (kind == "MSG") shown.push_back(title + "|" + text);
   });
@@ -243,6 +241,15 @@ TEST(HaatsuStage, ZeroAmplitudeEndsTheRunWithItsMessage) {
     status = e.status;
   }
   set_message_sink({});
+  return status;
+}
+
+TEST(HaatsuStage, ZeroAmplitudeEndsTheRunWithItsMessage) {
+  Stage s = tanimoto_push();
+  s.d.tsunami.slot[0][0].tsunami_amplitude = 0.0;
+  s.d.tide_name[0] = "H.W.L.";
+  std::vector<std::string> shown;
+  int status = run_showing_messages(s, shown);
   EXPECT_EQ(status, -1);
   ASSERT_EQ(shown.size(), 1u);
   // The message names the case it stopped at.
@@ -258,16 +265,7 @@ TEST(HaatsuStage, ATermThatIsNotFiniteEndsTheRunNamingIt) {
   s.d.common.ground_level_d = -1e308;
   s.d.tide_name[0] = "H.W.L.";
   std::vector<std::string> shown;
-  set_message_sink([&](const std::string& kind, const std::string& title, const std::string& text) {
-    if (kind == "MSG") shown.push_back(title + "|" + text);
-  });
-  int status = 99;
-  try {
-    calc_haatsu(*s.run, *s.out);
-  } catch (const EndOfRun& e) {
-    status = e.status;
-  }
-  set_message_sink({});
+  int status = run_showing_messages(s, shown);
   EXPECT_EQ(status, -1);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], std::string("error|") + pressure_fault_message(PressureFaultKind::NotFinite) +

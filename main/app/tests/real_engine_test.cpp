@@ -6,6 +6,7 @@
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/caisson_document.h"
+#include "main/app/tests/engine_folder.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/data_set_files.h"
 #include "platform/fs/names.h"
@@ -23,10 +24,7 @@ TEST(RealEngine, OpenAndRunTheDocument) {
   ui::ScriptedDialogs dialogs;
   ui::SettingsStore settings{config.path()};
   // The program folder: the engine and the installed data beside it.
-  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
-  for (const auto& e : sfs::directory_iterator(sfs::path(QDX_SOURCE_DIR) / "data"))
-    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
-      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  app::testing::install_engine(folder);
 
   auto doc = std::make_unique<data::DesignData>();
   make_caisson_document(*doc);

@@ -11,6 +11,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/caisson_document.h"
+#include "main/app/tests/engine_folder.h"
 #include "main/datastore/data_set_files.h"
 #include "main/results/tests/result_window_fixture.h"
 #include "platform/fs/names.h"
@@ -52,10 +53,7 @@ void expect_agrees(const std::string& shown, double hand, const std::string& wha
 }
 
 TEST_F(ResultWindowTest, TheExampleRunShowsTheHandCheckedValues) {
-  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
-  for (const auto& e : sfs::directory_iterator(kSource / "data"))
-    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
-      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  app::testing::install_engine(folder);
   qdx::testing::TempFolder docs;
   for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
     sfs::copy_file(kSource / ("examples/caisson_breakwater" + std::string(ext)),
@@ -114,10 +112,7 @@ void limit_state_document(data::DesignData& d) {
 }
 
 TEST_F(ResultWindowTest, ALimitStatePassEndingWithItsErrorBoxStillShowsTheDesignResults) {
-  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
-  for (const auto& e : sfs::directory_iterator(kSource / "data"))
-    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
-      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  app::testing::install_engine(folder);
   qdx::testing::TempFolder docs;
   auto doc = std::make_unique<data::DesignData>();
   limit_state_document(*doc);

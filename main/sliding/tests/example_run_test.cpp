@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/engine_folder.h"
 #include "main/sliding/frm_suberi.h"
 #include "main/sliding/install.h"
 #include "main/summary/summary_load.h"
@@ -29,10 +30,7 @@ struct Quiet : data::MessageSink {
 };
 
 TEST_F(SlidingExampleRunTest, TheStudyAfterARunOfTheExample) {
-  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
-  for (const auto& e : sfs::directory_iterator(kSource / "data"))
-    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
-      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  app::testing::install_engine(folder);
   qdx::testing::TempFolder docs;
   for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
     sfs::copy_file(kSource / ("examples/caisson_breakwater" + std::string(ext)),

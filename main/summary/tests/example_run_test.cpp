@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/engine_folder.h"
 #include "main/summary/figures_dialog.h"
 #include "main/summary/install.h"
 #include "main/summary/settle_window.h"
@@ -21,10 +22,7 @@ class SummaryExampleRunTest : public app::testing::AppTest {};
 TEST_F(SummaryExampleRunTest, TheMenuOpensTheRunsSummaryAndFinishWritesItsFiles) {
   const sfs::path source = sfs::path(QDX_SOURCE_DIR);
   load([](app::Form1& f) { install(f); });
-  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
-  for (const auto& e : sfs::directory_iterator(source / "data"))
-    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
-      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  app::testing::install_engine(folder);
   qdx::testing::TempFolder docs;
   for (const char* ext : {".MJ2", ".MB2", ".MK2", ".MH2", ".MV2"})
     sfs::copy_file(source / ("examples/caisson_breakwater" + std::string(ext)),

@@ -8,6 +8,7 @@
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/caisson_document.h"
+#include "main/app/tests/engine_folder.h"
 #include "main/datastore/data_set_files.h"
 #include "main/trial/frm_tu_wtl_res.h"
 #include "main/trial/frm_tu_wtl_res_rank.h"
@@ -26,10 +27,7 @@ TEST(RealTrial, ATrialOfADocumentWithAHistoryShowsItsResultsAndWritesTheReport) 
   app::screen_services() = app::ScreenServices{};
   ui::ScriptedDialogs dialogs;
   ui::SettingsStore settings{config.path()};
-  sfs::copy_file(sfs::path(QDX_PROGRAM_DIR) / "qdxcal", folder.file("qdxcal"));
-  for (const auto& e : sfs::directory_iterator(sfs::path(QDX_SOURCE_DIR) / "data"))
-    if (e.is_regular_file() && e.path().filename() != "CMakeLists.txt")
-      sfs::copy_file(e.path(), folder.file(e.path().filename().string()), sfs::copy_options::overwrite_existing);
+  app::testing::install_engine(folder);
 
   auto doc = std::make_unique<data::DesignData>();
   app::make_caisson_document(*doc);
