@@ -3,12 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdx::fs {
 
 // ASCII letters compared without case; other bytes exactly.
-bool same_name(const std::string& a, const std::string& b);
+bool same_name(std::string_view a, std::string_view b);
 
 // Windows wildcard match ("*" any run, "?" one character), without case.
 bool wildcard_match(const std::string& pattern, const std::string& name);

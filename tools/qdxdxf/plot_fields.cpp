@@ -1,7 +1,7 @@
 #include "tools/qdxdxf/plot_fields.h"
 
 #include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -67,29 +67,13 @@ bool is_plain_cp932(std::string_view bytes) {
 }
 
 bool parse_real(std::string_view s, double& value) {
-  size_t i = 0;
-  if (i < s.size() && s[i] == '-') ++i;
-  const size_t whole = digits_at(s, i);
-  i += whole;
-  size_t fraction = 0;
-  if (i < s.size() && s[i] == '.') {
-    fraction = digits_at(s, i + 1);
-    i += 1 + fraction;
-  }
-  if (whole + fraction == 0) return false;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-    size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    const size_t exponent = digits_at(s, j);
-    if (exponent == 0) return false;
-    i = j + exponent;
-  }
-  if (i != s.size()) return false;
-  // from_chars reads "5." and ".5" as the C library does, in every locale.
-  double v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
-  value = v;
+  // The project's reader of reals, without the blanks around a field and the
+  // "+" in front that it also takes.
+  if (s.empty() || s.front() == '+' || s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t')
+    return false;
+  const std::optional<double> v = text::parse_real(s);
+  if (!v) return false;
+  value = *v;
   return true;
 }
 

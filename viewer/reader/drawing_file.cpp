@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/fs/names.h"
 #include "viewer/reader/whole_numbers.h"
 
 namespace qdx::view {
@@ -218,7 +219,7 @@ DrawingFile parse_drawing_file(std::string_view bytes) {
 
 const Drawing* find_drawing(const DrawingFile& file, std::string_view name) {
   for (const Drawing& d : file.drawings)
-    if (equal_nocase(d.name, name)) return &d;
+    if (fs::same_name(d.name, name)) return &d;
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/fs/names.h"
 #include "viewer/reader/whole_numbers.h"
 
 namespace qdx::view {
@@ -123,7 +124,7 @@ class DocumentParser {
     item.number = layout;
     item.text = std::string(words[0]);
     for (std::size_t w = 1; w < words.size(); ++w) {
-      if (equal_nocase(words[w], "/F")) {
+      if (fs::same_name(words[w], "/F")) {
         item.final_form = true;
       } else if (item.drawing.empty() && ends_with_nocase(words[w], ".PZK")) {
         item.drawing = std::string(words[w]);
@@ -194,7 +195,7 @@ bool is_check_list_form(std::string_view name) {
   constexpr std::string_view head = "CHKLST";
   constexpr std::string_view tail = ".PFM";
   if (name.size() <= head.size() + tail.size()) return false;
-  if (!equal_nocase(name.substr(0, head.size()), head) || !ends_with_nocase(name, tail)) return false;
+  if (!fs::same_name(name.substr(0, head.size()), head) || !ends_with_nocase(name, tail)) return false;
   for (char c : name.substr(head.size(), name.size() - head.size() - tail.size()))
     if (!is_digit(c)) return false;
   return true;

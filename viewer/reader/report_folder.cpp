@@ -73,7 +73,7 @@ class DocumentResources : public ResourceFinder {
     std::string stem = file_name_of(document_path);
     if (ends_with_nocase(stem, ".PDT")) stem.resize(stem.size() - 4);
     for (const std::string& n : folders.files_of(own)) {
-      if (ends_with_nocase(n, ".PZA") && n.size() >= stem.size() && equal_nocase(std::string_view(n).substr(0, stem.size()), stem))
+      if (ends_with_nocase(n, ".PZA") && n.size() >= stem.size() && fs::same_name(std::string_view(n).substr(0, stem.size()), stem))
         own_bundles_.push_back(fs::join(own, n));
     }
     std::sort(own_bundles_.begin(), own_bundles_.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
@@ -133,7 +133,7 @@ class DocumentResources : public ResourceFinder {
   std::string find_in(const std::string& folder, std::string_view name) {
     const std::string as_utf8 = utf8(name);
     for (const std::string& n : folders_.files_of(folder))
-      if (equal_nocase(n, as_utf8) || equal_nocase(n, name)) return fs::join(folder, n);
+      if (fs::same_name(n, as_utf8) || fs::same_name(n, name)) return fs::join(folder, n);
     return {};
   }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "platform/fs/names.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::view {
@@ -44,25 +45,8 @@ bool has_control_byte(std::string_view bytes) {
   return false;
 }
 
-std::string_view trim_blanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-namespace {
-char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
-
-bool equal_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
-  return true;
-}
-
 bool ends_with_nocase(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && equal_nocase(s.substr(s.size() - suffix.size()), suffix);
+  return s.size() >= suffix.size() && fs::same_name(s.substr(s.size() - suffix.size()), suffix);
 }
 
 bool read_file(const std::string& path, std::string& bytes, std::string& error, std::size_t limit) {

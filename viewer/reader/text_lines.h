@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/number_text.h"
+
 namespace qdx::view {
 
 // Something wrong inside a file that is shown as a mark on the page and as a
@@ -41,11 +43,10 @@ TextLines split_lines(std::string_view bytes);
 bool has_control_byte(std::string_view bytes);
 
 // Leading and trailing blanks (space and tab) removed.
-std::string_view trim_blanks(std::string_view s);
+using text::trim_blanks;
 
-// ASCII letters compared without case.
+// The end of a name compared as names are, ASCII letters without case.
 bool ends_with_nocase(std::string_view s, std::string_view suffix);
-bool equal_nocase(std::string_view a, std::string_view b);
 
 // The largest file the viewer reads (report documents, bundles, templates).
 constexpr std::size_t kMaxFileBytes = 16u << 20;
