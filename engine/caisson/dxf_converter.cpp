@@ -10,6 +10,9 @@ namespace qdx::engine {
 Conversion run_converter(const std::string& program, const std::vector<std::string>& args,
                          const std::string& folder, int timeout_ms) {
   process::ChildProcess child;
+  // Whatever the converter starts ends with it at the time-out, so that
+  // nothing keeps running with the engine's standard output and error.
+  child.own_process_group(true);
   if (!child.start(program, args, folder)) return Conversion::Failed;
   child.wait(timeout_ms);
   return child.succeeded() ? Conversion::Done : Conversion::Failed;

@@ -24,7 +24,7 @@ class DxfConverter {
 };
 
 // The longest wait for one block's conversion; a converter still running
-// then is ended and counted as failed.
+// then is ended, with every program it started, and counted as failed.
 constexpr int kConverterTimeoutMs = 60000;
 
 constexpr const char* kConverterName = "Vectrel.exe";

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/fs/write_fault.h"
 
@@ -19,12 +21,43 @@ namespace {
 bool may_replace(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
-  if (!S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  if ((st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0) return true;
+  errno = EACCES;
+  return false;
+}
+
+// Removes a file without touching errno, which holds the reason of the
+// failure that the removal cleans up after.
+void remove_keeping_errno(const std::string& path) {
+  const int saved = errno;
+  ::unlink(path.c_str());
+  errno = saved;
+}
+
+// The temporary name beside `path`: its name with ".tmpXXXXXX" added, the
+// name cut (at the start of a UTF-8 character) where it would otherwise
+// pass the longest name a folder takes.
+std::string temporary_template(const std::string& path) {
+  constexpr std::string_view kSuffix = ".tmpXXXXXX";
+  const size_t slash = path.rfind('/');
+  const size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  size_t keep = path.size() - name_at;
+  if (keep + kSuffix.size() > NAME_MAX) {
+    keep = NAME_MAX - kSuffix.size();
+    while (keep > 0 && (static_cast<unsigned char>(path[name_at + keep]) & 0xC0) == 0x80) --keep;
+  }
+  return path.substr(0, name_at + keep) + std::string(kSuffix);
 }
 
 bool write_all(int fd, const std::string& path, const std::string& content) {
-  if (write_fails(path)) return false;
+  if (write_fails(path)) {
+    errno = ENOSPC;  // the fault the seam stands for
+    return false;
+  }
   const char* p = content.data();
   size_t left = content.size();
   while (left > 0) {
@@ -56,14 +89,17 @@ void give_mode(int fd, const std::string& path) {
 // is returned, or an empty string on failure (nothing left behind).
 std::string write_temporary(const std::string& path, const std::string& content) {
   if (!may_replace(path)) return {};
-  std::string name = path + ".tmpXXXXXX";
+  std::string name = temporary_template(path);
   int fd = ::mkstemp(name.data());
   if (fd < 0) return {};
   bool ok = write_all(fd, path, content);
   if (ok) give_mode(fd, path);
-  if (::close(fd) != 0) ok = false;
+  const int write_error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!ok) errno = write_error;  // the first failure is the one to report
+  ok = ok && closed;
   if (ok) return name;
-  ::unlink(name.c_str());
+  remove_keeping_errno(name);
   return {};
 }
 
@@ -76,7 +112,7 @@ bool replace_file(const std::string& path, const std::string& content) {
 int replace_files(const std::vector<Replacement>& files) {
   std::vector<std::string> temporaries;
   auto remove_temporaries = [&](size_t from) {
-    for (size_t i = from; i < temporaries.size(); ++i) ::unlink(temporaries[i].c_str());
+    for (size_t i = from; i < temporaries.size(); ++i) remove_keeping_errno(temporaries[i]);
   };
   for (const Replacement& f : files) {
     std::string tmp = write_temporary(f.path, f.content);

@@ -8,9 +8,11 @@
 namespace qdx::fs {
 
 // Writes `content` to `path` through a temporary file and a rename. On any
-// failure the old file (if any) is left as it was and false is returned.
-// A file whose permissions deny writing, or a folder, at `path` is not
-// replaced.
+// failure the old file (if any) is left as it was, no temporary file is
+// left, false is returned and errno says why. A file whose permissions deny
+// writing (EACCES), or anything but a regular file (EISDIR for a folder,
+// else EINVAL), at `path` is not replaced. Every name the folder takes may
+// be replaced: the temporary name is cut to the longest name allowed.
 bool replace_file(const std::string& path, const std::string& content);
 
 struct Replacement {
@@ -22,7 +24,7 @@ struct Replacement {
 // its temporary file first, and the files are renamed into place only when
 // all are complete, so that a failure leaves the old set as it was (and no
 // temporary file). Returns the index of the file that failed, or -1 when
-// all are in place.
+// all are in place; errno says why, as above.
 int replace_files(const std::vector<Replacement>& files);
 
 }  // namespace qdx::fs

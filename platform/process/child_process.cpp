@@ -1,5 +1,7 @@
 #include "platform/process/child_process.h"
 
+#include "platform/process/process_group.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -92,7 +94,12 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (own_group_) {
+    posix_spawnattr_setpgroup(&attr, 0);  // the group takes the child's number
+    flags |= POSIX_SPAWN_SETPGROUP;
+  }
+  posix_spawnattr_setflags(&attr, flags);
 
   pid_t pid = -1;
   // posix_spawn, not posix_spawnp: the search path is never consulted.
@@ -160,6 +167,7 @@ bool ChildProcess::signal(int signo) {
 }
 
 void ChildProcess::terminate() {
+  if (own_group_ && state_ == ChildState::Running) return end_group();
   if (poll() != ChildState::Running) return;
   ::kill(pid_, SIGTERM);
   for (int i = 0; i < 100 && poll() == ChildState::Running; ++i)
@@ -168,6 +176,36 @@ void ChildProcess::terminate() {
     ::kill(pid_, SIGKILL);
     int status = 0;
     if (::waitpid(pid_, &status, 0) == pid_) take_status(status);
+  }
+}
+
+// Looks whether the child has ended, without collecting it.
+bool ChildProcess::leader_ended() {
+  siginfo_t info{};
+  if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return errno != EINTR;
+  return info.si_pid == pid_;
+}
+
+// The child, ended or not, is collected last: while it is not, its number
+// (the group's) cannot be given to another group, so the signals below reach
+// only its own.
+void ChildProcess::end_group() {
+  ::kill(-pid_, SIGTERM);
+  for (int i = 0; i < 100 && !leader_ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // What ignored SIGTERM or outlived the child; bounded, should a process
+  // hang in the kernel.
+  for (int i = 0; i < 200; ++i) {
+    ::kill(-pid_, SIGKILL);
+    if (!group_has_running_member(pid_)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid_, SIGKILL);  // a child that left its group
+  int status = 0;
+  if (::waitpid(pid_, &status, 0) == pid_) {
+    take_status(status);
+  } else {
+    state_ = ChildState::Crashed;  // lost the child: never count it a success
+    error_ = std::string("waitpid: ") + std::strerror(errno);
   }
 }
 

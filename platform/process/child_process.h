@@ -34,6 +34,13 @@ class ChildProcess {
   // blocks. Empty without capture.
   std::string read_stderr();
 
+  // Before start(): the child leads a process group of its own, and
+  // terminate() (so also a wait's time-out) ends the whole group, returning
+  // once none of it runs: programs the child started do not outlive it, nor
+  // keep the files they inherited (this program's standard output and
+  // error) open.
+  void own_process_group(bool on) { own_group_ = on; }
+
   // Starts `program` (an absolute path) with `args` (argv[1..]) in the
   // folder `working_folder` (empty: the current folder). False when the
   // program could not be started; error() then says why.
@@ -44,7 +51,8 @@ class ChildProcess {
   ChildState poll();
   // Blocks until the child ends or `timeout_ms` passed (then it is killed).
   ChildState wait(int timeout_ms);
-  // Ends a running child (SIGTERM, then SIGKILL after a short grace).
+  // Ends a running child (SIGTERM, then SIGKILL after a short grace), with
+  // its group when it has one of its own.
   void terminate();
   // Sends one signal to a running child (the engine's stop request).
   bool signal(int signo);
@@ -60,12 +68,15 @@ class ChildProcess {
 
  private:
   void take_status(int status);
+  bool leader_ended();
+  void end_group();
   pid_t pid_ = -1;
   ChildState state_ = ChildState::NotStarted;
   int exit_code_ = -1;
   int signal_ = 0;
   std::string error_;
   bool capture_ = false;
+  bool own_group_ = false;
   int stderr_fd_ = -1;  // read end of the pipe
 };
 

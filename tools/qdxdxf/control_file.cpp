@@ -1,5 +1,7 @@
 #include "tools/qdxdxf/control_file.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "platform/fs/names.h"
@@ -20,10 +22,28 @@ double base_coordinate(std::string_view line, int number) {
   return v;
 }
 
+// The lengths the file system takes, in bytes of UTF-8: a name is refused
+// here, saying so, rather than by the system with a reason about the folder.
+void check_lengths(const std::string& path, int number) {
+  constexpr size_t kPathMax = PATH_MAX - 1;  // without the closing NUL
+  if (path.size() > kPathMax)
+    throw InputError(number, "パスが " + std::to_string(path.size()) + " バイトあり、" + std::to_string(kPathMax) +
+                                 " バイトを超えます。");
+  for (size_t from = 0; from <= path.size();) {
+    const size_t slash = std::min(path.find('/', from), path.size());
+    if (slash - from > NAME_MAX)
+      throw InputError(number, "ファイル名またはフォルダ名が " + std::to_string(slash - from) + " バイトあり、" +
+                                   std::to_string(NAME_MAX) + " バイトを超えます。");
+    from = slash + 1;
+  }
+}
+
 std::string path_of(std::string_view line, int number) {
   if (line.empty()) throw InputError(number, "ファイル名がありません。");
   if (!is_plain_cp932(line)) throw InputError(number, "ファイル名が CP932 の文字列ではありません。");
-  return text::from_cp932(line);
+  std::string path = text::from_cp932(line);
+  check_lengths(path, number);
+  return path;
 }
 
 bool ends_with_dxf(const std::string& path) {

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/fs/names.h"
@@ -12,6 +14,7 @@
 #include "tools/qdxdxf/dxf_drawing.h"
 #include "tools/qdxdxf/input_error.h"
 #include "tools/qdxdxf/plot_reader.h"
+#include "tools/qdxdxf/target_file.h"
 
 namespace qdx::dxfconv {
 namespace {
@@ -82,9 +85,14 @@ ConversionOutcome convert_in(const std::string& folder) {
   }
 
   const std::string dxf_path = locate(folder, job.dxf_path);
-  if (!fs::replace_file(dxf_path, dxf_drawing(plot, job)))
-    return failure(where(dxf_path, 0) +
-                   "DXF ファイルを書き込めません (フォルダがないか書き込めない、または書き込み禁止のファイルがあります)。");
+  const std::string refusal = target_refusal(dxf_path, plot_path, control_path);
+  if (!refusal.empty()) return failure(where(dxf_path, 0) + refusal);
+  if (!fs::replace_file(dxf_path, dxf_drawing(plot, job))) {
+    // The system's reason, whichever it is: a missing folder, the rights, a
+    // full disk, the file size limit.
+    const std::string reason = std::strerror(errno);
+    return failure(where(dxf_path, 0) + "DXF ファイルを書き込めません (" + reason + ")。");
+  }
   return {true, {}};
 }
 

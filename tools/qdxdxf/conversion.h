@@ -15,7 +15,8 @@ struct ConversionOutcome {
 // Paths in the control file that are not absolute are taken in `folder`;
 // every file name is matched without regard to case, as the system's
 // programs expect. The DXF is written beside its target and renamed over
-// it, so that a failure leaves no partial drawing under its name.
+// it, so that a failure leaves no partial drawing under its name and no
+// temporary file. The target is never the plot or the control file.
 ConversionOutcome convert_in(const std::string& folder);
 
 }  // namespace qdx::dxfconv

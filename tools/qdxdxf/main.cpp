@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/process/file_size_signal.h"
 #include "tools/qdxdxf/conversion.h"
 
 int main() {
+  qdx::process::ignore_file_size_signal();
   try {
     // Messages name the files by full paths.
     const qdx::dxfconv::ConversionOutcome out = qdx::dxfconv::convert_in(std::filesystem::current_path().string());

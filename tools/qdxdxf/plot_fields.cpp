@@ -26,10 +26,21 @@ std::string number_text(double v) { return text::format_real(v); }
 }  // namespace
 
 std::string shown(std::string_view bytes) {
-  constexpr size_t kShown = 24;
+  size_t i = 0;
   std::string s;
-  for (char c : bytes.substr(0, kShown)) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-  return "「" + text::from_cp932(s) + (bytes.size() > kShown ? "…」" : "」");
+  while (i < bytes.size()) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const auto t = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    const size_t n = text::is_cp932_lead(b) && t >= 0x40 && t != 0x7F && t <= 0xFC ? 2 : 1;
+    if (i + n > kShownBytesMax) break;
+    if (n == 2) {
+      s.append(bytes.substr(i, 2));
+    } else {
+      s += (b < 0x20 || b == 0x7F) ? '?' : bytes[i];
+    }
+    i += n;
+  }
+  return "「" + text::from_cp932(s) + (i < bytes.size() ? "…」" : "」");
 }
 
 std::vector<std::string_view> split_lines(std::string_view bytes) {
@@ -112,7 +123,7 @@ double FieldCursor::real(const char* what, double lo, double hi) {
   double v = 0;
   if (!parse_real(field, v)) fail(std::string(what) + shown(field) + "が数値ではありません。");
   if (v < lo || v > hi)
-    fail(std::string(what) + " " + std::string(field) + " が範囲 " + number_text(lo) + "～" + number_text(hi) +
+    fail(std::string(what) + shown(field) + "が範囲 " + number_text(lo) + "～" + number_text(hi) +
          " の外です。");
   return v;
 }

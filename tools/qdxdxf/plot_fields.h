@@ -19,8 +19,11 @@ std::vector<std::string_view> split_lines(std::string_view bytes);
 // character in CP932.
 bool is_plain_cp932(std::string_view bytes);
 
-// Bytes of a file quoted in a message: at most 24 of them, in 「」, control
-// characters as "?", bytes that are not CP932 as replacement characters.
+// Bytes of a file quoted in a message: at most the first 40 of them, cut
+// between characters, in 「」 with "…" where the rest is left out; control
+// characters as "?", bytes that are not CP932 as replacement characters. A
+// field may be megabytes long; a message stays one line.
+constexpr size_t kShownBytesMax = 40;
 std::string shown(std::string_view bytes);
 
 // The fields of one record, read in order from the text after its letters.

@@ -100,9 +100,9 @@ class PlotParser {
     if (t.name.empty()) fail("線種の定義" + shown(def) + "に名前がありません。");
     if (t.name.size() > kNameBytesMax) fail("線種名が長すぎます。");
     for (const char* reserved : {"BYLAYER", "BYBLOCK", "CONTINUOUS"})
-      if (fs::same_name(t.name, reserved)) fail("線種名 " + t.name + " は使えません。");
+      if (fs::same_name(t.name, reserved)) fail("線種名" + shown(t.name) + "は使えません。");
     for (const LineType& other : plot_.line_types)
-      if (fs::same_name(other.name, t.name)) fail("線種名 " + t.name + " が二度定義されています。");
+      if (fs::same_name(other.name, t.name)) fail("線種名" + shown(t.name) + "が二度定義されています。");
     t.pattern = pattern(def.substr(i));
     plot_.line_types.push_back(std::move(t));
   }

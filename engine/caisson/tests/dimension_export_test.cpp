@@ -1,7 +1,10 @@
 #include "engine/caisson/dimension_export.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -174,6 +177,27 @@ TEST(VectrelConverter, HangingConverterIsEndedAndTheNextBlockGoesOn) {
   EXPECT_EQ(t.export_with(converter), 99);
   EXPECT_EQ(t.captured.messages, Lines{failed_notice("B")});
   EXPECT_EQ(t.dir.read("DXF_CONV.TMP"), t.control(5));
+}
+
+// A converter that hangs after starting a program of its own: at the
+// time-out both end, so that nothing holds the files the engine handed down
+// (its standard output and error; here a pipe, at its end as soon as the
+// call returns).
+TEST(VectrelConverter, AtTheTimeOutWhatTheConverterStartedEndsWithIt) {
+  qdx::testing::TempFolder dir;
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK), 0);
+  ::fcntl(pipe_fds[1], F_SETFD, 0);  // the write end is handed down
+  put_script(dir, "Vectrel.exe",
+             fake_child() + " sleep 100000 &\necho $! > grandchild\nexec " + fake_child() + " sleep 100000\n");
+  EXPECT_EQ(VectrelConverter(1000).convert(dir.path()), Conversion::Failed);
+  ::close(pipe_fds[1]);
+  char byte;
+  const ssize_t got = ::read(pipe_fds[0], &byte, 1);
+  ::close(pipe_fds[0]);
+  ASSERT_TRUE(dir.exists("grandchild"));
+  EXPECT_EQ(got, 0) << "the pipe is still held open";
+  if (got != 0) ::kill(std::stoi(dir.read("grandchild")), SIGKILL);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/fs/names.h"
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/fs/write_fault.h"
@@ -49,6 +52,49 @@ TEST(SafeReplace, AFailingWriteKeepsTheOldFile) {
   EXPECT_FALSE(replace_file(dir.file("DOC.MJ2"), "new"));
   EXPECT_EQ(dir.read("DOC.MJ2"), "old");
   EXPECT_EQ(list_files(dir.path()).size(), 1u);
+}
+
+// The reason of a failure is the system's, so that a caller can say it.
+TEST(SafeReplace, AFailureSaysWhy) {
+  struct Case {
+    const char* what;
+    std::string name;
+    int error;
+  };
+  const Case cases[] = {
+      {"a folder at the name", "SUB", EISDIR},
+      {"a read-only file", "RO.MJ2", EACCES},
+      {"a folder that does not exist", "missing/DOC.MJ2", ENOENT},
+      {"a file in place of the folder", "DOC.MJ2/DOC.MJ2", ENOTDIR},
+      {"a write that fails", "FULL.MJ2", ENOSPC},
+      {"a name of 256 bytes", std::string(256, 'a'), ENAMETOOLONG},
+  };
+  for (const Case& k : cases) {
+    testing::TempFolder dir;
+    dir.write("DOC.MJ2", "old");
+    dir.write("RO.MJ2", "old");
+    ::chmod(dir.file("RO.MJ2").c_str(), 0444);
+    std::filesystem::create_directory(dir.file("SUB"));
+    ScopedWriteFault fault([](const std::string& p) { return p.ends_with("FULL.MJ2"); });
+    errno = 0;
+    EXPECT_FALSE(replace_file(dir.file(k.name), "new")) << k.what;
+    EXPECT_EQ(errno, k.error) << k.what << ": " << std::strerror(errno);
+    EXPECT_EQ(list_files(dir.path()).size(), 2u) << k.what;
+  }
+}
+
+// The temporary name beside a long name stays within the longest name a
+// folder takes, cut between characters.
+TEST(SafeReplace, TheLongestNamesAreReplaced) {
+  std::string kanji;
+  for (int i = 0; i < 85; ++i) kanji += "設";  // 255 bytes
+  for (const std::string& name : {std::string(250, 'a'), std::string(255, 'b'), kanji}) {
+    testing::TempFolder dir;
+    dir.write(name, "old");
+    EXPECT_TRUE(replace_file(dir.file(name), "new")) << name.size() << ": " << std::strerror(errno);
+    EXPECT_EQ(dir.read(name), "new");
+    EXPECT_EQ(list_files(dir.path()), std::vector<std::string>{name});
+  }
 }
 
 // A set of files is replaced whole or not at all: whichever of them fails

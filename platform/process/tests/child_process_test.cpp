@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/fs/tests/temp_folder.h"
 
@@ -51,6 +52,47 @@ TEST(ChildProcess, WaitGivesUpAfterItsTimeOutAndEndsTheChild) {
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
   EXPECT_FALSE(child.succeeded());
   EXPECT_NE(::kill(child.pid(), 0), 0);  // reaped, gone
+}
+
+// Still running: not ended, and not merely waiting to be collected by its
+// parent (a zombie holds no file).
+bool running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// A child in a group of its own starts a program of its own, which must end
+// with it, whichever of the two would outlast SIGTERM.
+TEST(ChildProcess, TerminatingAGroupEndsWhatTheChildStarted) {
+  struct Case {
+    const char* what;
+    const char* before;  // shell commands before the child's own start
+    const char* prefix;  // of the grandchild's command
+  };
+  const Case cases[] = {
+      {"both end on SIGTERM", "", ""},
+      {"the grandchild ignores SIGTERM", "", "trap '' TERM; "},
+      {"the child ignores SIGTERM", "trap '' TERM; ", ""},
+  };
+  for (const Case& k : cases) {
+    qdx::testing::TempFolder dir;
+    const std::string script = std::string(k.before) + "(" + k.prefix + "exec '" + kFake +
+                               "' sleep 100000) & echo $! > grandchild.tmp; mv grandchild.tmp grandchild; wait";
+    ChildProcess child;
+    child.own_process_group(true);
+    ASSERT_TRUE(child.start("/bin/sh", {"-c", script}, dir.path()));
+    while (!dir.exists("grandchild") && child.poll() == ChildState::Running) std::this_thread::yield();
+    ASSERT_TRUE(dir.exists("grandchild")) << k.what;
+    const pid_t grandchild = std::stoi(dir.read("grandchild"));
+    ASSERT_TRUE(running(grandchild)) << k.what;
+    child.terminate();
+    EXPECT_EQ(child.state(), ChildState::Crashed) << k.what;
+    EXPECT_FALSE(running(grandchild)) << k.what;
+    if (running(grandchild)) ::kill(grandchild, SIGKILL);
+  }
 }
 
 TEST(ChildProcess, ArgumentsReachTheChildUnchangedInItsFolder) {

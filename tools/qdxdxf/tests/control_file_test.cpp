@@ -40,8 +40,25 @@ TEST(ControlFile, BaseNumbersAndLinesAfterTheFifth) {
   EXPECT_EQ(job.dxf_path, "y.dxf");
 }
 
+// The longest the file system takes: names of 255 bytes, paths of 4095.
+TEST(ControlFile, TheLongestNamesAndPathsAreTaken) {
+  std::string long_path;
+  for (int i = 0; i < 15; ++i) long_path += "/" + std::string(255, 'd');
+  long_path += "/" + std::string(4095 - long_path.size() - 5, 'n') + ".DXF";
+  const std::string long_name = "/tmp/" + std::string(251, 'n') + ".DXF";
+  ASSERT_EQ(long_path.size(), 4095u);
+  for (const std::string& target : {long_path, long_name}) {
+    const ConversionJob job = read_control("0\n0\nF\na.PLT\n" + target);
+    EXPECT_EQ(job.dxf_path, target);
+  }
+}
+
 TEST(ControlFile, BadJobsAreRefusedWithTheirLine) {
   const std::string good_start = "0.000000\r\n0.000000\r\n" + to_cp932("ＭＳ ゴシック") + "\r\n";
+  std::string kanji_86, long_path;
+  for (int i = 0; i < 86; ++i) kanji_86 += "設";
+  for (int i = 0; i < 40; ++i) long_path += "/" + std::string(99, 'd');
+  long_path += "/" + std::string(4096 - long_path.size() - 5, 'n');  // 4096 bytes with ".DXF"
   struct Case {
     const char* what;
     std::string bytes;
@@ -60,6 +77,13 @@ TEST(ControlFile, BadJobsAreRefusedWithTheirLine) {
       {"a plot name not CP932", good_start + "a\x82.PLT\r\nb.DXF", 4, "CP932"},
       {"a target that is no drawing", good_start + "a.PLT\r\n/home/u/.profile", 5, ".DXF"},
       {"a target named only by its extension", good_start + "a.PLT\r\n.DXF", 5, ".DXF"},
+      {"a target name of 256 bytes", good_start + "a.PLT\r\n/tmp/" + std::string(252, 'n') + ".DXF", 5,
+       "ファイル名またはフォルダ名が 256 バイト"},
+      {"a folder name of 256 bytes", good_start + "a.PLT\r\n" + std::string(256, 'f') + "/n.DXF", 5,
+       "ファイル名またはフォルダ名が 256 バイト"},
+      {"a plot name of 172 bytes in CP932, 258 in UTF-8", good_start + to_cp932(kanji_86) + "\r\nb.DXF", 4,
+       "258 バイト"},
+      {"a path of 4096 bytes", good_start + "a.PLT\r\n" + long_path + ".DXF", 5, "パスが 4096 バイト"},
   };
   for (const Case& k : cases) {
     try {

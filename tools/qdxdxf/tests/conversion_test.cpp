@@ -4,6 +4,8 @@
 #include "tools/qdxdxf/conversion.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -135,8 +137,99 @@ TEST(Converter, AFailingWriteLeavesTheOldDrawing) {
   const ConversionOutcome out = convert_in(dir.path());
   EXPECT_FALSE(out.written);
   EXPECT_EQ(out.message.rfind(dir.file("drawing.DXF") + ": ", 0), 0u) << out.message;
+  EXPECT_TRUE(out.message.ends_with("(No space left on device)。")) << out.message;
   EXPECT_EQ(dir.read("drawing.DXF"), "old drawing");
   EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"DXF_CONV.TMP", "drawing.DXF", "寸法図.PLT"}));
+}
+
+// Under a file size limit (`ulimit -f`) the write fails instead of ending
+// the converter by SIGXFSZ: the system's reason on standard error, the old
+// drawing kept, no temporary file left.
+TEST(Converter, AWritePastTheFileSizeLimitIsReportedLikeAnyFailedWrite) {
+  TempFolder dir;
+  dir.write("寸法図.PLT", plot_text(section_plot()));
+  dir.write("DXF_CONV.TMP", engine_job("drawing.DXF"));
+  dir.write("drawing.DXF", "old drawing");
+  process::ChildProcess child;
+  child.capture_stderr(true);
+  // 512 bytes, less than any drawing.
+  ASSERT_TRUE(child.start("/bin/sh", {"-c", "ulimit -f 1 && exec \"$0\"", std::string(QDX_PROGRAM_DIR) + "/Vectrel.exe"},
+                          dir.path()));
+  std::string errors;
+  while (child.poll() == process::ChildState::Running) errors += child.read_stderr();
+  errors += child.read_stderr();
+  ASSERT_EQ(child.state(), process::ChildState::Exited) << "signal " << child.term_signal();
+  EXPECT_EQ(child.exit_code(), 1);
+  EXPECT_EQ(errors, "qdxdxf: " + dir.file("drawing.DXF") + ": DXF ファイルを書き込めません (File too large)。\n");
+  EXPECT_EQ(dir.read("drawing.DXF"), "old drawing");
+  EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"DXF_CONV.TMP", "drawing.DXF", "寸法図.PLT"}));
+}
+
+// A mistaken target is refused with the reason, before anything is written:
+// the job's own files under any name, what is no regular file, and what the
+// system refuses, with the system's reason.
+TEST(Converter, ATargetThatCannotBeADrawingIsRefusedWithTheReason) {
+  struct Case {
+    const char* what;
+    std::string target;
+    std::string reason;
+    bool twin = false;      // a file "Plot.Dxf" beside the plot "PLOT.DXF"
+    std::string named = {};  // the file the message names, when not the target as written
+  };
+  const Case cases[] = {
+      {"the plot, its name in other case", "plot.dxf", "プロットファイルと同じファイルには書き込めません。", false,
+       "PLOT.DXF"},
+      {"the plot, by another name", "link.DXF", "プロットファイルと同じファイルには書き込めません。"},
+      {"a name that differs from the plot's in case only", "Plot.Dxf", "プロットファイルと同じファイルには書き込めません。",
+       true},
+      {"the control file, through a symbolic link", "job.DXF", "DXF_CONV.TMP と同じファイルには書き込めません。"},
+      {"a folder", "folder.DXF", "同じ名前のフォルダがあります。"},
+      {"a FIFO", "fifo.DXF", "通常のファイルではありません (装置、FIFO など)。"},
+      {"a read-only file", "read-only.DXF", "DXF ファイルを書き込めません (Permission denied)。"},
+      {"a folder that does not exist", "no/such.DXF", "DXF ファイルを書き込めません (No such file or directory)。"},
+  };
+  for (const Case& k : cases) {
+    TempFolder dir;
+    const std::string plot = plot_text(section_plot());
+    dir.write("PLOT.DXF", plot);
+    if (k.twin) dir.write("Plot.Dxf", "another file");
+    dir.write("DXF_CONV.TMP", to_cp932("0\r\n0\r\nF\r\nPLOT.DXF\r\n" + k.target));
+    ASSERT_EQ(::link(dir.file("PLOT.DXF").c_str(), dir.file("link.DXF").c_str()), 0);
+    ASSERT_EQ(::symlink("DXF_CONV.TMP", dir.file("job.DXF").c_str()), 0);
+    std::filesystem::create_directory(dir.file("folder.DXF"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.DXF").c_str(), 0644), 0);
+    dir.write("read-only.DXF", "old");
+    ::chmod(dir.file("read-only.DXF").c_str(), 0444);
+    const std::vector<std::string> before = files_in(dir.path());
+    const ConversionOutcome out = convert_in(dir.path());
+    EXPECT_FALSE(out.written) << k.what;
+    EXPECT_EQ(out.message, dir.file(k.named.empty() ? k.target : k.named) + ": " + k.reason) << k.what;
+    EXPECT_EQ(dir.read("PLOT.DXF"), plot) << k.what;
+    if (k.twin) {
+      EXPECT_EQ(dir.read("Plot.Dxf"), "another file") << k.what;
+    }
+    EXPECT_EQ(dir.read("read-only.DXF"), "old") << k.what;
+    EXPECT_EQ(files_in(dir.path()), before) << k.what;
+  }
+}
+
+// A name as long as the file system takes is written, the temporary file
+// beside it notwithstanding; its length counts in UTF-8, as stored.
+TEST(Converter, TheLongestTargetNamesAreWritten) {
+  std::string kanji;
+  for (int i = 0; i < 83; ++i) kanji += "設";  // 249 bytes of UTF-8, 166 of CP932
+  for (const std::string& name : {std::string(246, 'a') + ".DXF", std::string(251, 'b') + ".DXF", kanji + "2.DXF"}) {
+    TempFolder dir;
+    dir.write("寸法図.PLT", plot_text(section_plot()));
+    dir.write("DXF_CONV.TMP", engine_job(name));
+    dir.write(name, "old drawing");
+    const ConversionOutcome out = convert_in(dir.path());
+    EXPECT_TRUE(out.written) << name.size() << ": " << out.message;
+    EXPECT_NE(dir.read(name), "old drawing");
+    std::vector<std::string> expected{"DXF_CONV.TMP", "寸法図.PLT", name};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files_in(dir.path()), expected);
+  }
 }
 
 }  // namespace

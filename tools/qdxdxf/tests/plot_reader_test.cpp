@@ -188,6 +188,39 @@ TEST(PlotReader, BadPlotsAreRefusedWithTheirLine) {
   }
 }
 
+// A message quotes the start of a field only, however long the field: the
+// first 40 bytes, cut between characters, and "…".
+TEST(PlotReader, AMessageQuotesTheStartOfALongField) {
+  const std::string zeros(100000, '0');
+  std::string kana;
+  for (int i = 0; i < 30; ++i) kana += "ケ";
+  struct Case {
+    const char* what;
+    std::string record;
+    std::string quoted;  // UTF-8
+  };
+  const Case cases[] = {
+      {"a coordinate out of range", "DL0,1,-1,-1,-1,-1000001." + zeros + ",20,80,20", "-1000001." + zeros.substr(0, 31)},
+      {"not a number", "DL0,1,-1,-1,-1,2O" + zeros + ",20,80,20", "2O" + zeros.substr(0, 38)},
+      {"not an integer", "DL0,1." + zeros + ",-1,-1,-1,20,20,80,20", "1." + zeros.substr(0, 38)},
+      {"a field too many", "DL0,1,-1,-1,-1,20,20,80,20,9" + zeros, "9" + zeros.substr(0, 39)},
+      {"a line type pattern", "LT1,1,5,5,DASH10-x" + zeros, "x" + zeros.substr(0, 39)},
+      {"double-byte characters", "DL0,1,-1,-1,-1," + kana + ",20,80,20", kana.substr(0, 20 * 3)},
+      {"one byte, then double-byte characters", "DL0,1,-1,-1,-1,1" + kana + ",20,80,20",
+       "1" + kana.substr(0, 19 * 3)},
+  };
+  for (const Case& k : cases) {
+    try {
+      read_plot(plot_text({"題", "LY7,0,25,1,L", k.record}));
+      ADD_FAILURE() << k.what << ": read";
+    } catch (const InputError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("「" + k.quoted + "…」"), std::string::npos) << k.what << ": " << message;
+      EXPECT_LT(message.size(), 200u) << k.what;
+    }
+  }
+}
+
 TEST(PlotReader, AFileBeyondItsLimitIsNotRead) {
   const std::string big(kPlotBytesMax + 1, '#');
   EXPECT_THROW(read_plot(big), InputError);
