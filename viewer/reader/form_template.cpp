@@ -59,7 +59,9 @@ std::vector<TemplatePiece> body_line(std::string_view line) {
   return pieces;
 }
 
-std::string two_digits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+std::string two_digits(int n) {
+  return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
 
 void read_figure(std::string_view numbers, int line, FormTemplate& out) {
   std::vector<int> n;
@@ -143,7 +145,8 @@ bool parse_form_template(std::string_view bytes, bool literal, FormTemplate& out
     if (line.empty() || (line.size() >= 2 && line[0] == '#' && line[1] == ' ')) continue;
     const std::vector<std::string_view> words = blank_separated(line);
     const std::string_view directive = words.empty() ? line : words[0];
-    const std::string_view rest = line.substr(static_cast<std::size_t>(directive.data() - line.data()) + directive.size());
+    const std::size_t after = static_cast<std::size_t>(directive.data() - line.data()) + directive.size();
+    const std::string_view rest = line.substr(after);
     if (directive == "#FIGURE") {
       read_figure(rest, number, out);
     } else if (directive == "#OMIT") {

@@ -3,8 +3,9 @@
 // columns (one per CP932 byte) with field slots "{NN}" / "{NN    }", then
 // "#" lines: "# text" comments, "#FIGURE col row cols rows", the box of
 // the drawing named on the form line, and "#OMIT NN NN ...", the fields a
-// writer fills that the form does not show on purpose. The engine's check-list forms
-// (CHKLST<digits>.PFM) have the same layout and are read as plain text.
+// writer fills that the form does not show on purpose. The engine's
+// check-list forms (CHKLST<digits>.PFM) have the same layout and are read as
+// plain text.
 #pragma once
 
 #include <optional>
