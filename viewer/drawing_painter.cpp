@@ -173,6 +173,21 @@ void widen(QRectF& box, bool& any, double x, double y) {
 
 }  // namespace
 
+std::array<QPointF, 4> text_box(const DrawingRecord& text) {
+  const auto& v = text.v;
+  const StyledText styled = parse_drawing_markup(text.text);
+  const double length = styled.width() * v[2] / 2.0, h = v[3];
+  bool sub = false;
+  for (const Run& r : styled.runs) sub = sub || r.script == Script::Sub;
+  const double low = sub ? -kSubscriptDrop * h : 0.0;
+  const double a = (v[4] % 360) * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  std::array<QPointF, 4> corners;
+  int k = 0;
+  for (auto [dx, dy] : {std::pair{0.0, low}, {length, low}, {length, h}, {0.0, h}})
+    corners[k++] = QPointF(v[0] + dx * c - dy * s, v[1] - dx * s - dy * c);
+  return corners;
+}
+
 QRectF drawing_extent(const Drawing& drawing, bool sheet) {
   QRectF box;
   bool any = false;
@@ -194,14 +209,9 @@ QRectF drawing_extent(const Drawing& drawing, bool sheet) {
         widen(box, any, v[2] + radius, v[3] + radius);
         break;
       }
-      case RecordKind::Text: {
-        const double length = parse_drawing_markup(r.text).width() * v[2] / 2.0, h = v[3];
-        const double a = (v[4] % 360) * M_PI / 180, c = std::cos(a), s = std::sin(a);
-        // The corners of the text's box, turned about its start.
-        for (auto [dx, dy] : {std::pair{0.0, 0.0}, {length, 0.0}, {0.0, h}, {length, h}})
-          widen(box, any, v[0] + dx * c - dy * s, v[1] - dx * s - dy * c);
+      case RecordKind::Text:
+        for (const QPointF& corner : text_box(r)) widen(box, any, corner.x(), corner.y());
         break;
-      }
       case RecordKind::Bitmap:
         widen(box, any, v[0], v[1]);
         widen(box, any, v[0] + v[2], v[1] + v[3]);

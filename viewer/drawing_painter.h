@@ -5,12 +5,20 @@
 #pragma once
 
 #include <QPainter>
+#include <QPointF>
 #include <QRectF>
+#include <array>
 
 #include "viewer/reader/drawing_file.h"
 #include "viewer/reader/report_folder.h"
 
 namespace qdx::view {
+
+// The box a text record takes, in drawing units: from the start of its base
+// line along the text (half the character width per column) and up by its
+// height, and down by the drop of its subscripts when it has any, turned
+// by its angle; the corners in order round the box.
+std::array<QPointF, 4> text_box(const DrawingRecord& text);
 
 // The part of the drawing plane to show, in drawing units: with `sheet`,
 // the sheet (4200 units wide, as high as the header says) widened to every

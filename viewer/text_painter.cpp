@@ -13,9 +13,8 @@ namespace {
 
 constexpr double kScriptSize = 0.7;
 constexpr double kSuperRise = -0.38;
-constexpr double kSubRise = 0.18;
 
-double rise_of(Script s) { return s == Script::Super ? kSuperRise : s == Script::Sub ? kSubRise : 0; }
+double rise_of(Script s) { return s == Script::Super ? kSuperRise : s == Script::Sub ? kSubscriptDrop : 0; }
 
 }  // namespace
 

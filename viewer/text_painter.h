@@ -14,6 +14,9 @@
 
 namespace qdx::view {
 
+// How far below the base line a subscript's base line stands, in ems.
+constexpr double kSubscriptDrop = 0.18;
+
 // The character of one CP932 character's bytes ("?" for a control byte).
 QChar cp932_char(std::string_view bytes);
 

@@ -160,7 +160,8 @@ class Composer {
       b.box = look.form->figure;
       std::vector<const FieldLine*> unslotted;
       for (const FieldLine& f : fields)
-        if (!look.form->has_slot(f.number) && !trim_blanks(f.text).empty()) unslotted.push_back(&f);
+        if (!look.form->has_slot(f.number) && !look.form->omits(f.number) && !trim_blanks(f.text).empty())
+          unslotted.push_back(&f);
       if (!unslotted.empty()) {
         std::string numbers;
         for (const FieldLine* f : unslotted) numbers += (numbers.empty() ? "" : ", ") + std::to_string(f->number);

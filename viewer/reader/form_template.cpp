@@ -2,6 +2,7 @@
 
 #include "viewer/reader/whole_numbers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qdx::view {
@@ -58,7 +59,45 @@ std::vector<TemplatePiece> body_line(std::string_view line) {
   return pieces;
 }
 
+std::string two_digits(int n) {
+  return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
+
+void read_figure(std::string_view numbers, int line, FormTemplate& out) {
+  std::vector<int> n;
+  const bool ok = read_whole_numbers(numbers, n, 4) && n.size() == 4 && n[0] >= 0 && n[1] >= 0 && n[2] >= 1 &&
+                  n[3] >= 1 && n[0] + n[2] <= kMaxFigureCells && n[1] + n[3] <= kMaxFigureCells;
+  if (!ok) {
+    out.damage.add(line, "#FIGURE の数値が読めないか範囲を超えています");
+  } else if (out.figure) {
+    out.damage.add(line, "#FIGURE が二つあります（初めのものを使います）");
+  } else {
+    out.figure = FigureBox{n[0], n[1], n[2], n[3]};
+  }
+}
+
+// A line that cannot be read leaves out nothing: its fields then show in
+// the table of fields without a slot rather than vanish. The body is read
+// by now, so a field that also has a slot is told at once.
+void read_omitted(std::string_view numbers, int line, FormTemplate& out) {
+  std::vector<int> n;
+  const bool ok = read_whole_numbers(numbers, n, kMaxSlotField + 1) && !n.empty() &&
+                  std::all_of(n.begin(), n.end(), [](int f) { return f >= 0 && f <= kMaxSlotField; });
+  if (!ok) {
+    out.damage.add(line, "#OMIT の欄番号が読めないか範囲を超えています");
+    return;
+  }
+  for (int field : n) {
+    if (out.has_slot(field))
+      out.damage.add(line, "#OMIT の欄 " + two_digits(field) + " は本体に枠があります（値を示します）");
+    else
+      out.omitted.insert(field);
+  }
+}
+
 }  // namespace
+
+bool FormTemplate::omits(int field) const { return omitted.count(field) > 0; }
 
 bool FormTemplate::has_slot(int field) const {
   for (const auto& line : lines)
@@ -104,21 +143,15 @@ bool parse_form_template(std::string_view bytes, bool literal, FormTemplate& out
     std::string_view line = text.lines[k];
     const int number = static_cast<int>(k + 1);
     if (line.empty() || (line.size() >= 2 && line[0] == '#' && line[1] == ' ')) continue;
-    std::vector<std::string_view> words = blank_separated(line);
-    if (!words.empty() && words[0] == "#FIGURE") {
-      std::vector<int> n;
-      const bool ok = read_whole_numbers(line.substr(7), n, 4) && n.size() == 4 && n[0] >= 0 && n[1] >= 0 &&
-                      n[2] >= 1 && n[3] >= 1 && n[0] + n[2] <= kMaxFigureCells && n[1] + n[3] <= kMaxFigureCells;
-      if (!ok) {
-        out.damage.add(number, "#FIGURE の数値が読めないか範囲を超えています");
-      } else if (out.figure) {
-        out.damage.add(number, "#FIGURE が二つあります（初めのものを使います）");
-      } else {
-        out.figure = FigureBox{n[0], n[1], n[2], n[3]};
-      }
-      continue;
-    }
-    if (line[0] == '#') {
+    const std::vector<std::string_view> words = blank_separated(line);
+    const std::string_view directive = words.empty() ? line : words[0];
+    const std::size_t after = static_cast<std::size_t>(directive.data() - line.data()) + directive.size();
+    const std::string_view rest = line.substr(after);
+    if (directive == "#FIGURE") {
+      read_figure(rest, number, out);
+    } else if (directive == "#OMIT") {
+      read_omitted(rest, number, out);
+    } else if (line[0] == '#') {
       out.damage.add(number, "不明な指示 \"" + utf8(line.substr(0, 40)) + "\" は無視します");
     } else {
       out.damage.add(number, "本体の後の行 \"" + utf8(line.substr(0, 40)) + "\" は示しません");

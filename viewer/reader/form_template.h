@@ -1,12 +1,15 @@
 // Form templates (".PFM", data/forms/FORMAT.md): line 1 the form's name,
 // line 2 the number n of body lines, the n body lines printed on a grid of
 // columns (one per CP932 byte) with field slots "{NN}" / "{NN    }", then
-// "#" lines: "# text" comments and "#FIGURE col row cols rows", the box of
-// the drawing named on the form line. The engine's check-list forms
-// (CHKLST<digits>.PFM) have the same layout and are read as plain text.
+// "#" lines: "# text" comments, "#FIGURE col row cols rows", the box of
+// the drawing named on the form line, and "#OMIT NN NN ...", the fields a
+// writer fills that the form does not show on purpose. The engine's
+// check-list forms (CHKLST<digits>.PFM) have the same layout and are read as
+// plain text.
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +36,11 @@ struct FormTemplate {
   std::string name;  // line 1 (CP932)
   std::vector<std::vector<TemplatePiece>> lines;
   std::optional<FigureBox> figure;
+  std::set<int> omitted;  // "#OMIT": neither shown nor warned about
   DamageList damage;
 
   bool has_slot(int field) const;
+  bool omits(int field) const;
 };
 
 // Bounds of a template: the highest field number of a slot and the largest
@@ -45,7 +50,8 @@ constexpr int kMaxFigureCells = 1000;
 
 // False when the bytes are no template at all (empty, binary, or line 2 no
 // number); `error` says why. A body shorter than its count, an unknown "#"
-// line or text after the body are damage notes. `literal` reads the body as
+// line, text after the body, or a field both slotted and left out are
+// damage notes. `literal` reads the body as
 // plain text: no slots, no markup (the check-list forms).
 bool parse_form_template(std::string_view bytes, bool literal, FormTemplate& out, std::string& error);
 

@@ -1,16 +1,21 @@
 // Form templates as data/forms/FORMAT.md fixes them: slots filled with the
-// writer's text, padded or pushing the line on, markup, the figure box, the
-// check-list forms as plain text, and damaged templates.
+// writer's text, padded or pushing the line on, markup, the figure box,
+// fields left out by name, the check-list forms as plain text, and damaged
+// templates.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
+#include "viewer/reader/composed_document.h"
 #include "viewer/reader/form_template.h"
 
 namespace qdx::view::testing {
 namespace {
+
+using qdx::testing::TempFolder;
 
 std::string form_bytes(const std::string& utf8) {
   std::string out;
@@ -91,6 +96,40 @@ TEST(ViewerFormTemplate, FigureBoxCommentsAndCheckListForms) {
             (std::vector<std::string>{"", " ◎ {00} $S x", "#not a directive inside the body"}));
 }
 
+TEST(ViewerFormTemplate, FieldsLeftOutByName) {
+  FormTemplate t = read_form("MHM_AN03.PFM\n1\nFs = {03    }\n# anchor values: no anchor here\n#OMIT 21 22\n#OMIT 25\n");
+  EXPECT_TRUE(t.damage.empty());
+  for (int field : {21, 22, 25}) EXPECT_TRUE(t.omits(field)) << field;
+  for (int field : {3, 24, 27}) EXPECT_FALSE(t.omits(field)) << field;
+  // A field that has a slot is shown whatever the directive says, and the
+  // contradiction is told.
+  FormTemplate both = read_form("F.PFM\n1\n{03}\n#OMIT 03 04\n");
+  EXPECT_FALSE(both.omits(3));
+  EXPECT_TRUE(both.omits(4));
+  ASSERT_FALSE(both.damage.empty());
+  EXPECT_EQ(both.damage.items.front().line, 4);
+  EXPECT_EQ(shown(fill_form(both, fields({{3, "ab"}}))), (std::vector<std::string>{"ab  "}));
+}
+
+TEST(ViewerFormTemplate, LeftOutFieldsAreNeitherPrintedNorTabledNorWarned) {
+  TempFolder dir;
+  dir.write("AN.PFM", form_bytes("AN.PFM\n1\nFs = {03    }\n#OMIT 21 25\n"));
+  dir.write("08SHOUSA.PDT", form_bytes("安定\n  26  12  14  11  50  57        sample\n"
+                                       "$0  AN.PFM\n03  1.234\n21  0.000\n25  0.000\n27  (1.000)\n$E\n"));
+  ReportDocument doc;
+  std::string error;
+  ASSERT_TRUE(parse_report_document(dir.read("08SHOUSA.PDT"), doc, error)) << error;
+  ReportFolders folders{{}};
+  const ComposedDocument c = compose_document("08SHOUSA.PDT", doc, folders.for_document(dir.file("08SHOUSA.PDT")));
+  ASSERT_EQ(c.blocks.size(), 1u);
+  std::vector<std::string> lines;
+  for (const GridLine& l : c.blocks[0].lines) lines.push_back(text::from_cp932(l.text.plain()));
+  // 27 is not named: it alone goes into the table of fields without a slot.
+  EXPECT_EQ(lines, (std::vector<std::string>{"Fs = 1.234   ", "［様式 AN.PFM にない欄の値］", "27  (1.000)"}));
+  ASSERT_EQ(c.warnings.size(), 1u);
+  EXPECT_NE(c.warnings[0].find("欄 27 がありません"), std::string::npos) << c.warnings[0];
+}
+
 TEST(ViewerFormTemplate, DamagedTemplates) {
   struct Case {
     const char* text;
@@ -103,6 +142,10 @@ TEST(ViewerFormTemplate, DamagedTemplates) {
       {"F.PFM\n1\na\n#FIGURE 0 0 5000 5\n", 1, false},       // beyond the bound
       {"F.PFM\n1\na\n#FIGURE 0 0 5 5\n#FIGURE 1 1 5 5\n", 1, true},  // twice: the first holds
       {"F.PFM\n1\na\n#SOMETHING\n", 1, false},
+      {"F.PFM\n1\na\n#OMIT\n", 1, false},               // names no field
+      {"F.PFM\n1\na\n#OMIT 21 x\n", 1, false},
+      {"F.PFM\n1\na\n#OMIT 21 50\n", 1, false},         // beyond the slots' numbers
+      {"F.PFM\n1\na\n#OMIT 21 -3\n", 1, false},
       {"F.PFM\n1\na\ntext after the body\n", 1, false},
   };
   for (const Case& c : cases) {

@@ -58,6 +58,7 @@ std::vector<FormTemplate> installed_templates(const std::string& folder) {
     for (const auto& line : parsed.lines)
       for (const view::TemplatePiece& p : line)
         if (p.slot) t.fields.insert(p.field);
+    t.omitted = parsed.omitted;
     out.push_back(t);
   }
   std::sort(out.begin(), out.end(), [](const FormTemplate& a, const FormTemplate& b) { return a.name < b.name; });

@@ -31,11 +31,12 @@ class FormUsage {
 };
 
 // A template of the forms folder: its file name as a key of
-// FormUsage::forms() and the field numbers of its slots, read as the
-// viewer reads it.
+// FormUsage::forms(), the field numbers of its slots and those it leaves
+// out on purpose, read as the viewer reads it.
 struct FormTemplate {
   std::string name;
   std::set<int> fields;
+  std::set<int> omitted;
   std::string error;  // the template could not be read
 };
 

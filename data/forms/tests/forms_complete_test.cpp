@@ -1,18 +1,19 @@
-// Every form the report writers name has an installed template, and every
-// slot of a template is a field the writers fill. The forms are gathered
-// from the reports of the engine on the example and on variants of it that
-// reach the engine's other paths, and from the reports of the studies.
+// Every form the report writers name has an installed template, every field
+// they fill has a slot in it or is left out by name, and every slot of a
+// template is a field the writers fill. The forms are gathered from the
+// reports of the engine on the example and on variants of it that reach the
+// engine's other paths, and from the reports of the studies.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "data/forms/tests/engine_documents.h"
 #include "data/forms/tests/engine_variants.h"
+#include "data/forms/tests/form_findings.h"
 #include "data/forms/tests/form_usage.h"
 #include "data/forms/tests/study_documents.h"
 
@@ -54,48 +55,9 @@ std::string forms_folder() {
   return ((env ? fs::path(env) : fs::path(QDX_SOURCE_DIR) / "data") / "forms").string();
 }
 
-std::string numbers(const std::set<int>& fields) {
-  std::string out;
-  for (int n : fields) out += (out.empty() ? "" : " ") + std::string(n < 10 ? "0" : "") + std::to_string(n);
-  return "{" + out + "}";
-}
-
 std::string listed(const std::vector<std::string>& items) {
   std::string out;
   for (const std::string& i : items) out += "  " + i + "\n";
-  return out;
-}
-
-struct Findings {
-  std::vector<std::string> unreadable, without_template, unfilled, unreached, stale;
-};
-
-Findings compare(const FormUsage& usage, const std::vector<FormTemplate>& templates) {
-  Findings out;
-  std::set<std::string> installed;
-  for (const FormTemplate& t : templates) {
-    installed.insert(t.name);
-    if (!t.error.empty()) out.unreadable.push_back(t.name + ": " + t.error);
-  }
-  for (const auto& [name, use] : usage.forms())
-    if (!run_written(name) && !installed.count(name))
-      out.without_template.push_back(name + " (first in " + use.first_seen + ")");
-  for (const FormTemplate& t : templates) {
-    const auto use = usage.forms().find(t.name);
-    if (use == usage.forms().end()) {
-      if (!t.fields.empty() && !unreached_forms().count(t.name))
-        out.unreached.push_back(t.name + " " + numbers(t.fields));
-      continue;
-    }
-    std::set<int> never;
-    for (int n : t.fields)
-      if (!use->second.fields.count(n)) never.insert(n);
-    if (!never.empty())
-      out.unfilled.push_back(t.name + " " + numbers(never) + " (named in " + use->second.first_seen + ")");
-  }
-  // An exception that no longer applies has done its time.
-  for (const auto& [name, why] : unreached_forms())
-    if (usage.forms().count(name)) out.stale.push_back(name);
   return out;
 }
 
@@ -106,11 +68,14 @@ TEST(InstalledForms, EveryFormTheWritersNameHasATemplateAndEveryFieldOfATemplate
   for (const std::string& f : failures) ADD_FAILURE() << f;
   for (const std::string& u : usage.unreadable()) ADD_FAILURE() << u;
 
-  const Findings f = compare(usage, installed_templates(forms_folder()));
+  const Findings f = compare_forms(usage, installed_templates(forms_folder()), unreached_forms());
   EXPECT_TRUE(f.unreadable.empty()) << "Templates that cannot be read:\n" << listed(f.unreadable);
   EXPECT_TRUE(f.without_template.empty()) << "Forms the writers name that have no template in data/forms:\n"
                                           << listed(f.without_template);
-  EXPECT_TRUE(f.unfilled.empty()) << "Template fields no document fills:\n" << listed(f.unfilled);
+  EXPECT_TRUE(f.unslotted.empty()) << "Fields the writers fill that their template neither slots nor leaves out "
+                                       "with #OMIT:\n"
+                                    << listed(f.unslotted);
+  EXPECT_TRUE(f.unfilled.empty()) << "Template fields (slots or #OMIT) no document fills:\n" << listed(f.unfilled);
   EXPECT_TRUE(f.unreached.empty()) << "Templates of forms no document names (add a document that reaches the "
                                       "form, or the form and the reason to unreached_forms()):\n"
                                    << listed(f.unreached);
