@@ -22,9 +22,10 @@ Run from this folder: python3 make_fai_charts.py
 """
 import math
 
-# Down to N 0.1, so that the curves reach as near the line theta = phi (where
-# the formula's N ends at 0) as the valid range of each chart needs: below
-# the smallest curve the main program reads nothing from a chart.
+# Down to N 0.1: the highest curves then reach tan theta 0.52 (phi 30) and
+# 0.65 (phi 35), near the line theta = phi where the formula's N ends at 0,
+# and the top of the charts of phi 40 and 45. Above the highest curve the
+# main program reads N 0 from a chart.
 LEVELS = [300, 200, 150, 100, 70, 50, 30, 20, 15, 10, 7, 5, 3, 2, 1, 0.5, 0.2, 0.1]
 TOP = 0.8      # the charts span tan theta 0 .. 0.8
 STEPS = 24     # segments per curve
