@@ -22,7 +22,11 @@ Run from this folder: python3 make_fai_charts.py
 """
 import math
 
-LEVELS = [300, 200, 150, 100, 70, 50, 30, 20, 15, 10, 7, 5, 3, 2, 1, 0.5]
+# Down to N 0.1: the highest curves then reach tan theta 0.52 (phi 30) and
+# 0.65 (phi 35), near the line theta = phi where the formula's N ends at 0,
+# and the top of the charts of phi 40 and 45. Above the highest curve the
+# main program reads N 0 from a chart.
+LEVELS = [300, 200, 150, 100, 70, 50, 30, 20, 15, 10, 7, 5, 3, 2, 1, 0.5, 0.2, 0.1]
 TOP = 0.8      # the charts span tan theta 0 .. 0.8
 STEPS = 24     # segments per curve
 
@@ -46,6 +50,37 @@ def curve(phi_deg, n):
     return points
 
 
+# Curves whose labels the chart drawings leave off, by chart.
+UNLABELLED = {40: {2, 6}, 45: {2, 4, 6, 8}}
+# The labels from this N up stand at the middle of their curves. The lower
+# curves crowd there against the right side of the frame: their labels move
+# up their curves to the first point where they cover no label placed before.
+MIDDLE_FROM = 0.5
+
+
+def label_boxes(text, x, y):
+    """Where a label's text lies, in chart units, as the chart check window
+    of two charts prints it (top left at the point) and as the report's
+    drawing of two charts prints it (centred on the point); the largest of
+    their sizes."""
+    n = len(text)
+    return [(x, y - 4.5, x + 2.5 * n, y), (x - 1.1 * n, y - 2.2, x + 1.1 * n, y + 2.2)]
+
+
+def clear_of(boxes, placed):
+    inside = boxes[0][2] <= 100 and boxes[0][3] <= 80
+    return inside and not any(a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+                              for other in placed for a, b in zip(boxes, other))
+
+
+def label_point(pts, text, placed):
+    middle = len(pts) // 2
+    for k in range(middle, -1, -1):
+        if clear_of(label_boxes(text, *pts[k]), placed):
+            return pts[k]
+    return pts[middle]
+
+
 def chart_text(phi_deg):
     ng = n_gamma(phi_deg)
     levels = [n for n in LEVELS if n < 0.9 * ng]
@@ -56,9 +91,13 @@ def chart_text(phi_deg):
         "# check against the charts your project must use.",
         "%d" % len(levels),
     ]
-    for n in levels:
+    placed = []
+    for c, n in enumerate(levels):
         pts = curve(phi_deg, n)
-        lx, ly = pts[len(pts) // 2]
+        text = "%g" % n
+        lx, ly = pts[len(pts) // 2] if n >= MIDDLE_FROM else label_point(pts, text, placed)
+        if c not in UNLABELLED.get(phi_deg, ()):
+            placed.append(label_boxes(text, lx, ly))
         lines.append("%g,%d,%.3f,%.3f" % (n, len(pts), lx, ly))
         lines.extend("%.3f,%.3f" % p for p in pts)
     return "\r\n".join(lines) + "\r\n"

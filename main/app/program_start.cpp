@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "main/app/document_file_types.h"
 #include "main/app/form1.h"
 #include "main/app/program_state.h"
 #include "platform/fs/program_folder.h"
@@ -51,6 +52,7 @@ void start_main_window(Form1& form, const InstallSubsystems& install) {
 int qdx_main(int argc, char** argv, const InstallSubsystems& install) {
   ui::Application app(argc, argv);
   ui::set_application_title(kApplicationTitle);
+  register_document_file_types();
   std::string folder = fs::program_folder();
   ui::SingleInstance instance("Qbt_win5-qdxmain");
   ui::SettingsStore settings;

@@ -88,12 +88,12 @@ void find_cuts(BearingChart& chart, double t) {
   }
 }
 
-enum class Bracket { Between, BeforeFirst, BeyondLast };
+enum class Bracket { Between, BeforeFirst, BeyondLast, AboveEveryCurve };
 
 // Steps 3 and 4: the pair of curves around the point's abscissa e.
 Bracket find_pair(const BearingChart& chart, double e, int& first) {
   double prev = -0.001;
-  int last_cut = 0;
+  int last_cut = -1;
   for (int c = 0; c < chart.ChartCurveCount; ++c) {
     const ChartCurve& curve = chart.curves[c];
     if (curve.CutFlag == 0) continue;
@@ -104,6 +104,9 @@ Bracket find_pair(const BearingChart& chart, double e, int& first) {
     }
     prev = curve.CutEps;
   }
+  // A line that meets no curve passes above the upper end of every curve,
+  // past the curve of the smallest N, whatever order the file gives them.
+  if (last_cut < 0) return Bracket::AboveEveryCurve;
   if (last_cut < chart.ChartCurveCount - 1) {
     first = last_cut;
     return Bracket::Between;
@@ -157,6 +160,11 @@ double funNchiChart(BearingChart& chart, const data::RoundingSettings& rounding,
       if (d0 == d1) return 0;
       n = l1 - (l0 - l1) * d1 / (d0 - d1);
       break;
+    case Bracket::AboveEveryCurve:
+      // The mound carries less there than on the smallest curve, and the
+      // charts say nothing of how much; the two largest curves, the pair the
+      // walk would fall back on, would promise far more.
+      return 0;
   }
   return data::funMarume(rounding, n, l1 >= 1 ? 0.1 : 0.01, 0);
 }

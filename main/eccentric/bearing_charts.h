@@ -53,7 +53,8 @@ std::string subReadFaiCSV(const std::string& program_folder, BearingCharts& char
 
 // N for the point (|ε|, tanθ), given as plain fractions, read from one chart
 // (funNchiChart). Rewrites the CutFlag and CutEps of the chart's curves.
-// A chart of fewer than two curves, or a point that leaves the
+// A chart of fewer than two curves, a point whose horizontal line cuts no
+// curve (above the upper end of every curve), or a point that leaves the
 // interpolation without a denominator, gives 0.
 double funNchiChart(BearingChart& chart, const data::RoundingSettings& rounding, double abs_eps, double tan_theta);
 

@@ -33,6 +33,10 @@ bool on_the_charts(const FishingPortResult& row) {
 void subCalNchi(FishingPortResult& row, BearingCharts& charts, const data::RoundingSettings& rounding,
                 int16_t force) {
   choose_charts(row);
+  // The chart values shown and reported beside N are this lookup's only: a
+  // row off the charts, or the unused second value of one chart, reads 0,
+  // never what an earlier lookup left there.
+  row.ChartN = {};
   if (!on_the_charts(row)) {
     row.N = 0;
     return;

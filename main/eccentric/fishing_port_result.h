@@ -25,9 +25,10 @@ struct FishingPortResult {
 };
 
 // Sets the row's N from the chart or the two charts that its φ chooses
-// (subCalNchi): 0 off the charts' range; with force 0 an N the row already
-// holds stays, although ChartN is read afresh; otherwise N is interpolated
-// linearly over φ between the two charts (continued below 30 and above 45).
+// (subCalNchi): 0 off the charts' range, where ChartN is 0 too; with force 0
+// an N the row already holds stays, although ChartN is read afresh;
+// otherwise N is interpolated linearly over φ between the two charts
+// (continued below 30 and above 45).
 void subCalNchi(FishingPortResult& row, BearingCharts& charts, const data::RoundingSettings& rounding,
                 int16_t force);
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_bridge.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -39,22 +39,6 @@ QString plain_breaks(const std::string& text) {
   QString t = qs(text);
   t.replace("\r\n", "\n");
   return t;
-}
-
-// "A (*.x)|*.x|B|*.y" -> "A (*.x);;B (*.y)" with the chosen entry.
-QString qt_filter(const std::string& vb, int index, QString* selected) {
-  QStringList parts = qs(vb).split('|');
-  QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString name = parts[i];
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    QString entry = name.contains('(') ? name.left(name.indexOf('(')).trimmed() + " (" + patterns + ")"
-                                       : name + " (" + patterns + ")";
-    out << entry;
-    if (i / 2 + 1 == index) *selected = entry;
-  }
-  return out.join(";;");
 }
 
 class QtDialogs : public Dialogs {
@@ -93,19 +77,10 @@ class QtDialogs : public Dialogs {
 
  private:
   std::optional<std::string> file(const FileRequest& r, bool save) {
-    QFileDialog dlg(QApplication::activeWindow(), qs(r.title));
-    QString selected;
-    QString filter = qt_filter(r.filter, r.filter_index, &selected);
-    if (!filter.isEmpty()) dlg.setNameFilter(filter);
-    if (!selected.isEmpty()) dlg.selectNameFilter(selected);
-    dlg.setDirectory(qs(r.initial_folder));
-    if (!r.file_name.empty()) dlg.selectFile(qs(r.file_name));
-    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save && !r.overwrite_prompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    if (save && !r.default_suffix.empty()) dlg.setDefaultSuffix(qs(r.default_suffix));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return ss(dlg.selectedFiles().front());
+    FileTypeProvider types;
+    auto dlg = make_file_dialog(r, save, types, QApplication::activeWindow());
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    return ss(dlg->selectedFiles().front());
   }
 };
 

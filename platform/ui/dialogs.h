@@ -57,6 +57,13 @@ Dialogs& dialogs();
 // Installs `d` (not owned) until the returned guard ends; nullptr restores.
 void set_dialogs(Dialogs* d);
 
+// The type the file dialogs name for a file whose name ends in "." +
+// `suffix` (matched without regard to case), in place of the desktop's
+// guess from the name; an empty name drops it again.
+void set_file_type_name(const std::string& suffix, const std::string& name);
+// The type registered for the file's suffix, empty when none is.
+std::string file_type_name(const std::string& file_name);
+
 // VB MsgBox.
 Answer msg_box(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
                const std::string& title = {}, int default_button = 1);

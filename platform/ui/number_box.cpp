@@ -1,5 +1,6 @@
 #include "platform/ui/number_box.h"
 
+#include <QLineEdit>
 #include <cmath>
 
 #include "platform/text/number_text.h"
@@ -16,18 +17,32 @@ double leading_number(const std::string& text) {
 
 }  // namespace
 
-NumberBox::NumberBox(Container& parent) : TextBox(parent) {}
+NumberBox::NumberBox(Container& parent) : TextBox(parent) {
+  // Every change of the text, typed or set, passes here; a typed text that
+  // ends as the one shown is still the user's number, not the stored one.
+  QObject::connect(static_cast<QLineEdit*>(widget()), &QLineEdit::textChanged, widget(),
+                   [this] { text_changed(); });
+}
+
+void NumberBox::text_changed() {
+  // A change handler may itself rewrite the box while it is being shown.
+  if (showing_ && text() == shown_text_) return;
+  edited_ = true;
+}
 
 void NumberBox::show_value(double v, int decimals) {
   shown_ = true;
   shown_value_ = v;
   shown_text_ = text::format_fixed(v, decimals);
+  edited_ = false;
+  showing_ = true;
   set_text(shown_text_);
+  showing_ = false;
 }
 
 double NumberBox::value() const { return edited() ? leading_number(text()) : shown_value_; }
 
-bool NumberBox::edited() const { return text() != shown_text_; }
+bool NumberBox::edited() const { return edited_; }
 
 void NumberBox::reformat(int decimals, NumberPolicy policy) {
   if (shown_ && !edited()) {

@@ -1,7 +1,9 @@
 // A text box for a number: it shows its value in a fixed number of decimals
-// and reads back as the number its text begins with. While the text is still
-// the one it showed, it reads back the value it was given, so that showing
-// and collecting a screen loses no digits the format does not show.
+// and reads back as the number its text begins with. Until its text is
+// changed it reads back the value it was given, so that showing and
+// collecting a screen loses no digits the format does not show; once the
+// text is changed, by the user's typing or by set_text, it reads back its
+// text, also when that ends as the text it showed.
 #pragma once
 
 #include <string>
@@ -23,11 +25,12 @@ class NumberBox : public TextBox {
   // Shows `v` with `decimals` decimals and remembers it; fires on_change as
   // set_text does.
   void show_value(double v, int decimals);
-  // The remembered value while the text is the one shown, else the number
-  // the text begins with ("." as decimal point, leading blanks skipped; 0
-  // when it begins with none).
+  // The remembered value while the text is unchanged since it was shown,
+  // else the number the text begins with ("." as decimal point, leading
+  // blanks skipped; 0 when it begins with none).
   double value() const;
-  // True once the text differs from the one last shown.
+  // True once the text changed after a value was last shown (a set_text of
+  // the text it already holds changes nothing).
   bool edited() const;
   // For a LostFocus handler: an unedited box is shown again from its value
   // in the new format; an edited text that reads as a number is rewritten as
@@ -35,7 +38,11 @@ class NumberBox : public TextBox {
   void reformat(int decimals, NumberPolicy policy);
 
  private:
+  void text_changed();
+
   bool shown_ = false;
+  bool showing_ = false;
+  bool edited_ = false;
   double shown_value_ = 0;
   std::string shown_text_;
 };

@@ -23,10 +23,10 @@ std::string chart(double n0, double n1) {
          ",2,40,40\r\n40,80\r\n40,0\r\n";
 }
 
-// V 100, H 30, B 10, e 1.5: tanθ 0.300, |ε| 0.300.
-std::string phi_record(int slot, int pattern, double phi) {
-  return std::to_string(slot) + "," + std::to_string(pattern) +
-         ",0,1.500,100.000,30.000,10.000,9.000,3.5000,1.500,10.000,5.000,1.200,0.000,0.000,0.000," +
+// V 100, H 30, B 10, e 1.5: tanθ 0.300, |ε| 0.300 (tanθ 30/V for another V).
+std::string phi_record(int slot, int pattern, double phi, double v = 100) {
+  return std::to_string(slot) + "," + std::to_string(pattern) + ",0,1.500," + std::to_string(v) +
+         ",30.000,10.000,9.000,3.5000,1.500,10.000,5.000,1.200,0.000,0.000,0.000," +
          std::to_string(phi) + ",0.300,10.000,30.000,7.000,0,0.000,0.000\r\n";
 }
 
@@ -235,6 +235,31 @@ TEST_F(ChartCheckTest, EachWindowCentredFirstThenWhereItWasLeft) {
   EXPECT_EQ(placed[2], (std::pair<double, double>{3000, 2400}));
   EXPECT_NEAR(placed[3].first, (ui::Form::screen_width() - 9480) / 2, 15);
   EXPECT_NEAR(placed[3].second, (ui::Form::screen_height() - 6075) / 2, 15);
+}
+
+TEST_F(ChartCheckTest, RowOffTheChartsShowsNoChartValuesOfAnEarlierReading) {
+  // tanθ 30/40 = 0.750: on the charts at φ 37.5 (N 16 and 30 read), off them
+  // at φ 32.5 (the limit is 0.7 up to φ 35).
+  write_cases({phi_record(0, 0, 37.5, 40)});
+  open(
+      [&](FishingPortWindow& w) {
+        ASSERT_NEAR(mdl_hensin().results[0].ChartN[1], 30, 1e-9);
+        w.txtFai_GotFocus(0);
+        w.txtFai(0).set_text("32.5");
+        w.txtFai_LostFocus(0);
+        EXPECT_EQ(w.txtN(0).text(), "0.00");
+        w.cmdG.click();
+        w.cmnMakePDT.click();
+      },
+      [&](ChartCheckWindow& g) {
+        ASSERT_EQ(g.name, "frmGraph2");
+        const std::vector<std::string> values = {"30.0", "0.750", "0.300", "0.00", "32.5", "0.00",
+                                                 "35.0", "0.750", "0.300", "0.00"};
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(g.lblValue(i).caption(), values[static_cast<size_t>(i)]) << i;
+      });
+  const std::string doc = text::from_cp932(folder.read("20HSKKJ.PDT"));
+  EXPECT_NE(doc.find("$0  MHM_HKG3.PFM\r\n00    0.00\r\n01    0.00\r\n"), std::string::npos) << doc;
+  EXPECT_NE(doc.find("06    0.00\r\n"), std::string::npos);
 }
 
 TEST_F(ChartCheckTest, ReportButtonWritesTheFilesOrNamesTheOneItCannot) {

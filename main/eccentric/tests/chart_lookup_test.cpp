@@ -29,12 +29,29 @@ TEST(ChartLookup, BracketsOfThreeVerticalCurves) {
       {"before the first curve", 0.10, 0.30, 11.0},
       // right of the last: pair (1, 2), d0 30, d1 10: 6 - 2·10/20.
       {"beyond the last curve", 0.70, 0.30, 5.0},
-      // above every first point: pair (0, 1) by the distances to the upper
-      // ends, √125 and √325: 10 - 2·√125/(√125 + √325) = 9.2344.
-      {"line above every first point", 0.25, 0.90, 9.2},
   };
   for (const LookupCase& c : cases) {
     BearingChart chart = make_chart({vertical(10, 20), vertical(8, 40), vertical(6, 60)});
+    EXPECT_NEAR(funNchiChart(chart, kRuleB, c.eps, c.tan), c.expected, 1e-9) << c.what;
+  }
+}
+
+// Curves N 10, 8, 6 whose upper ends stand at tanθ 0.20, 0.40 and 0.60:
+// the smaller the N, the higher its curve reaches, as on the charts.
+TEST(ChartLookup, LineAboveEveryCurveReadsNothing) {
+  const LookupCase cases[] = {
+      // Cuts no curve: past the curve of the smallest N. Read from the two
+      // largest curves it would be 10 - 2·√2600/(√2600 + √1000) = 8.8.
+      {"above every upper end", 0.30, 0.70, 0},
+      {"just above the highest upper end", 0.30, 0.601, 0},
+      // Cuts curve 2 only: between the uncut curve 1 and curve 2, as the
+      // charts read. d0 to (40, 40) √200, d1 30: 8 - 2·√200/(√200 + 30) = 7.4.
+      {"above all but the smallest curve", 0.30, 0.50, 7.4},
+      {"on the upper end of the smallest curve", 0.60, 0.60, 6.0},
+  };
+  for (const LookupCase& c : cases) {
+    BearingChart chart =
+        make_chart({{10, {{20, 20}, {20, 0}}}, {8, {{40, 40}, {40, 0}}}, {6, {{60, 60}, {60, 0}}}});
     EXPECT_NEAR(funNchiChart(chart, kRuleB, c.eps, c.tan), c.expected, 1e-9) << c.what;
   }
 }

@@ -419,6 +419,34 @@ TEST_F(FrmHarborsTest, TwentySixValuesComeBackUnchanged) {
   EXPECT_EQ(folder.read("SAMPLE.SBB"), file);
 }
 
+// A value typed over a stored one is the typed number, also when leaving the
+// box shows it as the stored value was shown; an untouched box keeps its
+// stored digits.
+TEST_F(FrmHarborsTest, TypedValueIsWrittenEvenWhenItShowsAsTheStoredOne) {
+  titled();
+  std::vector<std::string> values(26, "1");
+  values[6] = "20.0004";
+  values[7] = "1.33333";
+  std::string file;
+  for (const std::string& v : values) file += v + "\r\n";
+  folder.write("SAMPLE.SBB", file);
+  write_cases({bishop_record(0, 0, 0.3)});
+  folder.write("15HENSIN.PPP", kMarkedCopy);
+  open(0, [&](FrmHarbors& w) {
+    ui::NumberBox& box = w.Txt_Sbr(6);
+    EXPECT_EQ(box.text(), "20.000");
+    box.on_got_focus();
+    box.set_text("20");
+    box.on_lost_focus();
+    EXPECT_EQ(box.text(), "20.000");
+    w.cmnMakePDT.click();
+  });
+  values[6] = "20";
+  std::string expected;
+  for (const std::string& v : values) expected += v + "\r\n";
+  EXPECT_EQ(folder.read("SAMPLE.SBB"), expected);
+}
+
 TEST_F(FrmHarborsTest, ExportButtonsByMode) {
   write_cases({bishop_record(0, 0, 0.3)});
   open(0, [&](FrmHarbors& w) {

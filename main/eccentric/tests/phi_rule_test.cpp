@@ -90,14 +90,32 @@ TEST(PhiRule, HeldNStaysUnlessForced) {
   EXPECT_NEAR(r.N, 37, 1e-9);
 }
 
-TEST(PhiRule, OffTheChartsKeepsTheFormerChartValues) {
-  BearingCharts charts = four_charts();
-  FishingPortResult r = row(45.0);
-  subCalNchi(r, charts, kRuleB, 0);
-  r.TanTheta = 0.9;
-  subCalNchi(r, charts, kRuleB, 1);
-  EXPECT_EQ(r.N, 0);
-  EXPECT_NEAR(r.ChartN[0], 37, 1e-9);
+// A row read before on other charts shows only what its latest lookup read.
+TEST(PhiRule, ChartValuesAreThoseOfTheLatestLookupOnly) {
+  struct Again {
+    const char* what;
+    double phi, tan;
+    int16_t count;
+    double n0, n1;
+  };
+  const Again cases[] = {
+      {"off the charts, two charts chosen", 32.5, 0.75, 2, 0, 0},
+      {"off the charts, one chart chosen", 45.0, 0.90, 1, 0, 0},
+      {"one chart: no second value", 45.0, 0.30, 1, 37, 0},
+  };
+  for (const Again& c : cases) {
+    BearingCharts charts = four_charts();
+    FishingPortResult r = row(37.5);
+    subCalNchi(r, charts, kRuleB, 0);
+    ASSERT_NEAR(r.ChartN[1], 30, 1e-9);
+    r.Phi = c.phi;
+    r.TanTheta = c.tan;
+    subCalNchi(r, charts, kRuleB, 1);
+    EXPECT_EQ(r.ChartCount, c.count) << c.what;
+    EXPECT_NEAR(r.ChartN[0], c.n0, 1e-9) << c.what;
+    EXPECT_NEAR(r.ChartN[1], c.n1, 1e-9) << c.what;
+    EXPECT_NEAR(r.N, c.n0, 1e-9) << c.what;
+  }
 }
 
 }  // namespace

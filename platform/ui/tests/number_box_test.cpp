@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <optional>
 #include <string>
 
@@ -34,7 +36,9 @@ TEST(NumberBox, ShowsInItsFormatAndReadsBackWhatItHolds) {
   const Case cases[] = {
       {"shown, untouched", 1.23456, {}, {}, "1.235", 1.23456, false},
       {"typed over", 1.23456, {"2.5"}, {}, "2.5", 2.5, true},
-      {"typed back to the shown text", 1.23456, {"2.5", "1.235"}, {}, "1.235", 1.23456, false},
+      {"typed back to the shown text", 1.23456, {"2.5", "1.235"}, {}, "1.235", 1.235, true},
+      {"typed, left as the shown text", 20.0004, {"20"}, Reformat{3, kWhole}, "20.000", 20, true},
+      {"set to the text it shows", 1.23456, {"1.235"}, {}, "1.235", 1.23456, false},
       {"never shown, empty", {}, {}, {}, "", 0, false},
       {"typed text beginning with a number", {}, {"  -3.5m"}, {}, "  -3.5m", -3.5, true},
       {"typed text without a number", 2.0, {"abc"}, {}, "abc", 0, true},
@@ -59,6 +63,54 @@ TEST(NumberBox, ShowsInItsFormatAndReadsBackWhatItHolds) {
     EXPECT_DOUBLE_EQ(box.value(), c.value) << c.what;
     EXPECT_EQ(box.edited(), c.edited) << c.what;
   }
+}
+
+// Keys as the user presses them into the focused box.
+void press_keys(TextBox& box, const std::string& keys) {
+  for (char k : keys) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(k)));
+    QApplication::sendEvent(box.widget(), &press);
+  }
+}
+
+TEST(NumberBox, TypedKeysMakeTheValueEvenWhenTheyEndAsTheShownText) {
+  const struct {
+    double shown;
+    const char* keys;
+    const char* text;
+    double value;
+  } cases[] = {
+      {20.0004, "20", "20.000", 20},
+      {1.33333, "1.333", "1.333", 1.333},
+  };
+  for (const auto& c : cases) {
+    Form f;
+    NumberBox box(f);
+    box.show_value(c.shown, 3);
+    box.select_all();
+    press_keys(box, c.keys);
+    box.reformat(3, NumberPolicy::WholeNumberOnly);
+    EXPECT_EQ(box.text(), c.text) << c.keys;
+    EXPECT_DOUBLE_EQ(box.value(), c.value) << c.keys;
+    // Showing a value again forgets the edit.
+    box.show_value(c.shown, 3);
+    EXPECT_FALSE(box.edited()) << c.keys;
+    EXPECT_DOUBLE_EQ(box.value(), c.shown) << c.keys;
+  }
+}
+
+// A change handler that rewrites the box while a value is being shown
+// leaves it edited: its text is no longer the shown value's.
+TEST(NumberBox, RewrittenByItsChangeHandlerWhileShownIsEdited) {
+  Form f;
+  NumberBox box(f);
+  box.on_change = [&box] {
+    if (box.text() == "-1.000") box.set_text("0");
+  };
+  box.show_value(-1, 3);
+  EXPECT_EQ(box.text(), "0");
+  EXPECT_TRUE(box.edited());
+  EXPECT_DOUBLE_EQ(box.value(), 0);
 }
 
 TEST(NumberBox, ShowingAValueFiresTheChangeEventAsSettingATextDoes) {
