@@ -195,7 +195,8 @@ QRectF drawing_extent(const Drawing& drawing, bool sheet) {
         break;
       }
       case RecordKind::Text: {
-        const double length = parse_drawing_markup(r.text).width() * v[2] / 2.0, h = v[3];
+        // In double: a long text at a large size passes the range of int.
+        const double length = static_cast<double>(parse_drawing_markup(r.text).width()) * v[2] / 2.0, h = v[3];
         const double a = (v[4] % 360) * M_PI / 180, c = std::cos(a), s = std::sin(a);
         // The corners of the text's box, turned about its start.
         for (auto [dx, dy] : {std::pair{0.0, 0.0}, {length, 0.0}, {0.0, h}, {length, h}})
