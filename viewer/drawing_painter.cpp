@@ -176,7 +176,8 @@ void widen(QRectF& box, bool& any, double x, double y) {
 std::array<QPointF, 4> text_box(const DrawingRecord& text) {
   const auto& v = text.v;
   const StyledText styled = parse_drawing_markup(text.text);
-  const double length = styled.width() * v[2] / 2.0, h = v[3];
+  // In double: a long text at a large size passes the range of int.
+  const double length = static_cast<double>(styled.width()) * v[2] / 2.0, h = v[3];
   bool sub = false;
   for (const Run& r : styled.runs) sub = sub || r.script == Script::Sub;
   const double low = sub ? -kSubscriptDrop * h : 0.0;

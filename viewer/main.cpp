@@ -1,10 +1,11 @@
 // qdxview, the system's report viewer. "/PDTOPEN" (as the main program
 // starts it, in the program folder) opens the window on the report
 // documents of the current folder; "--pdf OUT.pdf [FILE.PDT …]" writes them
-// into one PDF without a window.
+// into one PDF without a window; "--help" says so.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,14 +31,43 @@ void quiet_platform_notes(QtMsgType type, const QMessageLogContext&, const QStri
   std::fprintf(stderr, "qdxview: %s\n", message.toLocal8Bit().constData());
 }
 
+const char kUsage[] =
+    "使い方: qdxview /PDTOPEN\n"
+    "        qdxview --pdf 出力.pdf [帳票.PDT ...]\n"
+    "        qdxview --help\n";
+
+const char kHelp[] =
+    "\n"
+    "  /PDTOPEN  このフォルダの帳票（.PDT）を帳票番号順に一覧する窓を開き、\n"
+    "            選んだ帳票を表示、印刷、PDF保存します。\n"
+    "  --pdf     挙げた帳票を、挙げなければこのフォルダの帳票をすべて帳票番号順に、\n"
+    "            一つの PDF にします。出力先は名前が .pdf で終わるファイルです。\n"
+    "            PDF のために読むファイル（帳票、図面、様式、絵）には、別の名前や\n"
+    "            リンクを通してでも書きません。既にあるときは、書き込みの許された\n"
+    "            通常のファイルに限ります（装置、パイプ、読み取り専用のファイルは\n"
+    "            そのまま残します）。\n"
+    "  --help    この説明を表示します。\n"
+    "\n"
+    "終了コード: 0 成功、1 帳票を読めないか PDF を書けない、2 使い方の誤り\n";
+
 int usage() {
-  std::fprintf(stderr, "使い方: qdxview /PDTOPEN\n        qdxview --pdf 出力.pdf [帳票.PDT ...]\n");
+  std::fputs(kUsage, stderr);
   return 2;
+}
+
+int help() {
+  std::fputs(kUsage, stdout);
+  std::fputs(kHelp, stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit makes a write fail, which is reported like any other
+  // failed write, rather than end the viewer without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (argc >= 2 && std::string(argv[1]) == "--help") return help();
   if (argc >= 2 && std::string(argv[1]) == "--pdf") {
     if (argc < 3) return usage();
     // No display is needed to write a PDF.

@@ -1,15 +1,25 @@
-// Saving pages as one PDF: A4, the pages painted as on screen, written
-// beside the target and renamed into place, so that a failed write leaves
-// no file (and an older file of that name as it was).
+// Saving pages as one PDF: A4, the pages painted as on screen, made in
+// memory, then written beside the target and renamed into place, so that a
+// failed write leaves no file (and an older file of that name as it was).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "viewer/page_layout.h"
 
 namespace qdx::view {
 
-bool write_pdf(const QString& path, const std::vector<const Page*>& pages, QString& error);
+// The PDF of the pages under `title`; false with `error` when there is
+// nothing to write or no PDF can be made.
+bool make_pdf(const std::vector<const Page*>& pages, const QString& title, QByteArray& pdf, QString& error);
+
+// Writes a made PDF at `path` when pdf_target_refusal allows it, given the
+// files read to make it (asked after making it: the pictures are read while
+// the pages are painted); false with `error` saying why not.
+bool write_pdf(const std::string& path, const QByteArray& pdf, const std::set<std::string>& files_read, QString& error);
 
 }  // namespace qdx::view

@@ -7,6 +7,7 @@
 namespace qdx::view {
 
 std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::string& path, std::string& error) {
+  folders.note_read(path);
   std::string bytes;
   if (!read_file(path, bytes, error)) return nullptr;
   ReportDocument parsed;

@@ -18,7 +18,8 @@ struct LoadedDocument {
 };
 
 // False with `error` (UTF-8, without the file's name) when the file cannot
-// be read or is not a report document at all.
+// be read or is not a report document at all. The document and what it
+// reads are noted in `folders` as files read.
 std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::string& path, std::string& error);
 
 // The folders after the document's own: the program folder (QDX_HOME or the

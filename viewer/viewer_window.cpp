@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,8 +19,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <optional>
+#include <set>
+#include <tuple>
 
+#include "platform/fs/names.h"
+#include "platform/fs/program_folder.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "viewer/design_document.h"
 #include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
 #include "viewer/page_painter.h"
@@ -123,9 +129,6 @@ void ViewerWindow::build() {
   connect(outline_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     show_page(item->data(0, Qt::UserRole).toInt());
   });
-  ask_pdf_path = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), suggested, QStringLiteral("PDF (*.pdf)"));
-  };
   resize(1200, 900);
 }
 
@@ -206,21 +209,38 @@ void ViewerWindow::fill_outline() {
   outline_->expandToDepth(1);
 }
 
+std::pair<std::string, std::string> ViewerWindow::suggested_pdf() const {
+  const std::optional<DesignDocument> d = design_document_of(folder_);
+  if (d && QFileInfo(q(d->folder)).isDir()) return {d->folder, d->name + ".pdf"};
+  const std::string& name = reports_[static_cast<std::size_t>(report_)].name;
+  const std::string file = name.substr(0, name.rfind('.')) + ".pdf";
+  const std::string data = fs::resolve(fs::program_folder(), "DATA");
+  return {QFileInfo(q(data)).isDir() ? data : QDir(q(folder_)).absolutePath().toStdString(), file};
+}
+
 void ViewerWindow::save_pdf() {
   const LoadedDocument* doc = document();
   if (!doc) return;
-  QString name = q(reports_[static_cast<std::size_t>(report_)].name);
-  name = QDir(q(folder_)).absoluteFilePath(name.left(name.lastIndexOf('.')) + QStringLiteral(".pdf"));
-  const QString path = ask_pdf_path(name);
-  if (path.isEmpty()) return;
+  ui::FileRequest request;
+  request.title = "PDF保存";
+  request.filter = "PDF (*.pdf)|*.pdf";
+  std::tie(request.initial_folder, request.file_name) = suggested_pdf();
+  request.overwrite_prompt = true;
+  request.default_suffix = "pdf";
+  const std::optional<std::string> path = ui::dialogs().save_file(request);
+  if (!path) return;
   std::vector<const Page*> pages;
   for (const Page& p : doc->pages) pages.push_back(&p);
+  // Every report of the folder counts as read: the list shows their titles.
+  std::set<std::string> read = folders_.files_read();
+  for (const ReportEntry& e : reports_) read.insert(e.path);
+  QByteArray pdf;
   QString error;
-  if (!write_pdf(path, pages, error)) {
-    QMessageBox::warning(this, QStringLiteral("PDF保存"), path + QStringLiteral(" に保存できません。\n") + error);
+  if (!make_pdf(pages, display_text(doc->composed.title).trimmed(), pdf, error) || !write_pdf(*path, pdf, read, error)) {
+    ui::msg_box(*path + " に保存できません。\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
     return;
   }
-  statusBar()->showMessage(path + QStringLiteral(" に保存しました。"));
+  statusBar()->showMessage(q(*path) + QStringLiteral(" に保存しました。"));
 }
 
 void ViewerWindow::print() {

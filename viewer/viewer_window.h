@@ -5,10 +5,10 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "viewer/report_set.h"
@@ -37,9 +37,9 @@ class ViewerWindow : public QMainWindow {
   void choose_report(int index);
   void show_page(int page);
 
-  // "PDF保存": asks for the file (through `ask_pdf_path`, a file dialog
-  // unless tests set it) and writes the chosen report's pages there.
-  std::function<QString(const QString& suggested)> ask_pdf_path;
+  // "PDF保存": asks for the file, starting in the design document's folder
+  // with its name (else in the data folder with the report's name), and
+  // writes the chosen report's pages there, when pdf_target_refusal allows.
   void save_pdf();
   // "印刷": the print dialog, then the pages it names to the printer.
   void print();
@@ -58,6 +58,8 @@ class ViewerWindow : public QMainWindow {
   const LoadedDocument* document() const;
   void update_controls();
   void fill_outline();
+  // Where the PDF save dialog starts: a folder and a file name (UTF-8).
+  std::pair<std::string, std::string> suggested_pdf() const;
 
   std::string folder_;
   std::vector<ReportEntry> reports_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/run/run.h"
+#include "shared/data_path_line.h"
 
 namespace qdx::engine {
 
@@ -18,10 +19,6 @@ struct DataPath {
   // The first line of "DT_PATH" as written: CP932 bytes, line end cut.
   std::string line_cp932;
 };
-
-// The longest first line the engine takes; a longer one would be cut into
-// the path of another file.
-constexpr int kDataPathBytes = 511;
 
 // Reads the first line of "DT_PATH". When the file cannot be opened, or its
 // first line is longer than kDataPathBytes or names no document (empty,

@@ -122,7 +122,9 @@ class DocumentResources : public ResourceFinder {
     if (!is_bare_name(utf8(name))) return {};
     for (const std::string& folder : search_) {
       std::string path = find_in(folder, name);
-      if (!path.empty()) return path;
+      if (path.empty()) continue;
+      folders_.note_read(path);
+      return path;
     }
     return {};
   }
@@ -201,6 +203,7 @@ FormLookup ReportFolders::form_at(const std::string& path, bool literal) {
   if (it != forms_.end()) return it->second;
   FormLookup out;
   out.path = path;
+  note_read(path);
   std::string bytes, error;
   if (!read_file(path, bytes, error, 1u << 20)) {
     out.error = error;
@@ -219,6 +222,7 @@ std::shared_ptr<const DrawingFile> ReportFolders::drawings_at(const std::string&
   auto it = drawings_.find(path);
   if (it != drawings_.end()) return it->second;
   auto file = std::make_shared<DrawingFile>();
+  note_read(path);
   std::string bytes, error;
   if (read_file(path, bytes, error)) {
     *file = parse_drawing_file(bytes);

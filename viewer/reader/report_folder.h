@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,11 +79,18 @@ class ReportFolders {
   std::shared_ptr<const DrawingFile> drawings_at(const std::string& path);
   const std::vector<std::string>& install_folders() const { return install_; }
 
+  // Every file read for the documents (documents, forms, drawing files) or
+  // handed out to be read (pictures), as opened: so that no output is
+  // written over one of them.
+  void note_read(const std::string& path) { read_.insert(path); }
+  const std::set<std::string>& files_read() const { return read_; }
+
  private:
   std::vector<std::string> install_;
   std::map<std::string, std::vector<std::string>> listings_;
   std::map<std::string, FormLookup> forms_;
   std::map<std::string, std::shared_ptr<const DrawingFile>> drawings_;
+  std::set<std::string> read_;
 };
 
 }  // namespace qdx::view

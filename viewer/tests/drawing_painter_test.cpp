@@ -113,6 +113,20 @@ TEST(ViewerDrawingPainter, CirclesAndPictures) {
   EXPECT_TRUE(ink(missing, 99, 100, 101, 200));
 }
 
+// A text's extent is its columns times half its size: 21,475 columns at a
+// size of 100,000 units, both within what the reader accepts, reach past
+// the range of int.
+TEST(ViewerDrawingPainter, TheExtentOfALongTextAtALargeSizeIsItsWholeLength) {
+  DrawingFile file = parse_drawing_file("T.PZK\r\n46 4\r\nK 0 200000 100000 100000 0 2\r\n" + std::string(21475, 'x') + "\r\n");
+  ASSERT_EQ(file.drawings.size(), 1u);
+  ASSERT_TRUE(file.drawings[0].damage.empty());
+  const QRectF sheet = drawing_extent(file.drawings[0], true);
+  EXPECT_DOUBLE_EQ(sheet.left(), 0);
+  EXPECT_DOUBLE_EQ(sheet.right(), 21475 * 50000.0);
+  EXPECT_DOUBLE_EQ(sheet.top(), 0);
+  EXPECT_DOUBLE_EQ(sheet.bottom(), 200000);
+}
+
 // A character whose glyph is narrower than its CP932 columns ("×" takes
 // two) does not shift the columns after it.
 TEST(ViewerDrawingPainter, GridTextKeepsTheColumnsOfTheBytes) {

@@ -77,14 +77,7 @@ std::string squeeze(const std::string& s) {
   return out;
 }
 
-std::string fixture_pdt(const std::string& body_utf8) {
-  std::string s = "題名\n  26  12  14  11  50  57        fixture\n" + body_utf8, out;
-  for (char c : text::to_cp932(s)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string fixture_pdt(const std::string& body_utf8) { return report_fixture("題名", body_utf8); }
 
 TEST(ViewerPdfCommand, TheExamplesReportsIntoOnePdf) {
   const fs::path folder = example_run_folder();
@@ -227,6 +220,62 @@ TEST(ViewerPdfCommand, TheTextLayerReadsAsTheCharactersDrawn) {
   const std::string text = pdf_text(dir.file("out.pdf"));
   for (const char* shown : {"入力条件と波長", "〈水平力〉", "高さ", "方向"}) EXPECT_NE(text.find(shown), std::string::npos) << shown;
   for (const char* radical : {"⼊", "⼒", "⾧", "⽔"}) EXPECT_EQ(text.find(radical), std::string::npos) << radical;
+}
+
+}  // namespace
+}  // namespace qdx::view::testing
+
+namespace qdx::view::testing {
+namespace {
+
+// The PDF of several reports is the design document's, as "DT_PATH" names
+// it; one report's PDF bears that report's title.
+TEST(ViewerPdfCommand, ThePdfsTitle) {
+  const std::string pdfinfo = poppler_tool("pdfinfo");
+  ASSERT_FALSE(pdfinfo.empty()) << "pdfinfo is missing (poppler-utils, installed by scripts/setup.sh)";
+  struct Case {
+    const char* what;
+    std::string dt_path;  // UTF-8 line; empty: no file
+    std::vector<std::string> files;
+    const char* title;
+  } cases[] = {
+      {"several reports", "/home/設計/防波堤A\r\n", {}, "防波堤A"},
+      {"several named", "/home/設計/防波堤A\r\n", {"02B.PDT", "01A.PDT"}, "防波堤A"},
+      {"one report", "/home/設計/防波堤A\r\n", {"02B.PDT"}, "二番の帳票"},
+      {"no DT_PATH", "", {}, "一番の帳票"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    dir.write("01A.PDT", report_fixture("一番の帳票", "$M0 a\n$E\n"));
+    dir.write("02B.PDT", report_fixture("二番の帳票", "$M0 b\n$E\n"));
+    if (!c.dt_path.empty()) dir.write("DT_PATH", text::to_cp932(c.dt_path));
+    std::vector<std::string> args{"--pdf", "out.pdf"};
+    args.insert(args.end(), c.files.begin(), c.files.end());
+    ProgramRun r = run_program(qdxview_path(), args, dir.path());
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // pdfinfo's answer on the terminal, caught in a file.
+    ProgramRun info = run_program("/bin/sh", {"-c", "\"$0\" out.pdf > info.txt", pdfinfo}, dir.path());
+    ASSERT_EQ(info.exit_code, 0) << info.err;
+    const std::string info_text = dir.read("info.txt");
+    const std::size_t at = info_text.find("Title:");
+    ASSERT_NE(at, std::string::npos) << info_text;
+    const std::size_t from = info_text.find_first_not_of(' ', at + 6);
+    EXPECT_EQ(info_text.substr(from, info_text.find('\n', at) - from), c.title);
+  }
+}
+
+// "--help" says how to use the viewer on standard output, and what OUT may
+// be, and is no mistake.
+TEST(ViewerPdfCommand, HelpSaysHowToUseIt) {
+  TempFolder dir;
+  ProgramRun r = run_program("/bin/sh", {"-c", "\"$0\" --help > help.txt", qdxview_path()}, dir.path());
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const std::string help = dir.read("help.txt");
+  for (const char* said : {"qdxview /PDTOPEN", "qdxview --pdf 出力.pdf [帳票.PDT ...]", ".pdf で終わる", "読み取り専用"})
+    EXPECT_NE(help.find(said), std::string::npos) << said << "\n" << help;
+  EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
 }  // namespace

@@ -91,6 +91,15 @@ std::string pdf_text(const std::string& pdf, int first, int last) {
   return text;
 }
 
+std::string report_fixture(const std::string& title, const std::string& body) {
+  std::string out;
+  for (char c : text::to_cp932(title + "\n  26  12  14  11  50  57        fixture\n" + body)) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 const std::string& example_run_folder() {
   static qdx::testing::TempFolder dir;
   static const bool made = [] {

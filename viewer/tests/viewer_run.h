@@ -27,6 +27,10 @@ std::string poppler_tool(const char* name);
 // gives it without layout.
 std::string pdf_text(const std::string& pdf, int first = 0, int last = 0);
 
+// A report document from UTF-8 lines ("\n"): the title, a stamp line naming
+// "fixture", then `body`; CP932 with CR LF, as the writers make it.
+std::string report_fixture(const std::string& title, const std::string& body);
+
 // A program folder where the engine has run on the example document: its
 // reports and drawings, made once for all tests.
 const std::string& example_run_folder();

@@ -8,11 +8,14 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
+#include "platform/ui/scripted_dialogs.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/viewer_window.h"
 
@@ -20,15 +23,6 @@ namespace qdx::view::testing {
 namespace {
 
 using qdx::testing::TempFolder;
-
-std::string window_pdt(const char* title, const std::string& body_utf8) {
-  std::string s = std::string(title) + "\n  26  12  14  11  50  57        fixture\n" + body_utf8, out;
-  for (char c : text::to_cp932(s)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 // A report of three pages or more: a chapter, headings and a long form.
 std::string long_report() {
@@ -41,9 +35,9 @@ std::string long_report() {
 struct WindowFolder {
   TempFolder dir;
   WindowFolder() {
-    dir.write("10Z.pdt", window_pdt("十番の帳票", "$M0 z\n$E\n"));
-    dir.write("01LONG.PDT", window_pdt("長い帳票", long_report()));
-    dir.write("02SHORT.PDT", window_pdt("短い帳票", "$M0 見出し\n$E\n"));
+    dir.write("10Z.pdt", report_fixture("十番の帳票", "$M0 z\n$E\n"));
+    dir.write("01LONG.PDT", report_fixture("長い帳票", long_report()));
+    dir.write("02SHORT.PDT", report_fixture("短い帳票", "$M0 見出し\n$E\n"));
     dir.write("03BAD.PDT", std::string("\0\0\0\0binary", 10));
   }
 };
@@ -92,20 +86,20 @@ TEST(ViewerWindow, ListsTheReportsAndTurnsThePages) {
 TEST(ViewerWindow, SavesAndPrintsTheChosenReport) {
   WindowFolder f;
   ViewerWindow window(f.dir.path());
-  QString suggested;
-  window.ask_pdf_path = [&](const QString& s) {
-    suggested = s;
-    return QString::fromStdString(f.dir.file("saved.pdf"));
-  };
+  ui::ScriptedDialogs dialogs;
+  dialogs.files.push_back(f.dir.file("saved.pdf"));
   window.save_pdf();
-  EXPECT_TRUE(suggested.endsWith(QStringLiteral("01LONG.pdf")));
+  ASSERT_EQ(dialogs.save_requests.size(), 1u);
+  EXPECT_EQ(dialogs.save_requests[0].file_name, "01LONG.pdf");
+  EXPECT_TRUE(dialogs.messages.empty());
   ASSERT_TRUE(f.dir.exists("saved.pdf"));
   std::string text = pdf_text(f.dir.file("saved.pdf"));
   EXPECT_NE(text.find("長い帳票"), std::string::npos);
   EXPECT_NE(text.find("最後の行"), std::string::npos);
   // Cancelled: nothing is written.
-  window.ask_pdf_path = [](const QString&) { return QString(); };
   window.save_pdf();
+  EXPECT_EQ(dialogs.save_requests.size(), 2u);
+  EXPECT_TRUE(dialogs.messages.empty());
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -117,6 +111,71 @@ TEST(ViewerWindow, SavesAndPrintsTheChosenReport) {
     if (c != ' ') printed += c;
   EXPECT_NE(printed.find("-2/"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("-1/"), std::string::npos);
+}
+
+// The window's folder as the program folder, as the main program starts it.
+struct ProgramFolderIs {
+  explicit ProgramFolderIs(const std::string& folder) { ::setenv("QDX_HOME", folder.c_str(), 1); }
+  ~ProgramFolderIs() { ::unsetenv("QDX_HOME"); }
+};
+
+// "PDF保存" starts beside the design document that "DT_PATH" names, with its
+// name; without one, in the data folder with the report's name.
+TEST(ViewerWindow, SavingStartsInTheDocumentsFolder) {
+  WindowFolder f;
+  ProgramFolderIs home(f.dir.path());
+  std::filesystem::create_directory(f.dir.file("DATA"));
+  std::filesystem::create_directory(f.dir.file("設計"));
+  struct Case {
+    const char* what;
+    std::string dt_path;  // UTF-8 line; empty: no file
+    std::string folder, name;
+  } cases[] = {
+      {"named document", f.dir.file("設計/防波堤A") + "\r\n", f.dir.file("設計"), "防波堤A.pdf"},
+      {"document's folder gone", f.dir.file("移動済み/防波堤A") + "\r\n", f.dir.file("DATA"), "01LONG.pdf"},
+      {"untitled document", f.dir.file("untitled") + "\r\n", f.dir.file("DATA"), "01LONG.pdf"},
+      {"no DT_PATH", "", f.dir.file("DATA"), "01LONG.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(f.dir.file("DT_PATH"));
+    if (!c.dt_path.empty()) f.dir.write("DT_PATH", text::to_cp932(c.dt_path));
+    ViewerWindow window(f.dir.path());
+    ui::ScriptedDialogs dialogs;
+    window.save_pdf();
+    ASSERT_EQ(dialogs.save_requests.size(), 1u);
+    EXPECT_EQ(dialogs.save_requests[0].initial_folder, c.folder);
+    EXPECT_EQ(dialogs.save_requests[0].file_name, c.name);
+  }
+}
+
+// The window refuses what the command refuses: here another name of the
+// report shown, of another report of the list, and a name that is no PDF's.
+TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
+  WindowFolder f;
+  std::filesystem::create_hard_link(f.dir.file("01LONG.PDT"), f.dir.file("long.pdf"));
+  std::filesystem::create_hard_link(f.dir.file("02SHORT.PDT"), f.dir.file("short.pdf"));
+  const std::string long_report = f.dir.read("01LONG.PDT"), short_report = f.dir.read("02SHORT.PDT");
+  ViewerWindow window(f.dir.path());
+  struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {f.dir.file("long.pdf"), "PDF を作るために読んだファイルです"},
+      {f.dir.file("short.pdf"), "PDF を作るために読んだファイルです"},
+      {f.dir.file("saved.txt"), "出力先の名前が .pdf で終わっていません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ui::ScriptedDialogs dialogs;
+    dialogs.files.push_back(c.path);
+    window.save_pdf();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, c.path + " に保存できません。\n" + c.reason);
+  }
+  EXPECT_EQ(f.dir.read("01LONG.PDT"), long_report);
+  EXPECT_EQ(f.dir.read("02SHORT.PDT"), short_report);
+  EXPECT_FALSE(f.dir.exists("saved.txt"));
 }
 
 TEST(ViewerWindow, AnEmptyFolderSaysSo) {
