@@ -209,11 +209,14 @@ void ViewerWindow::fill_outline() {
   outline_->expandToDepth(1);
 }
 
+// The report shown, beside its design document and named after both, as
+// the engine names a document's DXF drawings: saving one report after
+// another then never offers the name of the one saved before.
 std::pair<std::string, std::string> ViewerWindow::suggested_pdf() const {
-  const std::optional<DesignDocument> d = design_document_of(folder_);
-  if (d && QFileInfo(q(d->folder)).isDir()) return {d->folder, d->name + ".pdf"};
   const std::string& name = reports_[static_cast<std::size_t>(report_)].name;
   const std::string file = name.substr(0, name.rfind('.')) + ".pdf";
+  const std::optional<DesignDocument> d = design_document_of(folder_);
+  if (d && QFileInfo(q(d->folder)).isDir()) return {d->folder, d->name + "-" + file};
   const std::string data = fs::resolve(fs::program_folder(), "DATA");
   return {QFileInfo(q(data)).isDir() ? data : QDir(q(folder_)).absolutePath().toStdString(), file};
 }

@@ -131,7 +131,7 @@ TEST(ViewerWindow, SavingStartsInTheDocumentsFolder) {
     std::string dt_path;  // UTF-8 line; empty: no file
     std::string folder, name;
   } cases[] = {
-      {"named document", f.dir.file("設計/防波堤A") + "\r\n", f.dir.file("設計"), "防波堤A.pdf"},
+      {"named document", f.dir.file("設計/防波堤A") + "\r\n", f.dir.file("設計"), "防波堤A-01LONG.pdf"},
       {"document's folder gone", f.dir.file("移動済み/防波堤A") + "\r\n", f.dir.file("DATA"), "01LONG.pdf"},
       {"untitled document", f.dir.file("untitled") + "\r\n", f.dir.file("DATA"), "01LONG.pdf"},
       {"no DT_PATH", "", f.dir.file("DATA"), "01LONG.pdf"},
