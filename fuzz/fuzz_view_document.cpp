@@ -16,7 +16,6 @@ class OneTemplate : public qdx::view::ResourceFinder {
   explicit OneTemplate(std::shared_ptr<const qdx::view::FormTemplate> form) : form_(std::move(form)) {}
   qdx::view::FormLookup form(std::string_view) override { return {form_, form_ ? "" : "unreadable", "fuzz"}; }
   qdx::view::DrawingLookup drawing(std::string_view) override { return {}; }
-  std::vector<qdx::view::DrawingLookup> own_drawings() override { return {}; }
   std::string picture(std::string_view) override { return {}; }
 
  private:

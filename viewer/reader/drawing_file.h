@@ -44,6 +44,7 @@ struct Drawing {
 struct DrawingFile {
   std::vector<Drawing> drawings;
   DamageList damage;  // lines outside every drawing
+  std::string error;  // the file could not be read: why (UTF-8)
 };
 
 // Bounds that keep a damaged file from making the viewer allocate or draw
