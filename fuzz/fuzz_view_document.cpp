@@ -95,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qdx::view::budget_pictures(composed);
   const std::vector<qdx::view::Page> pages = qdx::view::paginate(composed);
   (void)qdx::view::outline(pages);
-  // A page at a hundredth of a pixel per twip: every record and text is
-  // drawn, on little memory.
-  QImage image(120, 170, QImage::Format_RGB32);
+  // Each page as the window shows an A4 page fitted to its width: every
+  // record and text is drawn, and the glyphs rasterised.
+  constexpr double kScale = 0.05;  // pixels per twip
+  QImage image(600, 845, QImage::Format_RGB32);
   for (const qdx::view::Page& page : pages) {
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.scale(0.01, 0.01);
+    painter.scale(kScale, kScale);
     qdx::view::paint_page(painter, page);
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "viewer/reader/composed_document.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -49,6 +50,18 @@ std::vector<std::vector<FieldLine>> form_instances(const DocumentItem& item) {
   return instances;
 }
 
+// The lines a form takes on the page: its body, or as far down as its
+// figure box reaches.
+std::size_t form_rows(const FormTemplate& form) {
+  const std::size_t box = form.figure ? static_cast<std::size_t>(form.figure->row + form.figure->rows) : 0;
+  return std::max(form.lines.size(), box);
+}
+
+std::size_t rows_of(const Block& b) {
+  const std::size_t box = b.box ? static_cast<std::size_t>(b.box->row + b.box->rows) : 0;
+  return std::max(b.lines.size(), box);
+}
+
 bool is_form(const DocumentItem& item, std::string_view name) {
   return item.kind == ItemKind::Form && fs::same_name(item.text, name);
 }
@@ -95,10 +108,11 @@ class Composer {
     b.header = header_;
     out_.blocks.push_back(std::move(b));
   }
-  // A grid within the budget of placed lines; past it, left out.
+  // A grid within the budget of placed lines (the lines a form's figure box
+  // reaches below its body count too); past it, left out.
   bool add_grid(Block b) {
     wrap(b);
-    if (!take(lines_, b.lines.size(), b.source_line)) return false;
+    if (!take(lines_, rows_of(b), b.source_line)) return false;
     add(std::move(b));
     return true;
   }
@@ -169,7 +183,7 @@ class Composer {
         std::optional<Block> last;
         form_blocks(item, [&](Block b) {
           wrap(b);
-          if (take(lines_, b.lines.size(), b.source_line)) last = std::move(b);
+          if (take(lines_, rows_of(b), b.source_line)) last = std::move(b);
         });
         header_ = -1;
         if (!last) return;
@@ -231,10 +245,11 @@ class Composer {
       for (const Damage& d : found.drawing->damage.all())
         warn(0, "図面 " + utf8(found.drawing->name) + " (" + found.source + " " + std::to_string(d.line) +
                     " 行目): " + d.message);
-    const std::size_t records = found.drawing->records.size();
-    if (!records_.allowance.take(records, line)) {
-      b.drawing_note = "図面 " + utf8(name) + " は、文書の図形の上限 " + std::to_string(kMaxDrawingRecords) +
-                       " 個を超えるため描きません（図形 " + std::to_string(records) + " 個）";
+    const Drawing& d = *found.drawing;
+    if (!drawings_.allowance.take(d.records.size() + d.text_bytes, line)) {
+      b.drawing_note = "図面 " + utf8(name) + " は、図形と文字が文書の上限 " + std::to_string(kMaxDrawingSize) +
+                       " を超えるため描きません（図形 " + std::to_string(d.records.size()) + " 個、文字 " +
+                       std::to_string(d.text_bytes) + " バイト）";
       return;
     }
     b.drawing = std::move(found);
@@ -248,8 +263,8 @@ class Composer {
     const std::vector<std::vector<FieldLine>> instances = form_instances(item);
     for (std::size_t k = 0; k < instances.size(); ++k) {
       // A form far longer than the budget is left out before it is filled.
-      if (look.form && look.form->lines.size() > lines_.allowance.room()) {
-        take(lines_, look.form->lines.size(), item.line);
+      if (look.form && form_rows(*look.form) > lines_.allowance.room()) {
+        take(lines_, form_rows(*look.form), item.line);
         continue;
       }
       accept(form_block(item, look, instances[k], k == 0));
@@ -307,11 +322,11 @@ class Composer {
       close_mark(headings_, "見出しの文字が文書の上限 " + std::to_string(kMaxHeadingBytes) +
                                 " バイトを超えるため、ここから先の見出しの文字 " +
                                 std::to_string(headings.refused_amount()) + " バイトは示しません");
-    const Allowance& records = records_.allowance;
-    if (records.refused())
-      warn(records.first_refused_line(), "図形が文書の上限 " + std::to_string(kMaxDrawingRecords) + " 個を超えるため、図面 " +
-                                             std::to_string(records.refused_items()) + " 個（図形 " +
-                                             std::to_string(records.refused_amount()) + " 個）は描きません");
+    const Allowance& drawings = drawings_.allowance;
+    if (drawings.refused())
+      warn(drawings.first_refused_line(), "図形と文字が文書の上限 " + std::to_string(kMaxDrawingSize) + " を超えるため、図面 " +
+                                              std::to_string(drawings.refused_items()) + " 個（図形と文字 " +
+                                              std::to_string(drawings.refused_amount()) + "）は描きません");
   }
   void close_mark(Spending& s, const std::string& why) {
     const int line = s.allowance.first_refused_line();
@@ -350,7 +365,7 @@ class Composer {
   std::set<const Drawing*> noted_drawings_;
   Spending lines_{Allowance(kMaxPlacedLines, true)};
   Spending headings_{Allowance(kMaxHeadingBytes, true)};
-  Spending records_{Allowance(kMaxDrawingRecords, false)};
+  Spending drawings_{Allowance(kMaxDrawingSize, false)};
 };
 
 }  // namespace

@@ -7,9 +7,10 @@
 //
 // The budgets stand far above what the engine's reports reach: over the
 // example and its variants at most 1,318 form and table lines, 11,092
-// drawing records and 1,778 bytes of headings in one document, titles of 26
-// bytes and headings of 64; the main program's trial report draws one
-// picture, its window's graph, of a few million pixels at most.
+// drawing records with 12,441 bytes of text and 1,778 bytes of headings in
+// one document, titles of 26 bytes and headings of 64; the main program's
+// trial report draws one picture, its window's graph, of a few million
+// pixels at most.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,9 @@
 namespace qdx::view {
 
 constexpr std::size_t kMaxPlacedLines = 50000;       // lines of forms, tables and notes
-constexpr std::size_t kMaxDrawingRecords = 500000;   // records drawn, counted at each drawing line
+// Drawings: their records and the bytes of their texts, counted at each
+// line that names one (a text is drawn and measured glyph by glyph).
+constexpr std::size_t kMaxDrawingSize = 500000;
 constexpr std::size_t kMaxHeadingBytes = 64 * 1024;  // text of the headings and chapters
 constexpr std::size_t kMaxTitleBytes = 512;          // line 1
 constexpr std::size_t kMaxPicturePixels = 40000000;  // pixels of the pictures decoded to be drawn

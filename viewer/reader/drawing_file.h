@@ -38,6 +38,7 @@ struct Drawing {
   int rows = 0;  // the header's height in rows of 100 units; 0 when not given
   int first_line = 0;
   std::vector<DrawingRecord> records;
+  std::size_t text_bytes = 0;  // of the records' texts
   DamageList damage;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,9 +227,25 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
          for (std::size_t i = 1; i < 200; ++i) {
            EXPECT_EQ(c.doc.blocks[i].drawing.drawing, nullptr);
            EXPECT_EQ(c.doc.blocks[i].drawing_note,
-                     "図面 BIGD.PZK は、文書の図形の上限 500000 個を超えるため描きません（図形 300000 個）");
+                     "図面 BIGD.PZK は、図形と文字が文書の上限 500000 を超えるため描きません（図形 300000 個、文字 0 バイト）");
          }
-         EXPECT_TRUE(c.warned("01DRAW.PDT 4 行目: 図形が文書の上限 500000 個を超えるため、図面 199 個（図形 59700000 個）は描きません"));
+         EXPECT_TRUE(c.warned("01DRAW.PDT 4 行目: 図形と文字が文書の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません"));
+       }},
+      // A text is drawn glyph by glyph: its bytes count.
+      {"drawing text",
+       [](const std::string& f) {
+         std::ofstream(f + "/01TEXTA.PZA", std::ios::binary)
+             << "LONG.PZK\r\n46 25\r\nK 0 100 60 60 0 2\r\n" << std::string(600000, 'x') << "\r\n$E\r\n";
+         std::ofstream(f + "/01TEXT.PDT", std::ios::binary)
+             << "t\r\n  26  12  14  11  50  57        x\r\n$0                  LONG.PZK\r\n$E\r\n";
+         return std::string("01TEXT.PDT");
+       },
+       "",
+       [](const Composed& c) {
+         ASSERT_EQ(c.doc.blocks.size(), 1u);
+         EXPECT_EQ(c.doc.blocks[0].drawing.drawing, nullptr);
+         EXPECT_EQ(c.doc.blocks[0].drawing_note,
+                   "図面 LONG.PZK は、図形と文字が文書の上限 500000 を超えるため描きません（図形 1 個、文字 600000 バイト）");
        }},
       {"title", write_long_title, "1 行目: 題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません",
        [](const Composed& c) {
@@ -255,18 +272,35 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
 }
 
 // A budget that runs out for good leaves out what follows too, behind the
-// one mark; a form that still fits is placed in full.
+// one mark; a form that still fits is placed in full. The lines a form's
+// figure box reaches below its body count as its lines.
 TEST(ViewerComposedDocument, PlacedLinesAreCountedAcrossTheDocument) {
-  Composed c;
-  std::string form = "HALF.PFM\r\n20000\r\n";
-  for (int i = 0; i < 20000; ++i) form += "{00}\r\n";
-  c.dir.write("HALF.PFM", form);
-  c.compose("01X.PDT", "$0  HALF.PFM\n00  a\n00  b\n00  c\n$0  SMALL.PFM\n00  d\n$M1 見出し\n$E\n");
-  ASSERT_EQ(c.doc.blocks.size(), 4u);  // two copies, the mark, the heading
-  EXPECT_EQ(c.doc.blocks[0].lines.size(), 20000u);
-  EXPECT_EQ(c.doc.blocks[1].lines.size(), 20000u);
-  EXPECT_TRUE(c.marked("3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 2 個（20002 行）は示しません"));
-  EXPECT_EQ(c.doc.blocks[3].kind, BlockKind::Heading);
+  std::string half = "HALF.PFM\r\n20000\r\n";
+  for (int i = 0; i < 20000; ++i) half += "{00}\r\n";
+  std::string fills;
+  for (int i = 0; i < 60; ++i) fills += "00  x\n";
+  struct Case {
+    const char* label;
+    std::string form;
+    std::string body;
+    std::size_t placed;  // copies placed in full
+    const char* mark;
+  } cases[] = {
+      {"a long form", half, "$0  HALF.PFM\n00  a\n00  b\n00  c\n$0  SMALL.PFM\n00  d\n", 2,
+       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 2 個（20002 行）は示しません"},
+      {"a figure box 1000 lines down", "BOX.PFM\r\n1\r\n{00}\r\n#FIGURE 0 990 10 10\r\n", "$0  BOX.PFM\n" + fills, 50,
+       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 10 個（10000 行）は示しません"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    Composed c;
+    c.dir.write(k.form.substr(0, k.form.find('\r')), k.form);  // named by its first line
+    c.compose("01X.PDT", k.body + "$M1 見出し\n$E\n");
+    ASSERT_EQ(c.doc.blocks.size(), k.placed + 2);  // the copies, the mark, the heading
+    EXPECT_EQ(c.doc.blocks[0].lines.size(), c.doc.blocks[k.placed - 1].lines.size());
+    EXPECT_TRUE(c.marked(k.mark));
+    EXPECT_EQ(c.doc.blocks.back().kind, BlockKind::Heading);
+  }
 }
 
 }  // namespace
