@@ -46,6 +46,10 @@ int grid_rows(const Block& b) {
   return rows;
 }
 
+// The lines a form's first piece on a page must hold: its lines above its
+// first field and two more, or as many as it has.
+int first_lines(const Block& b) { return std::min(std::max(1, grid_rows(b)), b.head_lines + 2); }
+
 // Blank lines only (the generic row forms placed empty, for space): they
 // neither end what comes before them nor start what follows.
 bool is_blank(const Block& b) {
@@ -233,7 +237,7 @@ class Paginator {
         continue;
       }
       if (b.kind == BlockKind::Drawing || b.box) return total + height_of(b);
-      return total + std::min(2, std::max(1, grid_rows(b))) * kGridLineHeight * grid_scale(b);
+      return total + first_lines(b) * kGridLineHeight * grid_scale(b);
     }
     return total;
   }
@@ -329,6 +333,8 @@ class Paginator {
     int line = 0;
     while (line < rows) {
       int fit = static_cast<int>(std::floor((room() + 0.01) / lh));
+      // A form's lines above its first field do not end a page by themselves.
+      if (line == 0 && b.head_lines > 0 && fit < rows && fit < first_lines(b)) fit = 0;
       if (fit <= 0 && any_) {
         new_page(b.header);
         continue;

@@ -57,6 +57,15 @@ std::size_t form_rows(const FormTemplate& form) {
   return std::max(form.lines.size(), box);
 }
 
+// The lines of a form above the first that holds a field slot; 0 when its
+// first line holds one or none does.
+int lines_above_first_field(const FormTemplate& form) {
+  for (std::size_t k = 0; k < form.lines.size(); ++k)
+    for (const TemplatePiece& p : form.lines[k])
+      if (p.slot) return static_cast<int>(k);
+  return 0;
+}
+
 std::size_t rows_of(const Block& b) {
   const std::size_t box = b.box ? static_cast<std::size_t>(b.box->row + b.box->rows) : 0;
   return std::max(b.lines.size(), box);
@@ -285,7 +294,10 @@ class Composer {
           b.lines.push_back(mark_line("［様式 " + form_name + " " + std::to_string(d.line) + " 行目: " + d.message + "］"));
         }
       }
+      const int above = static_cast<int>(b.lines.size());
       for (StyledText& t : fill_form(*look.form, fields)) b.lines.push_back(GridLine{std::move(t)});
+      const int head = lines_above_first_field(*look.form);
+      if (head > 0) b.head_lines = above + head;
       b.box = look.form->figure;
       std::vector<const FieldLine*> unslotted;
       for (const FieldLine& f : fields)
@@ -341,9 +353,10 @@ class Composer {
     for (const GridLine& l : b.lines) wide = wide || l.text.width() > kMaxGridColumns;
     if (!wide) return;
     std::vector<GridLine> lines;
-    int frame_from = -1;
+    int frame_from = -1, head_lines = 0;
     for (std::size_t i = 0; i < b.lines.size(); ++i) {
       if (static_cast<int>(i) == b.frame_from) frame_from = static_cast<int>(lines.size());
+      if (static_cast<int>(i) == b.head_lines) head_lines = static_cast<int>(lines.size());
       GridLine& l = b.lines[i];
       if (l.text.width() <= kMaxGridColumns) {
         lines.push_back(std::move(l));
@@ -353,6 +366,7 @@ class Composer {
     }
     b.lines = std::move(lines);
     b.frame_from = frame_from;
+    b.head_lines = head_lines;
   }
 
   const std::string& name_;

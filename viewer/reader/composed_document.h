@@ -36,6 +36,9 @@ struct Block {
   StyledText text;   // heading or chapter text
   std::vector<GridLine> lines;
   int frame_from = -1;  // the plain table of field numbers and values: its first line
+  // A form's lines above its first field (its own column heads or title):
+  // they stand on the page of the lines below them.
+  int head_lines = 0;
   // The drawing of a drawing line, or the figure of a form.
   bool has_drawing = false;
   std::string drawing_name;  // CP932

@@ -201,6 +201,28 @@ TEST(ViewerComposedDocument, TableHeadsAreTheFormsAboveRows) {
                                       false, false}));
 }
 
+// The lines of a form above its first field, with any marks above them.
+TEST(ViewerComposedDocument, AFormsLinesAboveItsFirstField) {
+  struct Case {
+    const char* form;
+    const char* fields;
+    int head_lines;
+  } cases[] = {
+      {"F.PFM\n4\n   支持力\n 状態  γ$SPH$Z\n {01   } {03 }\n {02   }\n", "01  a\n", 2},
+      {"F.PFM\n2\n{00}\nx\n", "00  a\n", 0},
+      {"F.PFM\n2\nx\ny\n", "", 0},
+      {"F.PFM\n3\nx\ny\n{00}\n#BAD\n", "00  a\n", 3},  // a mark of the template's damage above
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.form);
+    Composed c;
+    c.dir.write("F.PFM", cp(k.form));
+    c.compose("01X.PDT", std::string("$0  F.PFM\n") + k.fields + "$E\n");
+    ASSERT_EQ(c.doc.blocks.size(), 1u);
+    EXPECT_EQ(c.doc.blocks[0].head_lines, k.head_lines);
+  }
+}
+
 struct BudgetCase {
   const char* label;
   std::function<std::string(const std::string&)> write;  // the document's name

@@ -66,6 +66,13 @@ Block head_block(int lines) {
   return b;
 }
 
+// A form whose first `head` lines stand above its first field.
+Block headed_form(int lines, int head) {
+  Block b = grid_block(lines);
+  b.head_lines = head;
+  return b;
+}
+
 TEST(ViewerPageLayout, KeepGroupsStartOnANewPageWhenTheyFitOnOne) {
   ComposedDocument doc;
   doc.blocks.push_back(grid_block(kLinesPerPage - 12));  // below the document's head
@@ -141,6 +148,9 @@ TEST(ViewerPageLayout, HeadingsAndTableHeadsGoOnWithTheFirstRowUnderThem) {
        {grid_block(47), heading_block(BlockKind::Heading, "外力一覧"), head_block(2), grid_block(1), grid_block(1)},
        {0, 1, 1, 1, 1}},
       {"a plain form ends a page as before", {grid_block(49), grid_block(2), grid_block(1)}, {0, 0, 1}},
+      {"a form's own column heads and its row", {grid_block(48), headed_form(5, 3)}, {0, 1}},
+      {"a form's title line", {grid_block(50), headed_form(20, 1)}, {0, 1}},
+      {"a form's heads with two lines under them", {grid_block(47), headed_form(30, 2)}, {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -148,10 +158,11 @@ TEST(ViewerPageLayout, HeadingsAndTableHeadsGoOnWithTheFirstRowUnderThem) {
     doc.blocks = c.blocks;
     const std::vector<Page> pages = paginate(doc);
     EXPECT_EQ(pages_of(doc, pages), c.pages);
-    // No page ends with a heading or a head.
+    // No page ends with a heading, a head or a form's lines above its first field.
     for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
-      const Block& last = *pages[p].blocks.back().block;
-      EXPECT_FALSE(last.kind == BlockKind::Heading || last.table_head) << "page " << p;
+      const PlacedBlock& last = pages[p].blocks.back();
+      EXPECT_FALSE(last.block->kind == BlockKind::Heading || last.block->table_head) << "page " << p;
+      EXPECT_FALSE(last.first_line == 0 && last.line_count <= last.block->head_lines) << "page " << p;
     }
   }
 }
