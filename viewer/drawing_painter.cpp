@@ -1,6 +1,5 @@
 #include "viewer/drawing_painter.h"
 
-#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPen>
@@ -140,18 +139,14 @@ class RecordPainter {
     p_.drawImage(box, image);
   }
 
-  // Pictures are read once; one larger than 8000 pixels a side is refused
-  // before it is decoded.
+  // Decoded each time it is drawn and not kept (a document's pictures
+  // never stand in memory together); one larger than 8000 pixels a side is
+  // refused before it is decoded.
   static QImage load(const QString& path) {
-    static QHash<QString, QImage> cache;
-    auto it = cache.constFind(path);
-    if (it != cache.constEnd()) return *it;
     QImageReader reader(path);
-    QImage image;
     const QSize size = reader.size();
-    if (size.isValid() && size.width() <= 8000 && size.height() <= 8000) image = reader.read();
-    cache.insert(path, image);
-    return image;
+    if (!size.isValid() || size.width() > 8000 || size.height() > 8000) return QImage();
+    return reader.read();
   }
 
   QPainter& p_;

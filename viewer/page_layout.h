@@ -1,14 +1,17 @@
 // Cutting a composed document into A4 pages: the document's head on its
-// first page, chapters on a new page, headings kept with what follows them,
-// "$R" groups on one page when they fit on one, forms split only between
-// lines, drawings whole (made smaller to fit a page when they are taller),
-// and the "$H" header form at the top of the pages that follow it.
+// first page, chapters on a new page, headings and a table's head form on
+// the page of the start of what follows them (blank lines between do not
+// count), "$R" groups on one page when they fit on one, forms and headings
+// taller than a page split only between lines, drawings whole (made smaller
+// to fit a page when they are taller), and the "$H" header form at the top
+// of the pages that follow it.
 #pragma once
 
 #include <QRectF>
 #include <vector>
 
 #include "viewer/reader/composed_document.h"
+#include "viewer/text_painter.h"
 
 namespace qdx::view {
 
@@ -16,9 +19,9 @@ struct PlacedBlock {
   const Block* block = nullptr;
   double top = 0;  // twips
   double height = 0;
-  // Grids: the lines shown here, the scale of the font (below 1 when the
-  // form is wider than the page), and whether the drawing below the lines
-  // is shown here.
+  // Grids and headings: the lines shown here; grids: the scale of the font
+  // (below 1 when the form is wider than the page), and whether the
+  // drawing below the lines is shown here.
   int first_line = 0;
   int line_count = 0;
   double grid_scale = 1;
@@ -51,6 +54,15 @@ std::vector<OutlineEntry> outline(const std::vector<Page>& pages);
 // Heights and metrics shared with the painter.
 double heading_font_size(const Block& block);
 double heading_indent(const Block& block);
-constexpr double kHeadHeight = 1240;  // the document's title and stamp
+double heading_line_height(const Block& block);
+// The lines of a heading's text, wrapped to the body's width.
+std::vector<FlowLine> heading_lines(const Block& block);
+// The document's title on its first page, wrapped to the body's width, and
+// the height of the head it stands in with the stamp line.
+QFont title_font();
+std::vector<FlowLine> title_lines(const ComposedDocument& document);
+double head_height(const ComposedDocument& document);
+constexpr double kHeadHeight = 1240;  // the head with a title of one line
+constexpr double kTitleLineHeight = 540;
 
 }  // namespace qdx::view

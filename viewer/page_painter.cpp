@@ -1,7 +1,9 @@
 #include "viewer/page_painter.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
+#include "platform/text/cp932.h"
 #include "viewer/drawing_painter.h"
 #include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
@@ -14,16 +16,25 @@ namespace {
 const QColor kMarkColour(0xC0, 0, 0);
 const QColor kQuietColour(0x60, 0x60, 0x60);
 
-QString title_of(const ComposedDocument& doc) { return display_text(doc.title).trimmed(); }
+// The running head shows one line of the title: as much as stands beside
+// the stamp, cut with an ellipsis; a glyph is at least a few twips wide,
+// so no more of the title than fits the body's width is looked at.
+QString running_title(const ComposedDocument& doc, const QFont& font, double width) {
+  const int most = static_cast<int>(kBodyWidth / 20);
+  const QString title = display_text(text::cut_cp932(doc.title, most)).trimmed();
+  return QFontMetricsF(font).elidedText(title, Qt::ElideRight, width);
+}
 
 void running_head(QPainter& p, const Page& page) {
   const ComposedDocument& doc = *page.document;
   p.setPen(kQuietColour);
-  p.setFont(sized(viewer_fonts().proportional, 150));
+  const QFont font = sized(viewer_fonts().proportional, 150);
+  p.setFont(font);
   const QRectF line(kBodyLeft, kRunningHeadBaseline - 200, kBodyWidth, 260);
-  p.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title_of(doc));
-  p.drawText(line, Qt::AlignRight | Qt::AlignBottom,
-             display_text(doc.stamp.name) + QStringLiteral("   ") + stamp_text(doc.stamp));
+  const QString stamp = display_text(doc.stamp.name) + QStringLiteral("   ") + stamp_text(doc.stamp);
+  const double room = kBodyWidth - QFontMetricsF(font).horizontalAdvance(stamp) - 300;
+  p.drawText(line, Qt::AlignLeft | Qt::AlignBottom, running_title(doc, font, std::max(0.0, room)));
+  p.drawText(line, Qt::AlignRight | Qt::AlignBottom, stamp);
   QPen rule(kQuietColour, 8);
   p.setPen(rule);
   p.drawLine(QPointF(kBodyLeft, kRunningHeadRule), QPointF(kBodyRight, kRunningHeadRule));
@@ -34,32 +45,40 @@ void running_head(QPainter& p, const Page& page) {
   p.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, QString::fromStdString(doc.file_name));
 }
 
-// The title and the stamp line at the head of a document's first page.
+// The title, wrapped, and the stamp line at the head of a document's first
+// page.
 void document_head(QPainter& p, const ComposedDocument& doc) {
   p.setPen(Qt::black);
-  const QFont title = sized(viewer_fonts().proportional, 360, true);
-  const auto lines = flow_text(plain_text(doc.title), title, kBodyWidth);
-  draw_flow_line(p, lines.front(), kBodyLeft, kBodyTop + 420);
+  const auto lines = title_lines(doc);
+  double baseline = kBodyTop + 420;
+  for (const FlowLine& l : lines) {
+    draw_flow_line(p, l, kBodyLeft, baseline);
+    baseline += kTitleLineHeight;
+  }
+  const double below = head_height(doc) - kHeadHeight;  // the title's lines after its first
   p.setFont(sized(viewer_fonts().proportional, 180));
-  p.drawText(QPointF(kBodyLeft, kBodyTop + 820),
+  p.drawText(QPointF(kBodyLeft, kBodyTop + 820 + below),
              QStringLiteral("計算日時 %1　　データ %2").arg(stamp_text(doc.stamp), display_text(doc.stamp.name)));
   p.setPen(QPen(Qt::black, 14));
-  p.drawLine(QPointF(kBodyLeft, kBodyTop + 960), QPointF(kBodyRight, kBodyTop + 960));
+  p.drawLine(QPointF(kBodyLeft, kBodyTop + 960 + below), QPointF(kBodyRight, kBodyTop + 960 + below));
 }
 
+// A heading, or the piece of one that stands on this page, its lines at
+// the foot of the space it takes.
 void heading(QPainter& p, const PlacedBlock& placed) {
   const Block& b = *placed.block;
   const double size = heading_font_size(b);
-  const QFont font = sized(viewer_fonts().proportional, size, true);
-  const double indent = heading_indent(b);
-  const auto lines = flow_text(b.text, font, kBodyWidth - indent);
-  double baseline = placed.top + placed.height - size * 1.5 * static_cast<double>(lines.size()) + size * 1.15;
+  const double lh = heading_line_height(b);
+  const auto lines = heading_lines(b);
+  const int first = std::clamp(placed.first_line, 0, static_cast<int>(lines.size()));
+  const int end = std::clamp(first + placed.line_count, first, static_cast<int>(lines.size()));
+  double baseline = placed.top + placed.height - lh * (end - first) + size * 1.15;
   p.setPen(Qt::black);
-  for (const FlowLine& l : lines) {
-    draw_flow_line(p, l, kBodyLeft + indent, baseline);
-    baseline += size * 1.5;
+  for (int k = first; k < end; ++k) {
+    draw_flow_line(p, lines[static_cast<std::size_t>(k)], kBodyLeft + heading_indent(b), baseline);
+    baseline += lh;
   }
-  if (b.kind == BlockKind::Chapter) {
+  if (b.kind == BlockKind::Chapter && end == static_cast<int>(lines.size())) {
     p.setPen(QPen(Qt::black, 10));
     const double y = placed.top + placed.height - size * 0.15;
     p.drawLine(QPointF(kBodyLeft, y), QPointF(kBodyRight, y));
@@ -99,7 +118,7 @@ void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
     const QRectF target(kBodyLeft + box.column * column, placed.top + (box.row - placed.first_line) * lh,
                         box.columns * column, rows * lh);
     if (!b.drawing.drawing) {
-      paint_placeholder(p, target, QStringLiteral("図面 %1 が見つかりません").arg(display_text(b.drawing_name)));
+      paint_placeholder(p, target, QString::fromStdString(b.drawing_note));
       return;
     }
     paint_drawing(p, *b.drawing.drawing, drawing_extent(*b.drawing.drawing, false), target, pictures);
@@ -110,7 +129,7 @@ void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
       paint_drawing(p, *b.drawing.drawing, placed.extent, placed.target, pictures);
     } else {
       paint_placeholder(p, QRectF(kBodyLeft, placed.top + 120, kBodyWidth, placed.height - 240),
-                        QStringLiteral("図面 %1 が見つかりません").arg(display_text(b.drawing_name)));
+                        QString::fromStdString(b.drawing_note));
     }
   }
 }
@@ -140,7 +159,7 @@ void paint_page(QPainter& painter, const Page& page) {
           paint_drawing(painter, *b.drawing.drawing, placed.extent, placed.target, pictures);
         } else {
           paint_placeholder(painter, QRectF(kBodyLeft, placed.top + 120, kBodyWidth, placed.height - 240),
-                            QStringLiteral("図面 %1 が見つかりません").arg(display_text(b.drawing_name)));
+                            QString::fromStdString(b.drawing_note));
         }
         break;
     }

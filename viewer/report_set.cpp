@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/fs/program_folder.h"
+#include "viewer/picture_budget.h"
 
 namespace qdx::view {
 
@@ -15,6 +16,7 @@ std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std:
   auto doc = std::make_unique<LoadedDocument>();
   doc->path = path;
   doc->composed = compose_document(std::filesystem::path(path).filename().string(), parsed, folders.for_document(path));
+  budget_pictures(doc->composed);
   doc->pages = paginate(doc->composed);
   return doc;
 }

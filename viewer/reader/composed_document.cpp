@@ -1,9 +1,15 @@
 #include "viewer/reader/composed_document.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "platform/fs/names.h"
 #include "platform/text/cp932.h"
+#include "viewer/reader/document_budget.h"
 
 namespace qdx::view {
 
@@ -26,6 +32,69 @@ GridLine field_row(const FieldLine& f) {
   return GridLine{std::move(row), LineStyle::Text};
 }
 
+// The copies of a form that one form line fills: a field number that comes
+// a second time starts the next copy (the writer placing the form anew).
+std::vector<std::vector<FieldLine>> form_instances(const DocumentItem& item) {
+  std::vector<std::vector<FieldLine>> instances(1);
+  std::array<bool, 100> seen{};
+  for (const FieldLine& f : item.fields) {
+    if (f.number < 0) continue;
+    const auto n = static_cast<std::size_t>(f.number);
+    if (seen[n]) {
+      instances.emplace_back();
+      seen = {};
+    }
+    seen[n] = true;
+    instances.back().push_back(f);
+  }
+  return instances;
+}
+
+// The lines a form takes on the page: its body, or as far down as its
+// figure box reaches.
+std::size_t form_rows(const FormTemplate& form) {
+  const std::size_t box = form.figure ? static_cast<std::size_t>(form.figure->row + form.figure->rows) : 0;
+  return std::max(form.lines.size(), box);
+}
+
+// The lines of a form above the first that holds a field slot; 0 when its
+// first line holds one or none does.
+int lines_above_first_field(const FormTemplate& form) {
+  for (std::size_t k = 0; k < form.lines.size(); ++k)
+    for (const TemplatePiece& p : form.lines[k])
+      if (p.slot) return static_cast<int>(k);
+  return 0;
+}
+
+std::size_t rows_of(const Block& b) {
+  const std::size_t box = b.box ? static_cast<std::size_t>(b.box->row + b.box->rows) : 0;
+  return std::max(b.lines.size(), box);
+}
+
+bool is_form(const DocumentItem& item, std::string_view name) {
+  return item.kind == ItemKind::Form && fs::same_name(item.text, name);
+}
+
+// A table's head form: a form line that the "$H" line right after it names
+// as the header of the following pages, or one right after which another
+// form is placed at least twice in a row (the rows under the head).
+bool heads_table(const std::vector<DocumentItem>& items, std::size_t k) {
+  if (k + 1 >= items.size()) return false;
+  const DocumentItem& head = items[k];
+  const DocumentItem& next = items[k + 1];
+  if (next.kind == ItemKind::HeaderForm) return fs::same_name(next.text, head.text);
+  if (next.kind != ItemKind::Form || fs::same_name(next.text, head.text)) return false;
+  if (form_instances(next).size() >= 2) return true;
+  return k + 2 < items.size() && is_form(items[k + 2], next.text);
+}
+
+// A budget and the mark that says, where it first left something out,
+// what it left out.
+struct Spending {
+  Allowance allowance;
+  long mark = -1;  // the block of the mark
+};
+
 class Composer {
  public:
   Composer(const std::string& file_name, const ReportDocument& doc, ResourceFinder& resources, ComposedDocument& out)
@@ -33,10 +102,9 @@ class Composer {
 
   void run() {
     for (const Damage& d : doc_.damage.all()) warn(d.line, d.message);
-    for (const DocumentItem& item : doc_.items) place(item);
-    unreferenced_drawings();
-    for (Block& b : out_.blocks) wrap(b);
-    for (Block& b : out_.headers) wrap(b);
+    title();
+    for (std::size_t k = 0; k < doc_.items.size(); ++k) place(k);
+    close_budgets();
   }
 
  private:
@@ -49,29 +117,66 @@ class Composer {
     b.header = header_;
     out_.blocks.push_back(std::move(b));
   }
+  // A grid within the budget of placed lines (the lines a form's figure box
+  // reaches below its body count too); past it, left out.
+  bool add_grid(Block b) {
+    wrap(b);
+    if (!take(lines_, rows_of(b), b.source_line)) return false;
+    add(std::move(b));
+    return true;
+  }
   // An item the writer counted in its "$R" line has been placed.
   void counted() {
     if (remaining_ > 0) --remaining_;
   }
 
-  void place(const DocumentItem& item) {
+  // Takes from a budget; the first time it leaves something out, a mark
+  // stands there, to be worded when the whole document has been placed.
+  bool take(Spending& s, std::size_t amount, int line) {
+    if (s.allowance.take(amount, line)) return true;
+    mark_refusal(s, line);
+    return false;
+  }
+  void mark_refusal(Spending& s, int line) {
+    if (s.mark >= 0) return;
+    s.mark = static_cast<long>(out_.blocks.size());
+    Block b;
+    b.source_line = line;
+    add(std::move(b));
+  }
+
+  void title() {
+    out_.title = doc_.title;
+    if (doc_.title.size() <= kMaxTitleBytes) return;
+    out_.title = text::cut_cp932(doc_.title, static_cast<int>(kMaxTitleBytes));
+    const std::string why = "題名が長過ぎるため（" + std::to_string(doc_.title.size()) + " バイト）、" +
+                            std::to_string(out_.title.size()) + " バイトから先は示しません";
+    warn(1, why);
+    Block b;
+    b.source_line = 1;
+    b.lines.push_back(mark_line("［1 行目: " + why + "］"));
+    add(std::move(b));
+  }
+
+  void place(std::size_t k) {
+    const DocumentItem& item = doc_.items[k];
     switch (item.kind) {
       case ItemKind::Heading:
       case ItemKind::Chapter: {
-        Block b;
-        b.kind = item.kind == ItemKind::Heading ? BlockKind::Heading : BlockKind::Chapter;
-        b.level = item.number;
-        b.text = parse_report_markup(item.text);
-        b.source_line = item.line;
-        add(std::move(b));
+        heading(item);
         counted();
         if (!item.damage.empty()) note_block(item);
         return;
       }
-      case ItemKind::Form:
-        for (Block& b : form_blocks(item)) add(std::move(b));
+      case ItemKind::Form: {
+        long last = -1;
+        form_blocks(item, [&](Block b) {
+          if (add_grid(std::move(b))) last = static_cast<long>(out_.blocks.size()) - 1;
+        });
+        if (last >= 0 && heads_table(doc_.items, k)) out_.blocks[static_cast<std::size_t>(last)].table_head = true;
         counted();
         return;
+      }
       case ItemKind::Drawing: {
         if (!item.damage.empty()) note_block(item);
         Block b;
@@ -83,9 +188,15 @@ class Composer {
         return;
       }
       case ItemKind::HeaderForm: {
-        std::vector<Block> blocks = form_blocks(item);
         // A header form repeats one instance: its last field values.
-        out_.headers.push_back(std::move(blocks.back()));
+        std::optional<Block> last;
+        form_blocks(item, [&](Block b) {
+          wrap(b);
+          if (take(lines_, rows_of(b), b.source_line)) last = std::move(b);
+        });
+        header_ = -1;
+        if (!last) return;
+        out_.headers.push_back(std::move(*last));
         header_ = static_cast<int>(out_.headers.size()) - 1;
         return;
       }
@@ -98,6 +209,27 @@ class Composer {
     }
   }
 
+  // A heading within the budget of heading text: the one that runs past it
+  // shows what fits, the rest of it and every heading after it are left out.
+  void heading(const DocumentItem& item) {
+    Allowance& budget = headings_.allowance;
+    const std::string kept = item.text.size() <= budget.room()
+                                 ? item.text
+                                 : text::cut_cp932(item.text, static_cast<int>(budget.room()));
+    budget.take(kept.size(), item.line);
+    if (!kept.empty() || item.text.empty()) {
+      Block b;
+      b.kind = item.kind == ItemKind::Heading ? BlockKind::Heading : BlockKind::Chapter;
+      b.level = item.number;
+      b.text = parse_report_markup(kept);
+      b.source_line = item.line;
+      add(std::move(b));
+    }
+    if (kept.size() == item.text.size()) return;
+    budget.leave_out(item.text.size() - kept.size(), item.line);
+    mark_refusal(headings_, item.line);
+  }
+
   // The damage of an item as a block of its own, with the line's text.
   void note_block(const DocumentItem& item) {
     Block b;
@@ -105,41 +237,47 @@ class Composer {
     b.source_line = item.line;
     b.lines.push_back(mark_line("［" + std::to_string(item.line) + " 行目: " + item.damage + "］"));
     if (item.kind == ItemKind::Damaged && !item.text.empty()) b.lines.push_back(GridLine{plain_text(item.text)});
-    add(std::move(b));
+    add_grid(std::move(b));
   }
 
   void attach_drawing(Block& b, const std::string& name, int line) {
     b.has_drawing = true;
     b.drawing_name = name;
-    b.drawing = res_.drawing(name);
-    referenced_.insert(upper_name(name));
-    if (!b.drawing.drawing) {
-      warn(line, "図面 " + utf8(name) + " が見つかりません");
+    DrawingLookup found = res_.drawing(name);
+    if (!found.drawing) {
+      b.drawing_note = "図面 " + utf8(name) +
+                       (found.unreadable.empty() ? " が見つかりません" : " を読めません（" + found.unreadable + "）");
+      warn(line, b.drawing_note);
       return;
     }
-    if (noted_drawings_.insert(b.drawing.drawing).second)
-      for (const Damage& d : b.drawing.drawing->damage.all())
-        warn(0, "図面 " + utf8(b.drawing.drawing->name) + " (" + b.drawing.source + " " + std::to_string(d.line) +
+    if (noted_drawings_.insert(found.drawing).second)
+      for (const Damage& d : found.drawing->damage.all())
+        warn(0, "図面 " + utf8(found.drawing->name) + " (" + found.source + " " + std::to_string(d.line) +
                     " 行目): " + d.message);
+    const Drawing& d = *found.drawing;
+    if (!drawings_.allowance.take(d.records.size() + d.text_bytes, line)) {
+      b.drawing_note = "図面 " + utf8(name) + " は、図形と文字が文書の上限 " + std::to_string(kMaxDrawingSize) +
+                       " を超えるため描きません（図形 " + std::to_string(d.records.size()) + " 個、文字 " +
+                       std::to_string(d.text_bytes) + " バイト）";
+      return;
+    }
+    b.drawing = std::move(found);
   }
 
-  // A form line with its field lines: one block, or one per repetition
-  // when a field number comes again (the writer placing the form anew).
-  std::vector<Block> form_blocks(const DocumentItem& item) {
-    std::vector<std::vector<FieldLine>> instances(1);
-    std::set<int> seen;
-    for (const FieldLine& f : item.fields) {
-      if (f.number < 0) continue;
-      if (!seen.insert(f.number).second) {
-        instances.emplace_back();
-        seen = {f.number};
-      }
-      instances.back().push_back(f);
-    }
+  // A form line with its field lines: one block, or one per copy when a
+  // field number comes again, each handed to `accept` unless the budget of
+  // placed lines is spent already.
+  void form_blocks(const DocumentItem& item, const std::function<void(Block)>& accept) {
     FormLookup look = res_.form(item.text);
-    std::vector<Block> blocks;
-    for (std::size_t k = 0; k < instances.size(); ++k) blocks.push_back(form_block(item, look, instances[k], k == 0));
-    return blocks;
+    const std::vector<std::vector<FieldLine>> instances = form_instances(item);
+    for (std::size_t k = 0; k < instances.size(); ++k) {
+      // A form far longer than the budget is left out before it is filled.
+      if (look.form && form_rows(*look.form) > lines_.allowance.room()) {
+        take(lines_, form_rows(*look.form), item.line);
+        continue;
+      }
+      accept(form_block(item, look, instances[k], k == 0));
+    }
   }
 
   Block form_block(const DocumentItem& item, const FormLookup& look, const std::vector<FieldLine>& fields, bool first) {
@@ -156,7 +294,10 @@ class Composer {
           b.lines.push_back(mark_line("［様式 " + form_name + " " + std::to_string(d.line) + " 行目: " + d.message + "］"));
         }
       }
+      const int above = static_cast<int>(b.lines.size());
       for (StyledText& t : fill_form(*look.form, fields)) b.lines.push_back(GridLine{std::move(t)});
+      const int head = lines_above_first_field(*look.form);
+      if (head > 0) b.head_lines = above + head;
       b.box = look.form->figure;
       std::vector<const FieldLine*> unslotted;
       for (const FieldLine& f : fields)
@@ -181,38 +322,31 @@ class Composer {
     return b;
   }
 
-  // The drawings of the document's own bundles that no line names: shown
-  // after the document, so that no drawing of the run stays unseen.
-  void unreferenced_drawings() {
-    header_ = -1;
-    remaining_ = 0;
-    bool first = true;
-    for (DrawingLookup& d : res_.own_drawings()) {
-      if (referenced_.count(upper_name(d.drawing->name))) continue;
-      if (first) {
-        Block chapter;
-        chapter.kind = BlockKind::Chapter;
-        chapter.level = 1;
-        chapter.text = plain_text(text::to_cp932("文書に記載のない図面"));
-        add(std::move(chapter));
-        first = false;
-      }
-      referenced_.insert(upper_name(d.drawing->name));
-      Block caption;
-      caption.kind = BlockKind::Heading;
-      caption.level = 2;
-      caption.text = plain_text(d.drawing->name);
-      add(std::move(caption));
-      Block b;
-      b.kind = BlockKind::Drawing;
-      b.has_drawing = true;
-      b.drawing_name = d.drawing->name;
-      if (noted_drawings_.insert(d.drawing).second)
-        for (const Damage& dm : d.drawing->damage.all())
-          warn(0, "図面 " + utf8(d.drawing->name) + " (" + d.source + " " + std::to_string(dm.line) + " 行目): " + dm.message);
-      b.drawing = std::move(d);
-      add(std::move(b));
-    }
+  // The marks of the budgets that left something out, worded now that the
+  // whole of it is known, and one warning for each.
+  void close_budgets() {
+    const Allowance& lines = lines_.allowance;
+    if (lines.refused())
+      close_mark(lines_, "様式と表の行が文書の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため、ここから先の " +
+                             std::to_string(lines.refused_items()) + " 個（" + std::to_string(lines.refused_amount()) +
+                             " 行）は示しません");
+    const Allowance& headings = headings_.allowance;
+    if (headings.refused())
+      close_mark(headings_, "見出しの文字が文書の上限 " + std::to_string(kMaxHeadingBytes) +
+                                " バイトを超えるため、ここから先の見出しの文字 " +
+                                std::to_string(headings.refused_amount()) + " バイトは示しません");
+    const Allowance& drawings = drawings_.allowance;
+    if (drawings.refused())
+      warn(drawings.first_refused_line(), "図形と文字が文書の上限 " + std::to_string(kMaxDrawingSize) + " を超えるため、図面 " +
+                                              std::to_string(drawings.refused_items()) + " 個（図形と文字 " +
+                                              std::to_string(drawings.refused_amount()) + "）は描きません");
+  }
+  void close_mark(Spending& s, const std::string& why) {
+    const int line = s.allowance.first_refused_line();
+    warn(line, why);
+    Block& mark = out_.blocks[static_cast<std::size_t>(s.mark)];
+    mark.lines.push_back(mark_line("［" + std::to_string(line) + " 行目: " + why + "］"));
+    wrap(mark);
   }
 
   static void wrap(Block& b) {
@@ -220,9 +354,10 @@ class Composer {
     for (const GridLine& l : b.lines) wide = wide || l.text.width() > kMaxGridColumns;
     if (!wide) return;
     std::vector<GridLine> lines;
-    int frame_from = -1;
+    int frame_from = -1, head_lines = 0;
     for (std::size_t i = 0; i < b.lines.size(); ++i) {
       if (static_cast<int>(i) == b.frame_from) frame_from = static_cast<int>(lines.size());
+      if (static_cast<int>(i) == b.head_lines) head_lines = static_cast<int>(lines.size());
       GridLine& l = b.lines[i];
       if (l.text.width() <= kMaxGridColumns) {
         lines.push_back(std::move(l));
@@ -232,6 +367,7 @@ class Composer {
     }
     b.lines = std::move(lines);
     b.frame_from = frame_from;
+    b.head_lines = head_lines;
   }
 
   const std::string& name_;
@@ -240,8 +376,11 @@ class Composer {
   ComposedDocument& out_;
   int header_ = -1;
   int remaining_ = 0, group_ = -1, next_group_ = 0;
-  std::set<std::string> referenced_, missing_forms_, checked_forms_;
+  std::set<std::string> missing_forms_, checked_forms_;
   std::set<const Drawing*> noted_drawings_;
+  Spending lines_{Allowance(kMaxPlacedLines, true)};
+  Spending headings_{Allowance(kMaxHeadingBytes, true)};
+  Spending drawings_{Allowance(kMaxDrawingSize, false)};
 };
 
 }  // namespace
@@ -250,7 +389,6 @@ ComposedDocument compose_document(const std::string& file_name, const ReportDocu
                                   std::shared_ptr<ResourceFinder> resources) {
   ComposedDocument out;
   out.file_name = file_name;
-  out.title = doc.title;
   out.stamp = doc.stamp;
   out.resources = resources;
   Composer(file_name, doc, *resources, out).run();

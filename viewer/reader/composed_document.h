@@ -1,8 +1,10 @@
 // A report document turned into the blocks the pages are made of: headings,
 // chapters, text grids (filled forms, the check list's text forms, the plain
-// table of a form without template, marks of damage) and drawings. Every
-// field value, every damaged line and every missing form or drawing has a
-// visible place here; the warnings say the same for the error stream.
+// table of a form without template, marks of damage) and drawings, within
+// the document's budgets (document_budget.h). Every field value, every
+// damaged line, every missing form or drawing and whatever a budget leaves
+// out has a visible place here; the warnings say the same for the error
+// stream. The drawings are those the document's lines name, and no others.
 #pragma once
 
 #include <memory>
@@ -34,12 +36,18 @@ struct Block {
   StyledText text;   // heading or chapter text
   std::vector<GridLine> lines;
   int frame_from = -1;  // the plain table of field numbers and values: its first line
+  // A form's lines above its first field (its own column heads or title):
+  // they stand on the page of the lines below them.
+  int head_lines = 0;
   // The drawing of a drawing line, or the figure of a form.
   bool has_drawing = false;
   std::string drawing_name;  // CP932
-  DrawingLookup drawing;     // drawing.drawing is nullptr when it is missing
+  DrawingLookup drawing;     // drawing.drawing is nullptr when it is not drawn
+  std::string drawing_note;  // why it is not drawn (UTF-8)
   std::optional<FigureBox> box;  // where on the grid; none: below the lines
   int keep_group = -1;  // blocks of one "$R" group share a number
+  // A table's head form: it stands on the page of the first row under it.
+  bool table_head = false;
   int header = -1;      // the header form repeated on pages that begin here
   int source_line = 0;
 };

@@ -199,6 +199,7 @@ class DrawingParser {
       return next;
     }
     ++total_records_;
+    d.text_bytes += r.text.size();
     d.records.push_back(std::move(r));
     return next;
   }

@@ -38,12 +38,14 @@ struct Drawing {
   int rows = 0;  // the header's height in rows of 100 units; 0 when not given
   int first_line = 0;
   std::vector<DrawingRecord> records;
+  std::size_t text_bytes = 0;  // of the records' texts
   DamageList damage;
 };
 
 struct DrawingFile {
   std::vector<Drawing> drawings;
   DamageList damage;  // lines outside every drawing
+  std::string error;  // the file could not be read: why (UTF-8)
 };
 
 // Bounds that keep a damaged file from making the viewer allocate or draw

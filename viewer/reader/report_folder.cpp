@@ -91,31 +91,28 @@ class DocumentResources : public ResourceFinder {
 
   DrawingLookup drawing(std::string_view name) override {
     if (!is_bare_name(utf8(name))) return {};
+    std::string unreadable;
     for (const std::string& b : own_bundles_)
-      if (DrawingLookup found = in_file(b, name, false); found.drawing) return found;
+      if (DrawingLookup found = in_file(b, name, false, unreadable); found.drawing) return found;
     for (const std::string& folder : search_) {
       std::string path = find_in(folder, name);
       if (!path.empty())
-        if (DrawingLookup found = in_file(path, name, true); found.drawing) return found;
+        if (DrawingLookup found = in_file(path, name, true, unreadable); found.drawing) return found;
       std::vector<std::string> bundles;
       for (const std::string& n : folders_.files_of(folder))
         if (ends_with_nocase(n, ".PZA")) bundles.push_back(fs::join(folder, n));
       std::sort(bundles.begin(), bundles.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
+      // Other bundles only might hold it: one of them that cannot be read
+      // says nothing about this drawing.
+      std::string ignored;
       for (const std::string& b : bundles) {
         if (std::find(own_bundles_.begin(), own_bundles_.end(), b) != own_bundles_.end()) continue;
-        if (DrawingLookup found = in_file(b, name, false); found.drawing) return found;
+        if (DrawingLookup found = in_file(b, name, false, ignored); found.drawing) return found;
       }
     }
-    return {};
-  }
-
-  std::vector<DrawingLookup> own_drawings() override {
-    std::vector<DrawingLookup> all;
-    for (const std::string& b : own_bundles_) {
-      std::shared_ptr<const DrawingFile> file = folders_.drawings_at(b);
-      for (const Drawing& d : file->drawings) all.push_back(DrawingLookup{file, &d, b});
-    }
-    return all;
+    DrawingLookup none;
+    none.unreadable = std::move(unreadable);
+    return none;
   }
 
   std::string picture(std::string_view name) override {
@@ -140,12 +137,18 @@ class DocumentResources : public ResourceFinder {
   }
 
   // The drawing of that name in a file; a ".PZK" file named so stands for
-  // its drawing even when its name line differs.
-  DrawingLookup in_file(const std::string& path, std::string_view name, bool named_file) {
+  // its drawing even when its name line differs. A file that cannot be
+  // read is added to `unreadable` with why.
+  DrawingLookup in_file(const std::string& path, std::string_view name, bool named_file, std::string& unreadable) {
     std::shared_ptr<const DrawingFile> file = folders_.drawings_at(path);
+    if (!file->error.empty()) {
+      if (!unreadable.empty()) unreadable += "、";
+      unreadable += file_name_of(path) + ": " + file->error;
+      return {};
+    }
     const Drawing* d = find_drawing(*file, name);
     if (!d && named_file && !file->drawings.empty()) d = &file->drawings.front();
-    return DrawingLookup{d ? file : nullptr, d, path};
+    return DrawingLookup{d ? file : nullptr, d, path, {}};
   }
 
   ReportFolders& folders_;
@@ -227,7 +230,7 @@ std::shared_ptr<const DrawingFile> ReportFolders::drawings_at(const std::string&
   if (read_file(path, bytes, error)) {
     *file = parse_drawing_file(bytes);
   } else {
-    file->damage.add(0, error);
+    file->error = error;
   }
   return drawings_.emplace(path, std::move(file)).first->second;
 }

@@ -45,6 +45,10 @@ struct DrawingLookup {
   std::shared_ptr<const DrawingFile> file;  // keeps `drawing` alive
   const Drawing* drawing = nullptr;         // nullptr: not found
   std::string source;                       // the file it came from
+  // Not found: the files that would have held it and could not be read
+  // (the document's own bundles, a ".PZK" file of its name), each with why
+  // ("BIG.PZK: ファイルが大き過ぎます (N バイト)", UTF-8).
+  std::string unreadable;
 };
 
 // What one document needs from its folders.
@@ -53,8 +57,6 @@ class ResourceFinder {
   virtual ~ResourceFinder() = default;
   virtual FormLookup form(std::string_view name) = 0;
   virtual DrawingLookup drawing(std::string_view name) = 0;
-  // Every drawing of the document's own bundles, in bundle and file order.
-  virtual std::vector<DrawingLookup> own_drawings() = 0;
   // The path of a picture file named in a drawing, or empty.
   virtual std::string picture(std::string_view name) = 0;
 };

@@ -1,15 +1,20 @@
 // A document turned into blocks: filled forms, the plain table of a form
 // without template, repeated field numbers, keep-together groups, header
-// forms, drawings found or missing, and damage shown where it stands.
+// forms and table heads, drawings found or missing, damage shown where it
+// stands, and what the document's budgets leave out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
 #include "viewer/reader/composed_document.h"
+#include "viewer/reader/document_budget.h"
+#include "viewer/tests/expanding_documents.h"
 
 namespace qdx::view::testing {
 namespace {
@@ -32,6 +37,9 @@ struct Composed {
 
   void compose(const std::string& name, const std::string& body_utf8) {
     dir.write(name, cp("題名\n  26  12  14  11  50  57        sample\n" + body_utf8));
+    compose_file(name);
+  }
+  void compose_file(const std::string& name) {
     ReportDocument parsed;
     std::string error;
     ASSERT_TRUE(parse_report_document(dir.read(name), parsed, error)) << error;
@@ -43,6 +51,19 @@ struct Composed {
     for (const GridLine& l : doc.blocks.at(i).lines)
       out.push_back((l.style == LineStyle::Mark ? "!" : "") + text::from_cp932(l.text.plain()));
     return out;
+  }
+  // The marks of every block, as UTF-8.
+  std::vector<std::string> marks() const {
+    std::vector<std::string> out;
+    for (const Block& b : doc.blocks)
+      for (const GridLine& l : b.lines)
+        if (l.style == LineStyle::Mark) out.push_back(text::from_cp932(l.text.plain()));
+    return out;
+  }
+  bool marked(const std::string& part) const {
+    for (const std::string& m : marks())
+      if (m.find(part) != std::string::npos) return true;
+    return false;
   }
   bool warned(const std::string& part) const {
     for (const std::string& w : doc.warnings)
@@ -108,14 +129,16 @@ TEST(ViewerComposedDocument, KeepGroupsCountPlacedItemsAndHeadersRepeat) {
   EXPECT_EQ(b[7].header, -1);  // E stands after its end
 }
 
-TEST(ViewerComposedDocument, DrawingsFoundMissingAndNotNamed) {
+// The drawings the lines name, and no others of the bundles; one that
+// cannot be had is marked with why.
+TEST(ViewerComposedDocument, DrawingsTheLinesNameFoundOrMarked) {
   Composed c;
   c.dir.write("01HAATSU.PZA", "HZU00.PZK\r\n46 25\r\nL 1 2 3 4 0 1\r\nQ bad\r\n$E\r\nHZU01.PZK\r\n46 25\r\n$E\r\n");
   c.dir.write("FIG.PFM", cp("FIG.PFM\n1\nbody\n#FIGURE 10 0 20 5\n"));
   c.dir.write("FIG.PZK", "FIG.PZK\r\n46 5\r\nA 10 10 5 2\r\n");
   c.compose("01HAATSU.PDT", "$0                  HZU00.PZK\n$0  FIG.PFM    FIG.PZK\n$0                  GONE.PZK\n$E\n");
   const auto& b = c.doc.blocks;
-  ASSERT_EQ(b.size(), 6u);  // three, then the unnamed drawing with its chapter and caption
+  ASSERT_EQ(b.size(), 3u);  // HZU01 of the bundle is named by no line
   EXPECT_EQ(b[0].kind, BlockKind::Drawing);
   ASSERT_NE(b[0].drawing.drawing, nullptr);
   EXPECT_EQ(b[0].drawing.drawing->name, "HZU00.PZK");
@@ -124,11 +147,25 @@ TEST(ViewerComposedDocument, DrawingsFoundMissingAndNotNamed) {
   ASSERT_TRUE(b[1].box.has_value());
   ASSERT_NE(b[1].drawing.drawing, nullptr);
   EXPECT_EQ(b[2].drawing.drawing, nullptr);
-  EXPECT_EQ(b[2].drawing_name, "GONE.PZK");
-  EXPECT_TRUE(c.warned("図面 GONE.PZK が見つかりません"));
-  EXPECT_EQ(b[3].kind, BlockKind::Chapter);
-  EXPECT_EQ(b[4].kind, BlockKind::Heading);
-  EXPECT_EQ(b[5].drawing.drawing->name, "HZU01.PZK");
+  EXPECT_EQ(b[2].drawing_note, "図面 GONE.PZK が見つかりません");
+  EXPECT_TRUE(c.warned("01HAATSU.PDT 5 行目: 図面 GONE.PZK が見つかりません"));
+
+  // Files too large to read: the document's own bundle and a drawing file.
+  Composed big;
+  for (auto [name, size] : {std::pair{"02FURYOKUA.PZA", kMaxFileBytes + 2}, {"BIG.PZK", kMaxFileBytes + 1}}) {
+    big.dir.write(name, "");
+    std::filesystem::resize_file(big.dir.file(name), size);
+  }
+  big.compose("02FURYOKU.PDT", "$0                  FDVA00.PZK\n$0                  BIG.PZK\n$E\n");
+  const std::string bundle = "02FURYOKUA.PZA: ファイルが大き過ぎます (16777218 バイト)";
+  const std::string notes[] = {"図面 FDVA00.PZK を読めません（" + bundle + "）",
+                               "図面 BIG.PZK を読めません（" + bundle + "、BIG.PZK: ファイルが大き過ぎます (16777217 バイト)）"};
+  ASSERT_EQ(big.doc.blocks.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(big.doc.blocks[i].drawing.drawing, nullptr);
+    EXPECT_EQ(big.doc.blocks[i].drawing_note, notes[i]);
+    EXPECT_TRUE(big.warned(notes[i])) << notes[i];
+  }
 }
 
 TEST(ViewerComposedDocument, DamagedLinesStandWhereTheyWere) {
@@ -147,6 +184,145 @@ TEST(ViewerComposedDocument, VeryWideLinesAreWrappedNotCut) {
   std::vector<std::string> l = c.lines(0);
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[1].size() + l[2].size(), wide.size() + 4);
+}
+
+// A table's head: the form a "$H" line right after it names, or one right
+// after which another form is placed at least twice in a row.
+TEST(ViewerComposedDocument, TableHeadsAreTheFormsAboveRows) {
+  Composed c;
+  c.compose("09X.PDT",
+            "$M3 外力一覧\n$0  1行.PFM\n$0  HEAD.PFM\n$0  ROW.PFM\n01  a\n$0  ROW.PFM\n01  b\n"
+            "$0  TOTAL.PFM\n$0  WK00.PFM\n03  x\n$H  WK00.PFM\n03  x\n$0  WK01.PFM\n01  c\n$0  WK01.PFM\n01  d\n$H  \n"
+            "$0  SOLO.PFM\n$0  TWICE.PFM\n00  e\n00  f\n$0  A.PFM\n$0  B.PFM\n$E\n");
+  std::vector<bool> heads;
+  for (const Block& b : c.doc.blocks) heads.push_back(b.table_head);
+  // M3, 1行, HEAD, ROW ×2, TOTAL, WK00, WK01 ×2, SOLO, TWICE (two copies), A, B
+  EXPECT_EQ(heads, (std::vector<bool>{false, false, true, false, false, false, true, false, false, true, false, false,
+                                      false, false}));
+}
+
+// The lines of a form above its first field, with any marks above them.
+TEST(ViewerComposedDocument, AFormsLinesAboveItsFirstField) {
+  struct Case {
+    const char* form;
+    const char* fields;
+    int head_lines;
+  } cases[] = {
+      {"F.PFM\n4\n   支持力\n 状態  γ$SPH$Z\n {01   } {03 }\n {02   }\n", "01  a\n", 2},
+      {"F.PFM\n2\n{00}\nx\n", "00  a\n", 0},
+      {"F.PFM\n2\nx\ny\n", "", 0},
+      {"F.PFM\n3\nx\ny\n{00}\n#BAD\n", "00  a\n", 3},  // a mark of the template's damage above
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.form);
+    Composed c;
+    c.dir.write("F.PFM", cp(k.form));
+    c.compose("01X.PDT", std::string("$0  F.PFM\n") + k.fields + "$E\n");
+    ASSERT_EQ(c.doc.blocks.size(), 1u);
+    EXPECT_EQ(c.doc.blocks[0].head_lines, k.head_lines);
+  }
+}
+
+struct BudgetCase {
+  const char* label;
+  std::function<std::string(const std::string&)> write;  // the document's name
+  std::string mark;  // the mark where the budget first left something out, and the warning
+  std::function<void(const Composed&)> check;
+};
+
+// The documents that grow without bound: what a budget leaves out
+// is marked where it begins and named in the warnings; the rest is shown.
+TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
+  const BudgetCase cases[] = {
+      {"form", write_repeated_form,
+       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません",
+       [](const Composed& c) {
+         std::size_t lines = 0;
+         for (const Block& b : c.doc.blocks) lines += b.lines.size();
+         EXPECT_EQ(lines, 1u);  // the mark
+       }},
+      {"drawing", write_repeated_drawing, "",
+       [](const Composed& c) {
+         ASSERT_EQ(c.doc.blocks.size(), 200u);
+         ASSERT_NE(c.doc.blocks[0].drawing.drawing, nullptr);
+         EXPECT_EQ(c.doc.blocks[0].drawing.drawing->records.size(), 300000u);
+         for (std::size_t i = 1; i < 200; ++i) {
+           EXPECT_EQ(c.doc.blocks[i].drawing.drawing, nullptr);
+           EXPECT_EQ(c.doc.blocks[i].drawing_note,
+                     "図面 BIGD.PZK は、図形と文字が文書の上限 500000 を超えるため描きません（図形 300000 個、文字 0 バイト）");
+         }
+         EXPECT_TRUE(c.warned("01DRAW.PDT 4 行目: 図形と文字が文書の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません"));
+       }},
+      // A text is drawn glyph by glyph: its bytes count.
+      {"drawing text",
+       [](const std::string& f) {
+         std::ofstream(f + "/01TEXTA.PZA", std::ios::binary)
+             << "LONG.PZK\r\n46 25\r\nK 0 100 60 60 0 2\r\n" << std::string(600000, 'x') << "\r\n$E\r\n";
+         std::ofstream(f + "/01TEXT.PDT", std::ios::binary)
+             << "t\r\n  26  12  14  11  50  57        x\r\n$0                  LONG.PZK\r\n$E\r\n";
+         return std::string("01TEXT.PDT");
+       },
+       "",
+       [](const Composed& c) {
+         ASSERT_EQ(c.doc.blocks.size(), 1u);
+         EXPECT_EQ(c.doc.blocks[0].drawing.drawing, nullptr);
+         EXPECT_EQ(c.doc.blocks[0].drawing_note,
+                   "図面 LONG.PZK は、図形と文字が文書の上限 500000 を超えるため描きません（図形 1 個、文字 600000 バイト）");
+       }},
+      {"title", write_long_title, "1 行目: 題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません",
+       [](const Composed& c) {
+         EXPECT_EQ(c.doc.title.size(), kMaxTitleBytes);
+         EXPECT_EQ(c.doc.blocks.size(), 101u);  // the mark and the chapters
+       }},
+      {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
+       "3 行目: 見出しの文字が文書の上限 65536 バイトを超えるため、ここから先の見出しの文字 4128771 バイトは示しません",
+       [](const Composed& c) {
+         ASSERT_EQ(c.doc.blocks.size(), 2u);  // the heading as far as the budget goes, the mark
+         EXPECT_EQ(c.doc.blocks[0].text.plain().size(), kMaxHeadingBytes);
+       }},
+  };
+  for (const BudgetCase& bc : cases) {
+    SCOPED_TRACE(bc.label);
+    Composed c;
+    c.compose_file(bc.write(c.dir.path()));
+    if (!bc.mark.empty()) {
+      EXPECT_TRUE(c.marked("［" + bc.mark + "］"));
+      EXPECT_TRUE(c.warned(bc.mark));
+    }
+    bc.check(c);
+  }
+}
+
+// A budget that runs out for good leaves out what follows too, behind the
+// one mark; a form that still fits is placed in full. The lines a form's
+// figure box reaches below its body count as its lines.
+TEST(ViewerComposedDocument, PlacedLinesAreCountedAcrossTheDocument) {
+  std::string half = "HALF.PFM\r\n20000\r\n";
+  for (int i = 0; i < 20000; ++i) half += "{00}\r\n";
+  std::string fills;
+  for (int i = 0; i < 60; ++i) fills += "00  x\n";
+  struct Case {
+    const char* label;
+    std::string form;
+    std::string body;
+    std::size_t placed;  // copies placed in full
+    const char* mark;
+  } cases[] = {
+      {"a long form", half, "$0  HALF.PFM\n00  a\n00  b\n00  c\n$0  SMALL.PFM\n00  d\n", 2,
+       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 2 個（20002 行）は示しません"},
+      {"a figure box 1000 lines down", "BOX.PFM\r\n1\r\n{00}\r\n#FIGURE 0 990 10 10\r\n", "$0  BOX.PFM\n" + fills, 50,
+       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 10 個（10000 行）は示しません"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    Composed c;
+    c.dir.write(k.form.substr(0, k.form.find('\r')), k.form);  // named by its first line
+    c.compose("01X.PDT", k.body + "$M1 見出し\n$E\n");
+    ASSERT_EQ(c.doc.blocks.size(), k.placed + 2);  // the copies, the mark, the heading
+    EXPECT_EQ(c.doc.blocks[0].lines.size(), c.doc.blocks[k.placed - 1].lines.size());
+    EXPECT_TRUE(c.marked(k.mark));
+    EXPECT_EQ(c.doc.blocks.back().kind, BlockKind::Heading);
+  }
 }
 
 }  // namespace

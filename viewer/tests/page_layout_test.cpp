@@ -1,5 +1,6 @@
 // Cutting documents into pages: "$R" groups, "$H" headers, chapters and
-// headings, drawings to scale and forms wider than the page.
+// headings, headings and table heads never last on a page, headings taller
+// than a page, drawings to scale and forms wider than the page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,7 +36,7 @@ Block drawing_block(const std::string& drawing_text) {
   Block b;
   b.kind = BlockKind::Drawing;
   b.has_drawing = true;
-  b.drawing = DrawingLookup{file, &file->drawings.at(0), "test"};
+  b.drawing = DrawingLookup{file, &file->drawings.at(0), "test", {}};
   return b;
 }
 
@@ -52,6 +53,25 @@ std::vector<int> pages_of(const ComposedDocument& doc, const std::vector<Page>& 
 }
 
 const int kLinesPerPage = static_cast<int>(kBodyHeight / kGridLineHeight);
+
+Block blank_block() {
+  Block b = grid_block(1);
+  b.lines[0] = GridLine{plain_text("    ")};
+  return b;
+}
+
+Block head_block(int lines) {
+  Block b = grid_block(lines);
+  b.table_head = true;
+  return b;
+}
+
+// A form whose first `head` lines stand above its first field.
+Block headed_form(int lines, int head) {
+  Block b = grid_block(lines);
+  b.head_lines = head;
+  return b;
+}
 
 TEST(ViewerPageLayout, KeepGroupsStartOnANewPageWhenTheyFitOnOne) {
   ComposedDocument doc;
@@ -106,6 +126,73 @@ TEST(ViewerPageLayout, ChaptersStartAPageAndHeadingsStayWithWhatFollows) {
   EXPECT_EQ(entries[0].page, 1);
   EXPECT_EQ(entries[1].text.toStdString(), "見出し");
   EXPECT_EQ(entries[1].page, 2);
+}
+
+// Below the document's head the first page holds 51 lines of a form; the
+// filler leaves a few of them, too few for a heading or a table's head and
+// the start of what follows.
+TEST(ViewerPageLayout, HeadingsAndTableHeadsGoOnWithTheFirstRowUnderThem) {
+  struct Case {
+    const char* label;
+    std::vector<Block> blocks;
+    std::vector<int> pages;
+  } cases[] = {
+      {"a heading, a blank line, then the form",
+       {grid_block(48), heading_block(BlockKind::Heading, "外力一覧"), blank_block(), grid_block(10)},
+       {0, 1, 1, 1}},
+      {"the same with room for them",
+       {grid_block(40), heading_block(BlockKind::Heading, "外力一覧"), blank_block(), grid_block(10)},
+       {0, 0, 0, 0}},
+      {"a table's head and its rows", {grid_block(49), head_block(2), grid_block(1), grid_block(1)}, {0, 1, 1, 1}},
+      {"a heading over a table's head",
+       {grid_block(47), heading_block(BlockKind::Heading, "外力一覧"), head_block(2), grid_block(1), grid_block(1)},
+       {0, 1, 1, 1, 1}},
+      {"a plain form ends a page as before", {grid_block(49), grid_block(2), grid_block(1)}, {0, 0, 1}},
+      {"a form's own column heads and its row", {grid_block(48), headed_form(5, 3)}, {0, 1}},
+      {"a form's title line", {grid_block(50), headed_form(20, 1)}, {0, 1}},
+      {"a form's heads with two lines under them", {grid_block(47), headed_form(30, 2)}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ComposedDocument doc;
+    doc.blocks = c.blocks;
+    const std::vector<Page> pages = paginate(doc);
+    EXPECT_EQ(pages_of(doc, pages), c.pages);
+    // No page ends with a heading, a head or a form's lines above its first field.
+    for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
+      const PlacedBlock& last = pages[p].blocks.back();
+      EXPECT_FALSE(last.block->kind == BlockKind::Heading || last.block->table_head) << "page " << p;
+      EXPECT_FALSE(last.first_line == 0 && last.line_count <= last.block->head_lines) << "page " << p;
+    }
+  }
+}
+
+// A heading taller than a page goes on from page to page, each of its
+// lines once and in order; its last lines stand above what follows.
+TEST(ViewerPageLayout, AHeadingTallerThanAPageIsSplitLosingNothing) {
+  std::string words;
+  for (int n = 0; n < 2000; ++n) words += "w" + std::to_string(1000000 + n) + " ";
+  ComposedDocument doc;
+  doc.blocks.push_back(grid_block(20));
+  doc.blocks.push_back(heading_block(BlockKind::Heading, words.c_str()));
+  doc.blocks.push_back(grid_block(3));
+  const std::vector<Page> pages = paginate(doc);
+  const int lines = static_cast<int>(heading_lines(doc.blocks[1]).size());
+  ASSERT_GT(lines * heading_line_height(doc.blocks[1]), 2 * kBodyHeight);
+  int next = 0, last_page = -1;
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    for (const PlacedBlock& b : pages[p].blocks) {
+      EXPECT_LE(b.top + b.height, kBodyBottom + 0.01);
+      if (b.block != &doc.blocks[1]) continue;
+      EXPECT_EQ(b.first_line, next);
+      EXPECT_TRUE(last_page < 0 || static_cast<int>(p) == last_page + 1) << "page " << p;
+      next += b.line_count;
+      last_page = static_cast<int>(p);
+    }
+  EXPECT_EQ(next, lines);
+  EXPECT_EQ(pages_of(doc, pages)[0], 0);
+  EXPECT_EQ(pages_of(doc, pages)[1], 0);  // it begins where the form ends
+  EXPECT_EQ(pages_of(doc, pages)[2], last_page);
 }
 
 TEST(ViewerPageLayout, DrawingsAtOneScaleFittedToThePage) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,19 @@ TEST(ViewerPdfCommand, TheExamplesReportsIntoOnePdf) {
   EXPECT_NE(text.find("68.225 kN/m"), std::string::npos);
   EXPECT_NE(text.find("93.850 kN/m"), std::string::npos);
 
-  // Every drawing of every bundle is drawn: each one's longest text is on
-  // the pages (the markers "\U" and "\D" take no place).
+  // Every drawing a report names is drawn: each one's longest text is on
+  // the pages (the markers "\U" and "\D" take no place). A bundle's other
+  // drawings are no part of the reports.
+  EXPECT_EQ(text.find("文書に記載のない図面"), std::string::npos);
+  std::set<std::string> named;
+  for (const fs::path& report : reports)
+    for (const std::string& line : cp932_lines(report)) {
+      if (line.size() < 2 || line[0] != '$' || !std::isdigit(static_cast<unsigned char>(line[1]))) continue;
+      const std::size_t end = line.rfind(".PZK");
+      if (end == std::string::npos) continue;
+      const std::size_t start = line.rfind(' ', end);
+      named.insert(line.substr(start + 1, end + 4 - start - 1));
+    }
   std::string tight_text;
   for (char c : text)
     if (c != ' ' && c != '\n') tight_text += c;
@@ -133,6 +145,7 @@ TEST(ViewerPdfCommand, TheExamplesReportsIntoOnePdf) {
     const std::vector<std::string> lines = cp932_lines(e.path());
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
       if (lines[i].rfind(".PZK") != lines[i].size() - 4 || lines[i].size() < 4) continue;
+      if (!named.count(lines[i])) continue;
       // The drawing's longest text.
       std::string longest;
       for (std::size_t k = i + 2; k + 1 < lines.size() && lines[k] != "$E"; ++k) {

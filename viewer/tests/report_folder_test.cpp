@@ -109,10 +109,6 @@ TEST(ViewerReportFolder, DrawingsFromTheDocumentsOwnBundlesFirst) {
   EXPECT_EQ(origin_of(own->drawing("../04FURYOKUA.PZA")), -1);
   auto other = folders.for_document(dir.file("05OTHER.PDT"));
   EXPECT_EQ(origin_of(other->drawing("SHARED.PZK")), 3);  // other bundles in name order
-  std::vector<std::string> names;
-  for (const DrawingLookup& d : own->own_drawings()) names.push_back(d.drawing->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"FDVA00.PZK", "SHARED.PZK", "FDVB00.PZK", "SHARED.PZK"}));
-  EXPECT_TRUE(other->own_drawings().empty());
 }
 
 TEST(ViewerReportFolder, PicturesByBareNameOnly) {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Times the report viewer on documents that make far more than their size
+# (bench/viewer_documents.cpp: a form of 100,000 lines placed 200 times, a
+# drawing of 300,000 records named 200 times, ten and twenty pictures of
+# 5600 x 5600, a title of 1 MB over 100 pages, a heading of 4 MB), on a
+# Release build of its own (build-bench/, or QDX_BENCH_BUILD_DIR):
+# `qdxview --pdf` as a whole process on each, QDX_BENCH_RUNS times (5 unless
+# set), with the median and range of wall time and of peak resident memory
+# (the process's own maximum resident set size, as /usr/bin/time -v gives
+# it), its exit code and the PDF's pages. Run it by hand on a quiet machine;
+# tests and CI never do.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QDX_BENCH_BUILD_DIR:-"$root/build-bench"}
+runs=${QDX_BENCH_RUNS:-5}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQDX_SANITIZE=OFF >/dev/null
+cmake --build "$build" --parallel "${QDX_BENCH_JOBS:-3}" --target qdxview qdx_forms viewer_documents >/dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/qdx-viewer-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+"$build/bench/viewer_documents" "$work" > "$work/documents.txt"
+
+echo "qdxview --pdf on each document, $runs runs:"
+python3 - "$build/bin/qdxview" "$work/documents.txt" "$runs" <<'PY'
+import os, re, statistics, subprocess, sys, time
+
+program, listing, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+for line in open(listing, encoding="utf-8"):
+    folder, name, label = line.rstrip("\n").split("\t")
+    wall, rss, codes = [], [], set()
+    for i in range(runs):
+        out = os.path.join(folder, "out.pdf")
+        if os.path.exists(out):
+            os.remove(out)
+        start = time.perf_counter()
+        pid = os.fork()
+        if pid == 0:
+            os.chdir(folder)
+            null = os.open(os.devnull, os.O_WRONLY)
+            os.dup2(null, 1)
+            os.dup2(null, 2)
+            os.execve(program, [program, "--pdf", "out.pdf", name], env)
+        _, status, usage = os.wait4(pid, 0)
+        wall.append(time.perf_counter() - start)
+        rss.append(usage.ru_maxrss / 1024)
+        codes.add(os.waitstatus_to_exitcode(status))
+    pages = "-"
+    if os.path.exists(os.path.join(folder, "out.pdf")):
+        info = subprocess.run(["pdfinfo", os.path.join(folder, "out.pdf")], capture_output=True, text=True).stdout
+        m = re.search(r"^Pages:\s+(\d+)", info, re.M)
+        pages = m.group(1) if m else "?"
+    print(f"  {label}")
+    print(f"    wall time   median {statistics.median(wall):7.3f} s    range {min(wall):7.3f} .. {max(wall):7.3f} s")
+    print(f"    peak memory median {statistics.median(rss):7.1f} MB   range {min(rss):7.1f} .. {max(rss):7.1f} MB")
+    print(f"    exit code {', '.join(map(str, sorted(codes)))}, {pages} pages")
+PY
