@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/text/tests/cp932_lines.h"
 #include "platform/text/cp932.h"
 #include "viewer/reader/composed_document.h"
 #include "viewer/reader/document_budget.h"
@@ -21,14 +22,7 @@ namespace {
 
 using qdx::testing::TempFolder;
 
-std::string cp(const std::string& utf8) {
-  std::string out;
-  for (char c : text::to_cp932(utf8)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string cp(const std::string& utf8) { return qdx::testing::cp932_lines(utf8); }
 
 struct Composed {
   TempFolder dir;

@@ -2,6 +2,8 @@
 // bundles of several drawings, and damaged records and files.
 #include <gtest/gtest.h>
 
+#include "platform/text/tests/cp932_lines.h"
+
 #include <string>
 
 #include "platform/text/cp932.h"
@@ -10,14 +12,7 @@
 namespace qdx::view::testing {
 namespace {
 
-std::string crlf(const std::string& utf8) {
-  std::string out;
-  for (char c : text::to_cp932(utf8)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string crlf(const std::string& utf8) { return qdx::testing::cp932_lines(utf8); }
 
 TEST(ViewerDrawingFile, EachRecordKindInTheWritersWidths) {
   struct Case {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/text/tests/cp932_lines.h"
 #include "platform/text/cp932.h"
 #include "viewer/reader/composed_document.h"
 #include "viewer/reader/form_template.h"
@@ -17,14 +18,7 @@ namespace {
 
 using qdx::testing::TempFolder;
 
-std::string form_bytes(const std::string& utf8) {
-  std::string out;
-  for (char c : text::to_cp932(utf8)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string form_bytes(const std::string& utf8) { return qdx::testing::cp932_lines(utf8); }
 
 FormTemplate read_form(const std::string& utf8, bool literal = false) {
   FormTemplate t;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/text/cp932.h"
+#include "platform/text/tests/cp932_lines.h"
 #include "viewer/reader/report_document.h"
 
 namespace qdx::view::testing {
@@ -15,12 +16,7 @@ const char* const kStamp = "  26  12  14  11  50  57        caisson_breakwater";
 // A document of the given body lines (UTF-8), CP932 with CR LF.
 std::string pdt(const std::string& body_utf8, const char* title = "波力の算定") {
   std::string s = std::string(title) + "\n" + kStamp + "\n" + body_utf8;
-  std::string out;
-  for (char c : text::to_cp932(s)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
+  return qdx::testing::cp932_lines(s);
 }
 
 ReportDocument read_ok(const std::string& bytes) {

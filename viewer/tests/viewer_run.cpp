@@ -15,6 +15,7 @@
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/process/child_process.h"
 #include "platform/text/cp932.h"
+#include "platform/text/tests/cp932_lines.h"
 
 namespace qdx::view::testing {
 
@@ -92,12 +93,7 @@ std::string pdf_text(const std::string& pdf, int first, int last) {
 }
 
 std::string report_fixture(const std::string& title, const std::string& body) {
-  std::string out;
-  for (char c : text::to_cp932(title + "\n  26  12  14  11  50  57        fixture\n" + body)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
+  return qdx::testing::cp932_lines(title + "\n  26  12  14  11  50  57        fixture\n" + body);
 }
 
 const std::string& example_run_folder() {

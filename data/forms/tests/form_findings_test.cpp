@@ -8,6 +8,7 @@
 
 #include "data/forms/tests/form_findings.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/text/tests/cp932_lines.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::forms::testing {
@@ -15,14 +16,7 @@ namespace {
 
 using qdx::testing::TempFolder;
 
-std::string cp(const std::string& utf8) {
-  std::string out;
-  for (char c : text::to_cp932(utf8)) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string cp(const std::string& utf8) { return qdx::testing::cp932_lines(utf8); }
 
 // A document naming the sliding form with the fields 00, 01, 21 and 25,
 // and a form that has no template.
