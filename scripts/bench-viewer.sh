@@ -22,8 +22,9 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/viewer_documents" "$work" > "$work/documents.txt"
 
 echo "qdxview --pdf on each document, $runs runs:"
-python3 - "$build/bin/qdxview" "$work/documents.txt" "$runs" <<'PY'
-import os, re, statistics, subprocess, sys, time
+PYTHONPATH="$root/scripts" python3 - "$build/bin/qdxview" "$work/documents.txt" "$runs" <<'PY'
+import os, re, statistics, subprocess, sys
+from timed_run import timed_run
 
 program, listing, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
@@ -34,18 +35,10 @@ for line in open(listing, encoding="utf-8"):
         out = os.path.join(folder, "out.pdf")
         if os.path.exists(out):
             os.remove(out)
-        start = time.perf_counter()
-        pid = os.fork()
-        if pid == 0:
-            os.chdir(folder)
-            null = os.open(os.devnull, os.O_WRONLY)
-            os.dup2(null, 1)
-            os.dup2(null, 2)
-            os.execve(program, [program, "--pdf", "out.pdf", name], env)
-        _, status, usage = os.wait4(pid, 0)
-        wall.append(time.perf_counter() - start)
-        rss.append(usage.ru_maxrss / 1024)
-        codes.add(os.waitstatus_to_exitcode(status))
+        w, _, r, code = timed_run(program, ["--pdf", "out.pdf", name], folder, env)
+        wall.append(w)
+        rss.append(r)
+        codes.add(code)
     pages = "-"
     if os.path.exists(os.path.join(folder, "out.pdf")):
         info = subprocess.run(["pdfinfo", os.path.join(folder, "out.pdf")], capture_output=True, text=True).stdout

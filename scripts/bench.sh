@@ -23,8 +23,9 @@ python3 -c 'import sys; open(sys.argv[1], "wb").write((sys.argv[2] + "\r\n").enc
   "$work/template/DT_PATH" "$work/run/caisson_breakwater"
 
 echo "qdxcal on examples/caisson_breakwater, $runs runs, each in a fresh program folder:"
-python3 - "$build/bin/qdxcal" "$work" "$runs" <<'PY'
-import os, shutil, statistics, sys, time
+PYTHONPATH="$root/scripts" python3 - "$build/bin/qdxcal" "$work" "$runs" <<'PY'
+import os, shutil, statistics, sys
+from timed_run import timed_run
 
 program, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 wall, cpu, rss = [], [], []
@@ -32,20 +33,12 @@ for i in range(runs):
     folder = os.path.join(work, "run")
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(os.path.join(work, "template"), folder)
-    start = time.perf_counter()
-    pid = os.fork()
-    if pid == 0:
-        os.chdir(folder)
-        null = os.open(os.devnull, os.O_WRONLY)
-        os.dup2(null, 1)
-        os.dup2(null, 2)
-        os.execv(program, [program])
-    _, status, usage = os.wait4(pid, 0)
-    wall.append((time.perf_counter() - start) * 1000)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"qdxcal ended with {os.waitstatus_to_exitcode(status)} in run {i + 1}")
-    cpu.append((usage.ru_utime + usage.ru_stime) * 1000)
-    rss.append(usage.ru_maxrss / 1024)
+    w, c, r, code = timed_run(program, [], folder)
+    if code != 0:
+        sys.exit(f"qdxcal ended with {code} in run {i + 1}")
+    wall.append(w * 1000)
+    cpu.append(c * 1000)
+    rss.append(r)
 for name, values, unit in (("wall time", wall, "ms"), ("processor time", cpu, "ms"),
                            ("peak resident memory", rss, "MB")):
     print(f"  {name:<22} median {statistics.median(values):8.1f} {unit}"
