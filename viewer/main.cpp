@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/process/file_size_signal.h"
 #include "viewer/pdf_command.h"
 #include "viewer/viewer_window.h"
 
@@ -66,7 +66,7 @@ int help() {
 int main(int argc, char** argv) {
   // A file size limit makes a write fail, which is reported like any other
   // failed write, rather than end the viewer without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
+  qdx::process::ignore_file_size_signal();
   if (argc >= 2 && std::string(argv[1]) == "--help") return help();
   if (argc >= 2 && std::string(argv[1]) == "--pdf") {
     if (argc < 3) return usage();

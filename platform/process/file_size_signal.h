@@ -6,7 +6,8 @@
 
 namespace qdx::process {
 
-// Called once at the start of every program that writes files.
+// Called once at the start of the engine, the report viewer and the DXF
+// converter, whose writes a file size limit may stop.
 void ignore_file_size_signal();
 
 }  // namespace qdx::process

@@ -26,21 +26,12 @@ std::string number_text(double v) { return text::format_real(v); }
 }  // namespace
 
 std::string shown(std::string_view bytes) {
-  size_t i = 0;
-  std::string s;
-  while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    const auto t = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-    const size_t n = text::is_cp932_lead(b) && t >= 0x40 && t != 0x7F && t <= 0xFC ? 2 : 1;
-    if (i + n > kShownBytesMax) break;
-    if (n == 2) {
-      s.append(bytes.substr(i, 2));
-    } else {
-      s += (b < 0x20 || b == 0x7F) ? '?' : bytes[i];
-    }
-    i += n;
-  }
-  return "「" + text::from_cp932(s) + (i < bytes.size() ? "…」" : "」");
+  std::string s = text::cut_cp932(bytes, static_cast<int>(kShownBytesMax));
+  const bool cut = s.size() < bytes.size();
+  // A trail byte is never a control character, so no character is split.
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return "「" + text::from_cp932(s) + (cut ? "…」" : "」");
 }
 
 std::vector<std::string_view> split_lines(std::string_view bytes) {
