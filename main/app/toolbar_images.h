@@ -1,5 +1,5 @@
 // The pictures of the toolbar buttons and the screen bar: small glyphs drawn
-// by the program (the product's own images are not part of this system).
+// by the program itself, so that no image file has to be installed.
 #pragma once
 
 #include <string>

@@ -25,7 +25,7 @@ FormulaWindow::FormulaWindow(ui::Form& main_window)
   name = "Form2";
   set_caption("津波式");
   set_fixed_dialog(true);
-  // Larger than the original 6060 × 8205 twips: the five tab captions need
+  // Larger than the 6060 × 8205 twips the window was laid out in: the five tab captions need
   // more room in the installed fonts, and the longest text (19 lines) needs
   // the taller box of their wider line spacing to show without scrolling.
   resize(kWindowWidth, kWindowHeight);

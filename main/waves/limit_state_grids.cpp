@@ -10,8 +10,8 @@ namespace qdx::waves {
 
 namespace {
 
-// Column 0 and the Hmax column are a little wider than in the original
-// layout: the installed fonts cut "終局限界／H.W.L." at 1500 and "Hmax(m)" at 800.
+// Column 0 and the Hmax column are a little wider than the screen was laid
+// out with: the installed fonts cut "終局限界／H.W.L." at 1500 and "Hmax(m)" at 800.
 const GridColumn kNamiC[kNamiCCols] = {
     {"", 1600, true, nullptr, nullptr},
     {"潮位(m)", 800, false, nullptr, nullptr},

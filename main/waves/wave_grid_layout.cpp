@@ -4,7 +4,7 @@ namespace qdx::waves {
 
 namespace {
 
-// Three lines of header: the 750 twips of the original layout show only two
+// Three lines of header: the 750 twips the screen was laid out with show only two
 // lines of the installed fonts, and headers such as "衝撃砕波 水深ｈ 波長Ｌ"
 // and " 補正 係数 λ1" take three in their narrow columns.
 constexpr double kHeaderRowHeight = 900;

@@ -44,7 +44,7 @@ struct GridLock {
   const char* text;
 };
 
-// The grids are taller than in the original layout by this much: their
+// The grids are taller than the screen was laid out with by this much: their
 // header row takes three lines of text.
 constexpr double kExtraHeaderHeight = 150;
 

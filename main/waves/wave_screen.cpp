@@ -27,7 +27,7 @@ constexpr double kItemsLeft = 4260, kItemsTop = 2760;
 constexpr double kItemsWidth = 7200, kItemsHeight = 3060;
 constexpr double kRow = 360;    // pitch of the rows of a frame
 constexpr double kBoxWidth = 1100;
-// One line of the crest and base label: the 195 twips of the original layout
+// One line of the crest and base label: the 195 twips the screen was laid out with
 // cut the lower part of the glyphs of the installed fonts.
 constexpr double kLevelsLineHeight = 240;
 

@@ -28,7 +28,7 @@ class LayerStyle : public QProxyStyle {
   }
 
   // Grid cells: Qt's background, selection and focus, then the text in its
-  // line boxes, wrapped as the original grid wraps. A line too wide for its
+  // line boxes, wrapped at blanks and beside full-width characters. A line too wide for its
   // cell ends in "…" rather than being cut, so that no digit disappears
   // unseen.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

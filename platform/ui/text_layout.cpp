@@ -13,7 +13,7 @@ namespace qdx::ui {
 
 namespace {
 
-// The ascent of the original fonts as a share of their size.
+// The ascent of the 9-point UI fonts the layouts assume, as a share of their size.
 constexpr double kAscentShare = 0.859;
 
 // The text as shown: its line breaks as "\n" (item views hand them over as
@@ -56,9 +56,9 @@ struct Span {
 };
 
 // The stretch (percent) at which the font's half-width characters take the
-// original's width: a digit half as wide as the font's size. The Noto
+// width the layouts assume: a digit half as wide as the font's size. The Noto
 // faces' proportional letters and digits are about a tenth wider; a line
-// of the original's units and numbers ("kN/m", "1172.800") fits its control
+// of the screens' units and numbers ("kN/m", "1172.800") fits its control
 // only at their width. 100 for a face whose digits are no wider.
 int half_width_stretch(const QFont& font, const QPaintDevice* device) {
   const double digit = QFontMetricsF(font, device).horizontalAdvance(QLatin1Char('0'));

@@ -5,7 +5,7 @@
 // with the baseline at 1.16 times it, so text placed by Qt's own metrics sits
 // three or four pixels lower than the layouts expect and loses its
 // descenders, underscores and lower lines in the controls sized for the
-// original. Every text of the layer is therefore placed in the original's
+// 9-point UI fonts. Every text of the layer is therefore placed in their
 // line box: labels, buttons, frames, tabs, grid cells and picture text alike.
 // For platform/ui only (it includes Qt).
 #pragma once
@@ -35,7 +35,7 @@ LineBox line_box(const QFont& font, const QPaintDevice* device = nullptr);
 // painter's font and pen, one line box per line. "\n" breaks a line. Text is
 // clipped at the rectangle's sides; a line box may reach half a line above
 // and below it, so that the ink of a line box that just fits stays whole.
-// A wrapped text breaks, as the original controls do, at blanks and beside
+// A wrapped text breaks, as the screens' texts were written to break, at blanks and beside
 // full-width characters, never inside a run such as "(kN/m)" or "1172.800".
 // With `elide` other than Qt::ElideNone a line wider than the rectangle is
 // shortened with "…" instead of being cut at the side.
@@ -45,7 +45,7 @@ void draw_text_in_line_boxes(QPainter& painter, const QRect& rect, int flags, co
 // The width of one line of text as the layer draws it (in pixels of
 // `device`), and the drawing of such a line from its left end on its
 // baseline in the painter's font and pen. Half-width characters take the
-// original's width (a digit half the font's size wide) where the installed
+// width the layouts assume (a digit half the font's size wide) where the installed
 // face draws them wider.
 double text_width(const QString& text, const QFont& font, const QPaintDevice* device = nullptr);
 void draw_text_line(QPainter& painter, const QString& text, double x, double baseline);

@@ -345,7 +345,7 @@ std::string quay_polygon(int type, const std::string& name, int ref_x) {
          ",-3,0\r\n24,14,0,0,0,0\r\n1,2\r\n3,4\r\n0,0\r\n" + zeros + "\r\n" + zeros + "\r\n0,0,0\r\n";
 }
 
-// The product's block of type 5, which this program does not have: type,
+// The quay-wall program's block of type 5, which this program does not have: type,
 // two integers, name, 13 reals, 2 integers, 32 reals, an integer, 8 layer
 // names, 32 reals, an integer, 148 outline values and a point count.
 std::string quay_type5() {

@@ -183,7 +183,7 @@ TEST(QuayWallImport, Version3020) {
   EXPECT_EQ(c.slits[3].opening_height, 0.75);
 }
 
-// The product's type 5 is no block of this program: its items are passed
+// The quay-wall program's type 5 is no block of this program: its items are passed
 // over, its slot stays empty and uncounted, and the later slots are read
 // in step. Type 7, read as a polygon, is dropped too.
 TEST(QuayWallImport, ForeignBlocksLeaveTheirSlotsEmptyWithANotice) {

@@ -1,5 +1,5 @@
 // Text in the line boxes the screens were laid out for: where a line sits
-// in a control sized for the original fonts, and where a wrapped text
+// in a control sized for the 9-point UI fonts, and where a wrapped text
 // breaks.
 #include "platform/ui/text_layout.h"
 
