@@ -145,12 +145,23 @@ struct GridBase::State {
   // The program puts a text into a cell: shown in the column's format, read
   // back as given until someone edits the cell.
   void put(int r, int c, const QString& held) {
+    quietly([&] {
+      QTableWidgetItem* it = item(r, c);
+      const QString shown = shown_text(r, c, held);
+      it->setText(shown);
+      keep_stored(it, shown == held ? QVariant() : QVariant(held));
+    });
+  }
+  static void keep_stored(QTableWidgetItem* it, const QVariant& stored) {
+    if (it->data(kStoredTextRole) != stored) it->setData(kStoredTextRole, stored);
+  }
+  // Runs a change the program makes to the cells, to their texts or their
+  // look: none of it is an edit of the person's.
+  template <class Change>
+  void quietly(Change change) {
     bool was = setting;
     setting = true;
-    QTableWidgetItem* it = item(r, c);
-    const QString shown = shown_text(r, c, held);
-    it->setText(shown);
-    it->setData(kStoredTextRole, shown == held ? QVariant() : QVariant(held));
+    change();
     setting = was;
   }
   QString held_text(const QTableWidgetItem* it) const {
@@ -160,12 +171,11 @@ struct GridBase::State {
   // A person's edit has ended with the item's text: from now on the cell
   // reads as it shows, a number in the column's format.
   void take_edit(QTableWidgetItem* it) {
-    bool was = setting;
-    setting = true;
-    it->setData(kStoredTextRole, QVariant());
-    const QString shown = shown_text(it->row(), it->column(), it->text());
-    if (shown != it->text()) it->setText(shown);
-    setting = was;
+    quietly([&] {
+      keep_stored(it, QVariant());
+      const QString shown = shown_text(it->row(), it->column(), it->text());
+      if (shown != it->text()) it->setText(shown);
+    });
   }
   // An edit that ended as the very text the cell showed changes no text,
   // yet the cell now holds what was typed, not the stored text behind it.
@@ -362,7 +372,7 @@ void GridBase::clear() {
     for (int c = 0; c < g_->table->columnCount(); ++c)
       if (auto* it = g_->table->item(r, c)) {
         it->setText({});
-        it->setData(kStoredTextRole, QVariant());
+        State::keep_stored(it, QVariant());
       }
   g_->setting = false;
   g_->merge();
@@ -442,7 +452,7 @@ void GridBase::set_left_col(int col) {
 }
 int GridBase::left_col() const { return std::max(0, g_->table->columnAt(0)); }
 void GridBase::set_cell_fore_color(int row, int col, Color c) {
-  if (row < rows() && col < cols()) g_->item(row, col)->setForeground(to_qcolor(c));
+  if (row < rows() && col < cols()) g_->quietly([&] { g_->item(row, col)->setForeground(to_qcolor(c)); });
 }
 Color GridBase::cell_fore_color(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);
@@ -451,9 +461,11 @@ Color GridBase::cell_fore_color(int row, int col) const {
 }
 void GridBase::set_cell_back_color(int row, int col, Color c) {
   if (row >= rows() || col >= cols()) return;
-  QTableWidgetItem* it = g_->item(row, col);
-  it->setBackground(to_qcolor(c));
-  it->setData(kFixedGreyRole, false);
+  g_->quietly([&] {
+    QTableWidgetItem* it = g_->item(row, col);
+    it->setBackground(to_qcolor(c));
+    it->setData(kFixedGreyRole, false);
+  });
 }
 Color GridBase::cell_back_color(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);
@@ -465,10 +477,12 @@ void GridBase::set_row_back_color(int row, Color c) {
 }
 void GridBase::set_cell_bold(int row, int col, bool on) {
   if (row >= rows() || col >= cols()) return;
-  QTableWidgetItem* it = g_->item(row, col);
-  QFont f = it->font();
-  f.setBold(on);
-  it->setFont(f);
+  g_->quietly([&] {
+    QTableWidgetItem* it = g_->item(row, col);
+    QFont f = it->font();
+    f.setBold(on);
+    it->setFont(f);
+  });
 }
 bool GridBase::cell_bold(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);

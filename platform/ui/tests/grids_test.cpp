@@ -206,10 +206,17 @@ TEST(XqvGrid, AFilledValueShowsInFormatAndReadsBackWholeUntilEdited) {
     EXPECT_EQ(g.grid.text(c.row, c.col), c.read) << c.row << "," << c.col;
   }
 
-  // Editing one cell leaves the others as stored; an edit that ends as the
-  // text shown makes the cell read as it shows.
+  // Colouring a row is no edit: its cells keep their stored values.
   int changed = 0;
   g.grid.on_cell_changed = [&] { ++changed; };
+  g.grid.set_row_back_color(1, rgb(255, 255, 208));
+  g.grid.set_cell_fore_color(1, 1, qb_color(12));
+  g.grid.set_cell_bold(1, 1, true);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(g.grid.text(1, 1), "1.23456");
+
+  // Editing one cell leaves the others as stored; an edit that ends as the
+  // text shown makes the cell read as it shows.
   g.grid.edit_cell(2, 3, "1");
   g.grid.edit_cell(2, 1, "4.57");
   EXPECT_EQ(changed, 2);
