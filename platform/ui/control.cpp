@@ -25,7 +25,9 @@ class ControlHooks : public QObject {
       case QEvent::FocusOut:
         if (c_->on_lost_focus) c_->on_lost_focus();
         break;
-      case QEvent::KeyPress: return key_press(static_cast<QKeyEvent*>(e));
+      case QEvent::KeyPress:
+        if (key_press(static_cast<QKeyEvent*>(e))) return true;
+        break;
       case QEvent::MouseMove: mouse_move(static_cast<QMouseEvent*>(e)); break;
       case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
@@ -35,7 +37,7 @@ class ControlHooks : public QObject {
       }
       default: break;
     }
-    return false;
+    return c_->keep_from_widget(*e);
   }
 
  private:

@@ -9,6 +9,7 @@
 
 #include "platform/ui/basics.h"
 
+class QEvent;
 class QWidget;
 
 namespace qdx::ui {
@@ -86,6 +87,12 @@ class Control {
   // A left click released over the widget (for controls with a Click event
   // that their widget lacks).
   virtual void mouse_clicked() {}
+  // Runs for every event of the widget after the control's own events have
+  // fired; true keeps the event from the widget.
+  virtual bool keep_from_widget(QEvent& event) {
+    (void)event;
+    return false;
+  }
 
  private:
   friend class ControlHooks;

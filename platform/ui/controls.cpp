@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -86,9 +87,42 @@ TextBox::TextBox(Container& parent, bool multi_line)
     });
   } else {
     auto* e = static_cast<QLineEdit*>(widget());
+    // textEdited comes before textChanged: whatever a box keeps of its text
+    // learns of the typing here, so that the change handler reads the new text.
     QObject::connect(e, &QLineEdit::textEdited, [this] {
+      text_typed();
       if (on_change) on_change();
     });
+  }
+}
+bool TextBox::keep_from_widget(QEvent& event) {
+  if (multi_line_) return false;
+  switch (event.type()) {
+    case QEvent::FocusIn:
+      // Tab selects through the GotFocus handler and Qt alike; a click is
+      // followed by its press, which would place the caret over the
+      // handler's selection.
+      click_keeps_selection_ = static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason &&
+                               static_cast<QLineEdit*>(widget())->hasSelectedText();
+      holding_click_ = false;
+      return false;
+    case QEvent::FocusOut:
+      click_keeps_selection_ = holding_click_ = false;
+      return false;
+    case QEvent::MouseButtonPress: {
+      const bool keep = click_keeps_selection_ && static_cast<QMouseEvent&>(event).button() == Qt::LeftButton;
+      click_keeps_selection_ = false;
+      holding_click_ = keep;
+      return keep;
+    }
+    case QEvent::MouseMove:
+      // A hand that trembles while the button is down does not drag a new
+      // selection out of the one kept.
+      return holding_click_ && (static_cast<QMouseEvent&>(event).buttons() & Qt::LeftButton);
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent&>(event).button() == Qt::LeftButton) holding_click_ = false;
+      return false;
+    default: return false;
   }
 }
 void TextBox::set_text(const std::string& text) {

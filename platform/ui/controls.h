@@ -51,10 +51,17 @@ class TextBox : public Control {
   void mouse_clicked() override {
     if (on_click) on_click();
   }
+  bool keep_from_widget(QEvent& event) override;
+  // The person changed the text; runs before on_change.
+  virtual void text_typed() {}
 
  private:
   bool multi_line_;
   bool setting_ = false;
+  // A click brought the focus and the GotFocus handler selected text: the
+  // click keeps that selection instead of placing the caret.
+  bool click_keeps_selection_ = false;
+  bool holding_click_ = false;
 };
 
 class CommandButton : public Control {

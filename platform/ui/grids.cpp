@@ -9,10 +9,13 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
+#include "platform/text/number_text.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace qdx::ui {
@@ -22,6 +25,23 @@ const QColor kFixedBack(224, 224, 224);
 // Marks a cell whose background is the fixed grey, so that a cell that stops
 // being fixed loses it (and a colour set by the program stays).
 constexpr int kFixedGreyRole = Qt::UserRole + 1;
+// The text the program gave a cell of a formatted column, kept while the
+// cell shows it in the column's format and nobody has edited it, so that
+// reading the cell back loses no digit the format does not show.
+constexpr int kStoredTextRole = Qt::UserRole + 2;
+
+// The decimals of a column's number format: "0", "#0", "0.00", "##0.000"
+// (at least one integer digit, then exactly that many decimals); none for
+// an empty or other format.
+std::optional<int> format_decimals(const std::string& format) {
+  const size_t point = format.find('.');
+  const std::string whole = format.substr(0, point);
+  if (whole.empty() || whole.back() != '0' || whole.find_first_not_of("#0") != std::string::npos) return std::nullopt;
+  if (point == std::string::npos) return 0;
+  const std::string decimals = format.substr(point + 1);
+  if (decimals.empty() || decimals.find_first_not_of('0') != std::string::npos) return std::nullopt;
+  return static_cast<int>(decimals.size());
+}
 
 Qt::Alignment cell_align(Align a) {
   switch (a) {
@@ -40,7 +60,8 @@ struct GridBase::State {
   std::map<int, Align> col_align, fixed_align;
   std::map<int, int> col_kind;
   std::map<int, QStringList> col_list;
-  std::map<int, std::string> col_format, col_tip;
+  std::map<int, std::string> col_tip;
+  std::map<int, int> col_decimals;  // columns with a number format
   std::set<int> readonly_cols;
   std::vector<std::tuple<int, int, std::string>> locks;
   std::set<int> merge_rows, merge_cols;
@@ -110,6 +131,58 @@ struct GridBase::State {
   bool free_text(int c) const {
     auto k = col_kind.find(c);
     return k == col_kind.end() || k->second != XqvGrid::DropDown;
+  }
+  // The text a cell shows for the text it holds: a number in a data cell of
+  // a formatted column in that format (rounded as the number boxes round),
+  // any other text as it stands.
+  QString shown_text(int r, int c, const QString& held) const {
+    auto d = col_decimals.find(c);
+    if (d == col_decimals.end() || fixed(r, c) || !free_text(c)) return held;
+    std::optional<double> v = text::parse_real(ss(held));
+    if (!v || !std::isfinite(*v)) return held;
+    return qs(text::format_fixed(*v, d->second));
+  }
+  // The program puts a text into a cell: shown in the column's format, read
+  // back as given until someone edits the cell.
+  void put(int r, int c, const QString& held) {
+    quietly([&] {
+      QTableWidgetItem* it = item(r, c);
+      const QString shown = shown_text(r, c, held);
+      it->setText(shown);
+      keep_stored(it, shown == held ? QVariant() : QVariant(held));
+    });
+  }
+  static void keep_stored(QTableWidgetItem* it, const QVariant& stored) {
+    if (it->data(kStoredTextRole) != stored) it->setData(kStoredTextRole, stored);
+  }
+  // Runs a change the program makes to the cells, to their texts or their
+  // look: none of it is an edit of the person's.
+  template <class Change>
+  void quietly(Change change) {
+    bool was = setting;
+    setting = true;
+    change();
+    setting = was;
+  }
+  QString held_text(const QTableWidgetItem* it) const {
+    QVariant stored = it->data(kStoredTextRole);
+    return stored.isValid() ? stored.toString() : it->text();
+  }
+  // A person's edit has ended with the item's text: from now on the cell
+  // reads as it shows, a number in the column's format.
+  void take_edit(QTableWidgetItem* it) {
+    quietly([&] {
+      keep_stored(it, QVariant());
+      const QString shown = shown_text(it->row(), it->column(), it->text());
+      if (shown != it->text()) it->setText(shown);
+    });
+  }
+  // An edit that ended as the very text the cell showed changes no text,
+  // yet the cell now holds what was typed, not the stored text behind it.
+  void typed_shown_text(QTableWidgetItem* it) {
+    if (!it || !it->data(kStoredTextRole).isValid()) return;
+    take_edit(it);
+    if (xqv && xqv->on_cell_changed) xqv->on_cell_changed();
   }
   void merge() {
     if (merge_rows.empty() && merge_cols.empty()) return;
@@ -189,12 +262,8 @@ class GridView : public QTableWidget {
     int r = currentRow();
     if (r < s->fixed_rows) return;
     int last = rowCount() - 1;
-    auto get = [&](int row, int c) { return s->item(row, c)->text(); };
-    auto set = [&](int row, int c, const QString& t) {
-      s->setting = true;
-      s->item(row, c)->setText(t);
-      s->setting = false;
-    };
+    auto get = [&](int row, int c) { return s->held_text(s->item(row, c)); };
+    auto set = [&](int row, int c, const QString& t) { s->put(row, c, t); };
     if (insert) {
       for (int c = s->fixed_cols; c < columnCount(); ++c)
         if (!get(last, c).isEmpty()) return;  // the last row would be lost
@@ -247,6 +316,12 @@ class ListDelegate : public QStyledItemDelegate {
     if (!s_->next_edit_empty) return;
     if (auto* line = qobject_cast<QLineEdit*>(editor)) line->clear();
   }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& i) const override {
+    // A changed text reaches the grid through the item's change.
+    QStyledItemDelegate::setModelData(editor, model, i);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && line->isModified()) s_->typed_shown_text(s_->table->item(i.row(), i.column()));
+  }
 
  private:
   GridBase::State* s_;
@@ -295,7 +370,10 @@ void GridBase::clear() {
   g_->setting = true;
   for (int r = 0; r < g_->table->rowCount(); ++r)
     for (int c = 0; c < g_->table->columnCount(); ++c)
-      if (auto* it = g_->table->item(r, c)) it->setText({});
+      if (auto* it = g_->table->item(r, c)) {
+        it->setText({});
+        State::keep_stored(it, QVariant());
+      }
   g_->setting = false;
   g_->merge();
 }
@@ -321,12 +399,14 @@ void GridBase::set_fixed_cols(int n) {
 int GridBase::fixed_cols() const { return g_->fixed_cols; }
 void GridBase::set_text(int row, int col, const std::string& text) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
-  g_->setting = true;
-  g_->item(row, col)->setText(qs(text));
-  g_->setting = false;
+  g_->put(row, col, qs(text));
   if (g_->table->updatesEnabled()) g_->merge();
 }
 std::string GridBase::text(int row, int col) const {
+  QTableWidgetItem* it = g_->table->item(row, col);
+  return it ? ss(g_->held_text(it)) : std::string();
+}
+std::string GridBase::shown_text(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);
   return it ? ss(it->text()) : std::string();
 }
@@ -372,7 +452,7 @@ void GridBase::set_left_col(int col) {
 }
 int GridBase::left_col() const { return std::max(0, g_->table->columnAt(0)); }
 void GridBase::set_cell_fore_color(int row, int col, Color c) {
-  if (row < rows() && col < cols()) g_->item(row, col)->setForeground(to_qcolor(c));
+  if (row < rows() && col < cols()) g_->quietly([&] { g_->item(row, col)->setForeground(to_qcolor(c)); });
 }
 Color GridBase::cell_fore_color(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);
@@ -381,9 +461,11 @@ Color GridBase::cell_fore_color(int row, int col) const {
 }
 void GridBase::set_cell_back_color(int row, int col, Color c) {
   if (row >= rows() || col >= cols()) return;
-  QTableWidgetItem* it = g_->item(row, col);
-  it->setBackground(to_qcolor(c));
-  it->setData(kFixedGreyRole, false);
+  g_->quietly([&] {
+    QTableWidgetItem* it = g_->item(row, col);
+    it->setBackground(to_qcolor(c));
+    it->setData(kFixedGreyRole, false);
+  });
 }
 Color GridBase::cell_back_color(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);
@@ -395,10 +477,12 @@ void GridBase::set_row_back_color(int row, Color c) {
 }
 void GridBase::set_cell_bold(int row, int col, bool on) {
   if (row >= rows() || col >= cols()) return;
-  QTableWidgetItem* it = g_->item(row, col);
-  QFont f = it->font();
-  f.setBold(on);
-  it->setFont(f);
+  g_->quietly([&] {
+    QTableWidgetItem* it = g_->item(row, col);
+    QFont f = it->font();
+    f.setBold(on);
+    it->setFont(f);
+  });
 }
 bool GridBase::cell_bold(int row, int col) const {
   QTableWidgetItem* it = g_->table->item(row, col);
@@ -422,15 +506,26 @@ XqvGrid::XqvGrid(Container& parent) : GridBase(parent) {
   g_->editable_grid = true;
   g_->xqv = this;
   g_->restyle();
-  QObject::connect(g_->table, &QTableWidget::itemChanged, [this](QTableWidgetItem*) {
-    if (!g_->setting && on_cell_changed) on_cell_changed();
+  QObject::connect(g_->table, &QTableWidget::itemChanged, [this](QTableWidgetItem* it) {
+    if (g_->setting) return;
+    g_->take_edit(it);
+    if (on_cell_changed) on_cell_changed();
   });
 }
 void XqvGrid::set_col_kind(int col, int kind) { g_->col_kind[col] = kind; }
 void XqvGrid::set_col_list(int col, const std::string& bar_separated) {
   g_->col_list[col] = qs(bar_separated).split('|');
 }
-void XqvGrid::set_col_format(int col, const std::string& format) { g_->col_format[col] = format; }
+void XqvGrid::set_col_format(int col, const std::string& format) {
+  if (auto decimals = format_decimals(format))
+    g_->col_decimals[col] = *decimals;
+  else
+    g_->col_decimals.erase(col);
+  if (col < 0 || col >= cols()) return;
+  // Cells filled before the format show in it now.
+  for (int r = 0; r < rows(); ++r)
+    if (QTableWidgetItem* it = g_->table->item(r, col)) g_->put(r, col, g_->held_text(it));
+}
 void XqvGrid::set_col_editable(int col, bool on) {
   if (on)
     g_->readonly_cols.erase(col);
@@ -469,7 +564,11 @@ bool XqvGrid::edit_cell(int row, int col, const std::string& text) {
   if (g_->col_kind.count(col) && g_->col_kind[col] == DropDown && g_->col_list.count(col) &&
       !g_->col_list[col].contains(qs(text)))
     return false;
-  g_->item(row, col)->setText(qs(text));  // fires on_cell_changed
+  QTableWidgetItem* it = g_->item(row, col);
+  if (it->text() == qs(text))
+    g_->typed_shown_text(it);
+  else
+    it->setText(qs(text));  // fires on_cell_changed
   return true;
 }
 

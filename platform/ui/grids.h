@@ -33,8 +33,15 @@ class GridBase : public Control {
   int fixed_rows() const;
   void set_fixed_cols(int n);
   int fixed_cols() const;
+  // A number put into a data cell of a column with a number format shows in
+  // that format.
   void set_text(int row, int col, const std::string& text);
+  // The text a cell holds: what it shows, except that a cell the program
+  // filled in a formatted column reads back the text it was given until
+  // someone edits it (a stored value keeps the digits its format hides).
   std::string text(int row, int col) const;
+  // The text a cell shows.
+  std::string shown_text(int row, int col) const;
   // Sets cells (row, 0), (row, 1), ... from TAB-separated texts.
   void set_row_text(int row, const std::string& tab_separated);
   void set_col_width(int col, double twips);
@@ -93,6 +100,11 @@ class XqvGrid : public GridBase {
   enum ColKind { Text = 0, DropDown = 1 };
   void set_col_kind(int col, int kind);
   void set_col_list(int col, const std::string& bar_separated);  // "a|b|c"
+  // The number format of a column's data cells: "0", "0.00", "##0.000"
+  // (a whole number, or that many decimals, rounded as format_fixed does);
+  // an empty or other format shows texts as they stand. A numeric text shows
+  // in the format when the program puts it and when an edit ends; an edited
+  // cell then reads back as it shows. Other texts stay as typed.
   void set_col_format(int col, const std::string& format);
   void set_col_editable(int col, bool on);
   // In every row whose key-column cell shows `text`, the cell of the locked

@@ -18,8 +18,10 @@ double leading_number(const std::string& text) {
 }  // namespace
 
 NumberBox::NumberBox(Container& parent) : TextBox(parent) {
-  // Every change of the text, typed or set, passes here; a typed text that
-  // ends as the one shown is still the user's number, not the stored one.
+  // Every change of the text, typed or set, passes here (typing has already
+  // marked the box in text_typed, before the change handler ran); a typed
+  // text that ends as the one shown is still the user's number, not the
+  // stored one.
   QObject::connect(static_cast<QLineEdit*>(widget()), &QLineEdit::textChanged, widget(),
                    [this] { text_changed(); });
 }

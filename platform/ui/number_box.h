@@ -37,6 +37,9 @@ class NumberBox : public TextBox {
   // that number in the format; any other text as `policy` says.
   void reformat(int decimals, NumberPolicy policy);
 
+ protected:
+  void text_typed() override { edited_ = true; }
+
  private:
   void text_changed();
 

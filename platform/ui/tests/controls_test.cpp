@@ -17,6 +17,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/tab_container.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::ui {
 namespace {
@@ -56,6 +57,47 @@ TEST(TextBox, ChangeFiresWhenCodeSetsTheTextEvenUnchanged) {
   m.set_text("行1\n行2");
   EXPECT_EQ(mchanges, 1);
   EXPECT_EQ(m.text(), "行1\n行2");
+}
+
+// A click that brings the focus into a box keeps the whole text its
+// GotFocus handler selected, so that the next key replaces it; a click into
+// the box that has the focus, or into a box whose handler selects nothing,
+// puts the caret where it lands.
+TEST(TextBox, AClickThatBringsTheFocusKeepsTheSelectionOfTheFocusHandler) {
+  struct Case {
+    const char* what;
+    bool selects_on_focus;
+    bool focused_before;
+    int click_at;  // caret position under the pointer
+    bool trembles;  // the pointer moves while the button is down
+    const char* typed;  // after the key "7"
+  };
+  const Case cases[] = {
+      {"into the middle", true, false, 2, false, "7"},
+      {"at the end", true, false, 4, false, "7"},
+      {"moving while pressed", true, false, 2, true, "7"},
+      {"into the box with the focus", true, true, 2, false, "457.0"},
+      {"at the end of the box with the focus", true, true, 4, false, "45.07"},
+      {"into a box that selects nothing", false, false, 2, false, "457.0"},
+  };
+  for (const Case& c : cases) {
+    Form f;
+    f.resize(4000, 2000);
+    TextBox other(f), box(f);
+    other.move(120, 120, 1500, 330);
+    box.move(120, 600, 1500, 330);
+    if (c.selects_on_focus) box.on_got_focus = [&box] { box.select_all(); };
+    box.set_text("45.0");
+    ASSERT_TRUE(testing::show_active(f)) << c.what;
+    (c.focused_before ? box : other).set_focus();
+    const QPoint at = testing::caret_point(box, c.click_at);
+    QTest::mousePress(box.widget(), Qt::LeftButton, Qt::NoModifier, at);
+    if (c.trembles) QTest::mouseMove(box.widget(), at + QPoint(12, 1));
+    QTest::mouseRelease(box.widget(), Qt::LeftButton, Qt::NoModifier, c.trembles ? at + QPoint(12, 1) : at);
+    ASSERT_TRUE(box.has_focus()) << c.what;
+    testing::type_key('7');
+    EXPECT_EQ(box.text(), c.typed) << c.what;
+  }
 }
 
 // Moves the pointer over `w` at pixel (x, y) as the window system reports it.

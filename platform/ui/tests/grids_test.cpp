@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <utility>
 #include <vector>
@@ -140,6 +141,146 @@ TEST(XqvGrid, CodeSettingATextRaisesNoCellEvent) {
   g.grid.clear();
   EXPECT_EQ(changed, 0);
   EXPECT_EQ(g.grid.text(0, 1), "");
+}
+
+// A grid of factors: column 1 "0.00", 2 "0" (a switch), 3 "0.000",
+// 4 without a format.
+struct FactorGrid {
+  Form form;
+  XqvGrid grid{form};
+  FactorGrid() {
+    grid.set_rows(4);
+    grid.set_cols(5);
+    grid.set_fixed_rows(1);
+    grid.set_fixed_cols(1);
+    grid.set_col_format(1, "0.00");
+    grid.set_col_format(2, "0");
+    grid.set_col_format(3, "###0.000");
+  }
+};
+
+// Values worked out by hand; halves of exactly representable numbers go to
+// the even neighbour, as the number boxes round (2.5 shows 2, so that a
+// switch typed 2.5 reads 2, 0.5 reads 0 and 1.5 reads 2).
+TEST(XqvGrid, AnEditEndsWithTheNumberInItsColumnsFormat) {
+  const struct {
+    int col;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {1, "1.234", "1.23"}, {1, "0.125", "0.12"}, {1, "-0.5", "-0.50"}, {1, " 7 ", "7.00"},
+      {2, "2.5", "2"},      {2, "3.5", "4"},      {2, "0.5", "0"},      {2, "1.5", "2"},
+      {3, "12", "12.000"},  {3, "1e-3", "0.001"},
+      // Not a number as a whole, or empty: as typed.
+      {3, "1.5m", "1.5m"},  {3, "abc", "abc"},    {1, "", ""},
+      // No format.
+      {4, "1.234", "1.234"},
+  };
+  for (const auto& c : cases) {
+    FactorGrid g;
+    g.grid.set_text(2, c.col, "9");
+    std::vector<std::string> seen;
+    g.grid.on_cell_changed = [&] { seen.push_back(g.grid.text(2, c.col)); };
+    ASSERT_TRUE(g.grid.edit_cell(2, c.col, c.typed)) << c.typed;
+    EXPECT_EQ(g.grid.shown_text(2, c.col), c.shown) << c.typed;
+    EXPECT_EQ(g.grid.text(2, c.col), c.shown) << c.typed;
+    EXPECT_EQ(seen, std::vector<std::string>{c.shown}) << c.typed;
+  }
+}
+
+TEST(XqvGrid, AFilledValueShowsInFormatAndReadsBackWholeUntilEdited) {
+  FactorGrid g;
+  g.grid.set_text(0, 2, "2.5");  // a heading is no value
+  g.grid.set_row_text(1, "1\t1.23456\t2.5\t7\t9.87654");
+  g.grid.set_row_text(2, "2\t4.5678\t---\t");
+  const struct {
+    int row, col;
+    const char* shown;
+    const char* read;
+  } filled[] = {
+      {0, 2, "2.5", "2.5"},          {1, 1, "1.23", "1.23456"}, {1, 2, "2", "2.5"},
+      {1, 3, "7.000", "7"},          {1, 4, "9.87654", "9.87654"}, {2, 2, "---", "---"},
+  };
+  for (const auto& c : filled) {
+    EXPECT_EQ(g.grid.shown_text(c.row, c.col), c.shown) << c.row << "," << c.col;
+    EXPECT_EQ(g.grid.text(c.row, c.col), c.read) << c.row << "," << c.col;
+  }
+
+  // Colouring a row is no edit: its cells keep their stored values.
+  int changed = 0;
+  g.grid.on_cell_changed = [&] { ++changed; };
+  g.grid.set_row_back_color(1, rgb(255, 255, 208));
+  g.grid.set_cell_fore_color(1, 1, qb_color(12));
+  g.grid.set_cell_bold(1, 1, true);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(g.grid.text(1, 1), "1.23456");
+
+  // Editing one cell leaves the others as stored; an edit that ends as the
+  // text shown makes the cell read as it shows.
+  g.grid.edit_cell(2, 3, "1");
+  g.grid.edit_cell(2, 1, "4.57");
+  EXPECT_EQ(changed, 2);
+  EXPECT_EQ(g.grid.text(1, 1), "1.23456");
+  EXPECT_EQ(g.grid.text(2, 1), "4.57");
+
+  // A format given after the filling shows the filled cells in it.
+  g.grid.set_col_format(4, "0.0");
+  EXPECT_EQ(g.grid.shown_text(1, 4), "9.9");
+  EXPECT_EQ(g.grid.text(1, 4), "9.87654");
+
+  g.grid.clear();
+  EXPECT_EQ(g.grid.text(1, 1), "");
+  EXPECT_EQ(g.grid.data_row_count(), 0);
+}
+
+// The cell editor as the person uses it: opened with F2 and left without a
+// key, the cell keeps its stored value; keys typed end in the format, also
+// when they end as the text the cell showed.
+TEST(XqvGrid, TheCellEditorKeepsAStoredValueUntilAKeyIsTyped) {
+  const struct {
+    int row;
+    const char* keys;  // '\b' is BackSpace; nullptr: the editor is left untouched
+    const char* shown;
+    const char* read;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {1, nullptr, "1.23", "1.23456", {}},
+      {1, "\b\b\b\b1.234", "1.23", "1.23", {"1.23"}},
+      {2, "\b7", "4.57", "4.57", {"4.57"}},
+  };
+  for (const auto& c : cases) {
+    FactorGrid g;
+    g.grid.set_row_text(1, "1\t1.23456");
+    g.grid.set_row_text(2, "2\t4.5678");
+    std::vector<std::string> seen;
+    g.grid.on_cell_changed = [&] { seen.push_back(g.grid.text(c.row, 1)); };
+    g.grid.select(c.row, 1);
+    QTest::keyClick(g.grid.widget(), Qt::Key_F2);
+    QLineEdit* editor = open_editor(g.grid);
+    ASSERT_NE(editor, nullptr) << c.row;
+    EXPECT_EQ(editor->text().toStdString(), g.grid.shown_text(c.row, 1)) << c.row;
+    editor->end(false);
+    if (c.keys) QTest::keyClicks(editor, c.keys);
+    g.grid.end_edit();
+    EXPECT_EQ(g.grid.shown_text(c.row, 1), c.shown) << c.row;
+    EXPECT_EQ(g.grid.text(c.row, 1), c.read) << c.row;
+    EXPECT_EQ(seen, c.seen) << c.row;
+  }
+}
+
+// Inserting a row moves the stored values with their rows.
+TEST(XqvGrid, AnInsertedRowMovesTheStoredValuesDown) {
+  FactorGrid g;
+  g.grid.set_row_editing(true);
+  g.grid.set_row_text(1, "1\t1.23456\t2.5");
+  g.grid.select(1, 1);
+  QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::ControlModifier);
+  QApplication::sendEvent(g.grid.widget(), &insert);
+  EXPECT_EQ(g.grid.text(1, 1), "");
+  EXPECT_EQ(g.grid.text(2, 1), "1.23456");
+  EXPECT_EQ(g.grid.shown_text(2, 1), "1.23");
+  EXPECT_EQ(g.grid.text(2, 2), "2.5");
+  EXPECT_EQ(g.grid.shown_text(2, 2), "2");
 }
 
 TEST(XqvGrid, HelpTextOfTheCurrentColumnGoesToItsTarget) {

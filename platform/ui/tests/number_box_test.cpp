@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,39 @@ TEST(NumberBox, TypedKeysMakeTheValueEvenWhenTheyEndAsTheShownText) {
     box.show_value(c.shown, 3);
     EXPECT_FALSE(box.edited()) << c.keys;
     EXPECT_DOUBLE_EQ(box.value(), c.shown) << c.keys;
+  }
+}
+
+// The change handler of a typed key reads the box's new value, not the one
+// shown before: the rules that follow a box (a label derived from it) see
+// each key as it is typed.
+TEST(NumberBox, TheChangeHandlerOfATypedKeyReadsTheNewValue) {
+  const struct {
+    double shown;
+    int decimals;
+    bool whole_text_selected;  // else the caret stands at the end
+    const char* keys;          // '\b' is BackSpace
+    std::vector<double> seen;  // value() inside the handler, key by key
+    const char* text;
+  } cases[] = {
+      {30, 3, true, "5", {5}, "5"},
+      {10, 1, false, "5", {10.05}, "10.05"},
+      // Ending as the shown text is still the typed number, not 20.0004.
+      {20.0004, 3, false, "\b0", {20, 20}, "20.000"},
+  };
+  for (const auto& c : cases) {
+    Form f;
+    NumberBox box(f);
+    box.show_value(c.shown, c.decimals);
+    if (c.whole_text_selected)
+      box.select_all();
+    else
+      box.set_selection(static_cast<int>(box.text().size()), 0);
+    std::vector<double> seen;
+    box.on_change = [&] { seen.push_back(box.value()); };
+    for (const char* k = c.keys; *k; ++k) QTest::keyClick(box.widget(), *k);
+    EXPECT_EQ(seen, c.seen) << c.keys;
+    EXPECT_EQ(box.text(), c.text) << c.keys;
   }
 }
 
