@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string_view>
 
@@ -20,6 +21,14 @@ bool named_pdf(std::string_view out) {
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+bool any_is(const struct stat& target, auto& paths) {
+  for (const std::string& path : paths) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && same_file(st, target)) return true;
+  }
+  return false;
+}
+
 // The write bit of the class the user falls in (owner, group, others); root
 // needs one write bit at all.
 bool mode_lets_write(const struct stat& st) {
@@ -30,20 +39,61 @@ bool mode_lets_write(const struct stat& st) {
   return (st.st_mode & S_IWOTH) != 0;
 }
 
+std::string cannot_look(int error_number) {
+  return "出力先を調べられません（" + std::string(std::strerror(error_number)) + "）";
+}
+
+// Follows the links at `path`, each one's content taken from the folder
+// the link stands in, as the system does; the folders on the way are left
+// to the system. False with `why` for a loop or a link that cannot be read.
+bool follow_links(std::string& path, std::string& why) {
+  // As many links as the system follows before it calls it a loop.
+  constexpr int kMaxLinks = 40;
+  for (int hops = 0;; ++hops) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return true;  // the file to be made
+      why = errno == ELOOP ? "リンクが循環しています" : cannot_look(errno);
+      return false;
+    }
+    if (!S_ISLNK(st.st_mode)) return true;
+    if (hops == kMaxLinks) {
+      why = "リンクが循環しています（またはリンクの連なりが長過ぎます）";
+      return false;
+    }
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    if (n < 0 || n == static_cast<ssize_t>(sizeof target)) {
+      why = cannot_look(n < 0 ? errno : ENAMETOOLONG);
+      return false;
+    }
+    const std::string_view content(target, static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    if ((!content.empty() && content.front() == '/') || slash == std::string::npos) path = content;
+    else path = path.substr(0, slash + 1) + std::string(content);
+  }
+}
+
 }  // namespace
 
-std::string pdf_target_refusal(const std::string& out, const std::set<std::string>& files_read) {
-  if (!named_pdf(out)) return "出力先の名前が .pdf で終わっていません";
-  struct stat target;
-  if (::stat(out.c_str(), &target) != 0)
-    return errno == ENOENT ? std::string() : "出力先を調べられません（" + std::string(std::strerror(errno)) + "）";
-  for (const std::string& path : files_read) {
-    struct stat read;
-    if (::stat(path.c_str(), &read) == 0 && same_file(read, target)) return "PDF を作るために読んだファイルです";
+PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_read,
+                     const std::vector<std::string>& fonts) {
+  PdfTarget t{out, {}};
+  if (!named_pdf(out)) {
+    t.refusal = "出力先の名前が .pdf で終わっていません";
+    return t;
   }
-  if (!S_ISREG(target.st_mode)) return "通常のファイルではありません";
-  if (!mode_lets_write(target)) return "書き込みが許されていないファイルです";
-  return {};
+  if (!follow_links(t.path, t.refusal)) return t;
+  struct stat target;
+  const bool exists = ::stat(t.path.c_str(), &target) == 0;
+  if (!exists && errno != ENOENT) t.refusal = cannot_look(errno);
+  else if (exists && any_is(target, files_read)) t.refusal = "PDF を作るために読んだファイルです";
+  else if (exists && any_is(target, fonts)) t.refusal = "PDF の字形を取り得るフォントのファイルです";
+  else if (exists && !S_ISREG(target.st_mode)) t.refusal = "通常のファイルではありません";
+  // The name of the file that would be written, when a link leads to it.
+  else if (!named_pdf(t.path)) t.refusal = "リンクの先の名前が .pdf で終わっていません";
+  else if (exists && !mode_lets_write(target)) t.refusal = "書き込みが許されていないファイルです";
+  return t;
 }
 
 }  // namespace qdx::view

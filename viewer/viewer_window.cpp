@@ -234,9 +234,11 @@ void ViewerWindow::save_pdf() {
   if (!path) return;
   std::vector<const Page*> pages;
   for (const Page& p : doc->pages) pages.push_back(&p);
-  // Every report of the folder counts as read: the list shows their titles.
+  // Every report of the folder counts as read: the list shows their titles;
+  // and so does "DT_PATH", read for where the dialog starts.
   std::set<std::string> read = folders_.files_read();
   for (const ReportEntry& e : reports_) read.insert(e.path);
+  read.insert(data_path_file(folder_));
   QByteArray pdf;
   QString error;
   if (!make_pdf(pages, display_text(doc->composed.title).trimmed(), pdf, error) || !write_pdf(*path, pdf, read, error)) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
 #include <string>
 
 #include "platform/fs/tests/temp_folder.h"
@@ -111,6 +112,24 @@ TEST(ViewerDrawingPainter, CirclesAndPictures) {
   QImage missing = paint("B  100  100  200  100 1 0\nGONE.BMP\n", resources.get());
   EXPECT_FALSE(ink(missing, 150, 105, 250, 110));  // a frame and a note, no picture
   EXPECT_TRUE(ink(missing, 99, 100, 101, 200));
+}
+
+// A picture whose name is CP932 (as the system writes its files) is found
+// and drawn by the bytes of its name, which read as UTF-8 would name no
+// file.
+TEST(ViewerDrawingPainter, APictureOfACp932NameIsDrawn) {
+  qdx::testing::TempFolder dir;
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  const std::string name = text::to_cp932("絵.BMP");
+  ASSERT_TRUE(picture.save(QString::fromStdString(dir.file("x.bmp")), "BMP"));
+  std::filesystem::rename(dir.file("x.bmp"), dir.file(name));
+  dir.write("24TRIAL.PDT", "");
+  ReportFolders folders({});
+  auto resources = folders.for_document(dir.file("24TRIAL.PDT"));
+  QImage drawn = paint("B  100  100  200  100 1 0\n絵.BMP\n", resources.get());
+  EXPECT_TRUE(ink(drawn, 110, 110, 290, 190));
+  EXPECT_FALSE(ink(drawn, 110, 210, 290, 290));
 }
 
 // A text's extent is its columns times half its size: 21,475 columns at a
