@@ -1,11 +1,11 @@
 #include "viewer/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 
 #include "platform/text/cp932.h"

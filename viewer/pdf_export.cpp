@@ -11,7 +11,6 @@
 
 #include "platform/fs/safe_replace.h"
 #include "viewer/fonts.h"
-
 #include "viewer/page_painter.h"
 #include "viewer/pdf_target.h"
 #include "viewer/pdf_text_layer.h"

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string_view>
 
+#include "viewer/reader/file_opening.h"
 #include "viewer/reader/text_lines.h"
 
 namespace qdx::view {
@@ -43,37 +43,6 @@ std::string cannot_look(int error_number) {
   return "出力先を調べられません（" + std::string(std::strerror(error_number)) + "）";
 }
 
-// Follows the links at `path`, each one's content taken from the folder
-// the link stands in, as the system does; the folders on the way are left
-// to the system. False with `why` for a loop or a link that cannot be read.
-bool follow_links(std::string& path, std::string& why) {
-  // As many links as the system follows before it calls it a loop.
-  constexpr int kMaxLinks = 40;
-  for (int hops = 0;; ++hops) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) {
-      if (errno == ENOENT) return true;  // the file to be made
-      why = errno == ELOOP ? "リンクが循環しています" : cannot_look(errno);
-      return false;
-    }
-    if (!S_ISLNK(st.st_mode)) return true;
-    if (hops == kMaxLinks) {
-      why = "リンクが循環しています（またはリンクの連なりが長過ぎます）";
-      return false;
-    }
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
-    if (n < 0 || n == static_cast<ssize_t>(sizeof target)) {
-      why = cannot_look(n < 0 ? errno : ENAMETOOLONG);
-      return false;
-    }
-    const std::string_view content(target, static_cast<std::size_t>(n));
-    const std::size_t slash = path.rfind('/');
-    if ((!content.empty() && content.front() == '/') || slash == std::string::npos) path = content;
-    else path = path.substr(0, slash + 1) + std::string(content);
-  }
-}
-
 }  // namespace
 
 PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_read,
@@ -83,7 +52,10 @@ PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_
     t.refusal = "出力先の名前が .pdf で終わっていません";
     return t;
   }
-  if (!follow_links(t.path, t.refusal)) return t;
+  const LinkEnd end = follow_links(out);
+  t.path = end.path;
+  t.refusal = end.why;
+  if (!t.refusal.empty()) return t;
   struct stat target;
   const bool exists = ::stat(t.path.c_str(), &target) == 0;
   if (!exists && errno != ENOENT) t.refusal = cannot_look(errno);

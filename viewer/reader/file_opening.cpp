@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <set>
+#include <utility>
 
 namespace qdx::view {
 
@@ -23,6 +26,39 @@ std::string not_regular(const struct stat& st) {
 
 }  // namespace
 
+LinkEnd follow_links(const std::string& path) {
+  // As many links as the system follows before it gives up.
+  constexpr std::size_t kMaxLinks = 40;
+  LinkEnd end{path, {}};
+  std::set<std::pair<dev_t, ino_t>> seen;
+  for (;;) {
+    struct stat st;
+    if (::lstat(end.path.c_str(), &st) != 0) {
+      if (errno == ELOOP) end.why = "パスの途中のリンクをたどり切れません（循環しているか、連なりが長過ぎます）";
+      else if (errno != ENOENT) end.why = "リンクをたどれません（" + std::string(std::strerror(errno)) + "）";
+      return end;
+    }
+    if (!S_ISLNK(st.st_mode)) return end;
+    if (!seen.insert({st.st_dev, st.st_ino}).second) {
+      end.why = "リンクが循環しています";
+      return end;
+    }
+    if (seen.size() > kMaxLinks) {
+      end.why = "リンクの連なりが長過ぎます";
+      return end;
+    }
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(end.path.c_str(), target, sizeof target);
+    if (n <= 0 || n == static_cast<ssize_t>(sizeof target)) {
+      end.why = "リンクをたどれません（" + std::string(std::strerror(n < 0 ? errno : ENAMETOOLONG)) + "）";
+      return end;
+    }
+    const std::string content(target, static_cast<std::size_t>(n));
+    const std::size_t slash = end.path.rfind('/');
+    end.path = content.front() == '/' || slash == std::string::npos ? content : end.path.substr(0, slash + 1) + content;
+  }
+}
+
 std::string why_not_opened(const std::string& path, int error_number) {
   struct stat st;
   switch (error_number) {
@@ -30,7 +66,10 @@ std::string why_not_opened(const std::string& path, int error_number) {
       // A link whose file is missing is told from a name that is missing.
       if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "リンクの先のファイルがありません";
       return "ファイルがありません";
-    case ELOOP: return "リンクが循環しています（またはリンクの連なりが長過ぎます）";
+    case ELOOP: {
+      const std::string why = follow_links(path).why;
+      return why.empty() ? "リンクが循環しています" : why;
+    }
     case ENOTDIR: return "パスの途中にフォルダでないものがあります";
     case ENAMETOOLONG: return "名前が長過ぎます";
     case EACCES:

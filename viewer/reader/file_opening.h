@@ -14,6 +14,15 @@ namespace qdx::view {
 // `path`, or -1 with `error` (UTF-8, without the name).
 int open_regular_file(const std::string& path, std::string& error);
 
+// Where the links at the end of a path lead: each link's content is taken
+// from the folder the link stands in, as the system does (the folders on
+// the way are left to the system).
+struct LinkEnd {
+  std::string path;  // a name that is no link (it need not exist)
+  std::string why;   // empty, or why the links lead nowhere (UTF-8): a loop, too long a chain
+};
+LinkEnd follow_links(const std::string& path);
+
 // Why `path` cannot be opened, given the errno of the failed attempt
 // (UTF-8, without the name).
 std::string why_not_opened(const std::string& path, int error_number);
