@@ -109,14 +109,15 @@ PY
     view_document)
       # A report document with every directive, then a NUL byte and a form
       # template with slots, markup and a figure box, then a NUL byte and a
-      # drawing bundle with every kind of record.
+      # drawing bundle with every kind of record (the regression corpus
+      # adds OUT's name and a picture).
       joined() { python3 -c 'import sys; open(sys.argv[1], "wb").write(b"\0".join(a.encode("cp932") for a in sys.argv[2:]))' "$@"; }
       joined "$corpus/every_directive" \
         $'題名\r\n  26  12  14  11  50  57        sample\r\n$M0 見出し\r\n$N1 章\r\n$R  3\r\n$0  A.PFM\r\n00  127.928\r\n01  P$SH$Z\r\n$1  B.PFM /F\r\n$0  C.PFM    C.PZK\r\n$0                  D.PZK\r\n$H  E.PFM\r\n03  kN/m$U2$Z\r\n$H  \r\n$2  1行.PFM\r\n00  x\r\n00  y\r\n$E\r\n' \
         $'A.PFM\r\n2\r\n  波長 L {00     } m\r\n  p$S1$Z {01} {49    }\r\n# note\r\n#FIGURE 10 0 20 2\r\n' \
         $'C.PZK\r\n46  25\r\nL 1100  400  778  400 1 3\r\nK  121  388   60   60   30 2\r\n 68.225 kN/m\\U2\r\nY 1250  400 1250  756   50   30 2\r\nP  500  800  560  800  620  800 2\r\nA  300  400   25 2\r\nB   50    0 3200  700 1 0\r\nTSUWTL.BMP\r\n$E\r\n'
       joined "$corpus/check_list" $'title\r\n   9   3   5  14   7   9        SAMPLE\r\n$0  CHKLST0.PFM\r\n$E\r\n' \
-        $'\x01CHKLST0.PFM\r\n1\r\n {00} text\r\n' ;;
+        $'CHKLST0.PFM\r\n1\r\n {00} text\r\n' ;;
     view_drawing)
       python3 -c 'import sys; open(sys.argv[1], "wb").write(sys.argv[2].encode("cp932"))' "$corpus/every_record" \
         $'HZU00.PZK\r\n46  25\r\n#横線\r\nL 1100  400  778  400 0 3\r\nK  121  388   60   60    0 2\r\n 68.225 kN/m\\U2\r\nK 1232  653   60   60   90 2\r\nＨ\\D1\\D/\\D3\r\nY 1250  400 1250  756   50   30 2\r\nP  500  800  560  800  620  800 2\r\nA  300  400   25 2\r\n$E\r\nM_FU0.PZK\r\n46 26\r\nL  100-1000  300  400 0 2\r\nA  -50    7  -5 2\r\n$E\r\nTRIAL.PZK\r\n45   7\r\nB   50    0 3200  700 1 0\r\nTSUWTL.BMP\r\n' ;;

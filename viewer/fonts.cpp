@@ -1,8 +1,11 @@
 #include "viewer/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/text/cp932.h"
@@ -25,6 +28,27 @@ const ViewerFonts& viewer_fonts() {
   static const ViewerFonts fonts{find_face("Noto Sans CJK JP", QFont::SansSerif),
                                  find_face("Noto Sans Mono CJK JP", QFont::TypeWriter)};
   return fonts;
+}
+
+const std::vector<std::string>& font_files() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> out;
+    FcPattern* any = FcPatternCreate();
+    FcObjectSet* file = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* faces = any && file ? FcFontList(nullptr, any, file) : nullptr;
+    for (int i = 0; faces && i < faces->nfont; ++i) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(faces->fonts[i], FC_FILE, 0, &path) == FcResultMatch && path)
+        out.emplace_back(reinterpret_cast<const char*>(path));
+    }
+    if (faces) FcFontSetDestroy(faces);
+    if (file) FcObjectSetDestroy(file);
+    if (any) FcPatternDestroy(any);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }();
+  return files;
 }
 
 QFont sized(const QFont& font, double pixels, bool bold) {

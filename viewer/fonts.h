@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "viewer/reader/markup.h"
 
@@ -18,6 +20,11 @@ struct ViewerFonts {
 // The fonts, looked up once; a missing face is said once on the error
 // stream and the closest installed one serves.
 const ViewerFonts& viewer_fonts();
+
+// The font files a PDF may take glyphs from: every face fontconfig offers,
+// since a character the viewer's fonts lack is drawn from whichever face
+// has it. A PDF is never written over one of them.
+const std::vector<std::string>& font_files();
 
 QFont sized(const QFont& font, double pixels, bool bold = false);
 

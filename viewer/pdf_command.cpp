@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "viewer/design_document.h"
 #include "viewer/fonts.h"
@@ -14,55 +15,59 @@ namespace qdx::view {
 
 namespace {
 
-int failed(const std::string& out, const std::string& why) {
-  std::fprintf(stderr, "qdxview: %s: %s\n", out.c_str(), why.c_str());
-  return 1;
-}
-
-// One report's PDF is that report; several are the design document's run.
-QString pdf_title(const std::vector<std::unique_ptr<LoadedDocument>>& docs) {
+// One report's PDF is that report; several are the design document's run,
+// whose "DT_PATH" is then read for it.
+QString pdf_title(const std::vector<std::unique_ptr<LoadedDocument>>& docs, ReportFolders& folders) {
   if (docs.size() > 1) {
     std::string folder = std::filesystem::path(docs.front()->path).parent_path().string();
-    if (std::optional<DesignDocument> d = design_document_of(folder.empty() ? "." : folder))
-      return QString::fromStdString(d->name);
+    if (folder.empty()) folder = ".";
+    folders.note_read(data_path_file(folder));
+    if (std::optional<DesignDocument> d = design_document_of(folder)) return QString::fromStdString(d->name);
   }
   return display_text(docs.front()->composed.title).trimmed();
 }
 
 }  // namespace
 
-int run_pdf_command(const std::string& out, const std::vector<std::string>& files) {
+int run_pdf(const PdfRun& run) {
+  auto failed = [&](const std::string& name, const std::string& why) {
+    std::fprintf(run.messages, "qdxview: %s: %s\n", name.c_str(), why.c_str());
+    return 1;
+  };
   // What can be told before reading anything is told at once.
-  if (std::string why = pdf_target_refusal(out, {}); !why.empty()) return failed(out, why);
-  std::vector<std::string> paths = files;
+  const std::set<std::string> named(run.files.begin(), run.files.end());
+  if (std::string why = pdf_target(run.out, named, font_files()).refusal; !why.empty()) return failed(run.out, why);
+  std::vector<std::string> paths = run.files;
   if (paths.empty()) {
     for (const ReportEntry& e : list_reports(".")) paths.push_back(e.name);
     if (paths.empty()) {
-      std::fprintf(stderr, "qdxview: このフォルダに帳票（.PDT）がありません\n");
+      std::fprintf(run.messages, "qdxview: このフォルダに帳票（.PDT）がありません\n");
       return 1;
     }
   }
-  ReportFolders folders(install_folders());
+  ReportFolders folders(run.install_folders);
   std::vector<std::unique_ptr<LoadedDocument>> docs;
   for (const std::string& path : paths) {
     std::string error;
     std::unique_ptr<LoadedDocument> doc = load_document(folders, path, error);
-    if (!doc) {
-      std::fprintf(stderr, "qdxview: %s: %s\n", path.c_str(), error.c_str());
-      return 1;
-    }
+    if (!doc) return failed(path, error);
     docs.push_back(std::move(doc));
   }
   std::vector<const Page*> pages;
   for (const auto& doc : docs) {
-    for (const std::string& w : doc->composed.warnings) std::fprintf(stderr, "qdxview: 警告: %s\n", w.c_str());
+    for (const std::string& w : doc->composed.warnings) std::fprintf(run.messages, "qdxview: 警告: %s\n", w.c_str());
     for (const Page& p : doc->pages) pages.push_back(&p);
   }
   QByteArray pdf;
   QString error;
-  if (!make_pdf(pages, pdf_title(docs), pdf, error) || !write_pdf(out, pdf, folders.files_read(), error))
-    return failed(out, error.toStdString());
+  const QString title = pdf_title(docs, folders);
+  if (!make_pdf(pages, title, pdf, error) || !write_pdf(run.out, pdf, folders.files_read(), error))
+    return failed(run.out, error.toStdString());
   return 0;
+}
+
+int run_pdf_command(const std::string& out, const std::vector<std::string>& files) {
+  return run_pdf(PdfRun{out, files, install_folders(), stderr});
 }
 
 }  // namespace qdx::view

@@ -5,8 +5,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 
+#include "platform/fs/safe_replace.h"
+#include "viewer/fonts.h"
 #include "viewer/page_painter.h"
 #include "viewer/pdf_target.h"
 #include "viewer/pdf_text_layer.h"
@@ -44,30 +48,16 @@ bool make_pdf(const std::vector<const Page*>& pages, const QString& title, QByte
   return true;
 }
 
-bool write_pdf(const std::string& path, const QByteArray& pdf, const std::set<std::string>& files_read, QString& error) {
-  const std::string refusal = pdf_target_refusal(path, files_read);
-  if (!refusal.empty()) {
-    error = QString::fromStdString(refusal);
+bool write_pdf(const std::string& out, const QByteArray& pdf, const std::set<std::string>& files_read, QString& error) {
+  const PdfTarget target = pdf_target(out, files_read, font_files());
+  if (!target.refusal.empty()) {
+    error = QString::fromStdString(target.refusal);
     return false;
   }
-  // Unbuffered, and written until the system refuses: the save file would
-  // otherwise take a short write at its final flush (a full disk, a file
-  // size limit) for a whole file, and say neither.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    error = file.errorString();
-    return false;
-  }
-  for (qint64 done = 0; done < pdf.size();) {
-    const qint64 n = file.write(pdf.constData() + done, pdf.size() - done);
-    if (n <= 0) {
-      error = file.errorString();
-      return false;
-    }
-    done += n;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
+  // By the bytes of the name checked, at the end of OUT's links: a QString
+  // name would pass through UTF-8 and write a CP932 name elsewhere.
+  if (!fs::replace_file(target.path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
+    error = QStringLiteral("PDF を書き込めません（%1）").arg(QString::fromLocal8Bit(std::strerror(errno)));
     return false;
   }
   return true;

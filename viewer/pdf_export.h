@@ -17,9 +17,10 @@ namespace qdx::view {
 // nothing to write or no PDF can be made.
 bool make_pdf(const std::vector<const Page*>& pages, const QString& title, QByteArray& pdf, QString& error);
 
-// Writes a made PDF at `path` when pdf_target_refusal allows it, given the
-// files read to make it (asked after making it: the pictures are read while
-// the pages are painted); false with `error` saying why not.
-bool write_pdf(const std::string& path, const QByteArray& pdf, const std::set<std::string>& files_read, QString& error);
+// Writes a made PDF at `out` (at the end of its links) when pdf_target
+// allows it, given the files read to make it (asked after making it: the
+// pictures are read while the pages are painted) and the font files;
+// false with `error` saying why not.
+bool write_pdf(const std::string& out, const QByteArray& pdf, const std::set<std::string>& files_read, QString& error);
 
 }  // namespace qdx::view

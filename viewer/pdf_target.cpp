@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "viewer/reader/file_opening.h"
 #include "viewer/reader/text_lines.h"
 
 namespace qdx::view {
@@ -20,6 +21,14 @@ bool named_pdf(std::string_view out) {
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+bool any_is(const struct stat& target, auto& paths) {
+  for (const std::string& path : paths) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && same_file(st, target)) return true;
+  }
+  return false;
+}
+
 // The write bit of the class the user falls in (owner, group, others); root
 // needs one write bit at all.
 bool mode_lets_write(const struct stat& st) {
@@ -30,20 +39,33 @@ bool mode_lets_write(const struct stat& st) {
   return (st.st_mode & S_IWOTH) != 0;
 }
 
+std::string cannot_look(int error_number) {
+  return "出力先を調べられません（" + std::string(std::strerror(error_number)) + "）";
+}
+
 }  // namespace
 
-std::string pdf_target_refusal(const std::string& out, const std::set<std::string>& files_read) {
-  if (!named_pdf(out)) return "出力先の名前が .pdf で終わっていません";
-  struct stat target;
-  if (::stat(out.c_str(), &target) != 0)
-    return errno == ENOENT ? std::string() : "出力先を調べられません（" + std::string(std::strerror(errno)) + "）";
-  for (const std::string& path : files_read) {
-    struct stat read;
-    if (::stat(path.c_str(), &read) == 0 && same_file(read, target)) return "PDF を作るために読んだファイルです";
+PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_read,
+                     const std::vector<std::string>& fonts) {
+  PdfTarget t{out, {}};
+  if (!named_pdf(out)) {
+    t.refusal = "出力先の名前が .pdf で終わっていません";
+    return t;
   }
-  if (!S_ISREG(target.st_mode)) return "通常のファイルではありません";
-  if (!mode_lets_write(target)) return "書き込みが許されていないファイルです";
-  return {};
+  const LinkEnd end = follow_links(out);
+  t.path = end.path;
+  t.refusal = end.why;
+  if (!t.refusal.empty()) return t;
+  struct stat target;
+  const bool exists = ::stat(t.path.c_str(), &target) == 0;
+  if (!exists && errno != ENOENT) t.refusal = cannot_look(errno);
+  else if (exists && any_is(target, files_read)) t.refusal = "PDF を作るために読んだファイルです";
+  else if (exists && any_is(target, fonts)) t.refusal = "PDF の字形を取り得るフォントのファイルです";
+  else if (exists && !S_ISREG(target.st_mode)) t.refusal = "通常のファイルではありません";
+  // The name of the file that would be written, when a link leads to it.
+  else if (!named_pdf(t.path)) t.refusal = "リンクの先の名前が .pdf で終わっていません";
+  else if (exists && !mode_lets_write(target)) t.refusal = "書き込みが許されていないファイルです";
+  return t;
 }
 
 }  // namespace qdx::view

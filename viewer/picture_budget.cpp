@@ -1,8 +1,6 @@
 #include "viewer/picture_budget.h"
 
-#include <QImageReader>
-#include <QString>
-
+#include "viewer/picture_file.h"
 #include "viewer/reader/document_budget.h"
 
 namespace qdx::view {
@@ -16,7 +14,7 @@ std::size_t picture_pixels(const Drawing& drawing, ResourceFinder& resources) {
     if (r.kind != RecordKind::Bitmap) continue;
     const std::string path = resources.picture(r.text);
     if (path.empty()) continue;
-    const QSize size = QImageReader(QString::fromStdString(path)).size();
+    const QSize size = PictureFile(path).reader().size();
     if (size.isValid()) pixels += static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
   }
   return pixels;

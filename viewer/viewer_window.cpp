@@ -232,11 +232,21 @@ void ViewerWindow::save_pdf() {
   request.default_suffix = "pdf";
   const std::optional<std::string> path = ui::dialogs().save_file(request);
   if (!path) return;
+  // Qt reads every file name as UTF-8 and shows bytes it cannot read (a
+  // CP932 name) as U+FFFD: such a path names another file than the one
+  // chosen, or none.
+  if (path->find("\xEF\xBF\xBD") != std::string::npos) {
+    ui::msg_box(*path + " に保存できません。\n名前に読めない文字があります（CP932 の名前はここでは選べません）", ui::Buttons::OK,
+                ui::Icon::Exclamation, "PDF保存");
+    return;
+  }
   std::vector<const Page*> pages;
   for (const Page& p : doc->pages) pages.push_back(&p);
-  // Every report of the folder counts as read: the list shows their titles.
+  // Every report of the folder counts as read: the list shows their titles;
+  // and so does "DT_PATH", read for where the dialog starts.
   std::set<std::string> read = folders_.files_read();
   for (const ReportEntry& e : reports_) read.insert(e.path);
+  read.insert(data_path_file(folder_));
   QByteArray pdf;
   QString error;
   if (!make_pdf(pages, display_text(doc->composed.title).trimmed(), pdf, error) || !write_pdf(*path, pdf, read, error)) {

@@ -39,7 +39,7 @@ class ViewerWindow : public QMainWindow {
 
   // "PDF保存": asks for the file, starting in the design document's folder
   // with its name (else in the data folder with the report's name), and
-  // writes the chosen report's pages there, when pdf_target_refusal allows.
+  // writes the chosen report's pages there, when pdf_target allows.
   void save_pdf();
   // "印刷": the print dialog, then the pages it names to the printer.
   void print();

@@ -53,7 +53,7 @@ std::string temporary_template(const std::string& path) {
   return path.substr(0, name_at + keep) + std::string(kSuffix);
 }
 
-bool write_all(int fd, const std::string& path, const std::string& content) {
+bool write_all(int fd, const std::string& path, std::string_view content) {
   if (write_fails(path)) {
     errno = ENOSPC;  // the fault the seam stands for
     return false;
@@ -87,7 +87,7 @@ void give_mode(int fd, const std::string& path) {
 
 // Writes the content to a complete temporary file beside `path`; its name
 // is returned, or an empty string on failure (nothing left behind).
-std::string write_temporary(const std::string& path, const std::string& content) {
+std::string write_temporary(const std::string& path, std::string_view content) {
   if (!may_replace(path)) return {};
   std::string name = temporary_template(path);
   int fd = ::mkstemp(name.data());
@@ -105,8 +105,12 @@ std::string write_temporary(const std::string& path, const std::string& content)
 
 }  // namespace
 
-bool replace_file(const std::string& path, const std::string& content) {
-  return replace_files({{path, content}}) < 0;
+bool replace_file(const std::string& path, std::string_view content) {
+  std::string tmp = write_temporary(path, content);
+  if (tmp.empty()) return false;
+  if (::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  remove_keeping_errno(tmp);
+  return false;
 }
 
 int replace_files(const std::vector<Replacement>& files) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdx::fs {
@@ -13,7 +14,7 @@ namespace qdx::fs {
 // writing (EACCES), or anything but a regular file (EISDIR for a folder,
 // else EINVAL), at `path` is not replaced. Every name the folder takes may
 // be replaced: the temporary name is cut to the longest name allowed.
-bool replace_file(const std::string& path, const std::string& content);
+bool replace_file(const std::string& path, std::string_view content);
 
 struct Replacement {
   std::string path;

@@ -1,11 +1,14 @@
 #include "viewer/reader/report_folder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/fs/names.h"
 #include "platform/fs/program_folder.h"
+#include "viewer/reader/file_opening.h"
 
 namespace qdx::view {
 
@@ -30,11 +33,18 @@ long leading_number(const std::string& name) {
   return n;
 }
 
+// The title of the list; a file that cannot be opened has none.
 std::string first_line(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  char c;
-  while (line.size() < 512 && in.get(c) && c != '\n') line += c;
+  std::string error;
+  const int fd = open_regular_file(path, error);
+  if (fd < 0) return {};
+  char head[512];
+  ssize_t n;
+  while ((n = ::read(fd, head, sizeof head)) < 0 && errno == EINTR) {
+  }
+  ::close(fd);
+  std::string line(head, n > 0 ? static_cast<std::size_t>(n) : 0);
+  line.resize(std::min(line.find('\n'), line.size()));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

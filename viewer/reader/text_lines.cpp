@@ -1,11 +1,14 @@
 #include "viewer/reader/text_lines.h"
 
-#include <cstdio>
-#include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/fs/names.h"
 #include "platform/text/cp932.h"
+#include "viewer/reader/file_opening.h"
 
 namespace qdx::view {
 
@@ -50,27 +53,36 @@ bool ends_with_nocase(std::string_view s, std::string_view suffix) {
 }
 
 bool read_file(const std::string& path, std::string& bytes, std::string& error, std::size_t limit) {
+  const int fd = open_regular_file(path, error);
+  if (fd < 0) return false;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = "ファイルがありません";
-    return false;
-  }
+  ::fstat(fd, &st);
+  bool ok = true;
   if (static_cast<unsigned long long>(st.st_size) > limit) {
     error = "ファイルが大き過ぎます (" + std::to_string(static_cast<long long>(st.st_size)) + " バイト)";
-    return false;
+    ok = false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "ファイルを開けません";
-    return false;
+  bytes.clear();
+  if (ok) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "ファイルを読めません（" + std::string(std::strerror(errno)) + "）";
+      ok = false;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grew while it was read is still held to the limit.
+    if (bytes.size() > limit) {
+      error = "ファイルが大き過ぎます";
+      ok = false;
+    }
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  // A file that grew while it was read is still held to the limit.
-  if (bytes.size() > limit) {
-    error = "ファイルが大き過ぎます";
-    return false;
-  }
-  return true;
+  ::close(fd);
+  return ok;
 }
 
 std::string utf8(std::string_view cp932) { return text::from_cp932(cp932); }

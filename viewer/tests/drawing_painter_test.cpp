@@ -1,10 +1,12 @@
 // Painting drawing records, checked by the pixels they leave: arcs
 // counter-clockwise as seen on the sheet, arrow heads at the second point,
-// turned texts, broken lines, circles and pictures; and forms' columns.
+// turned texts, broken lines, circles and pictures (by the bytes of their
+// names); and forms' columns.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
 #include <string>
 
 #include "platform/fs/tests/temp_folder.h"
@@ -98,16 +100,23 @@ TEST(ViewerDrawingPainter, CirclesAndPictures) {
   QImage negative = paint("A  200  200  -50 2\n");  // written as it is by the main program
   EXPECT_TRUE(ink(negative, 245, 195, 255, 205));
 
+  // A picture's name matches without regard to case; a CP932 name (as the
+  // system writes its files) is found and opened by its bytes, which read
+  // as UTF-8 would name no file.
   qdx::testing::TempFolder dir;
   QImage picture(10, 10, QImage::Format_RGB32);
   picture.fill(Qt::black);
   ASSERT_TRUE(picture.save(QString::fromStdString(dir.file("TSUWTL.BMP")), "BMP"));
+  std::filesystem::copy_file(dir.file("TSUWTL.BMP"), dir.file(text::to_cp932("絵.BMP")));
   dir.write("24TRIAL.PDT", "");
   ReportFolders folders({});
   auto resources = folders.for_document(dir.file("24TRIAL.PDT"));
-  QImage drawn = paint("B  100  100  200  100 1 0\ntsuwtl.bmp\n", resources.get());
-  EXPECT_TRUE(ink(drawn, 110, 110, 290, 190));
-  EXPECT_FALSE(ink(drawn, 110, 210, 290, 290));
+  for (const char* name : {"tsuwtl.bmp", "絵.BMP"}) {
+    SCOPED_TRACE(name);
+    QImage drawn = paint(std::string("B  100  100  200  100 1 0\n") + name + "\n", resources.get());
+    EXPECT_TRUE(ink(drawn, 110, 110, 290, 190));
+    EXPECT_FALSE(ink(drawn, 110, 210, 290, 290));
+  }
   QImage missing = paint("B  100  100  200  100 1 0\nGONE.BMP\n", resources.get());
   EXPECT_FALSE(ink(missing, 150, 105, 250, 110));  // a frame and a note, no picture
   EXPECT_TRUE(ink(missing, 99, 100, 101, 200));

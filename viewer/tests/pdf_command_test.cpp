@@ -2,6 +2,7 @@
 // values and every drawing of its bundles), files that are not report
 // documents, and damage shown without hiding the rest.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -201,6 +202,49 @@ TEST(ViewerPdfCommand, AFileThatIsNoReportLeavesNoPdf) {
   }
   // No stray temporary file beside it either.
   for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_EQ(e.path().string().find(".pdf."), std::string::npos);
+}
+
+// A report that cannot be read is named with why, whatever stands at its
+// name; no PDF is made. The permission cases run as a user to whom file
+// modes apply.
+TEST(ViewerPdfCommand, AReportThatCannotBeReadSaysWhy) {
+  TempFolder dir;
+  fs::permissions(dir.path(), fs::perms::all);
+  const std::string report = fixture_pdt("$M0 a\n$E\n");
+  fs::create_directory(dir.file("FOLDER.PDT"));
+  ASSERT_EQ(::mkfifo(dir.file("PIPE.PDT").c_str(), 0666), 0);
+  fs::create_symlink("ROUND.PDT", dir.file("LOOP.PDT"));
+  fs::create_symlink("LOOP.PDT", dir.file("ROUND.PDT"));
+  fs::create_symlink("NONE.PDT", dir.file("GONE.PDT"));
+  fs::create_directory(dir.file("closed"));
+  dir.write("closed/01A.PDT", report);
+  fs::permissions(dir.file("closed"), fs::perms::none);
+  dir.write("SECRET.PDT", report);
+  fs::permissions(dir.file("SECRET.PDT"), fs::perms::none);
+  struct Case {
+    const char* report;
+    const char* why;
+    bool unprivileged;
+  } cases[] = {
+      {"FOLDER.PDT", "フォルダです（通常のファイルではありません）", false},
+      {"PIPE.PDT", "FIFO です（通常のファイルではありません）", false},
+      {"LOOP.PDT", "リンクが循環しています", false},
+      {"GONE.PDT", "リンクの先のファイルがありません", false},
+      {"NONE.PDT", "ファイルがありません", false},
+      {"closed/01A.PDT", "フォルダに入る権限がありません", true},
+      {"SECRET.PDT", "読む権限がありません", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    const std::vector<std::string> args{"--pdf", "out.pdf", c.report};
+    ProgramRun r = c.unprivileged ? run_unprivileged(qdxview_path(), args, dir.path())
+                                  : run_program(qdxview_path(), args, dir.path());
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(std::string("qdxview: ") + c.report + ": " + c.why), std::string::npos) << r.err;
+    EXPECT_FALSE(dir.exists("out.pdf"));
+  }
+  fs::permissions(dir.file("closed"), fs::perms::owner_all);
 }
 
 TEST(ViewerPdfCommand, DamageIsMarkedAndTheRestShown) {

@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <QImage>
+#include <QString>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +42,18 @@ struct TargetFolder {
                                 {"bundle.PDF", "01HAATSUA.PZA"}, {"picture.pdf", "PIC.BMP"}})
       fs::create_hard_link(dir.file(target), dir.file(link));
     fs::create_symlink("01HAATSU.PDT", dir.file("symlink.pdf"));
+    // A second report, so that a PDF of the folder reads "DT_PATH" for its
+    // title.
+    dir.write("02X.PDT", report_fixture("二番", "$M0 二番\n$E\n"));
+    dir.write("DT_PATH", text::to_cp932(dir.path() + "/設計") + "\r\n");
+    fs::create_hard_link(dir.file("DT_PATH"), dir.file("dt.pdf"));
+    fs::create_symlink("DT_PATH", dir.file("dt_link.pdf"));
+    // Links whose last one leads to a name that is not a PDF's, or round.
+    fs::create_symlink("02NEW.PDT", dir.file("dangling.pdf"));
+    fs::create_symlink("middle.pdf", dir.file("chain.pdf"));
+    fs::create_symlink("02NEW.PDT", dir.file("middle.pdf"));
+    fs::create_symlink("round.pdf", dir.file("loop.pdf"));
+    fs::create_symlink("loop.pdf", dir.file("round.pdf"));
     fs::create_symlink("/dev/null", dir.file("null.pdf"));
     EXPECT_EQ(::mkfifo(dir.file("pipe.pdf").c_str(), 0666), 0);
     dir.write("readonly.pdf", "kept");
@@ -79,6 +95,15 @@ TEST(ViewerPdfTarget, AnOutThatIsNoPlaceForThePdfIsRefusedAndNothingChanges) {
       {{"--pdf", "form.pdf", "01HAATSU.PDT"}, "form.pdf", "PDF を作るために読んだファイルです"},
       {{"--pdf", "bundle.PDF", "01HAATSU.PDT"}, "bundle.PDF", "PDF を作るために読んだファイルです"},
       {{"--pdf", "picture.pdf", "01HAATSU.PDT"}, "picture.pdf", "PDF を作るために読んだファイルです"},
+      // "DT_PATH", read for the title of a PDF of several reports.
+      {{"--pdf", "dt.pdf"}, "dt.pdf", "PDF を作るために読んだファイルです"},
+      {{"--pdf", "dt.pdf", "01HAATSU.PDT", "02X.PDT"}, "dt.pdf", "PDF を作るために読んだファイルです"},
+      // The file written is the one the last link names: its name must be
+      // a PDF's too.
+      {{"--pdf", "dt_link.pdf"}, "dt_link.pdf", "リンクの先の名前が .pdf で終わっていません"},
+      {{"--pdf", "dangling.pdf", "01HAATSU.PDT"}, "dangling.pdf", "リンクの先の名前が .pdf で終わっていません"},
+      {{"--pdf", "chain.pdf", "01HAATSU.PDT"}, "chain.pdf", "リンクの先の名前が .pdf で終わっていません"},
+      {{"--pdf", "loop.pdf", "01HAATSU.PDT"}, "loop.pdf", "リンクが循環しています"},
       // What stands there is no file to replace.
       {{"--pdf", "null.pdf", "01HAATSU.PDT"}, "null.pdf", "通常のファイルではありません"},
       {{"--pdf", "pipe.pdf", "01HAATSU.PDT"}, "pipe.pdf", "通常のファイルではありません"},
@@ -88,7 +113,9 @@ TEST(ViewerPdfTarget, AnOutThatIsNoPlaceForThePdfIsRefusedAndNothingChanges) {
   };
   const std::map<std::string, std::string> before = f.snapshot();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[1] + (c.args.size() > 2 ? " " + c.args[2] : std::string()));
+    std::string command;
+    for (const std::string& a : c.args) command += " " + a;
+    SCOPED_TRACE(command);
     ProgramRun r = run_program(qdxview_path(), c.args, f.dir.path());
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.exit_code, 1);
@@ -120,6 +147,117 @@ TEST(ViewerPdfTarget, AWritePastTheFileSizeLimitFailsLikeAnyOther) {
   EXPECT_NE(r.err.find("qdxview: older.pdf: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(std::strerror(EFBIG)), std::string::npos) << r.err;
   EXPECT_EQ(f.snapshot(), before);
+}
+
+std::string bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The identity, size and time of a file: what a write or a rename over it
+// changes.
+std::string stamp_of(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return "missing";
+  return std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec);
+}
+
+// Every entry under a folder by its path from there (bytes as they are):
+// its kind, and the bytes of a regular file.
+std::map<std::string, std::string> tree(const std::string& folder) {
+  std::map<std::string, std::string> all;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const std::string name = e.path().lexically_relative(folder).string();
+    if (e.is_symlink()) all[name] = "link to " + fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file()) all[name] = "file " + bytes_of(e.path().string());
+    else all[name] = "kind " + std::to_string(static_cast<int>(e.status().type()));
+  }
+  return all;
+}
+
+// Names in CP932, the encoding of every file name the system writes: the
+// PDF goes to the file of exactly those bytes, and nothing else is made or
+// changed, also where the name read as UTF-8 would be another file's.
+TEST(ViewerPdfTarget, ThePdfGoesToTheFileOfTheBytesNamed) {
+  TempFolder dir;
+  dir.write("01A.PDT", report_fixture("一番", "$M0 一番の見出し\n$E\n"));
+  const std::string report = text::to_cp932("報告.pdf"), result = text::to_cp932("結果.pdf"),
+                    folder = text::to_cp932("結果");
+  // The name those bytes give when read as UTF-8, as a report of its own.
+  const std::string misread = QString::fromStdString(report).toStdString();
+  ASSERT_NE(misread, report);
+  dir.write(misread, report_fixture("別の帳票", "$M0 別の見出し\n$E\n"));
+  fs::create_directory(dir.file(folder));
+  struct Case {
+    std::vector<std::string> args;
+    std::string written;  // the one entry made or replaced
+    const char* heading;  // in its PDF
+  } cases[] = {
+      {{"--pdf", report, "01A.PDT"}, report, "一番の見出し"},
+      // A second name is a second file.
+      {{"--pdf", result, "01A.PDT"}, result, "一番の見出し"},
+      // The report of the misread name is read, not written.
+      {{"--pdf", report, misread}, report, "別の見出し"},
+      {{"--pdf", folder + "/" + report, "01A.PDT"}, folder + "/" + report, "一番の見出し"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text::from_cp932(c.written));
+    std::map<std::string, std::string> expected = tree(dir.path());
+    ProgramRun r = run_program(qdxview_path(), c.args, dir.path());
+    ASSERT_TRUE(r.exited);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::string pdf = dir.read(c.written);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    expected[c.written] = "file " + pdf;
+    EXPECT_EQ(tree(dir.path()), expected);
+    EXPECT_NE(pdf_text(dir.file(c.written)).find(c.heading), std::string::npos);
+  }
+}
+
+// OUT a link to a PDF's name that is yet to be made: the PDF is made there
+// and the link stays.
+TEST(ViewerPdfTarget, ALinkToANewPdfsNameMakesThatFile) {
+  TempFolder dir;
+  dir.write("01A.PDT", report_fixture("一番", "$M0 一番の見出し\n$E\n"));
+  fs::create_directory(dir.file("sub"));
+  fs::create_symlink("sub/made.pdf", dir.file("out.pdf"));
+  ProgramRun r = run_program(qdxview_path(), {"--pdf", "out.pdf", "01A.PDT"}, dir.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(fs::is_symlink(dir.file("out.pdf")));
+  EXPECT_EQ(fs::read_symlink(dir.file("out.pdf")), "sub/made.pdf");
+  EXPECT_NE(pdf_text(dir.file("sub/made.pdf")).find("一番の見出し"), std::string::npos);
+}
+
+// The font files the PDF's glyphs come from, as fontconfig finds the
+// faces the viewer asks for, are no place for it, through a link to
+// either. Run as a user who could not write the fonts anyway.
+TEST(ViewerPdfTarget, TheFontFilesAreNoPlaceForThePdf) {
+  TempFolder dir;
+  fs::permissions(dir.path(), fs::perms::all);
+  dir.write("01A.PDT", report_fixture("一番", "$M0 一番の見出し\n$E\n"));
+  for (const char* face : {"Noto Sans CJK JP", "Noto Sans CJK JP:bold", "Noto Sans Mono CJK JP"}) {
+    SCOPED_TRACE(face);
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* file = nullptr;
+    ASSERT_TRUE(match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch);
+    const std::string font = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    fs::remove(dir.file("font.pdf"));
+    fs::create_symlink(font, dir.file("font.pdf"));
+    const std::string before = stamp_of(font);
+    ProgramRun r = run_unprivileged(qdxview_path(), {"--pdf", "font.pdf", "01A.PDT"}, dir.path());
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("qdxview: font.pdf: PDF の字形を取り得るフォントのファイルです"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir.file("font.pdf")));
+    EXPECT_EQ(stamp_of(font), before);
+  }
 }
 
 }  // namespace

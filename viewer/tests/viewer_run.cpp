@@ -1,6 +1,7 @@
 #include "viewer/tests/viewer_run.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -56,6 +57,16 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
   out.exited = child.state() == process::ChildState::Exited;
   out.exit_code = child.exit_code();
   return out;
+}
+
+ProgramRun run_unprivileged(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+  if (::geteuid() != 0) return run_program(program, args, folder);
+  const std::string setpriv = fs::exists("/usr/bin/setpriv") ? "/usr/bin/setpriv" : "";
+  if (setpriv.empty()) return ProgramRun{-1, false, "setpriv is missing (util-linux)"};
+  std::vector<std::string> all{"--reuid=65534", "--regid=65534", "--clear-groups", "--bounding-set=-all",
+                               "--inh-caps=-all", program};
+  all.insert(all.end(), args.begin(), args.end());
+  return run_program(setpriv, all, folder);
 }
 
 std::string qdxview_path() { return fs::absolute(fs::path(QDX_PROGRAM_DIR) / "qdxview").string(); }

@@ -18,6 +18,12 @@ struct ProgramRun {
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                        int timeout_ms = 120000);
 
+// Runs `program` as a user without privileges, to whom file modes apply:
+// as is when the tests run as such a user; as root, as "nobody" without
+// capabilities through setpriv. `exited` is false and `err` says so when
+// that cannot be done (no setpriv).
+ProgramRun run_unprivileged(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
+
 // The built viewer, and a tool of poppler-utils (pdftotext, pdfimages) from
 // the search path (empty when it is not installed).
 std::string qdxview_path();

@@ -150,12 +150,20 @@ TEST(ViewerWindow, SavingStartsInTheDocumentsFolder) {
 }
 
 // The window refuses what the command refuses: here another name of the
-// report shown, of another report of the list, and a name that is no PDF's.
+// report shown, of another report of the list, of "DT_PATH" (read for
+// where the dialog starts), and a name that is no PDF's; and a name the
+// dialog could only show with replacement characters (a CP932 name, which
+// Qt reads as UTF-8), since the file written would not be the one chosen.
 TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
   WindowFolder f;
   std::filesystem::create_hard_link(f.dir.file("01LONG.PDT"), f.dir.file("long.pdf"));
   std::filesystem::create_hard_link(f.dir.file("02SHORT.PDT"), f.dir.file("short.pdf"));
-  const std::string long_report = f.dir.read("01LONG.PDT"), short_report = f.dir.read("02SHORT.PDT");
+  f.dir.write("DT_PATH", text::to_cp932(f.dir.path() + "/設計") + "\r\n");
+  std::filesystem::create_hard_link(f.dir.file("DT_PATH"), f.dir.file("dt.pdf"));
+  const std::string misread = QString::fromStdString(text::to_cp932("報告.pdf")).toStdString();
+  f.dir.write(misread, "kept");
+  const std::string long_report = f.dir.read("01LONG.PDT"), short_report = f.dir.read("02SHORT.PDT"),
+                    data_path = f.dir.read("DT_PATH");
   ViewerWindow window(f.dir.path());
   struct Case {
     std::string path;
@@ -164,6 +172,8 @@ TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
       {f.dir.file("long.pdf"), "PDF を作るために読んだファイルです"},
       {f.dir.file("short.pdf"), "PDF を作るために読んだファイルです"},
       {f.dir.file("saved.txt"), "出力先の名前が .pdf で終わっていません"},
+      {f.dir.file("dt.pdf"), "PDF を作るために読んだファイルです"},
+      {f.dir.file(misread), "名前に読めない文字があります（CP932 の名前はここでは選べません）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -176,6 +186,8 @@ TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
   EXPECT_EQ(f.dir.read("01LONG.PDT"), long_report);
   EXPECT_EQ(f.dir.read("02SHORT.PDT"), short_report);
   EXPECT_FALSE(f.dir.exists("saved.txt"));
+  EXPECT_EQ(f.dir.read("DT_PATH"), data_path);
+  EXPECT_EQ(f.dir.read(misread), "kept");
 }
 
 TEST(ViewerWindow, AnEmptyFolderSaysSo) {
