@@ -31,7 +31,7 @@ int side_sign(Point a, Point b, Point c) {
   return s > kTouch ? 1 : (s < -kTouch ? -1 : 0);
 }
 
-// The outline without the points that repeat their predecessor (the last
+// The outline without the points that repeat the point before them (the last
 // point compared with the first as well).
 std::vector<Point> distinct_points(const std::vector<double>& x, const std::vector<double>& y) {
   std::vector<Point> p;

@@ -88,9 +88,9 @@ def wave():
     pu B / 2 at 2B / 3 from the harbour heel (its arm rounded to 0.001)."""
     here = os.path.dirname(os.path.abspath(__file__))
     path = os.path.join(here, "..", "..", "engine", "pressure", "tests", "goda_hand_check.py")
-    spec = importlib.util.spec_from_file_location("goda_hand_check", path)
-    goda = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(goda)
+    found = importlib.util.spec_from_file_location("goda_hand_check", path)
+    goda = importlib.util.module_from_spec(found)
+    found.loader.exec_module(goda)
     g = goda.goda(dict(goda.MOUND_AT_LEVEL, crest=12.0, checks=[-8.0]))
     p_force, p_moment = g["resultants"][0]
     w, buoy = 20 * 10 * 20, 10 * 8 * 10
