@@ -165,7 +165,7 @@ void put_bishop_values(std::FILE* f, const CaseBlock& b) {
     put_form(f, 0, std::fabs(r.p2) < kCheckZero ? "MBM_HK03.PFM" : "MBM_HK02.PFM");
     // At the toe p1 and q = (p1 + p2) b / 4b' = V / 2x have no bound.
     const bool toe = resultant_at_toe(r);
-    const std::string p1 = toe ? unbounded_value(8) : text::sj_format("%8.3f", r.p1);
+    const std::string p1 = toe_pressure_text(r, 8);
     const std::string q = toe ? unbounded_value(8) : text::sj_format("%8.3f", v.q);
     text_printf(f, "00  %s\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", p1.c_str(), r.p2, r.lever_b, r.b);
     text_printf(f, "04  %s\n05  %6.3f\n06  %8.3f\n", q.c_str(), v.width_2b, v.h_net);

@@ -165,6 +165,10 @@ std::string unbounded_value(int width) {
   return std::string(width > static_cast<int>(sign.size()) ? width - sign.size() : 0, ' ') + sign;
 }
 
+std::string toe_pressure_text(const BaseReaction& b, int width) {
+  return resultant_at_toe(b) ? unbounded_value(width) : text::sj_format("%*.3f", width, b.p1);
+}
+
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   if (heading == 1) text_printf(f, "$M3 壁体底面における地盤反力\n");
   put_form(f, 0, b.passive_flag == 0 ? "MBM_SJ00.PFM" : "MBM_SJ80.PFM");
@@ -173,7 +177,7 @@ void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   const double sixth = b.base_width / 6;
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
   // 2V / (3 × 0): the resultant at the toe.
-  const std::string p1 = resultant_at_toe(b) ? unbounded_value(8) : text::sj_format("%8.3f", b.p1);
+  const std::string p1 = toe_pressure_text(b, 8);
   if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     put_form_with_drawing(f, "MBM_SJ01.PFM", "MBM_SJ01.PZK");
     text_printf(f, "00  %6.3f\n01  %6.3f\n02  %8.3f\n", std::fabs(b.e), b.base_width, b.v);

@@ -231,7 +231,8 @@ TEST(EdgeCaseRuns, AnchorTensionShortOfItsRequirementIsJudged) {
 // resultant at the toe (x = 0). Fs = 0.600 and Fo = 1.000, both NG; the
 // reaction is flagged as one beyond the toe: no toe pressure, no bearing
 // check (the ground line ends with -1), the run completes with the message
-// of a negative reaction; the reports show p1 = 2V / (3 x 0) and q as ∞.
+// of a negative reaction; the reports show p1 = 2V / (3 x 0) and q as ∞,
+// and the toe pressure beyond the allowable one.
 TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   auto d = small_block();
   earthquake_case(*d, force(0, 1000, 5, 6));
@@ -254,6 +255,8 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ02.PFM", 6),
             (std::vector<std::string>{"$0  MBM_SJ02.PFM", "00  1000.000", "01   0.000", "02        ∞", "03   0.000",
                                       "10   1.667"}));
+  EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ05.PFM", 5),
+            (std::vector<std::string>{"$0  MBM_SJ05.PFM", "00        ∞", "01   500.000", "02  ＞", "03  OUT"}));
   EXPECT_FALSE(has_line(shiji, "$M2 支持地盤の検討"));
   EXPECT_EQ(r.read("11SHIJI.PZA"), "");
   // The eccentric-load report: the Bishop values of the case.
