@@ -132,16 +132,6 @@ std::unique_ptr<DesignData> wave_wall() {
   return d;
 }
 
-std::vector<std::string> crlf_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   for (const std::string& l : lines)
     if (l == line) return true;
@@ -210,13 +200,13 @@ TEST(EdgeCaseRuns, AnchorTensionShortOfItsRequirementIsJudged) {
             "アンカー種別|選択されたアンカー[STRAND 12.7x1]\n\n   波圧時    ----- (kN)\n"
             "   地震時    3.000(kN)      Tas=  73.2(kN)    \n   津波時    ----- (kN)\n"
             "END|正常終了しました。\n");
-  const std::vector<std::string> res = crlf_lines(r.read("QBTRES.DAT"));
+  const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
   ASSERT_EQ(res.size(), 10u);
   EXPECT_EQ(res[1], "   0,   2,   0,   0.000");
   EXPECT_EQ(res[3], "   1.200,   1.201,   1,  10.007,   1.100,   0");
   EXPECT_EQ(res[7], "   1.200,   1.201,  10.000,   1.100,1");  // before the anchor, anchor used
   EXPECT_EQ(res[8], "   1.000, 520.390, 280.210, 500.000,  10.000");
-  const std::vector<std::string> hsk = crlf_lines(r.read("QBTHSK.DAT"));
+  const std::vector<std::string> hsk = lines_of(r.read("QBTHSK.DAT"));
   ASSERT_EQ(hsk.size(), 3u);
   EXPECT_EQ(hsk[2], "0,2,0,0.000,4003.000,2000.000,10.000,10.000,4.5000,0.500,520.390,280.210,1.000,0.000,0.000,"
                     "0.000,45.000,0.500,444.778,2000.000,9.000,0,0.000,0.000");
@@ -240,18 +230,18 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.read("mode.flg"), "0\r\n");
   EXPECT_EQ(r.messages, kNegativeEnd);
-  const std::vector<std::string> res = crlf_lines(r.read("QBTRES.DAT"));
+  const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
   ASSERT_EQ(res.size(), 10u);
   EXPECT_EQ(res[3], "   0.600,   1.000,   1,   1.000,   1.100,   1");
   EXPECT_EQ(res[8], "   1.000,   0.000,   0.000, 500.000,   0.000");
   EXPECT_EQ(res[9], "0,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,"
                     "   0.000,   0.000,   0.000,   0.000,   0.000,      -1");
-  const std::vector<std::string> hsk = crlf_lines(r.read("QBTHSK.DAT"));
+  const std::vector<std::string> hsk = lines_of(r.read("QBTHSK.DAT"));
   ASSERT_EQ(hsk.size(), 3u);
   EXPECT_EQ(hsk[2], "0,2,0,0.000,1000.000,1000.000,10.000,0.000,0.0000,5.000,0.000,0.000,1.000,0.000,0.000,0.000,"
                     "45.000,1.000,0.000,1000.000,0.000,0,0.000,0.000");
   // The bearing report: the reaction of the case, and no ground drawing.
-  const std::vector<std::string> shiji = crlf_lines(r.utf8("11SHIJI.PDT"));
+  const std::vector<std::string> shiji = lines_of(r.utf8("11SHIJI.PDT"));
   EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ02.PFM", 6),
             (std::vector<std::string>{"$0  MBM_SJ02.PFM", "00  1000.000", "01   0.000", "02        ∞", "03   0.000",
                                       "10   1.667"}));
@@ -260,7 +250,7 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   EXPECT_FALSE(has_line(shiji, "$M2 支持地盤の検討"));
   EXPECT_EQ(r.read("11SHIJI.PZA"), "");
   // The eccentric-load report: the Bishop values of the case.
-  const std::vector<std::string> hensin = crlf_lines(r.utf8("09HENSIN.PDT"));
+  const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
   EXPECT_EQ(lines_from(hensin, "$0  MBM_HK03.PFM", 8),
             (std::vector<std::string>{"$0  MBM_HK03.PFM", "00        ∞", "01     0.000", "02   0.0000", "03   0.000",
                                       "04        ∞", "05   0.000", "06  1000.000"}));
@@ -276,7 +266,7 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   EXPECT_EQ(t.exit_code, 0);
   EXPECT_EQ(t.read("mode.flg"), "0\r\n");
   EXPECT_EQ(t.messages, "水位トライアル計算|正常終了しました。\n");
-  const std::vector<std::string> log = crlf_lines(t.utf8("doc_TUTRL.CSV"));
+  const std::vector<std::string> log = lines_of(t.utf8("doc_TUTRL.CSV"));
   ASSERT_GE(log.size(), 3u);
   const std::string& row = log[2];
   EXPECT_EQ(row.substr(0, row.find(",,500.000")), "1.0,-4.000000,-4.500000,0.500000,-5.000000,,押し波,非越流,静水圧差式,,0.600,1.000");
@@ -298,11 +288,11 @@ TEST(EdgeCaseRuns, ImpulsiveBreakingOverAMoundCrestAtTheTideLevel) {
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.read("mode.flg"), "0\r\n");
   EXPECT_EQ(r.messages, "END|正常終了しました。\n");
-  const std::vector<std::string> res = crlf_lines(r.read("QBTRES.DAT"));
+  const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
   ASSERT_EQ(res.size(), 10u);
   EXPECT_EQ(res[3], "   1.243,   1.200,   0,   1.313,   1.200,   0");
   EXPECT_EQ(res[8], "  -8.000,1688.581,   0.000, 500.000,   3.465");
-  const std::vector<std::string> haatsu = crlf_lines(r.utf8("01HAATSU.PDT"));
+  const std::vector<std::string> haatsu = lines_of(r.utf8("01HAATSU.PDT"));
   EXPECT_EQ(lines_from(haatsu, "$0  QBT_SH05.PFM", 8),
             (std::vector<std::string>{"$0  QBT_SH05.PFM", "00   8.000", "01   0.000", "02       ∞", "$0  QBT_SH06.PFM",
                                       "00  2.0000", "01  0.2515", "02   0.503"}));
@@ -330,7 +320,7 @@ TEST(EdgeCaseRuns, BackfillOfZeroWidthLeavesItsDrawingOut) {
   EXPECT_EQ(r.messages,
             "裏込め図|裏込め図の寸法が0のため作図できません。\nデータを確認して下さい。\nEND|正常終了しました。\n");
   EXPECT_EQ(r.read("10URAGOME.PZA"), "ZAN020.PZK\r\n46  5\r\n$E\r\n");
-  const std::vector<std::string> res = crlf_lines(r.read("QBTRES.DAT"));
+  const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
   ASSERT_EQ(res.size(), 11u);
   EXPECT_EQ(res[3], "   2.000,   1.000,   0,  16.666,   1.100,   0");
   EXPECT_EQ(res[6], "   1,   2.000,   1.000,   0,   0.000,   0.000,   0,  16.666,   1.100,   0,   0.000,   0.000,   0");

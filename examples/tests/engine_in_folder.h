@@ -5,10 +5,14 @@
 // as "title|text" lines.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
@@ -33,6 +37,19 @@ inline void install_data(const std::string& folder) {
   }
   // The impulse chart file is made by the build into the program folder.
   fs::copy_file(fs::path(QDX_PROGRAM_DIR) / "NAMI", fs::path(folder) / "NAMI");
+}
+
+// The lines of a CR LF file without their line ends; a file that ends
+// inside a line is a failure.
+inline std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
+    lines.push_back(bytes.substr(start, p - start));
+    start = p + 2;
+  }
+  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
+  return lines;
 }
 
 struct EngineInFolder {

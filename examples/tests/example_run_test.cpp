@@ -76,17 +76,6 @@ ExampleRun& example_run_with_both_lists() {
   return r;
 }
 
-std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, p - start));
-    start = p + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
-  return lines;
-}
-
 std::vector<std::string> split(const std::string& line, char sep = ',') {
   std::vector<std::string> fields;
   std::stringstream in(line);
