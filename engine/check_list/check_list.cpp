@@ -108,7 +108,7 @@ void write_chklst_pdt(const Run& run) {
   put_list_line(f, report::chapter_heading(0, sj("入力チェックリスト")));
   for (int n = 0; n < forms; ++n) put_list_line(f, report::form_line(0, form_name(n)));
   put_chk_hekitai(run, f);
-  if (dc.partial_factor_method == 1) put_chk_bubunkeisu(run, f, 0);
+  if (uses_partial_factors(dc)) put_chk_bubunkeisu(run, f, 0);
   if (dc.anchor.anchor_method == 1) put_chk_anchor(run, f);
   put_list_line(f, report::end_line());
 }

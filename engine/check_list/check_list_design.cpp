@@ -49,7 +49,7 @@ void put_general(const Run& run, std::FILE* f) {
   text_printf(f, " ◎ 設計基準                               %s\n",
               text::sj(dc.design_standard == 1 ? "港湾基準" : "漁港基準"));
   text_printf(f, " ◎ 部分係数を考慮した検討                 %s\n",
-              text::sj(dc.partial_factor_method == 1 ? "検討する  " : "検討しない"));
+              text::sj(uses_partial_factors(dc) ? "検討する  " : "検討しない"));
   text_printf(f, "\n");
   text_printf(f, " ◎ 検討ケース    1:検討する            波圧時      地震時      津波時\n");
   text_printf(f, "                  0:検討しない        波山  波谷  港外  港内  押波  引波\n");

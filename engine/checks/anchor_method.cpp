@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
@@ -76,30 +77,41 @@ void show_choice(const AnchorEntry& e, const AnchorDesign& a) {
   show_message_cp932("アンカー種別", m);
 }
 
-[[noreturn]] void refinement_missed(const Run& run, int load_case, int point, int mode) {
+// The cases and points whose refined tension fell short of the requirement,
+// one line each (CP932).
+using ShortTensions = std::vector<std::string>;
+
+void note_short_tension(const Run& run, int load_case, int point, int mode, ShortTensions& notes) {
   const CaseKey k = case_key(load_case);
-  std::string m = sj("必要アンカー張力の計算で所要の安全率に達しませんでした。\n");
-  m += sj_format("  %s %+7.3fm %s  ", run.tide_report_name[k.slot].c_str(), run.design.tide_level[k.slot],
-                 sj(pattern_text(k.pattern)));
-  m += point_label(run, point) + sj(mode == 0 ? "  滑動" : "  転倒");
-  m += sj(kReview);
-  show_message_cp932(kTitle, m);
-  end_calc(-1);
+  std::string m = sj_format("\n  %s %+7.3fm %s  ", run.tide_report_name[k.slot].c_str(), run.design.tide_level[k.slot],
+                            sj(pattern_text(k.pattern)));
+  notes.push_back(m + point_label(run, point) + sj(mode == 0 ? "  滑動" : "  転倒"));
+}
+
+// The tension falls short where the anchor can hardly raise the factor any
+// more; the case goes on with it and its second check judges it. The run
+// says so once.
+void warn_short_tensions(const ShortTensions& notes) {
+  if (notes.empty()) return;
+  std::string m = sj("必要アンカー張力の計算で所要の安全率に達しませんでした。");
+  for (const std::string& line : notes) m += line;
+  show_message_cp932(kTitle, m + sj(kReview));
 }
 
 // Ts or To of one case and point: the closed form rounded up, then refined.
-double required_tension(const Run& run, const AnchorTensionCase& c, int load_case, int point) {
+double required_tension(const Run& run, const AnchorTensionCase& c, int load_case, int point, ShortTensions& notes) {
   double t = closed_form_tension(c);
   if (t < kNoTension) t = 0;
   t = run.marume(t, 0.001, 2);
   if (t <= kCheckZero) return t;
   const RefinedTension r = calc_anchor_tension(run, c, t);
-  if (!r.met) refinement_missed(run, load_case, point, c.mode);
+  if (!r.met) note_short_tension(run, load_case, point, c.mode, notes);
   return r.t;
 }
 
 void find_required_tensions(const Run& run, CheckResults& results, double alpha) {
   AnchorDesign& a = results.anchor;
+  ShortTensions notes;
   for (int lc = 0; lc < kLoadCases; ++lc) {
     if (!case_studied(run, lc)) continue;
     const CaseKey k = case_key(lc);
@@ -111,13 +123,14 @@ void find_required_tensions(const Run& run, CheckResults& results, double alpha)
       AnchorTensionCase c{0, k.side, alpha, s.mu_d[0], t.sum_v[0], t.sum_h[0], t.sum_mv[0], t.sum_mh[0],
                           t.passive[0], t.passive_moment[0], anchor_lever_x(run, p, k.side),
                           anchor_lever_y(run, p, k.side), s.fs_required[0]};
-      a.ts[lc][p] = required_tension(run, c, lc, p);
+      a.ts[lc][p] = required_tension(run, c, lc, p, notes);
       c.mode = 1;
       c.required = s.fo_required[0];
-      a.to[lc][p] = required_tension(run, c, lc, p);
+      a.to[lc][p] = required_tension(run, c, lc, p, notes);
       a.t[k.situation] = std::max({a.t[k.situation], a.ts[lc][p], a.to[lc][p]});
     }
   }
+  warn_short_tensions(notes);
 }
 
 void set_design_tensions(const Run& run, AnchorDesign& a, double alpha) {

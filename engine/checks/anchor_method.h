@@ -35,8 +35,8 @@ double closed_form_tension(const AnchorTensionCase& c);
 RefinedTension calc_anchor_tension(const Run& run, const AnchorTensionCase& c, double start);
 
 // The whole method (the AnchorMethod of calc_antei). Ends the run with -1
-// when no catalogue entry is strong enough or a refinement does not reach
-// its requirement.
+// when no catalogue entry is strong enough. A refinement that does not
+// reach its requirement keeps its last tension, and the run says so.
 int calc_anchor(Run& run, CheckResults& results);
 
 // A check point takes part unless the option "検討点毎に設定" leaves it out.

@@ -12,7 +12,6 @@
 #include "engine/drawings/drawing_extent.h"
 #include "engine/drawings/drawing_records.h"
 #include "engine/drawings/level_labels.h"
-#include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
@@ -24,6 +23,7 @@ using text::sj_format;
 using text::text_printf;
 
 constexpr double kSmall = 1e-5;
+constexpr int kTopMargin = 200;
 constexpr int kPen = 3;
 constexpr int kTextSize = 50;
 
@@ -202,13 +202,17 @@ UragomeLayout uragome_layout(const Run& run, const CheckResults& checks) {
   UragomeLayout l;
   l.y_low = std::min(x.ymin, e.mound_low);
   const double span = x.ymax - l.y_low;
-  if (e.dmax <= 0.0001 || span <= 0.0001) {
-    show_message("error", "裏込め図の寸法が0のため作図できません。\nデータを確認して下さい。");
-    end_calc(-1);
+  // Without a width or a height there is nothing to scale by: the figures
+  // are left out.
+  if (!(e.dmax > 0.0001) || !(span > 0.0001) || !std::isfinite(e.dmax) || !std::isfinite(span)) {
+    l.drawable = false;
+    l.y0 = kTopMargin;
+    l.rows = (l.y0 + 300) / 100;
+    return l;
   }
   const double horizontal = 2500 / e.dmax, vertical = 1500 / span;
   l.scale = horizontal < vertical ? horizontal : vertical;
-  l.y0 = static_cast<int>(span * l.scale) + 200;
+  l.y0 = static_cast<int>(span * l.scale) + kTopMargin;
   l.rows = (l.y0 + 300) / 100;
   l.width = (static_cast<int>(e.dmax * l.scale) / 100 + 1) * 100;
   l.wall_top = x.block_ymax, l.wall_bottom = x.block_ymin;
@@ -220,6 +224,8 @@ int write_uragome_pza(const Run& run, const CheckResults& checks) {
   each_drawn_point(run, checks, [&](int, int, const BackfillResult&) { any = true; });
   // Blocks and the wave-height rule have no figure: their bundle is empty.
   const UragomeLayout l = any ? uragome_layout(run, checks) : UragomeLayout{};
+  if (!l.drawable)
+    show_message("裏込め図", "裏込め図の寸法が0のため作図できません。\nデータを確認して下さい。");
   text::CFile out = open_output(run, run.report_numbers.file_name(kUragomeReportEntry, "URAGOME.PZA"));
   std::FILE* f = out.get();
   const bool mirrored = run.uragomez_switch != 0;
@@ -227,6 +233,10 @@ int write_uragome_pza(const Run& run, const CheckResults& checks) {
     const CaseKey k = case_key(lc);
     text_printf(f, "ZAN%02d%d.PZK\n", lc, p);
     text_printf(f, "46  %d\n", l.rows);
+    if (!l.drawable) {
+      text_printf(f, "$E\n");
+      return;
+    }
     const double level = run.check_points[p].check_level;
     if (!mirrored) {
       draw_suii_labels(run, f, 1000, l.y0, l.scale, l.y_low, p, 0, 0, 0);

@@ -13,15 +13,17 @@
 
 namespace qdx::engine {
 
-// The common scale of every figure of the bundle.
+// The common scale of every figure of the bundle. Without one (drawable
+// false) every drawing holds its name, size and end alone.
 struct UragomeLayout {
+  bool drawable = true;
   double scale = 1, y_low = 0;
   int y0 = 0, rows = 0, width = 0;
   double wall_top = 0, wall_bottom = 0;
 };
 
 // From the widest backfill and the level spread of the section; a zero
-// width or spread shows its message and ends the run with -1.
+// width or spread leaves no scale.
 UragomeLayout uragome_layout(const Run& run, const CheckResults& checks);
 
 // Dimension rows: end ticks, a line or an arrow between them, the text

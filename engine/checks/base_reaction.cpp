@@ -56,12 +56,9 @@ int mirrored(int state) {
   }
 }
 
-// A triangle on a lever arm of zero would carry an infinite toe pressure.
-void check_lever_arm(double arm, double v) {
-  if (std::fabs(arm) >= kCheckTolerance) return;
-  if (std::fabs(v) < kCheckTolerance) stop_base_reaction("壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。");
-  stop_base_reaction("合力の作用位置が壁体底面の端にあるため地盤反力が計算できません。処理を中止します。");
-}
+// The lever arm of a triangle: x from the loaded toe, B - x when the
+// eccentricity is reversed.
+double triangle_arm(const BaseReaction& r) { return r.e < 0 ? r.base_width - r.x : r.x; }
 
 void diagram(const Run& run, BaseReaction& r) {
   const double width = r.base_width, v = r.v, e = r.e;
@@ -75,8 +72,16 @@ void diagram(const Run& run, BaseReaction& r) {
     return;
   }
   if (r.state == kTriangle || r.state == kReversedTriangle) {
-    const double arm = e < 0 ? width - r.x : r.x;
-    check_lever_arm(arm, v);
+    const double arm = triangle_arm(r);
+    if (std::fabs(arm) < kCheckTolerance) {
+      // Without a vertical force there is no resultant at all.
+      if (std::fabs(v) < kCheckTolerance)
+        stop_base_reaction("壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。");
+      // The resultant at the toe: no triangle carries it, its toe pressure
+      // has no bound. The values stay 0; the case is flagged below.
+      r.x_dash = r.p1 = r.p2 = r.b = r.lever_b = 0;
+      return;
+    }
     r.x_dash = e < 0 ? arm : 0;
     r.p1 = run.marume(2 * v / (3 * arm), 0.001, 2);
     r.p2 = 0;
@@ -106,6 +111,10 @@ void spread_angles(const Run& run, BaseReaction& r) {
 }
 
 }  // namespace
+
+bool resultant_at_toe(const BaseReaction& r) {
+  return (r.state == kTriangle || r.state == kReversedTriangle) && std::fabs(triangle_arm(r)) < kCheckTolerance;
+}
 
 void stop_base_reaction(const char* text_utf8) {
   show_message("error", text_utf8);
@@ -152,12 +161,16 @@ int calc_teimen_hanryoku(Run& run, int /*slot*/, int /*situation*/, int side, in
   r.e_used = r.e;
   r.state = side == 1 ? mirrored(state) : state;
   diagram(run, r);
+  const bool at_toe = resultant_at_toe(r);
   // A base narrower than the rounding of its width leaves no lever arm.
-  if (std::fabs(r.lever_b) < kCheckTolerance) stop_base_reaction("底面幅が計算できません。処理を中止します。");
-  r.q_dash = run.marume((r.p1 + r.p2) * r.b / (4 * r.lever_b), 0.001, 0);
+  if (!at_toe && std::fabs(r.lever_b) < kCheckTolerance)
+    stop_base_reaction("底面幅が計算できません。処理を中止します。");
+  r.q_dash = at_toe ? 0 : run.marume((r.p1 + r.p2) * r.b / (4 * r.lever_b), 0.001, 0);
   r.width_2b = run.marume(2 * r.lever_b, 0.001, 0);
   spread_angles(run, r);
-  if (r.p1 < 0 || r.p2 < 0) {
+  // A resultant at the toe is judged as one beyond it: the reaction is
+  // flagged and the case gets no bearing capacity.
+  if (at_toe || r.p1 < 0 || r.p2 < 0) {
     run.negative_reaction_flag = 1;
     r.negative = 1;
     return -1;

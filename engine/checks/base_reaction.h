@@ -19,13 +19,18 @@ int calc_teimen_haba(const Run& run, int point, int side, double& width);
 // the run with -1.
 double base_width_or_stop(Run& run, int point, int side);
 
+// A triangle whose lever arm rounds to 0: the resultant stands at the toe
+// and the toe pressure has no bound. Its p1, p2, b, b', q' and 2b' are 0.
+bool resultant_at_toe(const BaseReaction& r);
+
 // The error message (UTF-8), then the end of the run with -1.
 [[noreturn]] void stop_base_reaction(const char* text_utf8);
 
 // Fills `out` from ValueColumn 0 of `totals` (and the provisional backfill
-// when the option asks for it). Returns 0, or -1 when p1 or p2 is negative;
-// then the run's negative-reaction flag is set. Ends the run when the base
-// width is zero or when a triangle would stand on a zero lever arm.
+// when the option asks for it). Returns 0, or -1 when p1 or p2 is negative
+// or the resultant stands at the toe; then the reaction's negative flag and
+// the run's negative-reaction flag are set. Ends the run when the base
+// width or the vertical force is zero.
 int calc_teimen_hanryoku(Run& run, int slot, int situation, int side, int point, BaseReaction& out,
                          const ForceTotals& totals, const BackfillResult& backfill);
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kSurchargeRow = 0;  // "上載荷重q" among the eccentric-load factors
 
-// Every value of the eccentric load divides by V, and the mean pressure by
-// the equivalent width: a zero there would hand infinities to the studies.
+// Every value of the eccentric load divides by V: without a vertical force
+// there is no resultant to study.
 void check_divisor(double value, const char* text) {
   if (std::fabs(value) < kCheckTolerance) stop_base_reaction(text);
 }
@@ -44,8 +44,9 @@ void eccentric_of_case(Run& run, const CaseKey& k, int p, CaseResult& cr) {
     e.width_2b = e.base_width;
     e.width_state = 2;
   }
-  check_divisor(e.width_2b, "合力の作用位置が壁体底面の端にあるため偏心傾斜荷重が計算できません。処理を中止します。");
-  e.q = run.marume(e.v / e.width_2b, 0.001, 0);
+  // A resultant at the toe leaves no width to spread V over: the mean
+  // pressure has no bound. It stays 0 and the report says so.
+  e.q = resultant_at_toe(e) ? 0 : run.marume(e.v / e.width_2b, 0.001, 0);
   e.surcharge_factor = run.design.eccentric_factor[kSurchargeRow][k.situation];
   e.surcharge_q = run.marume(e.surcharge_factor * e.q, 0.001, 0);
   const int b = kBearingColumn;
@@ -58,6 +59,8 @@ void eccentric_of_case(Run& run, const CaseKey& k, int p, CaseResult& cr) {
 }
 
 }  // namespace
+
+bool resultant_at_toe(const EccentricLoad& e) { return std::fabs(e.width_2b) < kCheckTolerance; }
 
 int calc_hensin_keisha(Run& run, CheckResults& results) {
   const int p = point_count(run) - 1;
@@ -80,7 +83,7 @@ int calc_shiji_kihon(Run& run, CheckResults& results) {
     calc_teimen_hanryoku(run, k.slot, k.situation, k.side, p, bv.reaction, cr.totals[p], cr.backfill[p]);
     const BaseReaction& r = bv.reaction;
     bv.tan_theta = run.marume((r.h - r.pr) / r.v, 0.001, 0);
-    bv.q = run.marume(((r.p1 + r.p2) * r.b / 4) / r.lever_b, 0.001, 0);
+    bv.q = resultant_at_toe(r) ? 0 : run.marume(((r.p1 + r.p2) * r.b / 4) / r.lever_b, 0.001, 0);
     bv.width_2b = run.marume(2 * r.lever_b, 0.001, 0);
     bv.h_net = r.h - r.pr;
   }

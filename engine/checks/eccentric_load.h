@@ -13,6 +13,10 @@ namespace qdx::engine {
 // Ends the run when the base width or the vertical resultant is zero.
 int calc_hensin_keisha(Run& run, CheckResults& results);
 
+// The equivalent width 2b' rounds to 0 (the resultant at a toe): the mean
+// pressure q over it has no bound and is kept as 0.
+bool resultant_at_toe(const EccentricLoad& e);
+
 // BaseValues of every studied case from ValueColumn 0 at the wall base.
 int calc_shiji_kihon(Run& run, CheckResults& results);
 

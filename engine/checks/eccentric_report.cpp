@@ -5,7 +5,9 @@
 #include <iterator>
 #include <string>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/eccentric_load.h"
 #include "engine/checks/check_numbers.h"
 #include "engine/checks/report_sections.h"
 #include "engine/report/report_document.h"
@@ -100,6 +102,11 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
   return false;
 }
 
+// q = V / 2b' (or a multiple of it) in a field of 8, "∞" over a width of 0.
+std::string mean_pressure(const EccentricLoad& e, double q) {
+  return resultant_at_toe(e) ? unbounded_value(8) : text::sj_format("%8.3f", q);
+}
+
 void put_load_width(std::FILE* f, const CaseBlock& b) {
   const EccentricLoad& e = b.result.eccentric;
   const bool seismic = b.key.situation == kEarthquakeSituation;
@@ -109,7 +116,7 @@ void put_load_width(std::FILE* f, const CaseBlock& b) {
   const int state = e.width_state >= 0 && e.width_state <= 2 ? e.width_state : 0;
   put_hk_form(f, b, kForms[e.passive_flag == 0 ? 0 : 1][state]);
   text_printf(f, "01  %9.3f\n02  %9.3f\n03  %9.3f\n04  %6.3f\n", e.mv, e.mh, e.v, e.two_x);
-  text_printf(f, "05  %8.3f\n06  %6.3f\n07  %9.3f\n", e.q, e.width_2b, e.mpr);
+  text_printf(f, "05  %s\n06  %6.3f\n07  %9.3f\n", mean_pressure(e, e.q).c_str(), e.width_2b, e.mpr);
 }
 
 void put_design_horizontal(std::FILE* f, const CaseBlock& b) {
@@ -156,14 +163,19 @@ void put_bishop_values(std::FILE* f, const CaseBlock& b) {
     const BaseReaction& r = v.reaction;
     text_printf(f, "$M3 ビショップ法に用いる荷重\n");
     put_form(f, 0, std::fabs(r.p2) < kCheckZero ? "MBM_HK03.PFM" : "MBM_HK02.PFM");
-    text_printf(f, "00  %8.3f\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", r.p1, r.p2, r.lever_b, r.b);
-    text_printf(f, "04  %8.3f\n05  %6.3f\n06  %8.3f\n", v.q, v.width_2b, v.h_net);
+    // At the toe p1 and q = (p1 + p2) b / 4b' = V / 2x have no bound.
+    const bool toe = resultant_at_toe(r);
+    const std::string p1 = toe_pressure_text(r, 8);
+    const std::string q = toe ? unbounded_value(8) : text::sj_format("%8.3f", v.q);
+    text_printf(f, "00  %s\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", p1.c_str(), r.p2, r.lever_b, r.b);
+    text_printf(f, "04  %s\n05  %6.3f\n06  %8.3f\n", q.c_str(), v.width_2b, v.h_net);
     return;
   }
   const EccentricLoad& e = b.result.eccentric;
   text_printf(f, "$M3 ビショップ法に用いる設計用値\n");
   put_hk_form(f, b, "MBM_HK01");
-  text_printf(f, "01  %4.2f\n02  %8.3f\n03  %8.3f\n04  %6.3f\n", e.surcharge_factor, e.q, e.surcharge_q, e.width_2b);
+  text_printf(f, "01  %4.2f\n02  %s\n03  %s\n04  %6.3f\n", e.surcharge_factor, mean_pressure(e, e.q).c_str(),
+              mean_pressure(e, e.surcharge_q).c_str(), e.width_2b);
   put_design_horizontal(f, b);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
 #include "platform/text/c_text.h"
@@ -159,6 +160,15 @@ void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call
   }
 }
 
+std::string unbounded_value(int width) {
+  const std::string sign = sj("∞");
+  return std::string(width > static_cast<int>(sign.size()) ? width - sign.size() : 0, ' ') + sign;
+}
+
+std::string toe_pressure_text(const BaseReaction& b, int width) {
+  return resultant_at_toe(b) ? unbounded_value(width) : text::sj_format("%*.3f", width, b.p1);
+}
+
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   if (heading == 1) text_printf(f, "$M3 壁体底面における地盤反力\n");
   put_form(f, 0, b.passive_flag == 0 ? "MBM_SJ00.PFM" : "MBM_SJ80.PFM");
@@ -166,17 +176,19 @@ void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   text_printf(f, "03  %6.3f\n04  %6.3f\n05  %6.3f\n06  %10.3f\n", b.x, b.base_width, b.e, b.mpr);
   const double sixth = b.base_width / 6;
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
+  // 2V / (3 × 0): the resultant at the toe.
+  const std::string p1 = toe_pressure_text(b, 8);
   if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     put_form_with_drawing(f, "MBM_SJ01.PFM", "MBM_SJ01.PZK");
     text_printf(f, "00  %6.3f\n01  %6.3f\n02  %8.3f\n", std::fabs(b.e), b.base_width, b.v);
     text_printf(f, "03  %8.3f\n04  %8.3f\n10  %6.3f\n", b.p1, b.p2, sixth);
   } else if (triangle && b.e < 0) {
     put_form(f, 0, "MBM_SJ04.PFM");
-    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n03  %6.3f\n", b.v, b.x, b.p1, b.b);
+    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %s\n03  %6.3f\n", b.v, b.x, p1.c_str(), b.b);
     text_printf(f, "04  %6.3f\n05  %6.3f\n10  %6.3f\n", b.base_width, b.x_dash, sixth);
   } else if (triangle && b.e > 0) {
     put_form(f, 0, "MBM_SJ02.PFM");
-    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n03  %6.3f\n10  %6.3f\n", b.v, b.x, b.p1, b.b, sixth);
+    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %s\n03  %6.3f\n10  %6.3f\n", b.v, b.x, p1.c_str(), b.b, sixth);
   } else {
     put_form(f, 0, "MBM_SJ03.PFM");
     text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n", b.v, b.base_width, b.p1);

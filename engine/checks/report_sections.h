@@ -44,8 +44,15 @@ struct ForceTableCall {
 void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call, const ForceTotals& totals,
                         const BackfillResult& backfill, const OtherForcePoint& others);
 
+// A pressure without bound (a force over a width of 0) in a field of
+// `width` bytes: "∞" right-aligned (CP932).
+std::string unbounded_value(int width);
+// The toe pressure p1 in a field of `width` bytes with three decimals, or
+// "∞" when the resultant stands at the toe.
+std::string toe_pressure_text(const BaseReaction& b, int width);
+
 // The ground reaction under the wall base; heading 1 writes its "$M3"
-// heading first.
+// heading first. A resultant at the toe shows p1 as "∞".
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& base, int heading);
 
 }  // namespace qdx::engine

@@ -123,7 +123,7 @@ int result_formula_code(const Run& run, const CheckResults& results, int load_ca
 int write_res_dat(Run& run, CheckResults& results) {
   text::CFile out = open_output(run, "QBTRES.DAT");
   std::FILE* f = out.get();
-  text_printf(f, "%4d,%4d,%4d,\"%s\"\n", point_count(run), section_count(run), run.design.partial_factor_method,
+  text_printf(f, "%4d,%4d,%4d,\"%s\"\n", point_count(run), section_count(run), uses_partial_factors(run) ? 1 : 0,
               run.design.data_file_name.c_str());
   for (int c = 0; c < kLoadCases; ++c)
     if (case_studied(run, c)) write_case_block(run, results, f, c);

@@ -136,7 +136,7 @@ struct ClayFactorText {
 };
 
 ClayFactorText clay_factor_text(const Run& run) {
-  if (run.design.partial_factor_method != 1) return {"1/F", "1/%1.1f"};
+  if (!uses_partial_factors(run)) return {"1/F", "1/%1.1f"};
   if (run.design.design_standard == kHarbour) return {"γR", "%1.2f"};
   return {"1/γR", "1/%1.2f"};
 }

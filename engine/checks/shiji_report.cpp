@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
 #include "engine/checks/ground_reaction_drawings.h"
@@ -57,8 +58,9 @@ void put_toe_pressure(std::FILE* f, const Run& run, const BaseReaction& base, in
   const double allowable = run.design.safety_factor[kAllowableToePressureRow][situation];
   if (allowable <= kCheckZero) return;
   put_form(f, 0, "MBM_SJ05.PFM");
-  text_printf(f, "00  %8.3f\n01  %8.3f\n", base.p1, allowable);
-  if (allowable < base.p1) text_printf(f, "02  ＞\n03  OUT\n");
+  text_printf(f, "00  %s\n01  %8.3f\n", toe_pressure_text(base, 8).c_str(), allowable);
+  // A resultant at the toe has a toe pressure without bound: above any.
+  if (resultant_at_toe(base) || allowable < base.p1) text_printf(f, "02  ＞\n03  OUT\n");
   else text_printf(f, "02  ≦\n03  OK \n");
   text_printf(f, run.design.common.rock_founded == 1 ? "04  岩盤の許容支持力　ならば　OK\n"
                                                      : "04  基礎捨石の許容支持力　ならば　OK\n");

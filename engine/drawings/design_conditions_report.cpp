@@ -86,13 +86,13 @@ void write_skjkn_pdt(Run& run, const DesignConditionsResults& results, const Blo
   }
   text_printf(f, "$0  1行.PFM\n");
   if (run.activity.seismic_active == 1) {
-    text_printf(f, dc.partial_factor_method == 1 ? "$M1 照査用震度\n" : "$M1 震　度\n");
+    text_printf(f, uses_partial_factors(dc) ? "$M1 照査用震度\n" : "$M1 震　度\n");
     text_printf(f, "$0  1行.PFM\n");
     text_printf(f, "00                                                               %5.3f\n",
                 dc.seismic_coefficient[0]);
     text_printf(f, "$0  1行.PFM\n");
   }
-  if (dc.partial_factor_method == 1) put_chk_bubunkeisu(run, f, 1);
+  if (uses_partial_factors(dc)) put_chk_bubunkeisu(run, f, 1);
   else put_safety_factors(run, f);
   text_printf(f, "$N1 検討条件図\n");
   text_printf(f, "$1                  KENTO.PZK\n");

@@ -76,8 +76,10 @@ void read_force_moments(LineReader& in, int* count, OtherForce (*entry)[E], int 
 void read_vhxy(LineReader& in, OtherForce& f) { in.scan("%lf,%lf,%lf,%lf", &f.v, &f.h, &f.x, &f.y); }
 
 // Rows 1 to 30: the records of the oldest layout, and the soil-cover
-// weights that followed them.
-void read_core(LineReader& in, DesignConditions& dc) {
+// weights that followed them. False when the file ends before those weights
+// (the oldest layout): each section then takes the unit weights of the
+// ground below its foundation for its soil cover.
+bool read_core(LineReader& in, DesignConditions& dc) {
   in.int1(dc.format_version);
   in.text(dc.data_file_name, 255);
   in.ints(dc.run_stamp, 3);
@@ -135,9 +137,12 @@ void read_core(LineReader& in, DesignConditions& dc) {
   for (auto* table : {dp.x, dp.y})
     for (int s = 0; s < 2; ++s)
       for (int k = 0; k < 5; ++k) in.reals(table[s] + 10 * k, 10);
-  // The main program writes the whole layout: the end-of-file points of the
-  // older layouts are gone, and a file that ends at one is refused.
+  if (in.at_end()) {
+    for (GroundSection& g : dc.ground) g.gamma_c = g.gamma_b, g.gamma_c_sub = g.gamma_b_sub;
+    return false;
+  }
   for (int s = 0; s < kGroundSections; ++s) in.scan("%lf,%lf", &dc.ground[s].gamma_c, &dc.ground[s].gamma_c_sub);
+  return true;
 }
 
 void read_limit_waves(LineReader& in, DesignConditions& dc) {
@@ -418,8 +423,11 @@ int read_jkn_cal(Run& run) {
   text::CFile f = open_input(run, "qbtjkn.cal", missing_conditions_file_message(kFile));
   LineReader in(f.get(), kFile);
   DesignConditions& dc = run.design;
-  read_core(in, dc);
+  // A file of an older layout may end at two points; what follows them
+  // keeps its cleared value. Anywhere else a short file is refused.
+  if (!read_core(in, dc)) return 0;
   read_limit_waves(in, dc);
+  if (in.at_end()) return 0;
   in.real1(dc.dyn_ground_level_sea);
   read_first_section_end(in, dc);
   read_second_section(in, dc);

@@ -273,4 +273,8 @@ struct DesignConditions {
   TrialSettings trial;
 };
 
+// The design method: only 1 is the partial-factor method, any other value
+// the safety-factor method. Every stage asks this one test.
+inline bool uses_partial_factors(const DesignConditions& dc) { return dc.partial_factor_method == 1; }
+
 }  // namespace qdx::engine

@@ -153,6 +153,13 @@ void LineReader::ints(int* out, int n) {
   require(parsed, n, rest);
 }
 
+bool LineReader::at_end() const {
+  const int c = std::fgetc(f_);
+  if (c == EOF) return true;
+  std::ungetc(c, f_);
+  return false;
+}
+
 void LineReader::count(int& out) {
   next();
   const char* rest = nullptr;

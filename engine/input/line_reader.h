@@ -57,6 +57,9 @@ class LineReader {
   int scan(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   // Consumes lines without looking at them.
   void skip(int lines = 1);
+  // True when the file holds no further line (nothing is consumed): where a
+  // layout may end, the caller asks before it reads.
+  bool at_end() const;
 
  private:
   // Strict reading: the run ends unless `parsed` values of `wanted`, and

@@ -98,11 +98,9 @@ void put_point(std::FILE* f, const Run& run, const DynamicPressureRecord& r, int
   text_printf(f, "04  %7.3f\n07  %8.3f\n", r.net_P[i], r.net_moment[i]);
 }
 
-bool any_partial_method(const Run& run) { return run.design.partial_factor_method != 0; }
-
 // Under the safety-factor method the report shows the characteristic
 // column alone.
-int printed_columns(const Run& run) { return any_partial_method(run) ? kDynamicPressureColumns : 1; }
+int printed_columns(const Run& run) { return uses_partial_factors(run) ? kDynamicPressureColumns : 1; }
 
 void put_record(std::FILE* f, const Run& run, const DynamicPressureTide& tide, int t, int j, int side) {
   put_dousui_table(f, run, tide.records[j][side], side);
@@ -149,7 +147,7 @@ void put_column(std::FILE* f, const Run& run, const DynamicPressureTide& tide, i
   }
   if (j > 0) put_dousui_kd_heading(f, c.kd, c.kh, c.gamma, 0, j - 1);
   put_column_records(f, run, tide, t, j);
-  if (j == 0 && any_partial_method(run)) put_note(f, tide);
+  if (j == 0 && uses_partial_factors(run)) put_note(f, tide);
 }
 
 // One slot; false when it has only its note, so that the next slot still

@@ -73,8 +73,12 @@ void put_impulse(std::FILE* f, const Run& run, int i, const PressureTable& table
   text_printf(f, "11  %7.3f\n12  %8.3f\n13  %7.3f\n", w.impulsive_h, w.impulsive_l, w.depth_d);
   put_form(f, 0, w.delta2 > 0 ? "QBT_SH03.PFM" : "QBT_SH02.PFM");
   text_printf(f, "00  %7.4f\n01  %7.4f\n02  %7.4f\n", w.delta2, w.delta1, w.alpha_i1);
-  put_form(f, 0, w.height_ratio > 2.0 ? "QBT_SH05.PFM" : "QBT_SH04.PFM");
-  text_printf(f, "00  %6.3f\n01  %6.3f\n02  %6.4f\n", w.design_height, w.depth_d, w.height_ratio);
+  const bool unbounded = w.height_ratio_unbounded == 1;
+  put_form(f, 0, unbounded || w.height_ratio > 2.0 ? "QBT_SH05.PFM" : "QBT_SH04.PFM");
+  text_printf(f, "00  %6.3f\n01  %6.3f\n", w.design_height, w.depth_d);
+  // H / 0 over a mound crest at the tide level.
+  if (unbounded) text_printf(f, "02       ∞\n");
+  else text_printf(f, "02  %6.4f\n", w.height_ratio);
   if (w.alpha_i1 < 0) {
     put_form(f, 0, "QBT_SH07.PFM");
     return;

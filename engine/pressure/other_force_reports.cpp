@@ -165,7 +165,7 @@ bool write_pdt_column(std::FILE* f, const Run& run, const OtherForceCase& c, int
 void write_gairyoku_pdt_case(std::FILE* f, const Run& run, const OtherForceCase& c, int slot, int situation,
                              int side, bool first) {
   const DesignConditions& d = run.design;
-  const bool partial = d.partial_factor_method == 1;
+  const bool partial = uses_partial_factors(d);
   const std::string heading = d.load_case_names[situation][partial ? kStateNamePartial : kStateNameSafety] +
                               sj("－") + d.load_case_names[situation][side == 0 ? kInwardName : kOutwardName];
   text_printf(f, "$M1 %s %+7.3fm %s\n", d.tide_name[slot].c_str(), d.tide_level[slot], heading.c_str());

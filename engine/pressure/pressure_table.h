@@ -82,6 +82,9 @@ struct WaveSetup {
   double alpha_i = 0, alpha_i0 = 0, alpha_i1 = 0, delta1 = 0, delta2 = 0, delta11 = 0, delta22 = 0;
   double alpha_star = 0;
   double bm_ratio = 0, depth_ratio = 0, height_ratio = 0;
+  // 1 over a mound crest at the tide level (d = 0): H/d has no bound and
+  // height_ratio holds 0.
+  int height_ratio_unbounded = 0;
   double alpha2_a = 0, alpha2_b = 0;
   double impulsive_h = 0, impulsive_l = 0;
   double lambda1 = 0, lambda2 = 0, lambda3 = 0;

@@ -234,7 +234,7 @@ int draw_base_reaction(const Sheet& s, const BaseReaction& b, int y) {
   y += 2 * kRow;
   s.text(10, y - 5, sj("  壁体底面反力"));
   const std::string lines[] = {
-      sj_format("    P1 =%8.3f (kN/m\\U2)    偏心量 e =%6.3f (m)", b.p1, b.e),
+      sj_format("    P1 =%s (kN/m\\U2)    偏心量 e =%6.3f (m)", toe_pressure_text(b, 8).c_str(), b.e),
       sj_format("    P2 =%8.3f (kN/m\\U2)           x =%6.3f (m)", b.p2, b.x),
       sj_format("     b =%8.3f (m)               θ=%6.1f (度)", b.b, b.theta_deg),
   };

@@ -95,6 +95,6 @@ struct Run {
 inline int check_points_in_use(const Run& run) { return std::clamp(run.design.check_point_count, 0, kCheckPoints); }
 
 // True when the run checks with partial factors, false with safety factors.
-inline bool uses_partial_factors(const Run& run) { return run.design.partial_factor_method == 1; }
+inline bool uses_partial_factors(const Run& run) { return uses_partial_factors(run.design); }
 
 }  // namespace qdx::engine

@@ -44,7 +44,7 @@ int find_caisson_related(const Run& run) {
 
 // Under the safety-factor method every characteristic factor is 1.
 void apply_safety_factor_method(DesignConditions& dc) {
-  if (dc.partial_factor_method != 0) return;
+  if (uses_partial_factors(dc)) return;
   for (auto& row : dc.partial_factor) row[0] = 1.0;
   for (auto& c : dc.other_force)
     for (auto& f : c) f.factors[0] = 1.0;
@@ -76,7 +76,7 @@ void write_outputs(Run& run) {
     STAGE(run, write_anchor_pdt);
     STAGE(run, write_anchor_csv);
   }
-  if (dc.partial_factor_method != 0) {
+  if (uses_partial_factors(dc)) {
     STAGE(run, write_shousa_bubun);
     if (dc.safety_factor_report == 1) STAGE(run, write_shousa_anzen);
   } else {
@@ -89,7 +89,7 @@ void write_outputs(Run& run) {
   STAGE(run, write_skjkn_pdt);
   // The result list, in figure and in table form.
   auto result_list = [&](void (*writer)(Run&, int), const char* name) {
-    if (dc.partial_factor_method != 0) {
+    if (uses_partial_factors(dc)) {
       call_stage(run, name, writer, 1);
       if (dc.safety_factor_report == 1) call_stage(run, name, writer, 0);
     } else {

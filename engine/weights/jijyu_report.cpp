@@ -254,7 +254,7 @@ void put_tsunami_design(const Pass& p) {
 // whose factors are not all 1.0, under one note naming the others.
 void put_inertia(const Pass& p) {
   put_kanseiryoku(p, p.sums(0), p.sides, p.level, 0);
-  if (p.run.design.partial_factor_method != 1) return;
+  if (!uses_partial_factors(p.run)) return;
   const int columns[3] = {5, 6, 8};
   int factored[3];
   for (int k = 0; k < 3; ++k)

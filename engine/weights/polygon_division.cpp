@@ -271,6 +271,11 @@ void check_line_count(int n) {
   end_calc(-1);
 }
 
+void stop_block_division() {
+  show_message("error", " ERROR:ブロック分割 ");
+  end_calc(-1);
+}
+
 int blk_dv(std::vector<double> x, std::vector<double> y, int n, PolygonDivision& out, int direction) {
   clear_division(out);
   Divider div{out, direction == 1, {}};
@@ -290,10 +295,7 @@ int blk_dv(std::vector<double> x, std::vector<double> y, int n, PolygonDivision&
     WorkPoint A, B, C, D;
     bool found = false;
     for (int i = 0; i < static_cast<int>(p.size()) && !found; ++i) found = cut_ear(p, i, A, B, C, D);
-    if (!found) {
-      show_message("error", " ERROR:ブロック分割 ");
-      end_calc(-1);
-    }
+    if (!found) stop_block_division();
     div.strip(A, B, C, D);
   }
   div.finish();

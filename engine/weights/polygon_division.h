@@ -30,4 +30,8 @@ int blk_dv(std::vector<double> x, std::vector<double> y, int n, PolygonDivision&
 void check_division_count(int n);
 void check_line_count(int n);
 
+// The message of an outline that cannot be divided, then the end of the run
+// with -1.
+[[noreturn]] void stop_block_division();
+
 }  // namespace qdx::engine

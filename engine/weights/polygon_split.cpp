@@ -6,6 +6,7 @@
 #include "engine/input/block_reader.h"
 #include "engine/weights/polygon_division.h"
 #include "engine/weights/split_storage.h"
+#include "shared/outline_crossing.h"
 
 namespace qdx::engine {
 
@@ -96,6 +97,12 @@ int clip_block_by_line(const Run& run, int block, double x1, double y1, double x
   std::vector<double> px, py;
   block_outline(run, block, px, py);
   return clip_outline_by_line(px, py, x1, y1, x2, y2, count, out_x, out_y, keep_above);
+}
+
+void refuse_crossed_outline(const Run& run, int block) {
+  std::vector<double> px, py;
+  block_outline(run, block, px, py);
+  if (outline_crosses_itself(px, py)) stop_block_division();
 }
 
 int split_polygon_block(const Run& run, int block, PieceList& list, double x1, double y1, double x2, double y2,

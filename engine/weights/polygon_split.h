@@ -21,6 +21,11 @@ int clip_outline_by_line(const std::vector<double>& px, const std::vector<double
 int clip_block_by_line(const Run& run, int block, double x1, double y1, double x2, double y2, int& count,
                        std::vector<double>& out_x, std::vector<double>& out_y, int keep_above);
 
+// Ends the run as an outline that cannot be divided when the outline of a
+// type-0 or type-1 block crosses itself: the strips on either side of a
+// crossing would be weighed with opposite signs.
+void refuse_crossed_outline(const Run& run, int block);
+
 // Appends one piece of a type-0 or type-1 block: mode 0 weight (cut at the
 // line only when the wet and saturated unit weights differ), 1 buoyancy
 // (only what lies below the line). Returns 0.

@@ -52,6 +52,12 @@ int calc_jijyu(Run& run, WeightResults& out) {
       out.weight_level_independent = 0;
   }
 
+  // An outline that crosses itself is refused before anything is weighed.
+  for (int b = 0; b < kBlockSlots; ++b) {
+    const int type = run.blocks.block[b].block_type;
+    if ((type == 0 || type == 1) && block_is_related(run, b)) refuse_crossed_outline(run, b);
+  }
+
   out.related_block_ok = check_related_blocks(run, out);
 
   for (int s = 0; s < kTideSlots; ++s) {

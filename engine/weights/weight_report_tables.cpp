@@ -302,7 +302,8 @@ struct KentotenLayout {
   const char* closing;  // the closing spacer form
 };
 
-const char* const kCheckNames[4] = {"滑動用", "転倒用", "平均値", "支持力用"};
+// The checks of the four design columns as the buoyancy headings name them.
+const char* const kCheckNames[4] = {"滑動用", "転倒用", "平均値", "支持力"};
 
 std::string kentoten_heading(const Run& run, int heading) {
   const bool partial = uses_partial_factors(run);

@@ -21,6 +21,7 @@
 #include "engine/run/run.h"
 #include "engine/run/run_control.h"
 #include "examples/example_document.h"
+#include "examples/tests/engine_in_folder.h"
 #include "examples/tests/message_text.h"
 #include "main/datastore/data_set_files.h"
 #include "platform/fs/tests/temp_folder.h"
@@ -31,18 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using qdx::testing::TempFolder;
-
-// The installed data files, as the build copies them beside the programs.
-void install_data(const std::string& folder) {
-  const char* env = std::getenv("QDX_DATA_DIR");
-  fs::path data = env ? fs::path(env) : fs::path(qdx_source_dir) / "data";
-  for (const auto& e : fs::directory_iterator(data)) {
-    std::string ext = e.path().extension().string();
-    if (e.is_regular_file() && (ext == ".DAT" || ext == ".dat")) fs::copy_file(e.path(), fs::path(folder) / e.path().filename());
-  }
-  // The impulse chart file is made by the build into the program folder.
-  fs::copy_file(fs::path(QDX_PROGRAM_DIR) / "NAMI", fs::path(folder) / "NAMI");
-}
 
 struct EngineRun {
   engine::Run* run;
@@ -85,17 +74,6 @@ ExampleRun& example_run() {
 ExampleRun& example_run_with_both_lists() {
   static ExampleRun r([](data::DesignData& d) { d.conditions.result_list_table = 1; });
   return r;
-}
-
-std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, p - start));
-    start = p + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
-  return lines;
 }
 
 std::vector<std::string> split(const std::string& line, char sep = ',') {

@@ -10,6 +10,7 @@
 #include "main/datastore/fixed_width_text.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
+#include "shared/outline_crossing.h"
 
 namespace qdx::app {
 
@@ -133,6 +134,29 @@ int ground_widths(const data::DesignData& d, CheckDialogs& dlg) {
   }
   if (lines.empty()) return 0;
   dlg.inform("マウンド形状または床掘り形状を設定して下さい。\r\n" + lines.text, "地盤条件");
+  return 1;
+}
+
+// A polygon whose outline crosses itself cannot be weighed: the engine
+// refuses it. Its outline as the section shows it and the engine divides it:
+// every stored vertex from its reference point.
+int crossed_outlines(const data::DesignData& d, CheckDialogs& dlg) {
+  Lines lines;
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    const data::BlockRecord& b = d.blocks.block_table[static_cast<size_t>(slot)];
+    if (b.type() != BlockType::Polygon) continue;
+    const data::PolygonBlockData& p = b.polygon;
+    const int n = std::clamp<int>(p.vertex_count, 0, data::kPolygonVertices);
+    std::vector<double> x, y;
+    for (int k = 0; k < n; ++k) {
+      x.push_back(p.vertex_x[static_cast<size_t>(k)] + p.ref_x);
+      y.push_back(p.vertex_y[static_cast<size_t>(k)] + p.ref_y);
+    }
+    if (outline_crosses_itself(x, y)) lines.add("   ブロック" + block_letter(d, slot));
+  }
+  if (lines.empty()) return 0;
+  dlg.inform("以下のブロックの外形線が交差しています。\r\n" + lines.text + "\r\nブロックの構成点の順序を確認して下さい。",
+             "壁体構成");
   return 1;
 }
 
@@ -391,6 +415,7 @@ int funInpDtChk(data::DesignData& d, CheckDialogs& dlg, const std::function<void
     result = wave == 1 || tsunami == 1 ? 1 : 0;
   }
   if (result == 0) {
+    result |= crossed_outlines(d, dlg);
     result |= ground_widths(d, dlg);
     result |= anchor_and_backfill(d, dlg);
     result |= backfill_crown(d, dlg);

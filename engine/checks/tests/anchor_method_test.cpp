@@ -104,6 +104,35 @@ TEST(AnchorMethod, RefinementStepsUpToTheRequirementAndSaysWhenItCannot) {
   EXPECT_NEAR(far.t, 101.0, 1e-9);  // 1000 steps of 0.001
 }
 
+// A required factor between two steps of the factor's rounding: with ΣV
+// 3900, ΣH 2000 and Fs 1.2006 the closed form gives (2401.2 - 2340) / 0.6
+// = 102.000, but the factor, rounded down to 0.001, reaches 1.201 only at
+// 0.6 (3900 + T) / 2000 = 1.201, T = 103.333: after its 1000 steps the
+// refinement stops at 103.000 short of it. The case goes on with that
+// tension, the anchor holding 2.5 × 103 = 257.5 kN, and its second check
+// gives Fs = 0.6 × 4003 / 2000 = 1.2009, rounded 1.200: NG. The run says so
+// once and goes on.
+TEST(AnchorMethod, ATensionShortOfTheRequirementIsKeptAndJudged) {
+  AnchorCase c;
+  c.set_totals(kCrest, 0, 3900, 2000, 30000, 10000);
+  c.run->design.safety_factor[0][0] = 1.2006;
+  c.results->cases[kCrest].stability[0].fs_required[0] = 1.2006;
+  c.catalogue({300.0});
+  EXPECT_EQ(ending_status([&] { c.antei(); }), 99);
+  EXPECT_NEAR(c.anchor().ts[kCrest][0], 103.0, 1e-9);
+  EXPECT_NEAR(c.anchor().t[0], 103.0, 1e-9);
+  EXPECT_EQ(c.anchor().chosen, 0);
+  const StabilityResult& s = c.crest().stability[0];
+  EXPECT_DOUBLE_EQ(s.fs[0], 1.2);
+  EXPECT_EQ(s.fs_judge[0], kJudgeNg);
+  EXPECT_DOUBLE_EQ(s.fs_before[0], 1.17);  // 0.6 × 3900 / 2000
+  ASSERT_EQ(c.captured.messages.size(), 2u);
+  EXPECT_EQ(c.captured.messages[0],
+            "アンカー工法による検討|必要アンカー張力の計算で所要の安全率に達しませんでした。\n"
+            "  H.W.L.  +1.000m 波圧時－波の山  a点  滑動\n\nアンカー諸元、壁体構成等を見直して下さい。");
+  EXPECT_EQ(c.captured.messages[1].rfind("アンカー種別|選択されたアンカー[A]", 0), 0u);
+}
+
 TEST(AnchorMethod, NoEntryStrongEnoughEndsTheRun) {
   AnchorCase c;
   c.hand_totals();

@@ -109,13 +109,21 @@ TEST(BackfillDrawings, BlocksHaveNoFigure) {
   EXPECT_TRUE(c.dir.exists(kBundle));
 }
 
-TEST(BackfillDrawings, AZeroWidthIsRefused) {
+// Without a width there is nothing to scale the figures by: each drawing
+// holds its name, its size ((200 + 300) / 100 rows) and its end, the run
+// says so once and goes on.
+TEST(BackfillDrawings, AZeroWidthLeavesTheFiguresOut) {
   Drawings c;
+  c.study(kTrough);
   BackfillResult& b = c.wedge();
   b.d1 = b.d2 = b.d3 = 0;
-  EXPECT_EQ(ending_status([&] { write_uragome_pdt(*c.run, c.inputs()); }), -1);
+  c.results->cases[kTrough].backfill[0] = b;
+  c.results->cases[kTrough].backfill_flag = 1;
+  std::vector<std::string> l;
+  EXPECT_EQ(ending_status([&] { l = c.bundle(); }), 99);
+  EXPECT_EQ(l, (std::vector<std::string>{"ZAN000.PZK", "46  5", "$E", "ZAN010.PZK", "46  5", "$E"}));
   ASSERT_EQ(c.captured.messages.size(), 1u);
-  EXPECT_EQ(c.captured.messages[0], "error|裏込め図の寸法が0のため作図できません。\nデータを確認して下さい。");
+  EXPECT_EQ(c.captured.messages[0], "裏込め図|裏込め図の寸法が0のため作図できません。\nデータを確認して下さい。");
 }
 
 }  // namespace

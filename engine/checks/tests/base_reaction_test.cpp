@@ -91,13 +91,51 @@ TEST(BaseReaction, AResultantOutsideTheBaseIsFlaggedNegative) {
   EXPECT_TRUE(c.captured.messages.empty());
 }
 
+// A lever arm that rounds to 0 (x = 0.4 / 2000 = 0.0002, or B - x with x
+// = 39999.6 / 2000 = 19.9998 under the reversed eccentricity): the toe
+// pressure 2V / 3x has no bound. The case is flagged as one whose
+// resultant lies beyond the toe, with its values 0, and the run goes on;
+// 1 mm inside the toe the triangle stands: p1 = 4000 / 0.003 = 1333333.3333
+// rounded up, b = 0.003.
+TEST(BaseReaction, ResultantAtTheToeIsFlaggedAsANegativeReaction) {
+  struct Row {
+    const char* what;
+    int side, reverse_option;
+    double mv;
+    int result, state;
+    double x, p1, b, lever;
+  };
+  const Row rows[] = {
+      {"at the sea toe", 0, 0, 0.4, -1, kTriangle, 0, 0, 0, 0},
+      {"side 1 at the toe", 1, 0, 0.4, -1, kReversedTriangle, 0, 0, 0, 0},
+      {"reversed, at the other toe", 0, 1, 39999.6, -1, kReversedTriangle, 20, 0, 0, 0},
+      {"1 mm inside the toe", 0, 0, 2, 0, kTriangle, 0.001, 1333333.334, 0.003, 0.001},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    CaissonCase c;
+    c.run->design.negative_e_mode = r.reverse_option;
+    BaseReaction out;
+    EXPECT_EQ(react(c, r.side, {2000, r.mv}, out), r.result);
+    EXPECT_EQ(out.state, r.state);
+    EXPECT_DOUBLE_EQ(out.x, r.x);
+    EXPECT_DOUBLE_EQ(out.p1, r.p1);
+    EXPECT_DOUBLE_EQ(out.p2, 0);
+    EXPECT_DOUBLE_EQ(out.b, r.b);
+    EXPECT_DOUBLE_EQ(out.lever_b, r.lever);
+    EXPECT_DOUBLE_EQ(out.width_2b, 2 * r.lever);
+    EXPECT_EQ(resultant_at_toe(out), r.result == -1);
+    EXPECT_EQ(out.negative, r.result == -1 ? 1 : 0);
+    EXPECT_EQ(c.run->negative_reaction_flag, r.result == -1 ? 1 : 0);
+    EXPECT_TRUE(c.captured.messages.empty());
+  }
+}
+
 TEST(BaseReaction, ZeroLeverArmsAndZeroWidthEndTheRun) {
   struct Row { const char* what; Load load; int width_mode; double input, level; const char* message; };
   const Row rows[] = {
       {"no vertical force", {0.00005, 100}, 0, 0, -10,
        "error|壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。"},
-      {"resultant on the toe", {2000, 0.4}, 0, 0, -10,
-       "error|合力の作用位置が壁体底面の端にあるため地盤反力が計算できません。処理を中止します。"},
       {"no block on the base level", {2000, 20000}, 0, 0, -9, "error|底面幅が計算できません。処理を中止します。"},
       {"input width zero", {2000, 20000}, 1, 0, -10, "error|底面幅が計算できません。処理を中止します。"},
       {"width below its rounding", {2, 0.0003}, 1, 0.0003, -10, "error|底面幅が計算できません。処理を中止します。"},

@@ -72,14 +72,33 @@ TEST(EccentricLoad, InputWidthReplacesTheGeometryInBothVariants) {
   EXPECT_DOUBLE_EQ(bv.width_2b, 18);
 }
 
+// A resultant at a toe (x = 0.4 / 2000 rounds to 0, or x = 39999.6 / 2000
+// rounds to B under the reversed eccentricity) leaves an equivalent width
+// of 0: q = V / 2b' has no bound and stays 0, and the run goes on.
+TEST(EccentricLoad, ResultantAtTheToeLeavesTheMeanPressureAtZero) {
+  struct Row { double mv; int reverse_option, state; };
+  for (const Row& r : {Row{0.4, 0, 0}, Row{39999.6, 1, 1}}) {
+    CaissonCase c;
+    c.run->design.negative_e_mode = r.reverse_option;
+    c.run->design.eccentric_factor[0][0] = 1.1;
+    mean_column(c, 2000, r.mv);
+    EXPECT_EQ(ending_status([&] { calc_hensin_keisha(*c.run, *c.results); }), 99) << r.mv;
+    const EccentricLoad& e = c.results->cases[0].eccentric;
+    EXPECT_DOUBLE_EQ(e.width_2b, 0) << r.mv;
+    EXPECT_EQ(e.width_state, r.state) << r.mv;
+    EXPECT_TRUE(resultant_at_toe(e)) << r.mv;
+    EXPECT_DOUBLE_EQ(e.q, 0) << r.mv;
+    EXPECT_DOUBLE_EQ(e.surcharge_q, 0) << r.mv;
+    EXPECT_TRUE(c.captured.messages.empty());
+  }
+}
+
 TEST(EccentricLoad, ZeroDivisorsEndTheRunWithTheirMessage) {
   struct Row { const char* what; double v, mv; int width_mode; const char* message; };
   const Row rows[] = {
       {"zero base width", 2000, 16000, 1, "error|底面幅が計算できません。処理を中止します。"},
       {"no vertical force", 0.00009, 16000, 0,
        "error|壁体底面の鉛直力が 0 のため偏心傾斜荷重が計算できません。処理を中止します。"},
-      {"resultant on the toe", 2000, 0.4, 0,
-       "error|合力の作用位置が壁体底面の端にあるため偏心傾斜荷重が計算できません。処理を中止します。"},
   };
   for (const Row& r : rows) {
     CaissonCase c;

@@ -155,6 +155,23 @@ TEST(EccentricReport, PartialFactorLoadWidthFormsAndDrawings) {
   EXPECT_TRUE(has_line(c.write(), "$M3 外力一覧(特性値)"));
 }
 
+// The mean-value resultant at the toe: 2b' = 0, so q = V / 2b' and the
+// design surcharge γq q are shown without bound.
+TEST(EccentricReport, PartialFactorWidthOfZeroShowsAnUnboundedPressure) {
+  HensinCase c(1);
+  EccentricLoad& e = c.crest().eccentric;
+  e.width_state = 0, e.two_x = 0, e.width_2b = 0, e.q = 0, e.surcharge_q = 0, e.surcharge_factor = 1.1;
+  const auto l = c.write();
+  const int at = index_of(l, "$0  MBM_HK00.PFM    MBM_HK00.PZK");
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(l[at + 5], "05        ∞");
+  EXPECT_EQ(l[at + 6], "06   0.000");
+  const int bishop = index_of(l, "$0  MBM_HK01.PFM    MBM_HK01.PZK");
+  ASSERT_GT(bishop, at);
+  EXPECT_EQ(std::vector<std::string>(l.begin() + bishop + 1, l.begin() + bishop + 5),
+            (std::vector<std::string>{"01  1.10", "02        ∞", "03        ∞", "04   0.000"}));
+}
+
 TEST(EccentricReport, PartialFactorDesignHorizontalForce) {
   struct Row {
     int load_case;

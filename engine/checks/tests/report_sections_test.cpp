@@ -256,5 +256,28 @@ TEST(BaseReactionSection, FormByStateAndSignOfE) {
   }
 }
 
+// The resultant at the toe: p1 = 2V / (3 × 0.000) is shown without bound.
+TEST(BaseReactionSection, ResultantAtTheToeShowsAnUnboundedToePressure) {
+  struct Row {
+    int state;
+    double e, x;
+    std::vector<std::string> lines;  // after the seven fields of the first form
+  };
+  const Row rows[] = {
+      {kTriangle, 10, 0, {"$0  MBM_SJ02.PFM", "00  2000.000", "01   0.000", "02        ∞", "03   0.000", "10   3.333"}},
+      {kReversedTriangle, -10, 20,
+       {"$0  MBM_SJ04.PFM", "00  2000.000", "01  20.000", "02        ∞", "03   0.000", "04  20.000", "05   0.000",
+        "10   3.333"}},
+  };
+  for (const Row& r : rows) {
+    ReportCase c;
+    BaseReaction b;
+    b.state = r.state, b.e = r.e, b.x = r.x, b.v = 2000, b.base_width = 20, b.negative = 1;
+    const auto l = printed(c, [&](std::FILE* f) { put_teimen_hanryoku(f, b, 0); });
+    ASSERT_EQ(l.size(), 8 + r.lines.size()) << r.state;
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end()), r.lines) << r.state;
+  }
+}
+
 }  // namespace
 }  // namespace qdx::engine::testing

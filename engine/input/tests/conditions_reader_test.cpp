@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/run/tests/exchange_writer.h"
 #include "engine/run/tests/run_fixture.h"
 #include "platform/text/cp932.h"
@@ -29,9 +31,11 @@ class ConditionsReader : public ::testing::Test {
     read_jkn_cal(*r.run);
   }
   // The file cut after the line before `mark`.
-  std::string cut_before(const char* mark) const {
+  std::string cut_before(const char* mark) const { return cut_before_line(w.at(mark)); }
+  // The file of its first `line` lines.
+  std::string cut_before_line(int line) const {
     size_t pos = 0;
-    for (int i = 0; i < w.at(mark); ++i) pos = w.bytes().find("\r\n", pos) + 2;
+    for (int i = 0; i < line; ++i) pos = w.bytes().find("\r\n", pos) + 2;
     return w.bytes().substr(0, pos);
   }
 };
@@ -254,17 +258,50 @@ TEST_F(ConditionsReader, OtherForceTablesOfEverySection) {
   EXPECT_EQ(trial.entry[1][1].mh, R("block10", 75, 2));
 }
 
-// The main program writes the whole layout: a file that ends before it (at
-// the end-of-file points of the older layouts, or anywhere else) ends the
-// run naming the first missing line, instead of leaving items at 0.
+// A file of an older layout may end at two points: before the soil-cover
+// weights (each section then takes those of the ground below its
+// foundation) or before the dynamic-pressure ground level of the sea side.
+// What follows keeps its cleared value.
+TEST_F(ConditionsReader, FileOfAnOlderLayoutEndsAtEitherOfItsTwoPoints) {
+  read(cut_before("cover"));
+  EXPECT_TRUE(captured.messages.empty());
+  for (int s = 0; s < kGroundSections; ++s) {
+    EXPECT_EQ(dc.ground[s].gamma_c, R("ground", 8 * s + 2, 0)) << s;
+    EXPECT_EQ(dc.ground[s].gamma_c_sub, R("ground", 8 * s + 2, 1)) << s;
+  }
+  EXPECT_EQ(dc.dimension_points.y[1][49], R("dimension_y", 9, 9));  // the last line read
+  EXPECT_EQ(dc.limit_state_forces, 0);
+  EXPECT_EQ(dc.limit.us[5].used, 0);
+  EXPECT_EQ(dc.intensity_input, 0);
+  EXPECT_EQ(dc.rounding_rule, 0);
+  EXPECT_EQ(dc.partial_factor_method, 0);
+
+  auto later = std::make_unique<testing::RunInFolder>();
+  later->dir.write("QBTJKN.CAL", cut_before("dyn_sea"));
+  read_jkn_cal(*later->run);
+  const DesignConditions& l = later->run->design;
+  EXPECT_TRUE(captured.messages.empty());
+  EXPECT_EQ(l.ground[4].gamma_c, R("cover", 4, 0));
+  EXPECT_EQ(l.limit_state_forces, I("limit_state_forces", 0, 0));
+  EXPECT_EQ(l.limit.us[5].used, I("ls_used", 0, 5));
+  EXPECT_EQ(l.limit.fatigue[10].wave.alpha2, R("alpha2", 3, 2));
+  EXPECT_EQ(l.dyn_ground_level_sea, 0);
+  EXPECT_EQ(l.intensity_input, 0);
+  EXPECT_EQ(l.rounding_rule, 0);
+  EXPECT_EQ(l.partial_factor_method, 0);
+}
+
+// The main program writes the whole layout: a file that ends anywhere else
+// before it (one line after either point of the older layouts, say) ends
+// the run naming the first missing line, instead of leaving items at 0.
 TEST_F(ConditionsReader, FileEndingBeforeItsLayoutEndsTheRun) {
   const std::string whole = w.bytes();
   const int lines = w.next_line();
   struct Cut { std::string bytes; int missing_line; };
   const Cut cuts[] = {
       {"", 1},
-      {cut_before("cover"), w.at("cover") + 1},
-      {cut_before("dyn_sea"), w.at("dyn_sea") + 1},
+      {cut_before_line(w.at("cover") + 1), w.at("cover") + 2},
+      {cut_before_line(w.at("dyn_sea") + 1), w.at("dyn_sea") + 2},
       {whole.substr(0, whole.rfind("\r\n", whole.size() - 3) + 2), lines},
   };
   for (const Cut& c : cuts) {

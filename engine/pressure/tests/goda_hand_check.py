@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Hand calculation of the Goda-type wave pressure for the two fixtures of
+"""Hand calculation of the Goda-type wave pressure for the fixtures of
 goda_pressure_test.cpp, written from the published formulas (Goda 1974 with
 the impulsive breaking pressure coefficient of Takahashi et al. 1994), not
 from the engine's code. Values are rounded half up (rounding rule B) where
@@ -45,7 +45,8 @@ def goda(c):
     eta = rnd(0.75 * (1 + math.cos(beta)) * l1 * H)
     k2 = 4 * math.pi * h / L
     a1 = rnd(0.6 + 0.5 * (k2 / math.sinh(k2)) ** 2)
-    a2 = min(rnd((hb - d) / (3 * hb) * (H / d) ** 2), rnd(2 * d / H))
+    # Over a mound crest at (or above) the tide level there is no alpha2.
+    a2 = min(rnd((hb - d) / (3 * hb) * (H / d) ** 2), rnd(2 * d / H)) if d >= 0.0001 else 0.0
     a3 = rnd(1 - h2 / h * (1 - 1 / math.cosh(2 * math.pi * h / L)))
     out = dict(L=L, H=H, eta=eta, a1=a1, a2=a2, a3=a3)
 
@@ -62,7 +63,8 @@ def goda(c):
         else:
             ai1 = math.cos(d2) / math.cosh(d1)
         ai1 = rnd(ai1, "0.0001")
-        ai0 = rnd(min(H / d, 2.0), "0.0001")
+        # H/d grows without bound as d goes to 0: alphaI0 is capped at 2.0.
+        ai0 = 2.0 if d == 0 else rnd(min(H / d, 2.0), "0.0001")
         ai = rnd(max(ai0 * ai1, 0.0) if ai1 >= 0 else 0.0)
         a_star = max(ai, a2)
         out.update(bm=bm, dr=dr, d11=d11, d22=d22, d1=d1, d2=d2, ai1=ai1, ai0=ai0, ai=ai)
@@ -128,9 +130,11 @@ NON_BREAKING = dict(level=2.0, ground_h=-18.0, ground_hb=-20.0, ground_h2=-12.0,
 IMPULSIVE = dict(level=0.0, ground_h=-15.0, ground_hb=-16.0, ground_h2=-8.0, ground_d=-5.0,
                  T=10.0, Hmax=8.0, beta=0.0, lambdas=(1.0, 1.0, 1.0), impulsive=True, BM=10.0,
                  crest=20.0, checks=[-3.0, -8.0])
+# The impulsive case with the mound crest at the tide level (d = 0).
+MOUND_AT_LEVEL = dict(IMPULSIVE, ground_d=0.0)
 
 if __name__ == "__main__":
-    for name, case in (("non-breaking", NON_BREAKING), ("impulsive", IMPULSIVE)):
+    for name, case in (("non-breaking", NON_BREAKING), ("impulsive", IMPULSIVE), ("d = 0", MOUND_AT_LEVEL)):
         print(name)
         for k, v in goda(case).items():
             print(f"  {k} = {v}")

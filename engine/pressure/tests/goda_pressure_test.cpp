@@ -5,6 +5,7 @@
 #include "engine/pressure/harbour_pressure.h"
 #include "engine/pressure/level_split.h"
 #include "engine/pressure/pressure_fault.h"
+#include "engine/pressure/pressure_finite.h"
 #include "engine/pressure/pressure_integration.h"
 #include "engine/pressure/pressure_reduction.h"
 #include "engine/pressure/tests/distribution_fixture.h"
@@ -167,6 +168,39 @@ TEST(GodaPressure, HeightOverDepthAboveTwoCapsTheImpulsiveCoefficient) {
   c.wave.ground_level_d = -3.0;  // H / d = 8 / 3
   const PressureTable t = run_goda(c);
   EXPECT_DOUBLE_EQ(t.setup.alpha_i0, 2.0);
+}
+
+// The mound crest at the tide level (d = 0): no α2, H/d without bound, so
+// αI0 is capped at 2.0 and the pressures stay finite (the "d = 0" case of
+// goda_hand_check.py).
+TEST(GodaPressure, MoundCrestAtTheTideLevelCapsTheImpulsiveCoefficient) {
+  GodaCase c = impulsive_case();
+  c.wave.ground_level_d = 0.0;
+  const PressureTable t = run_goda(c);
+  const WaveSetup& s = t.setup;
+  EXPECT_DOUBLE_EQ(s.depth_d, 0.0);
+  EXPECT_DOUBLE_EQ(s.goda_alpha2, 0.0);
+  EXPECT_DOUBLE_EQ(s.depth_ratio, 1.0);
+  EXPECT_DOUBLE_EQ(s.delta11, 0.118);
+  EXPECT_DOUBLE_EQ(s.delta22, 0.3821);
+  EXPECT_DOUBLE_EQ(s.delta1, 1.77);
+  EXPECT_DOUBLE_EQ(s.delta2, 1.1463);
+  EXPECT_DOUBLE_EQ(s.alpha_i1, 0.2515);
+  EXPECT_EQ(s.height_ratio_unbounded, 1);
+  EXPECT_DOUBLE_EQ(s.height_ratio, 0.0);
+  EXPECT_DOUBLE_EQ(s.alpha_i0, 2.0);
+  EXPECT_DOUBLE_EQ(s.alpha_i, 0.503);
+  EXPECT_DOUBLE_EQ(s.alpha_star, 0.503);
+  EXPECT_DOUBLE_EQ(s.p1, 105.408);
+  EXPECT_DOUBLE_EQ(s.p2, 75.408);
+  EXPECT_DOUBLE_EQ(s.p3, 89.386);
+  EXPECT_DOUBLE_EQ(s.pu, 54.907);
+  expect_front(t.front, {{12.0, 0.0}, {0.0, 105.408}, {-3.0, 99.4}, {-8.0, 89.386}});
+  EXPECT_NEAR(t.point[0].sum_force, 939.66, 1e-9);
+  EXPECT_NEAR(t.point[0].sum_moment, 4892.46, 1e-9);
+  EXPECT_NEAR(t.point[1].sum_force, 1411.625, 1e-9);
+  EXPECT_NEAR(t.point[1].sum_moment, 10791.527, 1e-9);
+  EXPECT_NO_THROW(require_finite_pressures(t));
 }
 
 TEST(GodaPressure, CrestBelowTheTideLevelGivesOneSegmentFromTheCrest) {

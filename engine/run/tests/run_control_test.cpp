@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/input/conditions_reader.h"
@@ -285,14 +286,22 @@ TEST_F(RunControl, StartUpWritesKentohAndDeletesStaleOutputs) {
   EXPECT_EQ(run.tide_report_name[2], run.design.tide_name[2]);
 }
 
+// Only 1 is the partial-factor method: any other value of the switch is the
+// safety-factor method, whose characteristic factors are all 1.
 TEST_F(RunControl, SafetyFactorMethodSetsEveryCharacteristicFactorToOne) {
   write_inputs();
-  set("B14", 0, "0");
-  r.dir.write("QBTJKN.CAL", conditions);
-  start_up(run);
-  for (int row = 0; row < kPartialFactorRows; ++row) EXPECT_EQ(run.design.partial_factor[row][0], 1.0);
-  EXPECT_EQ(run.design.other_force[23][19].factors[0], 1.0);
-  EXPECT_NE(run.design.other_force[23][19].factors[1], 1.0);
+  for (const char* method : {"0", "2"}) {
+    set("B14", 0, method);
+    r.dir.write("QBTJKN.CAL", conditions);
+    auto owned = std::make_unique<engine::Run>();
+    engine::Run& fresh = *owned;
+    fresh.folder = r.dir.path();
+    start_up(fresh);
+    EXPECT_FALSE(uses_partial_factors(fresh)) << method;
+    for (int row = 0; row < kPartialFactorRows; ++row) EXPECT_EQ(fresh.design.partial_factor[row][0], 1.0) << method;
+    EXPECT_EQ(fresh.design.other_force[23][19].factors[0], 1.0) << method;
+    EXPECT_NE(fresh.design.other_force[23][19].factors[1], 1.0) << method;
+  }
 }
 
 TEST_F(RunControl, BadReportNumberEndsTheRun) {

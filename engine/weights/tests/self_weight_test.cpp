@@ -2,6 +2,10 @@
 // check points and its CSV, the two summations, and the table limits.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/weights/caisson_split.h"
 #include "engine/weights/self_weight.h"
 #include "engine/weights/tests/weight_fixture.h"
@@ -111,6 +115,58 @@ TEST_F(SelfWeight, PulledOutInfillIsLeftOutOfTheSecondSet) {
   calc_jijyu(run, out);
   EXPECT_EQ(out.jijyu_sums(0, 0, 0)[0].entry_count, 2);
   EXPECT_EQ(out.jijyu_sums(0, 1, 0)[0].entry_count, 1);
+}
+
+// An outline that crosses itself would be weighed as nothing (the bow-tie
+// as +36 - 72 + 36 m2): the stage refuses it as an outline that cannot be
+// divided. Outlines that only touch themselves are weighed by their area
+// (unit weight 10 kN/m3): the L 4 x 10 + 6 x 4, the square 10 x 10 less the
+// notch 2 x 10 / 2 whose tip touches its top edge, two triangles 9 x 4 / 2
+// meeting at a vertex, the rectangle 18 x 4 with its first point repeated.
+TEST_F(SelfWeight, OutlineThatCrossesItselfEndsTheRun) {
+  const struct {
+    const char* name;
+    std::vector<Pt> outline;
+    double weight;  // -1: refused
+  } cases[] = {
+      {"bow-tie", {{0, 0}, {0, 4}, {18, 0}, {18, 4}}, -1},
+      {"lobes crossing at a vertex", {{0, 0}, {0, 4}, {9, 2}, {18, 0}, {18, 4}, {9, 2}}, -1},
+      {"L", {{0, 0}, {0, 10}, {4, 10}, {4, 4}, {10, 4}, {10, 0}}, 640},
+      {"notch touching the top", {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {6, 0}, {5, 10}, {4, 0}}, 900},
+      {"lobes touching at a vertex", {{0, 0}, {0, 4}, {9, 2}, {18, 4}, {18, 0}, {9, 2}}, 360},
+      {"closing point repeated", {{0, 0}, {0, 4}, {18, 4}, {18, 0}, {0, 0}}, 720},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::RunInFolder fresh;
+    engine::Run& r = *fresh.run;
+    testing::basic_conditions(r);
+    testing::polygon_block(r, 0, c.outline, 10.0, 10.0);
+    testing::relate(r, 0);
+    testing::Captured captured;
+    auto result = std::make_unique<WeightResults>();
+    const int status = testing::ending_status([&] { calc_jijyu(r, *result); });
+    if (c.weight < 0) {
+      EXPECT_EQ(status, -1);
+      EXPECT_EQ(captured.messages, std::vector<std::string>{"error| ERROR:ブロック分割 "});
+      continue;
+    }
+    EXPECT_EQ(status, 99);
+    EXPECT_TRUE(captured.messages.empty());
+    ASSERT_EQ(result->jijyu_piece_lists[0].count, 1);
+    EXPECT_NEAR(result->jijyu_piece_lists[0].piece[0].sum_weight, c.weight, 1e-9);
+  }
+}
+
+// A block that no check point relates to is not weighed, so its outline is
+// not looked at either.
+TEST_F(SelfWeight, UnrelatedCrossedOutlineIsLeftAlone) {
+  testing::polygon_block(run, 0, {{0, 0}, {0, 4}, {18, 0}, {18, 4}}, 10.0, 10.0);
+  testing::polygon_block(run, 1, {{0, 0}, {0, 4}, {18, 4}, {18, 0}}, 10.0, 10.0);
+  testing::relate(run, 1);
+  testing::Captured captured;
+  EXPECT_EQ(testing::ending_status([&] { calc_jijyu(run, out); }), 99);
+  EXPECT_NEAR(out.jijyu_sums(0, 0, 0)[0].sum_weight, 720, 1e-9);
 }
 
 TEST_F(SelfWeight, MoreThanFortyPiecesEndTheRun) {

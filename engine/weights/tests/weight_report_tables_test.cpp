@@ -297,6 +297,7 @@ TEST_F(KentotenTable, HeadingAndLabelsByHeadingAndMethod) {
       {1, 5, ReportTableMode::Buoyancy, "$M3 浮力およびモーメント(特性値)", "01  P$SBk$Z"},
       {1, 11, ReportTableMode::Buoyancy, "$M3 浮力およびモーメント(転倒用:レベル1地震)", "01  P$SBd$Z"},
       {1, 8, ReportTableMode::Buoyancy, "$M3 浮力およびモーメント(平均値:)", "01  P$SBd$Z"},
+      {1, 13, ReportTableMode::Buoyancy, "$M3 浮力およびモーメント(支持力:レベル1地震)", "01  P$SBd$Z"},
   };
   for (const auto& c : cases) {
     run.design.partial_factor_method = c.method;

@@ -4,6 +4,9 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "main/app/tests/sound_document.h"
 
@@ -200,6 +203,51 @@ TEST(InputChecks, BackfillAnchorAndGroundWidths) {
   EXPECT_EQ(funInpDtChk(*f, dlg2), 1);
   ASSERT_EQ(dlg2.shown.size(), 1u);
   EXPECT_EQ(dlg2.shown[0].text, "マウンド形状または床掘り形状を設定して下さい。\r\n  マウンド幅（B断面）\r\n");
+}
+
+// The wall of the sound document as a polygon block from its reference
+// point (0, -8); every outline keeps the corners the markers stand on.
+TEST(InputChecks, BlockOutlineThatCrossesItselfIsNamed) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> outline;
+    int extra_label;  // a second, crossed block in slot 2 with this label; -1 none
+    int result;
+    std::string text;
+  } cases[] = {
+      {"bow-tie", {{0, 0}, {0, 10}, {16, 0}, {16, 10}}, -1, 1,
+       "以下のブロックの外形線が交差しています。\r\n   ブロックA\r\n\r\nブロックの構成点の順序を確認して下さい。"},
+      {"lobes crossing at a vertex", {{0, 0}, {0, 10}, {8, 5}, {16, 0}, {16, 10}, {8, 5}}, 3, 1,
+       "以下のブロックの外形線が交差しています。\r\n   ブロックA\r\n   ブロックD\r\n\r\nブロックの構成点の順序を確認して下さい。"},
+      {"closing point repeated", {{0, 0}, {0, 10}, {16, 10}, {16, 0}, {0, 0}}, -1, 0, ""},
+      {"notch touching the top", {{0, 0}, {0, 10}, {16, 10}, {16, 0}, {9, 0}, {8, 10}, {7, 0}}, -1, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = sound_document();
+    auto polygon = [&](int slot, int label) {
+      data::BlockRecord& b = d->blocks.block_table[static_cast<size_t>(slot)];
+      b = data::BlockRecord{};
+      b.block_type = 0;
+      b.polygon.ref_x = 0, b.polygon.ref_y = -8;
+      b.polygon.vertex_count = static_cast<int16_t>(c.outline.size());
+      for (size_t k = 0; k < c.outline.size(); ++k)
+        b.polygon.vertex_x[k] = c.outline[k].first, b.polygon.vertex_y[k] = c.outline[k].second;
+      d->blocks.block_labels[static_cast<size_t>(slot)] = static_cast<int16_t>(label);
+    };
+    polygon(0, 0);
+    if (c.extra_label >= 0) polygon(2, c.extra_label);
+    RecordingChecks dlg;
+    EXPECT_EQ(funInpDtChk(*d, dlg), c.result);
+    if (c.result == 0) {
+      EXPECT_TRUE(dlg.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(dlg.shown.size(), 1u);
+    EXPECT_EQ(dlg.shown[0].kind, "ok");
+    EXPECT_EQ(dlg.shown[0].title, "壁体構成");
+    EXPECT_EQ(dlg.shown[0].text, c.text);
+  }
 }
 
 TEST(InputChecks, BlockVertexTest) {
