@@ -90,6 +90,33 @@ TEST_F(CalculationRunTest, TheEngineGetsTheCrestOfTheWallItIsGiven) {
   EXPECT_DOUBLE_EQ(cal.conditions.wave_top_level, 4.0);
 }
 
+// A related-block count outside 0..20 in the check-point file does not keep
+// the document from opening; the check before the run counts the related
+// blocks again, and the engine gets that count.
+TEST_F(CalculationRunTest, ACheckPointFileWithACountOf25OpensAndTheRunCountsAgain) {
+  load();
+  const std::string base = folder.file("岸壁");
+  DialogMessageSink sink;
+  ASSERT_TRUE(data::subWriteDataFiles(data::design_data(), base, 0, folder.path(), sink));
+  std::string points = folder.read("岸壁.MK2");
+  // Slot 0: number, spare, then the count on the third line.
+  const std::string head = "0\r\n0\r\n1\r\n";
+  ASSERT_EQ(points.substr(0, head.size()), head);
+  folder.write("岸壁.MK2", "0\r\n0\r\n25\r\n" + points.substr(head.size()));
+  form->subFileOpen(base + ".MJ2", true);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(form->caption(), "Molvane Ver.1.0.0 - 岸壁");
+  EXPECT_EQ(data::design_data().check_points[0].related_block_count, 25);
+  install_engine("cp QBTKNT.CAL seen.cal");
+  // The recount is a change of the document: the save check asks.
+  dialogs.answers.push_back(ui::Answer::No);
+  form->menu("sakusei").click();
+  EXPECT_EQ(titles(), std::vector<std::string>{"保存確認"});
+  // The one block of the wall is the point's one related block.
+  EXPECT_EQ(folder.read("seen.cal").substr(0, head.size()), head);
+  EXPECT_EQ(data::design_data().check_points[0].related_block_count, 1);
+}
+
 TEST_F(CalculationRunTest, ExitCodeOneShowsNothingAndTheOldResultsAreGone) {
   load();
   folder.write("01HAATSU.PDT", "old result");
