@@ -92,8 +92,8 @@ TEST_F(ScreenTest, ShowThenCollectWithoutAnEditKeepsEveryDigit) {
     c.cellular_load_weight[i] = 18.12345;
     c.cellular_load_weight_submerged[i] = 10.12345;
   }
-  // Codes away from the defaults, and a stored 1 for the lower limit of d.
-  c.d_lower_limit = 1;
+  // Codes away from the defaults: the front toe as the lower limit of d.
+  c.d_lower_limit = 2;
   c.uplift_above_tide = 1;
   c.uplift_reduction = 2;
   c.uplift_reduction_points = 2;
@@ -121,8 +121,8 @@ TEST_F(ScreenTest, ShowThenCollectWithoutAnEditKeepsEveryDigit) {
   s.subGetSekkei();
   ASSERT_TRUE(data::subWriteDataFiles(data::design_data(), "EDT", 1, folder.path(), sink));
   EXPECT_FALSE(data::funQbtFilesDiffer(folder.path(), "ORG", "EDT"));
-  EXPECT_EQ(c.d_lower_limit, 1);
-  EXPECT_TRUE(s.Opt_ykSw(3).value());  // a stored 1 shows "前趾点"
+  EXPECT_EQ(c.d_lower_limit, 2);
+  EXPECT_TRUE(s.Opt_ykSw(3).value());
   EXPECT_EQ(c.design_standard, 2);
   EXPECT_EQ(c.anchor.anchor_study, 1);
 }
@@ -206,6 +206,40 @@ TEST_F(ScreenTest, CollectRules) {
     k.edit(*screen, *form);
     screen->subGetSekkei();
     k.check(doc());
+  }
+}
+
+TEST_F(ScreenTest, StoredCodesComeBackByTheCheckBoxAndOptionRules) {
+  DesignConditionsScreen& s = open();
+  data::ConditionsData& c = doc();
+  // A check box shows its code as stored (2 greys it) and collects 1 when
+  // checked, else 0; the lower limit of d shows "前趾点" for any code but 0
+  // and collects it as 2.
+  const struct {
+    int16_t stored;
+    int shown_box;        // Chk_AGm and Chk_Yat
+    int16_t box_back;     // safety_factor_report and uplift1_fishing
+    bool front_toe;       // "前趾点" selected
+    int16_t d_floor_back;  // uplift_d_floor
+  } table[] = {
+      {0, 0, 0, false, 0},
+      {1, 1, 1, true, 2},
+      {2, 2, 0, true, 2},
+  };
+  for (const auto& k : table) {
+    SCOPED_TRACE(k.stored);
+    c.safety_factor_report = k.stored;
+    c.uplift1_fishing = k.stored;
+    c.d_lower_limit = k.stored;
+    s.subDispSekkei();
+    EXPECT_EQ(s.Chk_AGm->value(), k.shown_box);
+    EXPECT_EQ(s.Chk_Yat->value(), k.shown_box);
+    EXPECT_EQ(s.Opt_ykSw(3).value(), k.front_toe);
+    EXPECT_EQ(s.Opt_ykSw(2).value(), !k.front_toe);
+    s.subGetSekkei();
+    EXPECT_EQ(c.safety_factor_report, k.box_back);
+    EXPECT_EQ(c.uplift1_fishing, k.box_back);
+    EXPECT_EQ(c.d_lower_limit, k.d_floor_back);
   }
 }
 
