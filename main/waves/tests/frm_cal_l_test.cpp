@@ -46,7 +46,7 @@ TEST_F(FrmCalLTest, TabTakesTheWaveLengthThenTheGodaPanelColumnByColumn) {
                                              {"丸めp", &w.Text4(1)},    {"合田計算", w.Command3.get()}};
     for (int i = 0; i < 10; ++i) stops.push_back({inputs[i], &w.Text2(i)});
     for (int i = 0; i < 8; ++i) stops.push_back({outputs[i], &w.Text3(i)});
-    // The wave-length part as it is specified; in the panel the inputs and
+    // The wave-length part in its fixed order; in the panel the inputs and
     // the unit weight under them, then the results, the digits and the button.
     std::vector<std::string> want{"周期", "水深", "計算", "終了", "波長"};
     want.insert(want.end(), std::begin(inputs), std::end(inputs));
