@@ -19,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 // the wait from spinning a core while it stays responsive.
 constexpr int kPollPauseMs = 2;
 
+// The progress window, in pixels.
+constexpr int kWidth = 640, kHeight = 480, kRowHeight = 20;
+
 // Enables the window again on every way out of the wait.
 class DisabledWhile {
  public:
@@ -38,18 +41,31 @@ class DisabledWhile {
 }  // namespace
 
 ProgressWindow::ProgressWindow(ui::Form* owner, bool trial)
-    : ui::Form(owner), lblProgress(*this), trial_stop_button(*this, "計算中止") {
+    : ui::Form(owner), trial_stop_button(*this, "計算中止") {
   name = "frmProgress";
   set_caption("Molvane");
   set_fixed_dialog(true);
-  resize(ui::to_twips(640), ui::to_twips(480));
-  lblProgress.set_word_wrap(true);
-  lblProgress.move(ui::to_twips(20), ui::to_twips(20), ui::to_twips(600), ui::to_twips(360));
+  resize(ui::to_twips(kWidth), ui::to_twips(kHeight));
+  set_back_color(ui::kWhite);
+  // 14 pixels of the fixed-pitch face, so that the padded lines line up.
+  const ui::Font font{"ＭＳ ゴシック", 10.5};
+  for (int r = 0; r < ProgressRows::kRows; ++r) {
+    ui::Label& row = lblProgress.add(r, *this);
+    row.set_font(font);
+    const int left = ProgressRows::left(r);
+    row.move(ui::to_twips(left), ui::to_twips(ProgressRows::top(r)), ui::to_twips(kWidth - left - 10),
+             ui::to_twips(kRowHeight));
+  }
   trial_stop_button.move(ui::to_twips(520), ui::to_twips(400), ui::to_twips(90), ui::to_twips(30));
   trial_stop_button.set_visible(trial);
   trial_stop_button.on_click = [this] {
     if (on_stop) on_stop();
   };
+}
+
+void ProgressWindow::show_line(const std::string& line) {
+  rows_.put(line);
+  for (int r = 0; r < ProgressRows::kRows; ++r) lblProgress(r).set_caption(rows_.text(r));
 }
 
 std::string engine_program(const std::string& program_folder) {
@@ -94,7 +110,7 @@ EngineRunResult run_engine(const EngineRunRequest& request) {
         with_person([&] { ui::msg_box(l.text, ui::Buttons::OK, ui::Icon::None, l.title); });
         continue;
       }
-      progress.lblProgress.set_caption(l.text);
+      progress.show_line(l.text);
       if (request.on_progress) request.on_progress(progress);
     }
   };

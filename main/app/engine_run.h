@@ -9,20 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "main/app/progress_rows.h"
 #include "platform/process/child_process.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace qdx::app {
 
-// The engine's progress window: the last progress text and, for the trial,
-// the button "計算中止".
+// The engine's progress window: the progress lines, each in its row (see
+// ProgressRows), and, for the trial, the button "計算中止".
 class ProgressWindow : public ui::Form {
  public:
   ProgressWindow(ui::Form* owner, bool trial);
-  ui::Label lblProgress;
+  // Shows one progress line of the engine in its row.
+  void show_line(const std::string& line);
+  ui::ControlArray<ui::Label> lblProgress{"lblProgress"};  // row r of ProgressRows
   ui::CommandButton trial_stop_button;
   std::function<void()> on_stop;
+
+ private:
+  ProgressRows rows_;
 };
 
 struct EngineRunRequest {

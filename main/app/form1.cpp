@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "main/app/program_state.h"
 #include "main/app/screen_services.h"
 #include "main/app/splash_window.h"
 #include "main/app/startup_files.h"
+#include "main/app/tab_order.h"
 #include "main/app/toolbar_images.h"
 #include "main/datastore/design_data.h"
 #include "platform/fs/names.h"
@@ -235,6 +238,11 @@ void Form1::build_screens() {
     o.move(kScreenTable[i].bar_left, 0, kScreenTable[i].bar_width, 555);
   }
   opt_menu.on(&ui::OptionButton::on_click, [this](int i) { opt_menu_Click(i); });
+  // Tab follows the bar from left to right, not the screen numbers.
+  std::vector<ui::Control*> bar;
+  for (int i = 0; i < kScreens; ++i) bar.push_back(&opt_menu(i));
+  std::sort(bar.begin(), bar.end(), [](ui::Control* a, ui::Control* b) { return a->left() < b->left(); });
+  set_tab_chain(bar);
 
   pages_.resize(kScreens);
   for (int s = 0; s < kScreens; ++s) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/blocks/block_dialog_parts.h"
 #include "main/blocks/block_pictures.h"
 #include "main/blocks/frm_blk_ksn_sl.h"
@@ -122,6 +123,9 @@ void FrmBlkKsn::build_page0() {
   caption("m換算延長", x, 4320);
   txt_KS1(5).move(x + 1500, 4290, 1000, 300);
   caption("0.0ならば、縦断方向延長を使用します。", x, 4680, 4800);
+  // The lists were built before the boxes: Tab reads the column row by row.
+  app::set_tab_chain({name_box, &cbo_KS1(0), &txt_KS1(1), &txt_KS1(2), &cbo_KS1(1), &cbo_KS1(2), &txt_KS1(3),
+                      &txt_KS1(4), &cbo_KS1(3), &cbo_KS1(4), &txt_KS1(5)});
   cbo_KS1.on(&ui::ComboBox::on_click, [this](int i) { cbo_KS1_Click(i); });
 }
 

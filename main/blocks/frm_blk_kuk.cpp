@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "main/app/tab_order.h"
 #include "main/blocks/block_dialog_parts.h"
 #include "main/blocks/dimension_blocks.h"
 #include "main/datastore/block_outline.h"
@@ -77,6 +78,8 @@ void FrmBlkKuk::build_rectangle() {
     Btn_Tn.add(i, f, kUnitWeightPresets[i].caption).move(x, 2460, 1120, 330);
   }
   Btn_Tn.on(&ui::CommandButton::on_click, [this](int i) { Btn_Tn_Click(i); });
+  // The three unit weights are one row, the presets the row under it.
+  app::set_tab_chain({&txt_RA(1), &txt_RA(2), &txt_RA(3), &Btn_Tn(0), &Btn_Tn(1), &Btn_Tn(2)});
   add_label(f, "ﾌﾞﾛｯｸ寸法 (m)", 120, 2950, 3000);
   const struct {
     int box;

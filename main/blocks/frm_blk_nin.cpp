@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/blocks/block_dialog_parts.h"
 #include "main/blocks/outline_preview.h"
 #include "main/datastore/block_outline.h"
@@ -75,6 +76,8 @@ void FrmBlkNin::build_settings() {
     Btn_Tn.add(i, f, kUnitWeightPresets[i].caption).move(x, 2040, 1100, 330);
   }
   Btn_Tn.on(&ui::CommandButton::on_click, [this](int i) { Btn_Tn_Click(i); });
+  // The three unit weights are one row, the presets the row under it.
+  app::set_tab_chain({&txt_NB(1), &txt_NB(2), &txt_NB(3), &Btn_Tn(0), &Btn_Tn(1), &Btn_Tn(2)});
   add_label(f, "ﾌﾞﾛｯｸ配置基準 (m)", 120, 2520, 3600);
   add_label(f, "Ｘ", 240, 2810, 300);
   txt_NB.add(4, f).move(560, 2780, 1200, 300);

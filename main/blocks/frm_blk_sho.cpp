@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/blocks/block_dialog_parts.h"
 #include "main/blocks/frm_blk_sho_sel.h"
 #include "main/blocks/three_decimals.h"
@@ -92,6 +93,10 @@ FrmBlkSho::FrmBlkSho(ui::Form* owner, data::BlocksData& blocks, int slot, bool i
   const char* buttons[] = {"登録", "取消"};
   for (int i = 0; i < 2; ++i) Cmd_SHB.add(i, *this, buttons[i]).move(1800 + i * 1500, 6600, 1200, 420);
   Cmd_SHB.on(&ui::CommandButton::on_click, [this](int i) { Cmd_SHB_Click(i); });
+  // Tab and Enter go down the window as it reads: the name, the shape beside
+  // the volume, the unit weights, the reference point, the facing, the lists.
+  app::set_tab_chain({&Txt_SHB(kName), Command1, &Txt_SHB(kGamma), &Txt_SHB(kGammaWet), &Txt_SHB(kRefX),
+                      &Txt_SHB(kRefY), &Opt_SHB(0), &Opt_SHB(1), cbo_SHB, cbo_SHB_GmTp, &Cmd_SHB(0), &Cmd_SHB(1)});
 }
 
 void FrmBlkSho::Form_Load() {

@@ -47,7 +47,6 @@ void DesignConditionsScreen::bind_events() {
   Cmd_AGm->on_click = [this] { show_FrmPSafetyFactor(form.left(), form.top()); };
   opt_a.on(&ui::OptionButton::on_click, [this](int i) { opt_a_Click(i); });
   Opt_YkTei.on(&ui::OptionButton::on_click, [this](int i) { Opt_YkTei_Click(i); });
-  Opt_ykSw.on(&ui::OptionButton::on_click, [this](int i) { Opt_ykSw_Click(i); });
   Opt_Anka.on(&ui::OptionButton::on_click, [this](int i) { Opt_Anka_Click(i); });
 
   txt_gm1.on(&ui::Control::on_got_focus, [this](int i) { txt_gm1_GotFocus(i); });
@@ -179,10 +178,6 @@ void DesignConditionsScreen::opt_a_Click(int index) {
     enable({txt_Yk.get(), &Fra_ykSw(0), &Fra_ykSw(1)}, on);
     for (int k = 0; k < 4; ++k) Opt_ykSw(k).set_enabled(on);
   }
-}
-
-void DesignConditionsScreen::Opt_ykSw_Click(int index) {
-  if (index >= 2 && !showing_) d_floor_chosen_ = true;
 }
 
 void DesignConditionsScreen::Opt_YkTei_Click(int) {

@@ -42,7 +42,6 @@ class DesignConditionsScreen {
   void Cmd_gm1_Click(int index);
   void opt_a_Click(int index);
   void Opt_YkTei_Click(int index);
-  void Opt_ykSw_Click(int index);
   void Opt_Anka_Click(int index);
   // Leaving a box: false when the entry was refused (the focus went back).
   bool txt_gm1_LostFocus(int index);
@@ -129,11 +128,6 @@ class DesignConditionsScreen {
   ui::Label& label(ui::Container& parent, const std::string& caption, double l, double t, double w, double h);
 
   std::vector<std::unique_ptr<ui::Control>> fixed_;
-  bool showing_ = false;
-  // uplift_d_floor as last shown, and whether the person chose in its group
-  // since: a stored code the screen cannot tell apart is kept until then.
-  int16_t shown_d_floor_ = 0;
-  bool d_floor_chosen_ = false;
 };
 
 }  // namespace qdx::conditions

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/conditions/friction_angle.h"
 #include "main/conditions/typed_number.h"
 #include "main/datastore/design_data.h"
@@ -118,6 +119,10 @@ void FrmFai::build() {
   Command1->move(420, 8040, 1155, 435);
   Command2.add(0, *this, "終  了").move(7860, 8040, 1095, 435);
   Command2.add(1, *this, "取 消").move(9300, 8040, 1095, 435);
+  // Tab follows the steps of the notes: the inputs, "計  算" under them,
+  // the results and the adopted φ beside them, then the closing buttons.
+  app::set_tab_chain({&Option1(0), &Option1(1), Text1.get(), AGrd_Fai.get(), Command1.get(), FGrd_FaiC.get(),
+                      Text2.get(), &Command2(0), &Command2(1)});
 }
 
 void FrmFai::bind_events() {

@@ -103,6 +103,7 @@ class GroundConditionsScreen {
   void build_sand_frame();
   void build_clay_frames();
   void build_lower_frames();
+  void set_tab_order();
   void build_layer_schematic();
   void bind_events();
   void set_type_label(int k, const std::string& text);

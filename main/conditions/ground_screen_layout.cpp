@@ -1,6 +1,9 @@
 // The controls of the section list and of the soil-constants page and where
 // they sit. Sizes are worked out in pixels of the standard 9-point font and
 // placed in twips; the frame tops the screen moves are kept in twips.
+#include <vector>
+
+#include "main/app/tab_order.h"
 #include "main/conditions/ground_commit.h"
 #include "main/conditions/ground_conditions_screen.h"
 #include "main/conditions/pixel_layout.h"
@@ -19,7 +22,31 @@ ui::Label& GroundConditionsScreen::label(ui::Container& parent, const std::strin
 GroundConditionsScreen::GroundConditionsScreen(app::Form1& f) : form(f) {
   build_section_list();
   build_page();
+  set_tab_order();
   bind_events();
+}
+
+// Tab reads the section list column by column (the sections, then their
+// types) and the soil page from the top down: the sand frame, the unit
+// weights below it, then the frames of the lower layers.
+void GroundConditionsScreen::set_tab_order() {
+  std::vector<ui::Control*> list{cbo_gm3.get()};
+  for (int k = 0; k < 10; ++k) list.push_back(&opt_gm3(k));
+  app::set_tab_chain(list);
+  std::vector<ui::Control*> page{&txt_gm4(10), &txt_gm4(11), cbo_gm4.get(), &cmd_gm4(5), &Opt_Jb_NrNq(0),
+                                 &Opt_Jb_NrNq(1)};
+  for (int r = 0; r < 3; ++r) {
+    page.push_back(&cmd_gm4(r));
+    page.push_back(&txt_gm4(12 + r));
+  }
+  for (int box : {2, 3, 0, 1, 4, 5, 6, 7, 8, 9, 15, 16, 24, 17, 18, 19}) page.push_back(&txt_gm4(box));
+  for (int r = 0; r < 2; ++r) {
+    page.push_back(&cmd_gm4(3 + r));
+    page.push_back(&txt_gm4(20 + r));
+  }
+  for (int box : {22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33}) page.push_back(&txt_gm4(box));
+  for (int k = 0; k < 4; ++k) page.push_back(&Opt_gm4(k));
+  app::set_tab_chain(page);
 }
 
 void GroundConditionsScreen::build_section_list() {

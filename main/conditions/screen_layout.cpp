@@ -1,5 +1,9 @@
 // The controls of the eight sub-tabs and where they sit. Sizes are worked
 // out in pixels of the standard 9-point font and placed in twips.
+#include <initializer_list>
+#include <vector>
+
+#include "main/app/tab_order.h"
 #include "main/conditions/design_conditions_screen.h"
 #include "main/conditions/pixel_layout.h"
 
@@ -94,6 +98,21 @@ void DesignConditionsScreen::build_basic() {
     label(safety, rows[r], 6, y + 3, 130, 18);
     for (int s = 0; s < 3; ++s) place(txt_gmFa.add(10 * s + r, safety), 136 + s * 52, y, 50, 22);
   }
+
+  // The case boxes are the main window's, built before this page: Tab takes
+  // each water level's row as it reads (name, level, its six cases).
+  std::vector<ui::Control*> order{&txt_gm1(0), &opt_gm1(0), &opt_gm1(1)};
+  for (int t = 0; t < 4; ++t) {
+    order.push_back(&txt_gm1(8 + t));
+    order.push_back(&txt_gm1(12 + t));
+    for (int p = 0; p < 6; ++p) order.push_back(&form.chk_gm1(6 * t + p));
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&txt_gm1(1), &txt_gm1(2), &Opt_AGm(0), &Opt_AGm(1),
+                                                            Cmd_AGm.get(), Chk_AGm.get()})
+    order.push_back(c);
+  for (int r = 0; r < 10; ++r)
+    for (int s = 0; s < 3; ++s) order.push_back(&txt_gmFa(10 * s + r));
+  app::set_tab_chain(order);
 }
 
 void DesignConditionsScreen::build_pressure() {

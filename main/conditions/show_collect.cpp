@@ -52,7 +52,6 @@ constexpr int kFaDecimals = 3;
 }  // namespace
 
 void DesignConditionsScreen::subDispSekkei() {
-  showing_ = true;
   data::ConditionsData& c = data::design_data().conditions;
   // 1-5: basics, case switches, water levels, safety factors.
   txt_gm1(0).set_text(c.project_name);
@@ -111,8 +110,6 @@ void DesignConditionsScreen::subDispSekkei() {
   select(Opt_Seru, c.cellular_check == 1 ? 0 : 1);
   select(Opt_ykSw, c.overtopping_d_origin == 0 ? 0 : 1);
   select(Opt_ykSw, c.d_lower_limit == 0 ? 2 : 3);
-  shown_d_floor_ = c.d_lower_limit;
-  d_floor_chosen_ = false;
   select(Opt_YkTei, c.uplift_reduction == 0 || c.uplift_reduction == 1 ? c.uplift_reduction : 2);
   Txt_YkTeiRt->show_value(c.uplift_reduction_n, c.uplift_reduction == 1 ? 3 : 1);
   select(Opt_YkTeiLv, c.uplift_reduction_points >= 0 && c.uplift_reduction_points <= 2 ? c.uplift_reduction_points : 3);
@@ -142,7 +139,6 @@ void DesignConditionsScreen::subDispSekkei() {
                            a.anchor_safety[2]};
   for (int k = 0; k <= 16; ++k) Txt_Anka(k).show_value(values[k], anchor_decimals(k));
   select(Opt_Anka, a.anchor_per_point == 0 ? 2 : 3);
-  showing_ = false;
 }
 
 void DesignConditionsScreen::subGetSekkei() {
@@ -176,7 +172,8 @@ void DesignConditionsScreen::subGetSekkei() {
   c.point_label_style = code_of(Opt_KntSw, 0, 0, 1);
   c.partial_factor_method = code_of(Opt_AGm, 0, 0, 1);
   c.rounding_rule = code_of(Opt_Marume, 0, 0, 1);
-  c.safety_factor_report = static_cast<int16_t>(Chk_AGm->value());
+  // A greyed box (a stored 2 shown as it is) is not checked: it stores 0.
+  c.safety_factor_report = flag_of(*Chk_AGm);
 
   c.uplift2_mode = selected_among(opt_a, {0, 1}, 2);
   c.partial_breaking_uplift = code_of(opt_a, 3, 0, 1);
@@ -188,7 +185,7 @@ void DesignConditionsScreen::subGetSekkei() {
   c.second_layer_reaction = code_of(opt_b, 6, 0, 1);
   c.backfill_in_bearing = code_of(opt_c, 0, 0, 1);
   c.backfill_h1_conversion = code_of(opt_c, 2, 0, 1);
-  c.uplift1_fishing = static_cast<int16_t>(Chk_Yat->value());
+  c.uplift1_fishing = flag_of(*Chk_Yat);
 
   c.cellular_earth_pressure_k = Txt_seru(0).value();
   c.cellular_friction_f = Txt_seru(1).value();
@@ -201,10 +198,8 @@ void DesignConditionsScreen::subGetSekkei() {
   c.cellular_check = code_of(Opt_Seru, 0, 1, 0);
 
   c.overtopping_d_origin = code_of(Opt_ykSw, 0, 0, 1);
-  // Any non-zero code means the front toe to the engine: a stored code other
-  // than 2 stays until the person chooses in the group.
-  int16_t d_floor = code_of(Opt_ykSw, 2, 0, 2);
-  c.d_lower_limit = d_floor != 0 && !d_floor_chosen_ && shown_d_floor_ != 0 ? shown_d_floor_ : d_floor;
+  // "前趾点" stores 2, also for a stored 1 that it showed.
+  c.d_lower_limit = code_of(Opt_ykSw, 2, 0, 2);
   c.uplift_reduction = selected_among(Opt_YkTei, {0, 1}, 2);
   c.uplift_reduction_n = Txt_YkTeiRt->value();
   c.uplift_reduction_points = selected_among(Opt_YkTeiLv, {0, 1, 2}, 3);

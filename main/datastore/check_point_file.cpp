@@ -1,7 +1,5 @@
 #include "main/datastore/check_point_file.h"
 
-#include "main/datastore/checked_fields.h"
-
 namespace qdx::data {
 namespace {
 
@@ -33,7 +31,9 @@ void write_slot(text::FieldWriter& w, const CheckPoint& p) {
 void read_slot(text::FieldReader& r, CheckPoint& p) {
   p.point_number = r.int16();
   p.point_spare = r.int16();
-  p.related_block_count = read_checked(r, 0, kBlockSlots);
+  // Taken as stored, in or out of 0..20: nothing indexes by it, and the
+  // check before a run recounts it from the flags.
+  p.related_block_count = r.int16();
   for (int k = 0; k < 2 * kFlagsPerLine; ++k) p.related_blocks[k] = r.int16();
   p.point_x[0] = r.real();
   p.point_x[1] = r.real();

@@ -24,7 +24,7 @@ void read_conditions_file(text::FieldReader& r, DesignData& data, int& version) 
     version = r.int16();
     // A newer format would lose its additions on the next save.
     if (version > kCurrentFormatVersion)
-      throw text::ReadFailure("format version " + std::to_string(version) + " is newer than this program");
+      throw NewerFormat("format version " + std::to_string(version) + " is newer than this program");
   }
   read_conditions_sections(r, data, version);
 }

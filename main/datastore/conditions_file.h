@@ -13,9 +13,17 @@ void prepare_conditions_for_writing(DesignData& data);
 
 void write_conditions_file(text::FieldWriter& file, const DesignData& data);
 
+// A conditions file of a format version above the current one: written by
+// a newer program, whose additions a save here would lose.
+class NewerFormat : public text::ReadFailure {
+ public:
+  using text::ReadFailure::ReadFailure;
+};
+
 // `version` comes in as 2000 for a ".MJ2" (record 1 then replaces it with
 // the stored version) or 1000 for a predecessor file (no version record; the
-// records may raise it to 1120 or 1130). Throws text::ReadFailure.
+// records may raise it to 1120 or 1130). Throws text::ReadFailure, and
+// NewerFormat for a version above the current one.
 void read_conditions_file(text::FieldReader& file, DesignData& data, int& version);
 
 // The fix-ups run after the conditions file is read.

@@ -56,6 +56,11 @@ const DataFileKind kFiles[kDataSetFiles] = {
      "津波トライアルデータ読み込み中にエラーが発生しました。", write_time_history_file},
 };
 
+// Refused rather than read as far as this program knows it: a save would
+// drop what the newer program added.
+constexpr const char* kNewerFormatMessage =
+    "このデータは、新しいバージョンのプログラムで作成されています。\nこのバージョンでは読み込めません。";
+
 constexpr int kPredecessorVersion = 1000;
 constexpr int kFirstConvertedIntensityVersion = 2200;
 constexpr int kLastConvertedIntensityVersion = 3999;
@@ -85,6 +90,9 @@ bool read_one(const DataFileKind& kind, const std::string& path, MessageSink& me
   }
   try {
     read(file);
+  } catch (const NewerFormat&) {
+    messages.show(MessageIcon::Exclamation, "ReadError", std::string(kNewerFormatMessage) + "\n[" + path + "]");
+    return false;
   } catch (const text::ReadFailure&) {
     messages.show(MessageIcon::Exclamation, "ReadError", std::string(kind.read_message) + "\n[" + path + "]");
     return false;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <vector>
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/app/write_failure_box.h"
 #include "main/datastore/design_data.h"
 #include "main/floating/asymmetric_search.h"
@@ -98,6 +101,18 @@ FrmFU::FrmFU(ui::Form* owner, std::string program_folder)
   Command2.move(9300, 4640, 1800, 380);
   Command1.on_click = [this] { Command1_Click(); };
   Command2.on_click = [this] { Command2_Click(); };
+  // Tab reads the ballast frame from the top down (the box numbers follow
+  // the side file, not the rows), then the right column: the caisson, the
+  // mat, the load, the buttons.
+  std::vector<ui::Control*> order;
+  for (int box : {0, 1, 2, 3, 4, 5, 10, 11, 12, 6, 7, 13, 14, 15}) order.push_back(&Txt_Inp(box));
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdFU(0), &cmdFU(1), &Txt_Inp(8), &Txt_Inp(9),
+                                                            &Opt_Mat(0), &Opt_Mat(1)})
+    order.push_back(c);
+  for (int box : {16, 17, 18, 19}) order.push_back(&Txt_Inp(box));
+  order.push_back(&Command1);
+  order.push_back(&Command2);
+  app::set_tab_chain(order);
   resize(11560, 6980);
 }
 

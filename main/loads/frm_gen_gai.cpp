@@ -1,7 +1,9 @@
 #include "main/loads/frm_gen_gai.h"
 
 #include <string>
+#include <vector>
 
+#include "main/app/tab_order.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/force_grid.h"
 #include "main/loads/info_background.h"
@@ -83,6 +85,14 @@ FrmGenGai::FrmGenGai(ui::Form* owner)
   Cmd_End.add(0, *this, "終了").move(9060, 7620, 1095, 435);
   Cmd_End.add(1, *this, "取消").move(10320, 7620, 1095, 435);
   Cmd_End.on(&ui::CommandButton::on_click, [this](int i) { Cmd_End_Click(i); });
+  // The message line was built before the grids: Tab takes the grids first,
+  // then the line and the buttons along the foot.
+  std::vector<ui::Control*> order;
+  for (int g = 0; g < kGrids; ++g) order.push_back(&A_Grid(g));
+  order.push_back(&Txt_Msg);
+  order.push_back(&Cmd_End(0));
+  order.push_back(&Cmd_End(1));
+  app::set_tab_chain(order);
 }
 
 void FrmGenGai::Form_Load() {

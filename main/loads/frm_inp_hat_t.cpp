@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "main/app/form1.h"
+#include "main/app/tab_order.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/rounding.h"
 #include "main/loads/info_background.h"
@@ -228,6 +230,31 @@ void FrmInpHatT::place_controls() {
   Label1(2).move(L.msg_box_width + 360, L.height - 945, L.width - 2535 - L.msg_box_width - 600, 240);
   Label1(1).set_visible(!tsunami);
   Label1(2).set_visible(!tsunami);
+  set_tab_order(tsunami);
+}
+
+// Tab follows the layout of the table shown. Waves: the picture with its
+// point arrows, the view buttons beside it, the front intensities and the
+// uplift column on the right. Tsunami: the front and rear intensities above
+// the picture, the uplift column, the view buttons and the buoyancy
+// options under it. The message line and the buttons along the foot last.
+void FrmInpHatT::set_tab_order(bool tsunami) {
+  const std::vector<ui::Control*> view{&Command1,    &Command3(2), &Command4,
+                                       &Command3(0), &Command3(1), &Command3(3)};
+  std::vector<ui::Control*> order;
+  auto add = [&order](std::initializer_list<ui::Control*> controls) { order.insert(order.end(), controls); };
+  if (!tsunami) {
+    add({&Command5(0), &Command5(1)});
+    order.insert(order.end(), view.begin(), view.end());
+    add({&Hat_Grid(0), &Yat_Grid(0), &Cmd_YkSetB});
+  } else {
+    add({&Hat_Grid(0), &Hat_Grid(1), &Command5(0), &Command5(1), &Yat_Grid(0), &Cmd_YkSetB, &Yat_Grid(1),
+         &Cmd_YkSetT});
+    order.insert(order.end(), view.begin(), view.end());
+    add({&Opt_Frk(0), &Opt_Frk(1), &Opt_Frk(2), &Opt_Frk(3), &Text1(0), &Text1(1)});
+  }
+  add({&Txt_Msg, &Cmd_Hat(0), &Cmd_Hat(1)});
+  app::set_tab_chain(order);
 }
 
 void FrmInpHatT::Form_Load() {

@@ -81,6 +81,7 @@ class FrmInpHatT : public ui::Form {
 
  private:
   void place_controls();
+  void set_tab_order(bool tsunami);
   void subSetHatGrid(int c, int side);
   void subSetYatGrid(int c, int kind);
   void subGetHatGrid(int c, int side);

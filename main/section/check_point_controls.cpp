@@ -1,6 +1,7 @@
 #include "main/section/check_point_controls.h"
 
 #include "main/app/form1.h"
+#include "main/app/tab_order.h"
 
 namespace qdx::section {
 
@@ -58,6 +59,8 @@ void build_check_point_page(CheckPointControls& c, app::Form1& form) {
   c.cmb_KT1 = std::make_unique<ui::ComboBox>(page, true);
   for (const char* f : kFrictionList) c.cmb_KT1->add_item(f);
   c.cmb_KT1->move(kBoxX, kBoxY + 330, kBoxWidth, 300);
+  // Tab reads the arrow cross from the top down, then the friction beside it.
+  app::set_tab_chain({&c.Cmd_knt(0), &c.Cmd_knt(3), &c.Cmd_knt(2), &c.Cmd_knt(1), c.cmb_KT1.get()});
   ui::Frame& anchor = *form.Fra_TblKnt;
   anchor.move(60, 4020, 4110, 630);
   anchor.set_visible(true);

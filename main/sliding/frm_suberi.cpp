@@ -1,6 +1,7 @@
 #include "main/sliding/frm_suberi.h"
 
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/app/write_failure_box.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
@@ -88,7 +89,23 @@ FrmSuberi::FrmSuberi(ui::Form* owner, std::string program_folder)
   ui::Label& note1 = Label1.add(1, *this, "部分係数法の場合、計算結果 V、H、B、b' は特性値です。");
   note1.move(5220, 6960, 4620, 270);
   for (ui::Label* l : {&note0, &note1}) l->set_fore_color(ui::qb_color(9));
+  set_tab_order();
   resize(11280, 8070);
+}
+
+// Tab reads the boxes column by column, each from the top down (the box
+// numbers follow the file, not the layout): the harbour side with the
+// seismic coefficient and the three factors under it, the sea side with
+// the width options under it, the mound material; the buttons last.
+void FrmSuberi::set_tab_order() {
+  std::vector<ui::Control*> order{&XQVGrd};
+  for (int box : {0, 1, 2, 3, 4, 15, 16, 8, 13, 14, 21, 9, 10, 11, 12, 17, 18}) order.push_back(&Txt_Sbr(box));
+  order.push_back(&Opt_Sbr(0));
+  order.push_back(&Opt_Sbr(1));
+  for (int box : {5, 6, 7, 19, 20}) order.push_back(&Txt_Sbr(box));
+  order.push_back(&Command2);
+  order.push_back(&Command1);
+  app::set_tab_chain(order);
 }
 
 void FrmSuberi::build_grid() {

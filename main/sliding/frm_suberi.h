@@ -40,6 +40,7 @@ class FrmSuberi : public ui::Form {
 
  private:
   void build_boxes();
+  void set_tab_order();
   void build_grid();
   void show_boxes(const SuberiBoxValues& v);
   SuberiBoxValues box_values() const;

@@ -1,5 +1,7 @@
 #include "main/summary/figures_dialog.h"
 
+#include "main/app/tab_order.h"
+
 namespace qdx::summary {
 
 FrmFiguresDialog::FrmFiguresDialog(ui::Form& owner) : ui::Form(&owner), CmdOK(*this, "終了") {
@@ -18,6 +20,8 @@ FrmFiguresDialog::FrmFiguresDialog(ui::Form& owner) : ui::Form(&owner), CmdOK(*t
   Opt(3).set_value(true);
   CmdOK.move(2688, 576, 588, 396);
   CmdOK.on_click = [this] { cmdOk_Click(); };
+  // The button was built first: Tab takes the options before it.
+  app::set_tab_chain({&Opt(1), &Opt(2), &Opt(3), &CmdOK});
   set_default_button(CmdOK);
   center_on_screen();
 }

@@ -2,6 +2,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/app/write_failure_box.h"
 #include "main/summary/figures_dialog.h"
 #include "main/summary/settle_layout.h"
@@ -56,6 +57,9 @@ FrmSettle::FrmSettle(ui::Form& owner, std::string program_folder, Summary& summa
   cmnClose.on_click = [this] { cmnClose_Click(); };
   Command1.move(9060, 6900, 945, 465);
   Command1.on_click = [this] { Command1_Click(); };
+  // The buttons beside the table were built before it: Tab takes them after
+  // its last box.
+  app::set_tab_chain({&TxtRLR(kRows - 1), &cmnClose, &Command1});
   for (auto& slots : page_of_slot_) slots.fill(-1);
   TideTabLevel.fill(kNoTab);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/fixed_width_text.h"
 #include "main/trial/frm_tu_wtl_inf.h"
@@ -123,6 +124,10 @@ FrmTuWtl::FrmTuWtl(ui::Form* owner)
   panel.set_alignment(ui::Align::Center);
   panel.set_font(kGraphFont);
   panel.set_back_color(info_back);
+  // Tab reads the left column (the lists under the graph), then the right
+  // one from the top down, "終了" last.
+  app::set_tab_chain({&Text3(0), &Text3(1), &Check1(0), &Check1(1), &Check1(2), &Command1, &Text1(0), &Text1(1),
+                      &CmdEnd});
 
   on_resize = [this] { Form_Resize(); };
   resize(13680, 7650 + kListBand);

@@ -1,5 +1,6 @@
 #include "main/trial/frm_tu_wtl_inf.h"
 
+#include "main/app/tab_order.h"
 #include "main/trial/history_axes.h"
 #include "platform/ui/dialogs.h"
 
@@ -37,6 +38,9 @@ FrmTuWtlInf::FrmTuWtlInf(ui::Form* owner) : ui::Form(owner), Command1(*this, "�
   Command1.name = "Command1";
   Command1.move(1800, 3480, 1095, 375);
   Command1.on_click = [this] { Command1_Click(); };
+  // The boxes and the unit from the top down, "終了" last.
+  app::set_tab_chain({&Text1(0), &Text1(1), &Text1(2), &Text1(3), &Text1(4), &Text1(5), &Option1(0), &Option1(1),
+                      &Command1});
   Text1.on(&ui::TextBox::on_got_focus, [this](int i) { Text1(i).select_all(); });
   Text1.on(&ui::TextBox::on_lost_focus,
            [this](int i) { Text1(i).reformat(decimals_of(i), ui::NumberPolicy::WholeNumberOnly); });

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 #include "main/app/form1.h"
 #include "main/app/program_state.h"
 #include "main/app/screen_services.h"
+#include "main/app/tab_order.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/frm_gen_gai.h"
 #include "main/trial/frm_tu_wtl.h"
@@ -191,6 +193,15 @@ void TrialScreen::build_commands() {
     bsp->move(5520, 5100, 2355, 495);
     bsp->on_click = [this] { Cmd_TuTrlBsp_Click(); };
   }
+  // Tab ends the left column with "他外力の設定" under the formula frame,
+  // then takes the water-level data, and the buttons along the bottom from
+  // the left ("Bishop…" is the main window's and was built first).
+  std::vector<ui::Control*> order{Command3.get(), Cmd_TuTrlGai.get(), Txt_TrialW.get(), &Cmd_TuTrlWtl(0),
+                                  &Cmd_TuTrlWtl(1)};
+  if (form_.Cmd_TuTrlBsp) order.push_back(form_.Cmd_TuTrlBsp.get());
+  order.push_back(&Cmd_TuTrl(0));
+  order.push_back(&Cmd_TuTrl(1));
+  app::set_tab_chain(order);
 }
 
 void TrialScreen::subDispTrial() {

@@ -1,5 +1,8 @@
 #include "main/waves/frm_cal_l.h"
 
+#include <vector>
+
+#include "main/app/tab_order.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/fixed_width_text.h"
 #include "main/waves/goda_pressure.h"
@@ -79,6 +82,17 @@ void FrmCalL::build_goda_panel() {
   Command3 = std::make_unique<ui::CommandButton>(panel, "計 算");
   Command3->move(2400, 4380, 2055, 420);
   Command3->on_click = [this] { Command3_Click(); };
+  // Tab reads the panel column by column: the inputs and the unit weight of
+  // water under them, then the results, the digits and "計 算".
+  std::vector<ui::Control*> order;
+  for (int i = 0; i < 10; ++i) order.push_back(&Text2(i));
+  order.push_back(&Option1(0));
+  order.push_back(&Option1(1));
+  for (int i = 0; i < 8; ++i) order.push_back(&Text3(i));
+  order.push_back(&Text4(0));
+  order.push_back(&Text4(1));
+  order.push_back(Command3.get());
+  app::set_tab_chain(order);
 }
 
 void FrmCalL::Form_Load() {

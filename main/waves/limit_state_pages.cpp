@@ -2,6 +2,7 @@
 // wave screen: their controls, the notes of the standard in force and the
 // study tide level box.
 #include "main/app/form1.h"
+#include "main/app/tab_order.h"
 #include "main/waves/basic_wave_cells.h"
 #include "main/waves/wave_grid_layout.h"
 #include "main/waves/wave_screen.h"
@@ -79,6 +80,8 @@ void WaveScreen::build_fatigue_page() {
   Cmd_GenB->on_click = [this] { Cmd_GenB_Click(); };
   img_gm21 = std::make_unique<ui::PictureBox>(page);
   img_gm21->move(120, 2160, 3240, 3000);
+  // Tab takes the left column (the level and "計 算") before the grid.
+  app::set_tab_chain({txt_gm21.get(), Cmd_GenB.get(), &Aflg_namiH(kHarbour), &Aflg_namiH(kFishingPort)});
   ui::Label& note = Lbl_Nami.add(1, page);
   note.move(kFatigueLeft, kHarbourNoteTops[1], kFatigueWidth, 480);
   note.set_word_wrap(true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "main/app/form1.h"
+#include "main/app/tab_order.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
 #include "main/datastore/fixed_width_text.h"
@@ -94,6 +95,16 @@ TsunamiPage::TsunamiPage(app::Form1& form)
   lbl_gm2_T.add(2, page).move(result_left, kPushTop - 560, kResultWidth, 240);
   lbl_gm2_T.add(3, page).move(result_left, kPushTop - 300, kResultWidth, 240);
   Command2.move(result_left - 2640, kPushTop - 480, 2400, 390);
+  // Tab reads the page from the top down: the button above the tables, then
+  // for the push and the pull wave the case boxes, the input grid and the
+  // results beside it.
+  std::vector<ui::Control*> order{&Command2};
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 4 * side; k < 4 * side + 4; ++k) order.push_back(&Chk_gm2(k));
+    order.push_back(side == 0 ? &AGrid_Tsunami : &AGrid_TsunamiB);
+    order.push_back(side == 0 ? &FlxGridWtl : &FlxGridWtlB);
+  }
+  app::set_tab_chain(order);
 
   AGrid_Tsunami.on_cell_changed = [this] { subTsunamiPushEdited(); };
   AGrid_TsunamiB.on_cell_changed = [this] { subTsunamiPullEdited(); };

@@ -4,10 +4,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <tuple>
 
 #include "main/app/engine_run.h"
+#include "main/app/progress_rows.h"
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/sound_document.h"
@@ -48,14 +51,14 @@ TEST_F(CalculationRunTest, ARunWritesItsFilesShowsTheEnginesMessagesAndThenTheRe
 [ -e 01HAATSU.PDT ] && echo stale >> seen.txt
 [ -e QBTJKN.CAL ] && echo cal >> seen.txt
 cat DT_PATH > dt_path.txt
-printf 'PROGRESS\tケース 1\n' >&2
+printf 'PROGRESS\t処理FILE [untitled]\n' >&2
 printf 'MSG\t計算\t終了しました。\\n  [C:\\\\x]\n' >&2
 printf 'RESULT' > QBTRES.DAT
 exit 0)");
   bool disabled_while_running = false;
   form->on_engine_progress = [&](ProgressWindow& p) {
     disabled_while_running = !form->enabled();
-    EXPECT_EQ(p.lblProgress.caption(), "ケース 1");
+    EXPECT_EQ(p.lblProgress(0).caption(), "処理FILE [untitled]");
     EXPECT_FALSE(p.trial_stop_button.visible());
   };
   form->menu("sakusei").click();
@@ -85,6 +88,33 @@ TEST_F(CalculationRunTest, TheEngineGetsTheCrestOfTheWallItIsGiven) {
   DialogMessageSink sink;
   ASSERT_TRUE(data::read_data_set(cal, folder.path(), "CAL", sink));
   EXPECT_DOUBLE_EQ(cal.conditions.wave_top_level, 4.0);
+}
+
+// A related-block count outside 0..20 in the check-point file does not keep
+// the document from opening; the check before the run counts the related
+// blocks again, and the engine gets that count.
+TEST_F(CalculationRunTest, ACheckPointFileWithACountOf25OpensAndTheRunCountsAgain) {
+  load();
+  const std::string base = folder.file("岸壁");
+  DialogMessageSink sink;
+  ASSERT_TRUE(data::subWriteDataFiles(data::design_data(), base, 0, folder.path(), sink));
+  std::string points = folder.read("岸壁.MK2");
+  // Slot 0: number, spare, then the count on the third line.
+  const std::string head = "0\r\n0\r\n1\r\n";
+  ASSERT_EQ(points.substr(0, head.size()), head);
+  folder.write("岸壁.MK2", "0\r\n0\r\n25\r\n" + points.substr(head.size()));
+  form->subFileOpen(base + ".MJ2", true);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(form->caption(), "Molvane Ver.1.0.0 - 岸壁");
+  EXPECT_EQ(data::design_data().check_points[0].related_block_count, 25);
+  install_engine("cp QBTKNT.CAL seen.cal");
+  // The recount is a change of the document: the save check asks.
+  dialogs.answers.push_back(ui::Answer::No);
+  form->menu("sakusei").click();
+  EXPECT_EQ(titles(), std::vector<std::string>{"保存確認"});
+  // The one block of the wall is the point's one related block.
+  EXPECT_EQ(folder.read("seen.cal").substr(0, head.size()), head);
+  EXPECT_EQ(data::design_data().check_points[0].related_block_count, 1);
 }
 
 TEST_F(CalculationRunTest, ExitCodeOneShowsNothingAndTheOldResultsAreGone) {
@@ -275,35 +305,69 @@ TEST_F(CalculationRunTest, StudyEntriesCheckTheirPreconditions) {
   EXPECT_EQ(harbors, 0);
 }
 
-TEST_F(CalculationRunTest, TheProgressWindowShowsEveryStageTextWhole) {
+TEST_F(CalculationRunTest, TheProgressWindowBuildsUpLineByLineEachTextWhole) {
   load();
-  // The engine's progress lines: the two header lines (a project name of 64
-  // bytes), the stage texts padded to 26 bytes, the trial's time line.
+  // The engine's progress lines as it writes them: the two header lines (a
+  // project name of 64 bytes), the stage texts padded to 26 bytes; in a
+  // trial the header and the range before the steps, then per step the
+  // header, the range and the time line.
   const std::string name64 = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ０１２３４５";
-  const std::vector<std::string> lines = {
-      "処理FILE [untitled]",
-      "業務名称 [" + name64 + "]",
-      "波圧・揚圧力の算定        ",
-      "支持力の検討              ",
-      "帳票作成                  ",
-      "水位トライアル  計算範囲 [0.00]～[3600.00]",
-      "  計算時刻 [3600.00]   前面水位 [+12.345]   背面水位 [-12.345]    ",
+  const std::string file = "処理FILE [untitled]", project = "業務名称 [" + name64 + "]";
+  const std::vector<std::string> stages = {
+      "波圧・揚圧力の算定        ", "壁体重量の算定            ", "浮力の算定                ",
+      "動水圧の算定              ", "他外力の算定              ", "安定検討                  ",
+      "支持力の検討              ", "帳票作成                  "};
+  const std::string range = "水位トライアル  計算範囲 [0.00]～[3600.00]";
+  const std::string step1 = "  計算時刻 [   0.00]   前面水位 [ +1.250]   背面水位 [ -0.500]    ";
+  const std::string step2 = "  計算時刻 [3600.00]   前面水位 [+12.345]   背面水位 [-12.345]    ";
+  struct Run {
+    const char* what;
+    bool trial;
+    std::vector<std::string> lines;
+    // The rows on screen at the end, from the top, as (left, top, text).
+    std::vector<std::tuple<int, int, std::string>> rows;
   };
-  std::string script;
-  for (const std::string& l : lines) script += "printf 'PROGRESS\\t" + l + "\\n' >&2\n";
-  install_engine(script + "exit 1");
-  std::vector<std::string> shown;
-  form->on_engine_progress = [&](ProgressWindow& p) {
-    shown.push_back(p.lblProgress.caption());
-    screenshot(p, "progress_" + std::to_string(shown.size()));
-    // The text fits the label on one line, and the label the window.
-    auto* label = static_cast<QLabel*>(p.lblProgress.widget());
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << shown.back();
-    EXPECT_TRUE(QRect(QPoint(0, 0), p.inner()->size()).contains(label->geometry())) << shown.back();
-    EXPECT_TRUE(p.widget()->rect().contains(p.inner()->geometry())) << shown.back();
+  std::vector<Run> runs{
+      {"design run", false, {file, project}, {{30, 25, file}, {30, 50, project}}},
+      {"trial", true,
+       {file, project, range, file, project, range, step1, file, project, range, step2},
+       {{30, 25, file}, {30, 50, project}, {30, 100, range}, {30, 125, step2}}},
   };
-  form->menu("sakusei").click();
-  EXPECT_EQ(shown, lines);
+  // Stage n of a design run stands at (50, 75 + 25 n) and stays there.
+  for (int n = 1; n <= 8; ++n) {
+    runs[0].lines.push_back(stages[static_cast<size_t>(n - 1)]);
+    runs[0].rows.emplace_back(50, 75 + 25 * n, stages[static_cast<size_t>(n - 1)]);
+  }
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.what);
+    std::string script;
+    for (const std::string& l : run.lines) script += "printf 'PROGRESS\\t" + l + "\\n' >&2\n";
+    install_engine(script + "exit 0");
+    EngineRunRequest r;
+    r.program_folder = folder.path();
+    r.trial = run.trial;
+    if (run.trial) r.args = {"TRIAL"};
+    r.owner = form.get();
+    size_t seen = 0;
+    std::vector<std::tuple<int, int, std::string>> last;
+    r.on_progress = [&](ProgressWindow& p) {
+      last.clear();
+      for (int row = 0; row < ProgressRows::kRows; ++row) {
+        ui::Label& label = p.lblProgress(row);
+        if (label.caption().empty()) continue;
+        auto* q = static_cast<QLabel*>(label.widget());
+        last.emplace_back(q->x(), q->y(), label.caption());
+        // The text fits its label on one line, and the label the window.
+        EXPECT_LE(QFontMetrics(q->font()).horizontalAdvance(q->text()), q->width()) << label.caption();
+        EXPECT_TRUE(QRect(QPoint(0, 0), p.inner()->size()).contains(q->geometry())) << label.caption();
+      }
+      if (++seen == run.lines.size()) screenshot(p, std::string("progress_") + (run.trial ? "trial" : "design"));
+    };
+    EXPECT_TRUE(run_engine(r).exited_with(0));
+    EXPECT_EQ(seen, run.lines.size());
+    std::sort(last.begin(), last.end(), [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
+    EXPECT_EQ(last, run.rows);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "platform/fs/names.h"
 
 namespace qdx::app {
@@ -158,6 +159,15 @@ TEST_F(Form1Test, ResizeFollowsTheWindowAndASmallWindowKeepsTheLayout) {
   EXPECT_EQ(program_state().section_canvas_width, static_cast<int>(form->pic_gm.width()) - 60);
   form->resize(5100, 2700);
   EXPECT_DOUBLE_EQ(form->tab_gm(0).width(), 15000 - 225);
+}
+
+TEST_F(Form1Test, TabCrossesTheScreenBarFromLeftToRight) {
+  load();
+  std::vector<testing::TabStop> stops;
+  for (int i = 0; i < Form1::kScreens; ++i) stops.push_back({form->opt_menu(i).caption(), &form->opt_menu(i)});
+  EXPECT_EQ(testing::tab_walk(*form, form->opt_menu(0), stops),
+            (std::vector<std::string>{"設計条件", "波条件", "地盤条件", "他外力", "壁体構成", "検討点", "寸法線",
+                                      "トライアル"}));
 }
 
 TEST_F(Form1Test, ToolbarHasTheFourteenButtons) {

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
+#include "main/blocks/frm_blk_ksn.h"
 #include "main/blocks/frm_blk_kuk.h"
 #include "main/blocks/frm_blk_nin.h"
+#include "main/blocks/frm_blk_sho.h"
 #include "main/blocks/install.h"
 #include "main/datastore/block_outline.h"
 #include "main/section/install.h"
@@ -58,6 +61,70 @@ TEST_F(BlockEditorsOnScreenTest, DetailButtonOpensTheEditorOfTheChosenType) {
     ++slot;
   }
   EXPECT_EQ(data::design_data().blocks.block_count, 3);
+}
+
+// Tab (and Enter, where a box passes it on) goes down each editor as it
+// reads; a row of boxes is read before the row of buttons under it.
+TEST_F(BlockEditorsOnScreenTest, TabGoesDownEachEditorAsItReads) {
+  data::BlocksData& blocks = data::design_data().blocks;
+  const char* weights[] = {"飽和", "湿潤", "水中"};
+  const char* presets[] = {"無筋C", "鉄筋C", "土ブロック"};
+  {
+    FrmBlkKsn w(form.get(), blocks, 0, true, false);
+    w.Form_Load();
+    std::vector<app::testing::TabStop> stops{
+        {"名称", w.name_box},     {"フーチング", &w.cbo_KS1(0)}, {"水上", &w.txt_KS1(1)}, {"水中", &w.txt_KS1(2)},
+        {"横断室数", &w.cbo_KS1(1)}, {"縦断室数", &w.cbo_KS1(2)}, {"X", &w.txt_KS1(3)},   {"Y", &w.txt_KS1(4)},
+        {"No", &w.cbo_KS1(3)},     {"部分係数", &w.cbo_KS1(4)},  {"m換算延長", &w.txt_KS1(5)}};
+    const char* buttons[] = {"前画面", "次画面", "終了", "取消"};
+    for (int i = 0; i < 4; ++i) stops.push_back({buttons[i], &w.cmd_fm2(i)});
+    std::vector<std::string> got = app::testing::tab_walk(w, *w.name_box, stops);
+    EXPECT_EQ(got, (std::vector<std::string>{"名称", "フーチング", "水上", "水中", "横断室数", "縦断室数", "X", "Y", "No",
+                                             "部分係数", "m換算延長", "前画面", "次画面", "終了", "取消"}));
+  }
+  {
+    FrmBlkSho w(form.get(), blocks, 0, true);
+    w.Form_Load();
+    std::vector<app::testing::TabStop> stops{{"名称", &w.Txt_SHB(0)}, {"形状選択", w.Command1},
+                                             {"γ", &w.Txt_SHB(3)},    {"γ'", &w.Txt_SHB(4)},
+                                             {"X", &w.Txt_SHB(1)},    {"Y", &w.Txt_SHB(2)},
+                                             {"左向き", &w.Opt_SHB(0)}, {"右向き", &w.Opt_SHB(1)},
+                                             {"No", w.cbo_SHB},       {"部分係数", w.cbo_SHB_GmTp},
+                                             {"登録", &w.Cmd_SHB(0)},  {"取消", &w.Cmd_SHB(1)}};
+    EXPECT_EQ(app::testing::tab_walk(w, w.Txt_SHB(0), stops),
+              (std::vector<std::string>{"名称", "形状選択", "γ", "γ'", "X", "Y", "左向き", "右向き", "No", "部分係数",
+                                        "登録", "取消"}));
+  }
+  {
+    FrmBlkKuk w(form.get(), blocks, 10.1, 0, true, true);
+    w.Form_Load();
+    std::vector<app::testing::TabStop> stops{{"名称", &w.txt_RA(0)}, {"No", w.cbo_RA},         {"部分係数", w.Cbo_RA_GmTp},
+                                             {"横断", &w.txt_RA(4)}, {"高さ", &w.txt_RA(5)},    {"縦断", &w.txt_RA(8)},
+                                             {"m換算", &w.txt_RA(9)}, {"X", &w.txt_RA(6)},      {"Y", &w.txt_RA(7)},
+                                             {"終了", &w.cmd_gm(0)}, {"取消", &w.cmd_gm(1)}};
+    for (int i = 0; i < 3; ++i) {
+      stops.push_back({weights[i], &w.txt_RA(1 + i)});
+      stops.push_back({presets[i], &w.Btn_Tn(i)});
+    }
+    EXPECT_EQ(app::testing::tab_walk(w, w.txt_RA(0), stops),
+              (std::vector<std::string>{"名称", "No", "部分係数", "飽和", "湿潤", "水中", "無筋C", "鉄筋C", "土ブロック",
+                                        "横断", "高さ", "縦断", "m換算", "X", "Y", "終了", "取消"}));
+  }
+  {
+    FrmBlkNin w(form.get(), blocks, 0, true);
+    w.Form_Load();
+    std::vector<app::testing::TabStop> stops{{"名称", &w.txt_NB(0)}, {"No", w.cbo_BNo}, {"部分係数", w.Cbo_GmTp},
+                                             {"X", &w.txt_NB(4)},    {"Y", &w.txt_NB(5)}, {"重量延長", &w.txt_NB(6)},
+                                             {"m換算", &w.txt_NB(7)}};
+    for (int i = 0; i < 3; ++i) {
+      stops.push_back({weights[i], &w.txt_NB(1 + i)});
+      stops.push_back({presets[i], &w.Btn_Tn(i)});
+    }
+    // The walk ends at the outline grid under the frame.
+    EXPECT_EQ(app::testing::tab_walk(w, w.txt_NB(0), stops),
+              (std::vector<std::string>{"名称", "No", "部分係数", "飽和", "湿潤", "水中", "無筋C", "鉄筋C", "土ブロック",
+                                        "X", "Y", "重量延長", "m換算"}));
+  }
 }
 
 }  // namespace

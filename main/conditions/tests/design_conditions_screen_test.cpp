@@ -9,6 +9,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/rounding.h"
@@ -91,8 +92,8 @@ TEST_F(ScreenTest, ShowThenCollectWithoutAnEditKeepsEveryDigit) {
     c.cellular_load_weight[i] = 18.12345;
     c.cellular_load_weight_submerged[i] = 10.12345;
   }
-  // Codes away from the defaults, and a stored 1 for the lower limit of d.
-  c.d_lower_limit = 1;
+  // Codes away from the defaults: the front toe as the lower limit of d.
+  c.d_lower_limit = 2;
   c.uplift_above_tide = 1;
   c.uplift_reduction = 2;
   c.uplift_reduction_points = 2;
@@ -120,8 +121,8 @@ TEST_F(ScreenTest, ShowThenCollectWithoutAnEditKeepsEveryDigit) {
   s.subGetSekkei();
   ASSERT_TRUE(data::subWriteDataFiles(data::design_data(), "EDT", 1, folder.path(), sink));
   EXPECT_FALSE(data::funQbtFilesDiffer(folder.path(), "ORG", "EDT"));
-  EXPECT_EQ(c.d_lower_limit, 1);
-  EXPECT_TRUE(s.Opt_ykSw(3).value());  // a stored 1 shows "前趾点"
+  EXPECT_EQ(c.d_lower_limit, 2);
+  EXPECT_TRUE(s.Opt_ykSw(3).value());
   EXPECT_EQ(c.design_standard, 2);
   EXPECT_EQ(c.anchor.anchor_study, 1);
 }
@@ -208,6 +209,40 @@ TEST_F(ScreenTest, CollectRules) {
   }
 }
 
+TEST_F(ScreenTest, StoredCodesComeBackByTheCheckBoxAndOptionRules) {
+  DesignConditionsScreen& s = open();
+  data::ConditionsData& c = doc();
+  // A check box shows its code as stored (2 greys it) and collects 1 when
+  // checked, else 0; the lower limit of d shows "前趾点" for any code but 0
+  // and collects it as 2.
+  const struct {
+    int16_t stored;
+    int shown_box;        // Chk_AGm and Chk_Yat
+    int16_t box_back;     // safety_factor_report and uplift1_fishing
+    bool front_toe;       // "前趾点" selected
+    int16_t d_floor_back;  // uplift_d_floor
+  } table[] = {
+      {0, 0, 0, false, 0},
+      {1, 1, 1, true, 2},
+      {2, 2, 0, true, 2},
+  };
+  for (const auto& k : table) {
+    SCOPED_TRACE(k.stored);
+    c.safety_factor_report = k.stored;
+    c.uplift1_fishing = k.stored;
+    c.d_lower_limit = k.stored;
+    s.subDispSekkei();
+    EXPECT_EQ(s.Chk_AGm->value(), k.shown_box);
+    EXPECT_EQ(s.Chk_Yat->value(), k.shown_box);
+    EXPECT_EQ(s.Opt_ykSw(3).value(), k.front_toe);
+    EXPECT_EQ(s.Opt_ykSw(2).value(), !k.front_toe);
+    s.subGetSekkei();
+    EXPECT_EQ(c.safety_factor_report, k.box_back);
+    EXPECT_EQ(c.uplift1_fishing, k.box_back);
+    EXPECT_EQ(c.d_lower_limit, k.d_floor_back);
+  }
+}
+
 TEST_F(ScreenTest, ShowFormatsByTheStoredOption) {
   DesignConditionsScreen& s = open();
   struct Case {
@@ -251,6 +286,47 @@ TEST_F(ScreenTest, FishingPortStandardSwitchesThePartialFactorsOff) {
   EXPECT_TRUE(s.Opt_AGm(1).enabled());
   EXPECT_TRUE(s.Opt_AGm(0).value());
   EXPECT_EQ(grids, (std::vector<int>{1, 0}));
+}
+
+TEST_F(ScreenTest, TabReadsTheBasicSubTabRowByRowAndTheSafetyFactorsLast) {
+  DesignConditionsScreen& s = open();
+  s.Opt_AGm(1).click();  // enables the button and the report box
+  const char* levels[] = {"H.W.L.", "L.W.L.", "H.H.W.L.", "任意潮位"};
+  const char* cases[] = {"波山", "波谷", "港外", "港内", "押波", "引波"};
+  const char* rows[] = {"滑動", "転倒", "砂質土", "粘性土", "SCP砂", "SCP粘", "端趾圧", "偏心", "裏込滑動", "裏込転倒"};
+  const char* situations[] = {"波圧時", "地震時", "津波時"};
+  std::vector<app::testing::TabStop> stops{{"業務名称", &s.txt_gm1(0)},
+                                           {"港湾基準", &s.opt_gm1(0)},
+                                           {"漁港基準", &s.opt_gm1(1)},
+                                           {"水の単位体積重量", &s.txt_gm1(1)},
+                                           {"設計震度", &s.txt_gm1(2)},
+                                           {"検討しない", &s.Opt_AGm(0)},
+                                           {"検討する", &s.Opt_AGm(1)},
+                                           {"部分係数設定", s.Cmd_AGm.get()},
+                                           {"安全率法の帳票作成", s.Chk_AGm.get()}};
+  for (int t = 0; t < 4; ++t) {
+    stops.push_back({std::string(levels[t]) + " 名称", &s.txt_gm1(8 + t)});
+    stops.push_back({std::string(levels[t]) + " 潮位", &s.txt_gm1(12 + t)});
+    for (int p = 0; p < 6; ++p) stops.push_back({std::string(levels[t]) + " " + cases[p], &form->chk_gm1(6 * t + p)});
+  }
+  for (int r = 0; r < 10; ++r)
+    for (int sit = 0; sit < 3; ++sit)
+      stops.push_back({std::string(rows[r]) + " " + situations[sit], &s.txt_gmFa(10 * sit + r)});
+  // The layout: the name and the standard across the top; on the left the
+  // water levels (name, level, then the six case boxes of the row), the two
+  // values and the partial-factor frame; on the right the safety factors,
+  // a row of three situations at a time.
+  std::vector<std::string> want{"業務名称", "港湾基準", "漁港基準"};
+  for (const char* level : levels) {
+    want.push_back(std::string(level) + " 名称");
+    want.push_back(std::string(level) + " 潮位");
+    for (const char* c : cases) want.push_back(std::string(level) + " " + c);
+  }
+  for (const char* n : {"水の単位体積重量", "設計震度", "検討しない", "検討する", "部分係数設定", "安全率法の帳票作成"})
+    want.push_back(n);
+  for (const char* r : rows)
+    for (const char* sit : situations) want.push_back(std::string(r) + " " + sit);
+  EXPECT_EQ(app::testing::tab_walk(*form, s.txt_gm1(0), stops), want);
 }
 
 TEST_F(ScreenTest, PartialFactorsSwitchTheAnchorStudyOff) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/conditions/ground_conditions_screen.h"
 #include "main/conditions/install.h"
 
@@ -90,6 +91,20 @@ TEST_F(FrmFaiTest, OpensWithTheStoredTableAndEndsIntoTheGroundBox) {
   });
   EXPECT_EQ(screen().txt_gm4(12).text(), "36.500");
   EXPECT_EQ(stored(), given);
+}
+
+TEST_F(FrmFaiTest, TabFollowsTheThreeStepsOfTheNotes) {
+  open([](FrmFai& w) {
+    std::vector<app::testing::TabStop> stops{
+        {"一括設定", &w.Option1(0)}, {"各層で設定", &w.Option1(1)}, {"単位体積重量", w.Text1.get()},
+        {"入力項目", w.AGrd_Fai.get()}, {"計算", w.Command1.get()},      {"計算結果", w.FGrd_FaiC.get()},
+        {"φ採用値", w.Text2.get()},     {"終了", &w.Command2(0)},         {"取消", &w.Command2(1)}};
+    // Step 1 the inputs, step 2 "計  算" under them, step 3 the adopted
+    // value beside the results; the closing buttons last.
+    EXPECT_EQ(app::testing::tab_walk(w, w.Option1(0), stops),
+              (std::vector<std::string>{"一括設定", "各層で設定", "単位体積重量", "入力項目", "計算", "計算結果",
+                                        "φ採用値", "終了", "取消"}));
+  });
 }
 
 TEST_F(FrmFaiTest, ANeverUsedTableEndsWithZero) {

@@ -8,6 +8,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/app/tests/sound_document.h"
 #include "main/conditions/install.h"
 #include "main/conditions/tests/ground_sections_fixture.h"
@@ -145,6 +146,57 @@ TEST_F(GroundScreenTest, SandFramesByStandard) {
   EXPECT_EQ(visible_frames(), (std::vector<int>{0, 3, 5, 6, 7, 8}));
   EXPECT_EQ(s.fra_gm4(6).top(), 3360);
   EXPECT_EQ(s.ground_picture, 8);
+}
+
+TEST_F(GroundScreenTest, TabTakesTheSectionsBeforeTheirTypes) {
+  GroundConditionsScreen& s = open();
+  show_sections({1, 2, 3, 4, 5}, 5);
+  const char* sections[] = {"断面Ａ", "断面Ｂ", "断面Ｃ", "断面Ｄ", "断面Ｅ"};
+  const char* types[] = {"砂質土", "砂質土＋粘性土", "粘性土", "砂質土＋ＳＣＰ", "ＳＣＰ"};
+  std::vector<app::testing::TabStop> stops{{"検討断面数", s.cbo_gm3.get()}};
+  for (int k = 0; k < 5; ++k) {
+    stops.push_back({sections[k], &s.opt_gm3(k)});
+    stops.push_back({types[k], &s.opt_gm3(5 + k)});
+  }
+  // The count, the left frame top to bottom, then the right one.
+  EXPECT_EQ(app::testing::tab_walk(*form, *s.cbo_gm3, stops),
+            (std::vector<std::string>{"検討断面数", "断面Ａ", "断面Ｂ", "断面Ｃ", "断面Ｄ", "断面Ｅ", "砂質土",
+                                      "砂質土＋粘性土", "粘性土", "砂質土＋ＳＣＰ", "ＳＣＰ"}));
+}
+
+TEST_F(GroundScreenTest, TabTakesTheUnitWeightsBeforeTheLowerLayer) {
+  GroundConditionsScreen& s = open();
+  std::vector<app::testing::TabStop> stops{
+      {"β", &s.txt_gm4(10)},       {"N", &s.txt_gm4(11)},       {"φ式", s.cbo_gm4.get()},
+      {"φの算定", &s.cmd_gm4(5)},   {"入力値", &s.Opt_Jb_NrNq(0)}, {"計算値", &s.Opt_Jb_NrNq(1)},
+      {"φ→", &s.cmd_gm4(0)},      {"φ", &s.txt_gm4(12)},       {"Nr→", &s.cmd_gm4(1)},
+      {"Nr", &s.txt_gm4(13)},      {"Nq→", &s.cmd_gm4(2)},      {"Nq", &s.txt_gm4(14)},
+      {"γa", &s.txt_gm4(2)},       {"γa'", &s.txt_gm4(3)},      {"DS1", &s.txt_gm4(0)},
+      {"DS2", &s.txt_gm4(1)},      {"DN1", &s.txt_gm4(4)},      {"DN2", &s.txt_gm4(5)},
+      {"γb", &s.txt_gm4(6)},       {"γb'", &s.txt_gm4(7)},      {"γc", &s.txt_gm4(8)},
+      {"γc'", &s.txt_gm4(9)},      {"k", &s.txt_gm4(15)},       {"c", &s.txt_gm4(16)},
+      {"粘着力基準高", &s.txt_gm4(24)}, {"αs", &s.txt_gm4(17)},   {"γs", &s.txt_gm4(18)},
+      {"φs", &s.txt_gm4(19)},      {"杭Nr→", &s.cmd_gm4(3)},    {"杭Nr", &s.txt_gm4(20)},
+      {"杭Nq→", &s.cmd_gm4(4)},    {"杭Nq", &s.txt_gm4(21)},    {"杭間k", &s.txt_gm4(22)},
+      {"杭間c", &s.txt_gm4(23)},    {"杭間基準高", &s.txt_gm4(25)}};
+  const std::vector<std::string> sand{"β", "N", "φ式", "入力値", "計算値", "φ→", "φ", "Nr→", "Nr", "Nq→", "Nq"};
+  const std::vector<std::string> weights{"γa", "γa'", "DS1", "DS2", "DN1", "DN2", "γb", "γb'", "γc", "γc'"};
+  const struct {
+    int section;  // of type 2 (sand over clay), then 4 (sand over piles)
+    std::vector<std::string> lower;  // the lower layer's frame, left column first
+  } table[] = {
+      {0, {"k", "c", "粘着力基準高"}},
+      {1, {"αs", "γs", "φs", "杭Nr→", "杭Nr", "杭Nq→", "杭Nq", "杭間k", "杭間c", "杭間基準高"}},
+  };
+  show_sections({2, 4}, 2);
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.section);
+    on_section(c.section);
+    std::vector<std::string> want = sand;
+    want.insert(want.end(), weights.begin(), weights.end());
+    want.insert(want.end(), c.lower.begin(), c.lower.end());
+    EXPECT_EQ(app::testing::tab_walk(*form, s.txt_gm4(10), stops), want);
+  }
 }
 
 TEST_F(GroundScreenTest, TheSchematicFollowsDs1WhenTheBoxIsLeft) {

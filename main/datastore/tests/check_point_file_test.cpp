@@ -147,13 +147,22 @@ TEST(CheckPointFile, ShortFileFailsAndKeepsTheSlotsRead) {
   EXPECT_EQ(back->check_points[3], CheckPoint{});
 }
 
-TEST(CheckPointFile, RelatedBlockCountBeyondTheBlockTableIsAReadFailure) {
-  auto d = std::make_unique<DesignData>();
-  d->check_points[0].related_block_count = 21;
-  auto back = std::make_unique<DesignData>();
-  text::FieldReader r;
-  r.assign(write(*d));
-  EXPECT_THROW(read_check_point_file(r, *back, 4004), text::ReadFailure);
+TEST(CheckPointFile, ARelatedBlockCountOutsideTheBlockTableIsReadAsStored) {
+  // Line 3 of slot 0 carries the count; the flags and everything after it
+  // are read as in any other file.
+  for (int16_t count : {25, 21, -1, 0, 20}) {
+    SCOPED_TRACE(count);
+    auto d = filled_points();
+    d->check_points[0].related_block_count = count;
+    const std::vector<std::string> lines = crlf_lines(write(*d));
+    ASSERT_EQ(lines[2], std::to_string(count));
+    auto back = std::make_unique<DesignData>();
+    text::FieldReader r;
+    r.assign(write(*d));
+    EXPECT_NO_THROW(read_check_point_file(r, *back, 4004));
+    EXPECT_TRUE(r.at_end());
+    EXPECT_EQ(back->check_points, d->check_points);
+  }
 }
 
 }  // namespace

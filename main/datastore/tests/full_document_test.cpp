@@ -127,19 +127,36 @@ TEST(ConditionsReadErrors, TruncatedFileGivesTheReadMessage) {
             "基本条件データ読み込み中にエラーが発生しました。\n[" + folder.file("doc.MJ2") + "]");
 }
 
-TEST(ConditionsReadErrors, NewerFormatIsRefusedNotDowngraded) {
+TEST(ConditionsReadErrors, NewerFormatIsRefusedAsTheWorkOfANewerProgram) {
   TempFolder folder;
   auto d = testing::new_document();
   d->conditions.project_name = "新しい形式";
   RecordingSink sink;
   ASSERT_TRUE(subWriteDataFiles(*d, folder.file("doc"), 0, folder.path(), sink));
-  std::string file = folder.read("doc.MJ2");
-  folder.write("doc.MJ2", "4010" + file.substr(4));
-  auto back = testing::new_document();
-  EXPECT_FALSE(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink));
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text,
-            "基本条件データ読み込み中にエラーが発生しました。\n[" + folder.file("doc.MJ2") + "]");
+  const std::string file = folder.read("doc.MJ2");
+  ASSERT_EQ(file.substr(0, 6), "4004\r\n");
+  const std::string newer =
+      "このデータは、新しいバージョンのプログラムで作成されています。\nこのバージョンでは読み込めません。\n[" +
+      folder.file("doc.MJ2") + "]";
+  const struct {
+    const char* version;
+    bool read;
+  } table[] = {{"4004", true}, {"4005", false}, {"4010", false}, {"9999", false}};
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.version);
+    sink.messages.clear();
+    folder.write("doc.MJ2", c.version + file.substr(4));
+    auto back = testing::new_document();
+    EXPECT_EQ(subReadDataFiles(*back, folder.file("doc.MJ2"), folder.file("doc"), sink), c.read);
+    if (c.read) {
+      EXPECT_TRUE(sink.messages.empty());
+      EXPECT_EQ(back->conditions.project_name, "新しい形式");
+      continue;
+    }
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].title, "ReadError");
+    EXPECT_EQ(sink.messages[0].text, newer);
+  }
 }
 
 }  // namespace

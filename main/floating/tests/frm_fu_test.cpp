@@ -16,6 +16,7 @@
 #include "main/datastore/block_outline.h"
 #include "main/floating/floating_side_files.h"
 #include "main/floating/install.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/floating/tests/caisson_fixture.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
@@ -64,6 +65,27 @@ class FrmFUTest : public app::testing::AppTest {
     return out;
   }
 };
+
+TEST_F(FrmFUTest, TabReadsTheBallastColumnThenTheRightColumn) {
+  put(0, named_box("函体1"));
+  put(2, named_box("函体2"));  // two caissons: the arrows show
+  open([](FrmFU& w) {
+    const std::pair<int, const char*> boxes[] = {
+        {0, "バラスト厚"}, {1, "バラスト単重"}, {2, "バラスト名"}, {3, "安定材1厚"}, {4, "安定材1単重"},
+        {5, "安定材1名"},  {10, "安定材2厚"},   {11, "安定材2単重"}, {12, "安定材2名"}, {6, "許容幅"},
+        {7, "ピッチ"},     {13, "乾舷"},        {14, "据付余裕高"},  {15, "マウンド水深"}, {8, "マット厚"},
+        {9, "マット単重"}, {16, "荷重名"},      {17, "荷重重量"},    {18, "荷重X"},      {19, "荷重Y"}};
+    std::vector<app::testing::TabStop> stops{{"<", &w.cmdFU(0)},       {">", &w.cmdFU(1)},
+                                             {"考慮しない", &w.Opt_Mat(0)}, {"考慮する", &w.Opt_Mat(1)},
+                                             {"計算", &w.Command1},     {"戻る", &w.Command2}};
+    for (const auto& [box, name] : boxes) stops.push_back({name, &w.Txt_Inp(box)});
+    EXPECT_EQ(app::testing::tab_walk(w, w.Txt_Inp(0), stops),
+              (std::vector<std::string>{"バラスト厚", "バラスト単重", "バラスト名", "安定材1厚", "安定材1単重",
+                                        "安定材1名", "安定材2厚", "安定材2単重", "安定材2名", "許容幅", "ピッチ", "乾舷",
+                                        "据付余裕高", "マウンド水深", "<", ">", "マット厚", "マット単重", "考慮しない",
+                                        "考慮する", "荷重名", "荷重重量", "荷重X", "荷重Y", "計算", "戻る"}));
+  });
+}
 
 TEST_F(FrmFUTest, OneCaissonStableAsBuilt) {
   put(0, named_box("函体1"));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
 
@@ -46,6 +47,16 @@ class FrmGenGaiTest : public app::testing::AppTest {
     return f;
   }
 };
+
+TEST_F(FrmGenGaiTest, TabTakesTheGridsOfTheTabThenTheFoot) {
+  open(0, [](FrmGenGai& w) {
+    std::vector<app::testing::TabStop> stops{
+        {"波の山", &w.A_Grid(0)}, {"波の谷", &w.A_Grid(1)}, {"メッセージ", &w.Txt_Msg}, {"終了", &w.Cmd_End(0)},
+        {"取消", &w.Cmd_End(1)}};
+    EXPECT_EQ(app::testing::tab_walk(w, w.A_Grid(0), stops),
+              (std::vector<std::string>{"波の山", "波の谷", "メッセージ", "終了", "取消"}));
+  });
+}
 
 TEST_F(FrmGenGaiTest, LimitStatesShowSixTabsAnd13GridsOf24Columns) {
   data::design_data().conditions.point_label_style = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
@@ -45,6 +46,40 @@ class FrmInpHatTTest : public app::testing::AppTest {
     EXPECT_EQ(dialogs.modal_forms[0], "FrmInpHatT");
   }
 };
+
+TEST_F(FrmInpHatTTest, TabFollowsTheLayoutOfEachTable) {
+  d().conditions.check_point_count = 2;  // the point arrows take the focus
+  const struct {
+    int HtSw;
+    std::vector<std::string> order;
+  } table[] = {
+      // The picture with its arrows, the view buttons beside it, the right
+      // column, the foot.
+      {0,
+       {"<", ">", "拡大", "↑", "全体", "←", "→", "↓", "前面", "底面", "底面計算", "メッセージ", "終了", "取消"}},
+      // The two intensity grids above the picture, the uplift column, the
+      // view buttons and the buoyancy options under it, the foot.
+      {1,
+       {"前面", "背面", "<", ">", "底面", "底面計算", "天端", "天端計算", "拡大", "↑", "全体", "←", "→", "↓",
+        "静水面以下", "全断面", "浮力なし", "メッセージ", "終了", "取消"}},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.HtSw);
+    dialogs.modal_forms.clear();
+    open(c.HtSw, [&c](FrmInpHatT& w) {
+      std::vector<app::testing::TabStop> stops{
+          {"<", &w.Command5(0)},        {">", &w.Command5(1)},        {"拡大", &w.Command1},
+          {"全体", &w.Command4},        {"←", &w.Command3(0)},        {"→", &w.Command3(1)},
+          {"↑", &w.Command3(2)},        {"↓", &w.Command3(3)},        {"前面", &w.Hat_Grid(0)},
+          {"背面", &w.Hat_Grid(1)},     {"底面", &w.Yat_Grid(0)},     {"天端", &w.Yat_Grid(1)},
+          {"底面計算", &w.Cmd_YkSetB},  {"天端計算", &w.Cmd_YkSetT},  {"静水面以下", &w.Opt_Frk(0)},
+          {"全断面", &w.Opt_Frk(1)},    {"浮力なし", &w.Opt_Frk(2)},  {"メッセージ", &w.Txt_Msg},
+          {"終了", &w.Cmd_Hat(0)},      {"取消", &w.Cmd_Hat(1)}};
+      ui::Control& first = c.HtSw == 0 ? static_cast<ui::Control&>(w.Command5(0)) : w.Hat_Grid(0);
+      EXPECT_EQ(app::testing::tab_walk(w, first, stops), c.order);
+    });
+  }
+}
 
 TEST_F(FrmInpHatTTest, OpeningTakesCaptionsAndSwitchesFromTheDesignScreenAndLoadsTheFirstStudiedCase) {
   for (int i = 0; i < 24; ++i) study(i, false);

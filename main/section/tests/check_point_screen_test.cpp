@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "main/app/tests/tab_walk.h"
 #include "main/section/tests/check_point_fixture.h"
 
 namespace qdx::section {
@@ -26,6 +27,18 @@ TEST_F(CheckPointTest, PagingWrapsBothWaysAndShowsThePosition) {
   kt().cbo_KT1(1).click();
   EXPECT_EQ(section_view().current_check_point, 0);
   EXPECT_EQ(kt().cmb_KT1->text(), "0.50");
+}
+
+TEST_F(CheckPointTest, TabReadsTheArrowCrossFromTheTopDownThenTheFriction) {
+  points(1);
+  show_screen();
+  std::vector<app::testing::TabStop> stops{{"↑", &kt().Cmd_knt(0)},
+                                           {"↓", &kt().Cmd_knt(1)},
+                                           {"→", &kt().Cmd_knt(2)},
+                                           {"←", &kt().Cmd_knt(3)},
+                                           {"摩擦係数", kt().cmb_KT1.get()}};
+  EXPECT_EQ(app::testing::tab_walk(*form, kt().Cmd_knt(0), stops),
+            (std::vector<std::string>{"↑", "←", "→", "↓", "摩擦係数"}));
 }
 
 TEST_F(CheckPointTest, FrictionIsStoredAsTypedAndShownWithTwoDecimalsOnLeaving) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/sliding/install.h"
 
 namespace qdx::sliding {
@@ -74,6 +75,30 @@ TEST_F(FrmSuberiTest, WithoutResultsItOpensEmptyAndWritesEmptyFiles) {
   EXPECT_EQ(folder.read("QBTSBL.DAT"), "");
   EXPECT_TRUE(folder.read("19SUBERIL.PDT").find("   0   0   0   0   0   0        \r\n") != std::string::npos);
   EXPECT_FALSE(folder.exists("無題.SBL"));
+}
+
+TEST_F(FrmSuberiTest, TabReadsTheBoxesColumnByColumn) {
+  open([](FrmSuberi& w) {
+    const std::pair<int, const char*> names[] = {
+        {0, "壁体底面高"},    {1, "内天端"},   {2, "内下端"},   {3, "内法肩"},    {4, "内勾配"},  {15, "内根固B"},
+        {16, "内根固H"},     {8, "設計震度"}, {13, "波圧時"},  {14, "地震時"},   {21, "津波時"}, {9, "外天端"},
+        {10, "外下端"},      {11, "外法肩"},  {12, "外勾配"},  {17, "外根固B"},  {18, "外根固H"}, {5, "φ"},
+        {6, "γ"},            {7, "γ'"},       {19, "根固γ"},   {20, "根固γ'"}};
+    std::vector<app::testing::TabStop> stops{{"表", &w.XQVGrd},
+                                             {"底面幅", &w.Opt_Sbr(0)},
+                                             {"分布幅", &w.Opt_Sbr(1)},
+                                             {"計算", &w.Command2},
+                                             {"終了", &w.Command1}};
+    for (const auto& [box, name] : names) stops.push_back({name, &w.Txt_Sbr(box)});
+    // Under the grid: the harbour-side column with the seismic coefficient
+    // and the three factors below it, the sea-side column with the width
+    // options below it, the mound material; then the buttons.
+    EXPECT_EQ(app::testing::tab_walk(w, w.XQVGrd, stops),
+              (std::vector<std::string>{"表", "壁体底面高", "内天端", "内下端", "内法肩", "内勾配", "内根固B", "内根固H",
+                                        "設計震度", "波圧時", "地震時", "津波時", "外天端", "外下端", "外法肩", "外勾配",
+                                        "外根固B", "外根固H", "底面幅", "分布幅", "φ", "γ", "γ'", "根固γ", "根固γ'",
+                                        "計算", "終了"}));
+  });
 }
 
 TEST_F(FrmSuberiTest, AThinMoundIsRefusedAndNothingIsWritten) {

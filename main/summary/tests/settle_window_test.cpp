@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/results/tests/result_text.h"
 #include "main/summary/figures_dialog.h"
 #include "main/summary/install.h"
@@ -366,6 +367,36 @@ TEST_F(SettleTest, FinishWritesTheThreeFilesAndTheValuesComeBack) {
     EXPECT_EQ(w.TxtRLL(2).text(), "0.000");
     EXPECT_EQ(w.TxtRLR(2).text(), "1.500");
   });
+}
+
+TEST_F(SettleTest, TabTakesTheTableRowByRowThenTheButtonsAndTheDecimalsBeforeTheirButton) {
+  write_cases({{0, 0}, {0, 1}});
+  std::vector<std::string> settle_order, decimals_order;
+  figures = [&](FrmFiguresDialog& d) {
+    decimals_order = app::testing::tab_walk(
+        d, d.Opt(1), {{"1桁", &d.Opt(1)}, {"2桁", &d.Opt(2)}, {"3桁", &d.Opt(3)}, {"終了", &d.CmdOK}});
+    d.CmdOK.click();
+  };
+  open([&](FrmSettle& w) {
+    std::vector<app::testing::TabStop> stops{{"終了", &w.cmnClose}, {"取消", &w.Command1}};
+    for (int i = 0; i < 10; ++i) stops.push_back({"C" + std::to_string(i), &w.TxtC(i)});
+    for (int r = 0; r < kRows; ++r) {
+      const std::string n = std::to_string(r);
+      stops.push_back({"左F" + n, &w.TxtLLL(r)});
+      stops.push_back({"左Fa" + n, &w.TxtLLR(r)});
+      stops.push_back({"右F" + n, &w.TxtRLL(r)});
+      stops.push_back({"右Fa" + n, &w.TxtRLR(r)});
+    }
+    settle_order = app::testing::tab_walk(w, w.TxtC(0), stops);
+    w.cmnClose.click();
+  });
+  // One bearing row (its two caption boxes), no eccentric row; the three
+  // slip rows, each its caption and its four values from the left; the
+  // buttons to the right of the table last.
+  EXPECT_EQ(settle_order, (std::vector<std::string>{"C0", "C1", "C7", "左F0", "左Fa0", "右F0", "右Fa0", "C8", "左F1",
+                                                    "左Fa1", "右F1", "右Fa1", "C9", "左F2", "左Fa2", "右F2", "右Fa2",
+                                                    "終了", "取消"}));
+  EXPECT_EQ(decimals_order, (std::vector<std::string>{"1桁", "2桁", "3桁", "終了"}));
 }
 
 TEST_F(SettleTest, TheDecimalsOfTheReportComeFromTheDialog) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/install.h"
 
@@ -48,6 +49,34 @@ TEST_F(TrialScreenTest, ANewDocumentShowsTheDefaults) {
   EXPECT_EQ(s.Label8(0).caption(), "");
   EXPECT_EQ(s.Cmb_TrialFc(0).list_count(), 4);
   EXPECT_EQ(s.Cmb_TrialFc(0).item_data(3), 4);
+}
+
+TEST_F(TrialScreenTest, TabReadsTheLeftColumnThenTheDataThenTheButtonsFromTheLeft) {
+  TrialScreen& s = screen();
+  form->Cmd_TuTrlBsp->set_visible(true);  // shown when the exports are on
+  form->Cmd_TuTrlBsp->set_enabled(true);
+  std::vector<app::testing::TabStop> stops{{"ai/2", &s.Opt_Trial(4)},
+                                           {"ai", &s.Opt_Trial(5)},
+                                           {"説明", s.Command3.get()},
+                                           {"他外力", s.Cmd_TuTrlGai.get()},
+                                           {"検討潮位", s.Txt_TrialW.get()},
+                                           {"読み込み", &s.Cmd_TuTrlWtl(0)},
+                                           {"表示", &s.Cmd_TuTrlWtl(1)},
+                                           {"Bishop", form->Cmd_TuTrlBsp.get()},
+                                           {"計算", &s.Cmd_TuTrl(0)},
+                                           {"結果", &s.Cmd_TuTrl(1)}};
+  for (int p = 0; p < 6; ++p) {
+    stops.push_back({"式" + std::to_string(p), &s.Cmb_TrialFc(p)});
+    stops.push_back({"前" + std::to_string(p), &s.Txt_Trial(2 * p)});
+    stops.push_back({"背" + std::to_string(p), &s.Txt_Trial(2 * p + 1)});
+  }
+  // The formula frame (its pattern rows, the amplitude, its button) and
+  // "他外力の設定" under it; the water-level data to the right; the bottom
+  // buttons from the left. Pattern 4 is hidden.
+  EXPECT_EQ(app::testing::tab_walk(*form, s.Cmb_TrialFc(0), stops),
+            (std::vector<std::string>{"式0", "前0", "背0", "式1", "前1", "背1", "式2", "前2", "背2", "式3", "前3", "背3",
+                                      "式5", "前5", "背5", "ai/2", "ai", "説明", "他外力", "検討潮位", "読み込み", "表示",
+                                      "Bishop", "計算", "結果"}));
 }
 
 TEST_F(TrialScreenTest, ThePullRowGovernsPatternsThreeAndFour) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/waves/install.h"
 
 namespace qdx::waves {
@@ -33,6 +34,28 @@ class FrmCalLTest : public app::testing::AppTest {
     return out;
   }
 };
+
+TEST_F(FrmCalLTest, TabTakesTheWaveLengthThenTheGodaPanelColumnByColumn) {
+  open([](FrmCalL& w) {
+    const char* inputs[] = {"HD", "L", "h", "h'", "hb", "d", "λ1", "λ2", "λ3", "β"};
+    const char* outputs[] = {"α1", "α2", "α3", "η*", "p1", "p2", "p3", "pu"};
+    std::vector<app::testing::TabStop> stops{{"周期", &w.Text1(0)},     {"水深", &w.Text1(1)},
+                                             {"計算", &w.Command1},     {"終了", &w.Command2},
+                                             {"波長", &w.Text1(2)},     {"ρ0g", &w.Option1(0)},
+                                             {"w0", &w.Option1(1)},     {"丸めα", &w.Text4(0)},
+                                             {"丸めp", &w.Text4(1)},    {"合田計算", w.Command3.get()}};
+    for (int i = 0; i < 10; ++i) stops.push_back({inputs[i], &w.Text2(i)});
+    for (int i = 0; i < 8; ++i) stops.push_back({outputs[i], &w.Text3(i)});
+    // The wave-length part in its fixed order; in the panel the inputs and
+    // the unit weight under them, then the results, the digits and the button.
+    std::vector<std::string> want{"周期", "水深", "計算", "終了", "波長"};
+    want.insert(want.end(), std::begin(inputs), std::end(inputs));
+    want.insert(want.end(), {"ρ0g", "w0"});
+    want.insert(want.end(), std::begin(outputs), std::end(outputs));
+    want.insert(want.end(), {"丸めα", "丸めp", "合田計算"});
+    EXPECT_EQ(app::testing::tab_walk(w, w.Text1(0), stops), want);
+  });
+}
 
 TEST_F(FrmCalLTest, OpensCentredWithItsInitialBoxes) {
   open([this](FrmCalL& w) {

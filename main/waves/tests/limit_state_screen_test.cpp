@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/datastore/design_data.h"
 #include "main/waves/install.h"
 #include "main/waves/wave_screen.h"
@@ -108,6 +109,18 @@ TEST_F(LimitStateScreenTest, ANewHarbourDocumentShowsBothGridsNotesAndButtons) {
                          static_cast<ui::Control*>(w.Lbl_GenB.get()), static_cast<ui::Control*>(w.Cmd_GenB.get())})
     EXPECT_TRUE(c->visible());
   EXPECT_EQ(w.txt_gm21->text(), "0.000");
+}
+
+TEST_F(LimitStateScreenTest, TabTakesTheFatigueLevelAndItsButtonBeforeTheGrid) {
+  WaveScreen& w = load_waves();
+  cond().limit_state_forces = 1;
+  show();
+  open_tab(3);
+  std::vector<app::testing::TabStop> stops{{"検討潮位", w.txt_gm21.get()},
+                                           {"計算", w.Cmd_GenB.get()},
+                                           {"港湾", &w.Aflg_namiH(0)},
+                                           {"漁港", &w.Aflg_namiH(1)}};
+  EXPECT_EQ(app::testing::tab_walk(*form, *w.txt_gm21, stops), (std::vector<std::string>{"検討潮位", "計算", "港湾"}));
 }
 
 TEST_F(LimitStateScreenTest, TheFishingPortStandardShowsItsOwnGridsAndHidesTheLevelButtons) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
 #include "main/waves/install.h"
@@ -76,6 +77,22 @@ TEST_F(TsunamiPageTest, ANewDocumentShowsItsFormulasLevelsAndHeaders) {
   EXPECT_EQ(p.lbl_gm2_T(3).caption(), "壁体底面高   0.000m");
   EXPECT_EQ(p.Command2.caption(), "津波式説明表示");
   screenshot(*form, "tsunami_new_document");
+}
+
+TEST_F(TsunamiPageTest, TabReadsThePageFromTheTopDown) {
+  TsunamiPage& p = load_page();
+  show();
+  std::vector<app::testing::TabStop> stops{{"説明", &p.Command2},
+                                           {"押し波", &p.AGrid_Tsunami},
+                                           {"押し波の結果", &p.FlxGridWtl},
+                                           {"引き波", &p.AGrid_TsunamiB},
+                                           {"引き波の結果", &p.FlxGridWtlB}};
+  for (int k = 0; k < 8; ++k) stops.push_back({(k < 4 ? "押" : "引") + std::to_string(k % 4 + 1), &p.Chk_gm2(k)});
+  // The button above the tables; then each table: its row boxes on the
+  // left, its input grid, its results on the right.
+  EXPECT_EQ(app::testing::tab_walk(*form, p.Command2, stops),
+            (std::vector<std::string>{"説明", "押1", "押2", "押3", "押4", "押し波", "押し波の結果", "引1", "引2", "引3",
+                                      "引4", "引き波", "引き波の結果"}));
 }
 
 TEST_F(TsunamiPageTest, ResultRowsFollowEveryEditAndMarkLevelsBelowTheWallBase) {
