@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/tests/cp932_lines.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 #include "engine/run/run.h"
@@ -41,16 +42,7 @@ inline void install_data(const std::string& folder) {
 
 // The lines of a CR LF file without their line ends; a file that ends
 // inside a line is a failure.
-inline std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, p - start));
-    start = p + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
-  return lines;
-}
+inline std::vector<std::string> lines_of(const std::string& bytes) { return qdx::testing::crlf_lines(bytes); }
 
 struct EngineInFolder {
   qdx::testing::TempFolder dir;

@@ -1,3 +1,4 @@
+#include "platform/text/tests/cp932_lines.h"
 #include "engine/caisson/ksn_file.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,7 @@ namespace {
 
 using text::to_cp932;
 
-std::vector<std::string> byte_lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, p - start));
-    start = p + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
-  return lines;
-}
+std::vector<std::string> byte_lines_of(const std::string& bytes) { return qdx::testing::crlf_lines(bytes); }
 
 std::set<std::string> names_in(const std::string& folder) {
   std::set<std::string> names;

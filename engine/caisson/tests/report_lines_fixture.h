@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/tests/cp932_lines.h"
 #include "platform/text/cp932.h"
 
 namespace qdx::engine::testing {
 
 // The file's lines in UTF-8, split at CR LF.
 inline std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(text::from_cp932(bytes.substr(start, p - start)));
-    start = p + 2;
-  }
-  EXPECT_EQ(start, bytes.size()) << "the file ends inside a line";
+  std::vector<std::string> lines = qdx::testing::crlf_lines(bytes);
+  for (std::string& line : lines) line = text::from_cp932(line);
   return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/tests/cp932_lines.h"
 #include "main/datastore/conditions_file.h"
 #include "main/datastore/conditions_records.h"
 
@@ -38,15 +39,7 @@ inline int read_conditions(const std::string& bytes, DesignData& d, bool predece
   return version;
 }
 
-inline std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, p - start));
-    start = p + 2;
-  }
-  return lines;
-}
+inline std::vector<std::string> lines_of(const std::string& bytes) { return qdx::testing::crlf_lines(bytes); }
 
 inline std::string joined(const std::vector<std::string>& lines, size_t count) {
   std::string s;
