@@ -43,10 +43,12 @@ int run_pdf_command(const std::string& out, const std::vector<std::string>& file
     }
   }
   ReportFolders folders(install_folders());
+  // One budget for everything the PDF is made of.
+  const auto budget = std::make_shared<RunBudget>();
   std::vector<std::unique_ptr<LoadedDocument>> docs;
   for (const std::string& path : paths) {
     std::string error;
-    std::unique_ptr<LoadedDocument> doc = load_document(folders, path, error);
+    std::unique_ptr<LoadedDocument> doc = load_document(folders, budget, path, error);
     if (!doc) {
       std::fprintf(stderr, "qdxview: %s: %s\n", path.c_str(), error.c_str());
       return 1;

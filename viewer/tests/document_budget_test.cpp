@@ -31,19 +31,19 @@ TEST(ViewerDocumentBudget, PastABudgetTheRestIsShownAndWhatIsLeftOutMarked) {
     const char* warning;  // on the error stream
     const char* mark;     // on the page
   } cases[] = {
-      {"form", write_repeated_form, "01FORM.PDT 3 行目: 様式と表の行が文書の上限 50000 行を超えるため",
-       "様式と表の行が文書の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません"},
+      {"form", write_repeated_form, "01FORM.PDT 3 行目: 行が全体の上限 50000 行を超えるため",
+       "行が全体の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません"},
       {"drawing", write_repeated_drawing,
-       "01DRAW.PDT 4 行目: 図形と文字が文書の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません",
-       "図面 BIGD.PZK は、図形と文字が文書の上限 500000 を超えるため描きません"},
+       "01DRAW.PDT 4 行目: 図形と文字が全体の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません",
+       "図面 BIGD.PZK は、図形と文字が全体の上限 500000 を超えるため描きません"},
       {"pictures", [](const std::string& f) { return write_large_pictures(f, 10, false); },
-       "01PIC.PDT 4 行目: 絵が文書の上限 40000000 画素を超えるため、図面 9 個",
-       "図面 PIC9.PZK は、絵が文書の上限 40000000 画素を超えるため描きません"},
+       "01PIC.PDT 4 行目: 絵が全体の上限（1000 枚、40000000 画素）を超えるため、図面 9 個",
+       "図面 PIC9.PZK は、絵が全体の上限（1000 枚、40000000 画素）を超えるため描きません"},
       {"title", write_long_title, "01TITLE.PDT 1 行目: 題名が長過ぎるため（1048576 バイト）",
        "題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません"},
       {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
-       "01HEAD.PDT 3 行目: 見出しの文字が文書の上限 65536 バイトを超えるため",
-       "見出しの文字が文書の上限 65536 バイトを超えるため、ここから先の見出しの文字"},
+       "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 65536 バイトを超えるため",
+       "見出しの文字が全体の上限 65536 バイトを超えるため、ここから先の見出しの文字"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

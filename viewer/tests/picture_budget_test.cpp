@@ -30,10 +30,10 @@ TEST(ViewerPictureBudget, PicturesPastTheBudgetAreMarkedNotDrawn) {
   for (std::size_t i = 1; i < 10; ++i) {
     EXPECT_EQ(doc.blocks[i].drawing.drawing, nullptr);
     EXPECT_EQ(doc.blocks[i].drawing_note, "図面 PIC" + std::to_string(i) +
-                                              ".PZK は、絵が文書の上限 40000000 画素を超えるため描きません（絵 31360000 画素）");
+                                              ".PZK は、絵が全体の上限（1000 枚、40000000 画素）を超えるため描きません（絵 1 枚、31360000 画素）");
   }
   ASSERT_EQ(doc.warnings.size(), 1u);
-  EXPECT_EQ(doc.warnings[0], "01PIC.PDT 4 行目: 絵が文書の上限 40000000 画素を超えるため、図面 9 個（絵 282240000 画素）は描きません");
+  EXPECT_EQ(doc.warnings[0], "01PIC.PDT 4 行目: 絵が全体の上限（1000 枚、40000000 画素）を超えるため、図面 9 個（絵 282240000 画素）は描きません");
 }
 
 }  // namespace
