@@ -113,9 +113,6 @@ class Paginator {
         case BlockKind::Grid: grid(b); break;
       }
     }
-    if (header_figures_refused_ > 0)
-      warn(first_header_figure_line_, "頁ごとに繰り返す様式の図面は、図形、文字または絵が全体の上限を超えるため、" +
-                                          std::to_string(header_figures_refused_) + " 頁には描きません");
     for (Page& p : pages_) {
       p.document = &doc_;
       p.count = static_cast<int>(pages_.size());
@@ -126,8 +123,15 @@ class Paginator {
  private:
   void warn(int line, const std::string& message) {
     if (!warnings_) return;
-    warnings_->push_back(doc_.file_name + (line > 0 ? " " + std::to_string(line) + " 行目" : std::string()) + ": " +
-                         message);
+    std::string text = doc_.file_name;
+    if (line > 0) {
+      text += ' ';
+      text += std::to_string(line);
+      text += " 行目";
+    }
+    text += ": ";
+    text += message;
+    warnings_->push_back(std::move(text));
   }
 
   const Block* header_block(int header) const {
@@ -204,7 +208,9 @@ class Paginator {
 
   // A new page, with the header form in force at the top, then what is
   // carried over from the page before from its piece `from` on (a table's
-  // head carried along stands at the top itself).
+  // head carried along stands at the top itself). The page and its header
+  // form's lines count against the budgets: false when they end the
+  // document here.
   bool start_page(int header, std::size_t from) {
     if (!budget_.pages.take(1)) {
       stop("頁が全体の上限 " + std::to_string(kMaxPages) + " 頁に達したため");
@@ -212,20 +218,33 @@ class Paginator {
     }
     std::vector<PlacedBlock> carried;
     if (!pages_.empty()) {
-      auto& old = pages_.back().blocks;
+      const auto& old = pages_.back().blocks;
       carried.assign(old.begin() + static_cast<long>(from), old.end());
-      old.resize(from);
     }
+    bool head_carried = false;
+    for (const PlacedBlock& c : carried) head_carried = head_carried || c.block->table_head;
+    const Block* repeated = head_carried ? nullptr : header_block(header);
+    if (repeated && !budget_.lines.take(static_cast<std::size_t>(grid_rows(*repeated)))) {
+      stop("行が全体の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため（頁ごとに繰り返す様式）");
+      return false;
+    }
+    if (!pages_.empty()) pages_.back().blocks.resize(from);
     pages_.emplace_back();
     pages_.back().number = static_cast<int>(pages_.size());
     y_ = kBodyTop;
     any_ = false;
     content_ = false;
-    bool head_carried = false;
-    for (const PlacedBlock& c : carried) head_carried = head_carried || c.block->table_head;
-    if (!head_carried && !repeat_header(header)) {
-      stop("行が全体の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため（頁ごとに繰り返す様式）");
-      return false;
+    if (repeated) {
+      PlacedBlock p;
+      p.block = repeated;
+      p.top = y_;
+      p.height = header_height(header);
+      p.line_count = static_cast<int>(repeated->lines.size());
+      p.grid_scale = grid_scale(*repeated);
+      p.drawing_here = false;
+      p.repeated_header = true;
+      pages_.back().blocks.push_back(p);
+      y_ += p.height;
     }
     for (PlacedBlock& c : carried) {
       c.top = y_;
@@ -234,30 +253,6 @@ class Paginator {
       content_ = content_ || c.block->kind == BlockKind::Grid;
       pages_.back().blocks.push_back(c);
     }
-    return true;
-  }
-
-  // The header form at the top of a new page, its lines and figure counted
-  // as painted there. False when its lines pass the budget.
-  bool repeat_header(int header) {
-    const Block* hb = header_block(header);
-    if (!hb) return true;
-    if (!budget_.lines.take(grid_rows(*hb))) return false;
-    PlacedBlock p;
-    p.block = hb;
-    p.top = y_;
-    p.height = header_height(header);
-    p.line_count = static_cast<int>(hb->lines.size());
-    p.grid_scale = grid_scale(*hb);
-    p.drawing_here = false;
-    p.repeated_header = true;
-    if (hb->drawing.drawing && !(budget_.drawings.take(hb->drawing_size) && budget_.pictures.take(hb->picture_count) &&
-                                 budget_.picture_pixels.take(hb->picture_pixels))) {
-      p.figure_refused = true;
-      if (header_figures_refused_++ == 0) first_header_figure_line_ = hb->source_line;
-    }
-    pages_.back().blocks.push_back(p);
-    y_ += p.height;
     return true;
   }
 
@@ -494,8 +489,6 @@ class Paginator {
   bool content_ = false;  // something besides headings: a block that does not fit goes on
                           // to the next page only then, else it is made to fit here
   bool stopped_ = false;
-  std::size_t header_figures_refused_ = 0;
-  int first_header_figure_line_ = 0;
 };
 
 }  // namespace

@@ -40,8 +40,6 @@ struct PlacedBlock {
   QRectF extent;
   QRectF target;
   bool repeated_header = false;
-  // A repeated header whose figure the budgets leave out on this page.
-  bool figure_refused = false;
   // A mark the layout makes (`block` points into it).
   std::shared_ptr<const Block> own;
 };

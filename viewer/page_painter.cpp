@@ -117,11 +117,6 @@ void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
     const int rows = std::min(box.rows, end - box.row);
     const QRectF target(kBodyLeft + box.column * column, placed.top + (box.row - placed.first_line) * lh,
                         box.columns * column, rows * lh);
-    if (placed.figure_refused) {
-      paint_placeholder(p, target,
-                        QStringLiteral("図面 %1 は、全体の上限を超えるため、この頁には描きません").arg(display_text(b.drawing_name)));
-      return;
-    }
     if (!b.drawing.drawing) {
       paint_placeholder(p, target, QString::fromStdString(b.drawing_note));
       return;

@@ -32,28 +32,34 @@ std::size_t pixels_of(const QSize& size) {
   return size.isValid() ? static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) : 0;
 }
 
-// What a picture file decodes to, decoded within `room` pixels at first:
-// one that does not decode within them, though its header says it would,
-// is decoded within the largest picture to tell a damaged file from one
-// larger than its header says.
+// Formats whose header is that of the image itself: their decoders make
+// exactly the size it gives.
+bool header_is_image(const QByteArray& format) {
+  static const char* const formats[] = {"png", "bmp", "jpeg", "jpg", "gif", "pbm", "pgm", "ppm", "xbm", "xpm"};
+  for (const char* f : formats)
+    if (format == f) return true;
+  return false;
+}
+
+// What a picture file decodes to. Any but the simple formats is decoded to
+// be measured (an icon's entry, for one, may give a size far below that of
+// the image it holds), within `room` pixels at first; one that does not
+// decode within them is decoded within the largest picture, to tell a
+// damaged file from one larger than the room.
 RunBudget::PictureSize measure(const std::string& path, std::size_t room) {
-  RunBudget::PictureSize size;
-  const QSize header = QImageReader(QString::fromStdString(path)).size();
-  if (header.isValid() && (header.width() > kMaxPictureSide || header.height() > kMaxPictureSide)) return size;
+  QImageReader reader(QString::fromStdString(path));
+  const QSize header = reader.size();
+  if (header.isValid() && header_is_image(reader.format())) return {true, pixels_of(header)};
   const std::size_t first = std::min(room, kLargestPicture);
-  if (first > 0 && pixels_of(header) <= first) {
+  if (first > 0) {
     const QImage image = decode_picture(path, first);
     if (!image.isNull()) return {true, pixels_of(image.size())};
-  }
-  if (header.isValid() && pixels_of(header) > first) {
-    // Larger than the room by its own header: no need to decode it.
-    return {true, pixels_of(header)};
   }
   if (first < kLargestPicture) {
     const QImage image = decode_picture(path, kLargestPicture);
     if (!image.isNull()) return {true, pixels_of(image.size())};
   }
-  return size;
+  return {};
 }
 
 struct PictureCost {
@@ -104,20 +110,11 @@ void budget_pictures(ComposedDocument& document) {
   if (!document.resources) return;
   if (!document.budget) document.budget = std::make_shared<RunBudget>();
   RunBudget& budget = *document.budget;
-  // A header form's figure is counted where it is painted.
-  for (Block& h : document.headers) {
-    if (!h.drawing.drawing) continue;
-    const PictureCost cost = picture_cost(*h.drawing.drawing, *document.resources, budget);
-    h.picture_pixels = cost.pixels;
-    h.picture_count = cost.count;
-  }
   Refusals refused;
   for (Block& b : document.blocks) {
     if (!b.drawing.drawing) continue;
     const PictureCost cost = picture_cost(*b.drawing.drawing, *document.resources, budget);
     if (cost.count == 0) continue;
-    b.picture_pixels = cost.pixels;
-    b.picture_count = cost.count;
     if (budget.pictures.room() >= cost.count && budget.picture_pixels.room() >= cost.pixels) {
       budget.pictures.take(cost.count);
       budget.picture_pixels.take(cost.pixels);

@@ -1,14 +1,14 @@
 // The pictures a document draws, held to the run's budgets of decoded
 // pixels and of pictures drawn (document_budget.h). A picture is measured
-// by what it decodes to, not by what its file's header says (an icon's
-// entry, for one, may give a size far below that of the image it holds),
-// and its decoder is held to the room left, so that measuring a picture
-// never makes one larger than the budget allows. A drawing whose pictures
+// by what it decodes to: by the header of its image where the format has
+// one (PNG, BMP, JPEG, GIF and the like), otherwise decoded, not by what
+// its file's header says (an icon's entry, for one, may give a size far
+// below that of the image it holds), with its decoder held to the room
+// left, so that measuring a picture never makes one larger than the budget
+// allows. A drawing whose pictures
 // would take the run past a budget is not drawn, marked with why, and named
-// in the warnings; a header form's figure is measured here and counted on
-// each page it is painted on (page_layout.h). Pictures are decoded again
-// each time they are drawn and not kept, so that they never stand in memory
-// together.
+// in the warnings. Pictures are decoded again each time they are drawn and
+// not kept, so that they never stand in memory together.
 #pragma once
 
 #include <QImage>

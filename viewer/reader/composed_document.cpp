@@ -223,8 +223,8 @@ class Composer {
   }
 
   // A header form repeats one instance, its last field values; its lines
-  // and its figure are counted on each page it is painted on. One too tall
-  // to repeat is shown once, here, with a mark.
+  // are counted on each page it is painted on. One too tall to repeat is
+  // shown once, here, with a mark.
   void header_form(const DocumentItem& item) {
     std::optional<Block> last;
     form_blocks(item, true, [&](Block b) {
@@ -283,7 +283,7 @@ class Composer {
   }
 
   // The drawing a line names, found or with why not; its size is counted
-  // by spend_drawing where it is drawn.
+  // by spend_drawing.
   void attach_drawing(Block& b, const std::string& name, int line) {
     b.has_drawing = true;
     b.drawing_name = name;
@@ -298,15 +298,15 @@ class Composer {
       for (const Damage& d : found.drawing->damage.all())
         warn(0, "図面 " + utf8(found.drawing->name) + " (" + found.source + " " + std::to_string(d.line) +
                     " 行目): " + d.message);
-    b.drawing_size = found.drawing->records.size() + found.drawing->text_bytes;
     b.drawing = std::move(found);
   }
 
   void spend_drawing(Block& b) {
     if (!b.drawing.drawing) return;
-    if (drawings_.allowance.take(b.drawing_size)) return;
-    drawings_.refused.add(b.drawing_size, b.source_line);
     const Drawing& d = *b.drawing.drawing;
+    const std::size_t size = d.records.size() + d.text_bytes;
+    if (drawings_.allowance.take(size)) return;
+    drawings_.refused.add(size, b.source_line);
     b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、図形と文字が全体の上限 " + std::to_string(kMaxDrawingSize) +
                      " を超えるため描きません（図形 " + std::to_string(d.records.size()) + " 個、文字 " +
                      std::to_string(d.text_bytes) + " バイト）";

@@ -54,12 +54,6 @@ struct Block {
   bool caption = false;
   int header = -1;      // the header form repeated on pages that begin here
   int source_line = 0;
-  // The drawing's records and text bytes (as its budget counts them), and
-  // the pixels and number of its pictures once they have been measured: a
-  // header form's figure is counted on every page it is painted on.
-  std::size_t drawing_size = 0;
-  std::size_t picture_pixels = 0;
-  std::size_t picture_count = 0;
 };
 
 struct ComposedDocument {

@@ -37,7 +37,7 @@ constexpr std::size_t kMaxTitleBytes = 512;          // line 1, of each document
 constexpr std::size_t kMaxPicturePixels = 40000000;
 constexpr std::size_t kMaxPictures = 1000;
 constexpr int kMaxPictureSide = 8000;
-constexpr std::size_t kMaxPages = 2000;
+constexpr std::size_t kMaxPages = 1000;
 
 // One budget as the documents of a run spend it. A budget that runs out for
 // good (`until_refused`) gives nothing more once it has refused something,
