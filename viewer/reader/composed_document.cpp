@@ -87,6 +87,17 @@ bool heads_table(const std::vector<DocumentItem>& items, std::size_t k) {
   return k + 2 < items.size() && is_form(items[k + 2], next.text);
 }
 
+// The generic row forms, named by their number of rows: "1行.PFM" to
+// "9行.PFM", and "1行Z.PFM" … (CP932, without regard to case).
+bool generic_row_form(std::string_view name) {
+  const std::string row = text::to_cp932("行");
+  if (name.size() < 1 + row.size() + 4 || name[0] < '1' || name[0] > '9') return false;
+  if (name.substr(1, row.size()) != row) return false;
+  std::string_view rest = name.substr(1 + row.size());
+  if (!rest.empty() && (rest[0] == 'Z' || rest[0] == 'z')) rest.remove_prefix(1);
+  return fs::same_name(rest, ".PFM");
+}
+
 // The lines of a block that show something.
 std::size_t text_lines(const Block& b) {
   std::size_t n = 0;
@@ -393,22 +404,24 @@ class Composer {
     return look.form && look.form->slots_only() && !look.form->figure;
   }
 
-  // The form of item k, placed as block `b`, is a caption: a blank-line form
-  // carrying one line of text, with a form or drawing after it (blank lines
-  // between) that it names. A note after the last form of a group (" /F")
-  // belongs to that group, and a line before a heading, a "$R" group or the
-  // end names nothing that follows.
+  // The form of item k, placed as block `b`, is a caption: a generic row
+  // form carrying one line of text, with a form or drawing after it (blank
+  // lines between) that it names. A note after the last form of a group
+  // (" /F") belongs to that group, a line before a heading, a "$R" group or
+  // the end names nothing that follows, and one before the same form again
+  // is a row of a list.
   bool captions(std::size_t k, const Block& b) {
     const DocumentItem& item = doc_.items[k];
-    if (b.has_drawing || b.box || text_lines(b) != 1) return false;
+    if (b.has_drawing || b.box || text_lines(b) != 1 || !generic_row_form(item.text)) return false;
     const FormLookup look = res_.form(item.text);
     if (!look.form || !look.form->slots_only()) return false;
     if (k > 0 && doc_.items[k - 1].kind == ItemKind::Form && doc_.items[k - 1].final_form) return false;
     std::size_t next = k + 1;
     while (next < doc_.items.size() && blank_item(doc_.items[next])) ++next;
     if (next >= doc_.items.size()) return false;
-    const ItemKind kind = doc_.items[next].kind;
-    return kind == ItemKind::Form || kind == ItemKind::Drawing;
+    const DocumentItem& named = doc_.items[next];
+    if (named.kind == ItemKind::Drawing) return true;
+    return named.kind == ItemKind::Form && !fs::same_name(named.text, item.text);
   }
 
   // The marks of the budgets that left something out, worded now that the

@@ -229,7 +229,7 @@ TEST(ViewerComposedDocument, AHeaderFormTooTallToRepeatIsShownOnceWithAMark) {
   }
 }
 
-// A caption is a blank-line form carrying one line of title text, with a
+// A caption is a generic row form carrying one line of title text, with a
 // form or drawing after it (blank lines between) that it names.
 TEST(ViewerComposedDocument, CaptionsAreTitleLinesAboveWhatTheyName) {
   struct Case {
@@ -249,6 +249,10 @@ TEST(ViewerComposedDocument, CaptionsAreTitleLinesAboveWhatTheyName) {
        {false, false, false}},
       {"two lines of text", "$0  2行.PFM\n00  a\n01  b\n$0  ROW.PFM\n01  a\n", {false, false}},
       {"a form with text of its own", "$0  ROW.PFM\n01  a\n$0  ROW.PFM\n01  b\n", {false, false}},
+      {"rows of a table of slots only", "$0  CELL.PFM\n01  a\n$0  CELL.PFM\n01  b\n$0  ROW.PFM\n01  c\n",
+       {false, false, false}},
+      {"rows of a list", "$0  2行.PFM\n00  H.W.L.\n$0  2行.PFM\n00  L.W.L.\n$0  1行.PFM\n$M1 次\n",
+       {false, false, false, false}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.label);
@@ -257,6 +261,7 @@ TEST(ViewerComposedDocument, CaptionsAreTitleLinesAboveWhatTheyName) {
     c.dir.write("2行.PFM", cp("2行.PFM\n2\n{00       }\n{01       }\n"));
     c.dir.write("HEAD.PFM", cp("HEAD.PFM\n1\n 項目   値\n"));
     c.dir.write("ROW.PFM", cp("ROW.PFM\n1\n|{01   }|\n"));
+    c.dir.write("CELL.PFM", cp("CELL.PFM\n1\n {01   }\n"));
     c.compose("01X.PDT", std::string(k.body) + "$E\n");
     std::vector<bool> captions;
     for (const Block& b : c.doc.blocks) captions.push_back(b.caption);
