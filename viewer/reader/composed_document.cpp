@@ -401,7 +401,7 @@ class Composer {
     for (const FieldLine& f : item.fields)
       if (!trim_blanks(f.text).empty()) return false;
     const FormLookup look = res_.form(item.text);
-    return look.form && look.form->slots_only() && !look.form->figure;
+    return look.form && look.form->slots_only();
   }
 
   // The form of item k, placed as block `b`, is a caption: a generic row
@@ -412,7 +412,7 @@ class Composer {
   // is a row of a list.
   bool captions(std::size_t k, const Block& b) {
     const DocumentItem& item = doc_.items[k];
-    if (b.has_drawing || b.box || text_lines(b) != 1 || !generic_row_form(item.text)) return false;
+    if (b.has_drawing || text_lines(b) != 1 || !generic_row_form(item.text)) return false;
     const FormLookup look = res_.form(item.text);
     if (!look.form || !look.form->slots_only()) return false;
     if (k > 0 && doc_.items[k - 1].kind == ItemKind::Form && doc_.items[k - 1].final_form) return false;

@@ -242,6 +242,8 @@ TEST(ViewerComposedDocument, CaptionsAreTitleLinesAboveWhatTheyName) {
        "$0  ROW.PFM\n01  b\n",
        {false, true, false, false, false}},
       {"a blank line between", "$0  2行.PFM\n00  a点\n$0  1行.PFM\n$0  ROW.PFM\n01  a\n", {true, false, false}},
+      {"a one-line title", "$0  1行.PFM\n00  ** 限界法肩幅 **\n$0  ROW.PFM\n01  a\n", {true, false}},
+      {"a line with its drawing", "$2  1行.PFM    FIG.PZK\n00  [平均値]\n$0  ROW.PFM\n01  a\n", {false, false}},
       {"a note before a heading", "$0  2行.PFM\n00  省略する\n$M1 次\n", {false, false}},
       {"a note before a group", "$0  2行.PFM\n00  省略する\n$R  2\n$0  ROW.PFM\n01  a\n", {false, false}},
       {"a note at the end", "$0  ROW.PFM\n01  a\n$0  2行.PFM\n00  以上\n", {false, false}},
@@ -257,7 +259,8 @@ TEST(ViewerComposedDocument, CaptionsAreTitleLinesAboveWhatTheyName) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.label);
     Composed c;
-    c.dir.write("1行.PFM", cp("1行.PFM\n1\n{00       }\n"));
+    // The installed form has room for a small drawing beside its line.
+    c.dir.write("1行.PFM", cp("1行.PFM\n1\n{00       }\n#FIGURE 76 0 20 1\n"));
     c.dir.write("2行.PFM", cp("2行.PFM\n2\n{00       }\n{01       }\n"));
     c.dir.write("HEAD.PFM", cp("HEAD.PFM\n1\n 項目   値\n"));
     c.dir.write("ROW.PFM", cp("ROW.PFM\n1\n|{01   }|\n"));

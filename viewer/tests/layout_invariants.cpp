@@ -84,22 +84,28 @@ std::vector<std::string> placement_faults(const ComposedDocument& doc, const std
   return faults;
 }
 
-std::vector<std::string> chain_faults(const std::vector<Page>& pages) {
+std::vector<std::string> chain_faults(const ComposedDocument& doc, const std::vector<Page>& pages, const LeadTest& leads) {
   std::vector<std::string> faults;
-  for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
-    const auto& placed = pages[p].blocks;
-    auto last = placed.rbegin();
-    while (last != placed.rend() && !last->own && !last->repeated_header && blank(*last->block)) ++last;
-    if (last == placed.rend() || last->repeated_header || last->own) continue;
-    const Block& b = *last->block;
-    if (b.kind == BlockKind::Heading || b.kind == BlockKind::Chapter)
-      faults.push_back(where(p, "ends with the heading of line " + std::to_string(b.source_line)));
-    else if (b.caption)
-      faults.push_back(where(p, "ends with the caption of line " + std::to_string(b.source_line)));
-    else if (b.table_head && last->first_line == 0 && last->line_count == rows_of(b))
-      faults.push_back(where(p, "ends with the table head of line " + std::to_string(b.source_line)));
-    else if (b.kind == BlockKind::Grid && last->first_line == 0 && last->line_count <= b.head_lines)
-      faults.push_back(where(p, "ends with the lines above the first field of line " + std::to_string(b.source_line)));
+  // The first and last page of each block.
+  std::vector<int> first(doc.blocks.size(), -1), last(doc.blocks.size(), -1);
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    for (const PlacedBlock& piece : pages[p].blocks) {
+      if (piece.repeated_header || piece.own) continue;
+      const auto i = static_cast<std::size_t>(piece.block - doc.blocks.data());
+      if (first[i] < 0) first[i] = static_cast<int>(p);
+      last[i] = static_cast<int>(p);
+    }
+  for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+    if (!leads(i) || last[i] < 0) continue;
+    std::size_t j = i + 1;
+    while (j < doc.blocks.size() && (leads(j) || blank(doc.blocks[j]))) ++j;
+    if (j >= doc.blocks.size() || doc.blocks[j].kind == BlockKind::Chapter || first[j] < 0) continue;
+    if (first[j] != last[i])
+      faults.push_back(where(static_cast<std::size_t>(last[i]), "what leads from line " +
+                                                                   std::to_string(doc.blocks[i].source_line) +
+                                                                   " into line " + std::to_string(doc.blocks[j].source_line) +
+                                                                   " ends here, and that begins on page " +
+                                                                   std::to_string(first[j] + 1)));
   }
   return faults;
 }

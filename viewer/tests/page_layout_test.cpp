@@ -192,7 +192,11 @@ TEST(ViewerPageLayout, HeadingsCaptionsAndTableHeadsGoOnWithTheFirstRowUnderThem
       EXPECT_FALSE(last.block->kind == BlockKind::Heading || last.block->table_head) << "page " << p;
       EXPECT_FALSE(last.first_line == 0 && last.line_count <= last.block->head_lines) << "page " << p;
     }
-    EXPECT_TRUE(chain_faults(pages).empty()) << listed(chain_faults(pages));
+    const auto chains = chain_faults(doc, pages, [&](std::size_t i) {
+      const Block& b = doc.blocks[i];
+      return b.kind == BlockKind::Heading || b.table_head || b.caption;
+    });
+    EXPECT_TRUE(chains.empty()) << listed(chains);
   }
 }
 
