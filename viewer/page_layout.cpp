@@ -196,7 +196,9 @@ class Paginator {
 
   // Whether the page holds nothing but its header: a new page would give no
   // more room.
-  bool fresh(int header) const { return !any_ && !pages_.back().head && room() >= kBodyHeight - header_height(header) - 0.01; }
+  bool fresh(int header) const {
+    return !any_ && !pages_.back().head && room() >= kBodyHeight - header_height(header) - 0.01;
+  }
 
   // A new page for what does not fit on this one: with `carry`, the chain at
   // the foot of this page goes along as far as it fits with `need`. False
