@@ -334,8 +334,11 @@ class Composer {
     const std::vector<std::vector<FieldLine>> instances = form_instances(item);
     for (std::size_t k = last_only ? instances.size() - 1 : 0; k < instances.size(); ++k) {
       if (look.form) {
-        const std::size_t rows = least_rows(*look.form, instances[k]);
-        if (rows > lines_.allowance.room()) {
+        // Its body alone, a line a row at the least, may pass the room.
+        const std::size_t room = lines_.allowance.room();
+        const std::size_t body = form_rows(*look.form);
+        const std::size_t rows = body > room ? body : least_rows(*look.form, instances[k]);
+        if (rows > room) {
           take(lines_, rows, item.line);
           continue;
         }
