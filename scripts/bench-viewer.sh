@@ -2,24 +2,56 @@
 # Times the report viewer on documents that make far more than their size
 # (bench/viewer_documents.cpp: a form of 100,000 lines placed 200 times, a
 # drawing of 300,000 records named 200 times, ten and twenty pictures of
-# 5600 x 5600, a title of 1 MB over 100 pages, a heading of 4 MB), on a
-# Release build of its own (build-bench/, or QDX_BENCH_BUILD_DIR):
-# `qdxview --pdf` as a whole process on each, QDX_BENCH_RUNS times (5 unless
-# set), with the median and range of wall time and of peak resident memory
-# (the process's own maximum resident set size, as /usr/bin/time -v gives
-# it), its exit code and the PDF's pages. Run it by hand on a quiet machine;
-# tests and CI never do.
+# 5600 x 5600, a title of 1 MB over 100 pages, a heading of 4 MB, a line of
+# 25,000 slots of a 100 KB field, 40 and 80 icons whose entry says 1 x 1
+# holding 5000 x 5000, 30 and 50 reports of a picture each and one of them
+# named 30 times, a header form over 1,290 pages and over 100 KB of empty
+# chapters, 249,000 pictures of 1 x 1, 1 MB of empty chapters) and on the
+# engine's reports (all the reports of the example, and of the example with
+# the partial-factor method and earthquake cases: QBTJKN.CAL lines 12 and 13
+# "1,1,1,1", lines 459 and 507 "1"), on a Release build of its own
+# (build-bench/, or QDX_BENCH_BUILD_DIR): `qdxview --pdf` as a whole process
+# on each, QDX_BENCH_RUNS times (5 unless set), with the median and range of
+# wall time and of peak resident memory (the process's own maximum resident
+# set size, as /usr/bin/time -v gives it), its exit code and the PDF's
+# pages. Run it by hand on a quiet machine; tests and CI never do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QDX_BENCH_BUILD_DIR:-"$root/build-bench"}
 runs=${QDX_BENCH_RUNS:-5}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQDX_SANITIZE=OFF >/dev/null
-cmake --build "$build" --parallel "${QDX_BENCH_JOBS:-3}" --target qdxview qdx_forms viewer_documents >/dev/null
+cmake --build "$build" --parallel "${QDX_BENCH_JOBS:-3}" \
+  --target qdxview qdx_forms viewer_documents qdxcal qdxdoc qdx_data qdx_nami_data >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qdx-viewer-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 "$build/bench/viewer_documents" "$work" > "$work/documents.txt"
+
+# A program folder where the engine has run on the example's exchange set,
+# changed by the Python statement $2 on the lines of QBTJKN.CAL (`lines`).
+engine_run() {
+  local folder="$work/$1"
+  mkdir -p "$folder"
+  find "$root/data" -maxdepth 1 -type f ! -name CMakeLists.txt ! -name '*.cmake' ! -name '*.py' -exec cp {} "$folder"/ \;
+  cp "$build/bin/NAMI" "$folder"/
+  "$build/bin/qdxdoc" exchange "$root/examples/caisson_breakwater.MJ2" "$folder" >/dev/null
+  python3 - "$folder/QBTJKN.CAL" "$2" <<'PY'
+import sys
+path, change = sys.argv[1], sys.argv[2]
+lines = open(path, "rb").read().split(b"\r\n")
+exec(change)
+open(path, "wb").write(b"\r\n".join(lines))
+PY
+  # The document's base path, as the main program writes it before a run.
+  python3 -c 'import sys; open(sys.argv[1], "wb").write((sys.argv[2] + "\r\n").encode("cp932"))' \
+    "$folder/DT_PATH" "$folder/caisson_breakwater"
+  (cd "$folder" && "$build/bin/qdxcal" >/dev/null 2>&1)
+  printf '%s\t%s\t\n' "$folder" "$3" >> "$work/documents.txt"
+}
+engine_run example "pass" "the example's reports"
+engine_run partial-quake 'lines[11] = lines[12] = b"1,1,1,1"; lines[458] = lines[506] = b"1"' \
+  "the partial-factor example's reports with earthquake cases"
 
 echo "qdxview --pdf on each document, $runs runs:"
 PYTHONPATH="$root/scripts" python3 - "$build/bin/qdxview" "$work/documents.txt" "$runs" <<'PY'
@@ -29,13 +61,14 @@ from timed_run import timed_run
 program, listing, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 for line in open(listing, encoding="utf-8"):
-    folder, name, label = line.rstrip("\n").split("\t")
+    folder, label, names = line.rstrip("\n").split("\t")
+    args = ["--pdf", "out.pdf"] + (names.split(" ") if names else [])
     wall, rss, codes = [], [], set()
     for i in range(runs):
         out = os.path.join(folder, "out.pdf")
         if os.path.exists(out):
             os.remove(out)
-        w, _, r, code = timed_run(program, ["--pdf", "out.pdf", name], folder, env)
+        w, _, r, code = timed_run(program, args, folder, env)
         wall.append(w)
         rss.append(r)
         codes.add(code)

@@ -1,7 +1,6 @@
 #include "viewer/drawing_painter.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPen>
 #include <QPolygonF>
 #include <QtMath>
@@ -10,7 +9,7 @@
 
 #include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
-#include "viewer/picture_file.h"
+#include "viewer/picture_budget.h"
 #include "viewer/text_painter.h"
 
 namespace qdx::view {
@@ -127,28 +126,21 @@ class RecordPainter {
     p_.restore();
   }
 
+  // Decoded each time it is drawn and not kept (a document's pictures
+  // never stand in memory together), its decoder held to the largest
+  // picture drawn.
   void picture(const DrawingRecord& r) {
     const auto& v = r.v;
     const QRectF box(v[0], v[1], v[2], v[3]);
     const std::string path = pictures_ ? pictures_->picture(r.text) : std::string();
-    QImage image = path.empty() ? QImage() : load(path);
+    const QImage image =
+        path.empty() ? QImage() : decode_picture(path, static_cast<std::size_t>(kMaxPictureSide) * kMaxPictureSide);
     if (image.isNull()) {
       pen(2, 0);
       paint_placeholder(p_, box, QStringLiteral("絵 %1 がありません").arg(display_text(r.text)), box.height());
       return;
     }
     p_.drawImage(box, image);
-  }
-
-  // Decoded each time it is drawn and not kept (a document's pictures
-  // never stand in memory together); one larger than 8000 pixels a side is
-  // refused before it is decoded.
-  static QImage load(const std::string& path) {
-    PictureFile file(path);
-    QImageReader& reader = file.reader();
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > 8000 || size.height() > 8000) return QImage();
-    return reader.read();
   }
 
   QPainter& p_;

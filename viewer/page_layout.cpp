@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/cp932.h"
 #include "viewer/drawing_painter.h"
 #include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
@@ -13,9 +14,11 @@ namespace {
 
 constexpr double kDrawingGap = 120;          // above and below a drawing
 constexpr double kMissingDrawingHeight = 1200;
-constexpr double kMaxHeaderShare = 1.0 / 3;  // a taller header form is not repeated
-// How far past a heading or table head the paginator looks for the start
-// of what follows (headings, heads and blank lines between).
+// A drawing under headings alone is made smaller to fit beneath them, down
+// to this share of its size.
+constexpr double kLeastDrawingScale = 0.6;
+// How far past a heading the paginator looks for the start of what follows
+// it (headings, heads, captions and blank lines between).
 constexpr std::size_t kLeadReach = 16;
 
 double space_before(const Block& b) {
@@ -53,11 +56,14 @@ int first_lines(const Block& b) { return std::min(std::max(1, grid_rows(b)), b.h
 // Blank lines only (the generic row forms placed empty, for space): they
 // neither end what comes before them nor start what follows.
 bool is_blank(const Block& b) {
-  if (b.kind != BlockKind::Grid || b.has_drawing || b.table_head || b.lines.size() > 8) return false;
+  if (b.kind != BlockKind::Grid || b.has_drawing || b.table_head || b.caption || b.lines.size() > 8) return false;
   for (const GridLine& l : b.lines)
     if (!trim_blanks(l.text.plain()).empty()) return false;
   return true;
 }
+
+// A grid that stands on the page of what follows it.
+bool leads_grid(const Block& b) { return b.kind == BlockKind::Grid && (b.table_head || b.caption); }
 
 // A drawing at its own scale, made smaller to fit the body's width and
 // `max_height`: the extent shown and the height it takes.
@@ -72,33 +78,39 @@ DrawingSize size_drawing(const Block& b, double max_height) {
   if (!b.drawing.drawing) return s;
   s.extent = drawing_extent(*b.drawing.drawing, true);
   s.scale = std::min({kTwipsPerDrawingUnit, kBodyWidth / s.extent.width(),
-                      std::max(100.0, max_height - 2 * kDrawingGap) / s.extent.height()});
+                      std::max(20.0, max_height - 2 * kDrawingGap) / s.extent.height()});
   s.height = s.extent.height() * s.scale + 2 * kDrawingGap;
   return s;
 }
 
+// A drawing at the least scale it is made to fit under headings.
+double least_drawing_height(const Block& b, double page_room) {
+  const DrawingSize full = size_drawing(b, page_room);
+  if (!b.drawing.drawing) return full.height;
+  return full.extent.height() * full.scale * kLeastDrawingScale + 2 * kDrawingGap;
+}
+
 class Paginator {
  public:
-  explicit Paginator(const ComposedDocument& doc) : doc_(doc), blocks_(doc.blocks) {
+  Paginator(const ComposedDocument& doc, std::vector<std::string>* warnings)
+      : doc_(doc), blocks_(doc.blocks), warnings_(warnings), budget_(doc.budget ? *doc.budget : own_budget_) {
     blank_.reserve(blocks_.size());
     for (const Block& b : blocks_) blank_.push_back(is_blank(b));
   }
 
   std::vector<Page> run() {
-    new_page(-1);
+    if (!start_page(-1, 0)) return {};
     pages_.back().head = true;
     y_ = kBodyTop + head_height(doc_);
-    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    for (std::size_t i = 0; i < blocks_.size() && !stopped_; ++i) {
+      current_ = i;
       const Block& b = blocks_[i];
-      if (b.keep_group >= 0 && (i == 0 || blocks_[i - 1].keep_group != b.keep_group)) keep_group(i);
+      if (b.keep_group >= 0 && (i == 0 || blocks_[i - 1].keep_group != b.keep_group) && !keep_group(i)) break;
       switch (b.kind) {
         case BlockKind::Chapter:
         case BlockKind::Heading: heading(i); break;
         case BlockKind::Drawing: drawing(b); break;
-        case BlockKind::Grid:
-          if (b.table_head) table_head(i);
-          grid(b);
-          break;
+        case BlockKind::Grid: grid(b); break;
       }
     }
     for (Page& p : pages_) {
@@ -109,75 +121,132 @@ class Paginator {
   }
 
  private:
-  double header_height(int header) const {
-    if (header < 0 || header >= static_cast<int>(doc_.headers.size())) return 0;
-    const Block& h = doc_.headers[static_cast<std::size_t>(header)];
-    const double height = grid_rows(h) * kGridLineHeight * grid_scale(h);
-    return height <= kBodyHeight * kMaxHeaderShare ? height : 0;
+  void warn(int line, const std::string& message) {
+    if (!warnings_) return;
+    std::string text = doc_.file_name;
+    if (line > 0) {
+      text += ' ';
+      text += std::to_string(line);
+      text += " 行目";
+    }
+    text += ": ";
+    text += message;
+    warnings_->push_back(std::move(text));
   }
 
-  // Whether a placed block (of the document, not a repeated header) is
-  // blank lines only.
-  bool blank(const Block* b) const { return blank_[static_cast<std::size_t>(b - blocks_.data())]; }
+  const Block* header_block(int header) const {
+    if (header < 0 || header >= static_cast<int>(doc_.headers.size())) return nullptr;
+    return &doc_.headers[static_cast<std::size_t>(header)];
+  }
+  double header_height(int header) const {
+    const Block* h = header_block(header);
+    return h ? grid_rows(*h) * kGridLineHeight * grid_scale(*h) : 0;
+  }
 
-  // A placed piece that must stand on the page of what follows it: a piece
-  // of a heading, or a table's head placed whole.
+  // Whether a placed block (of the document, not a repeated header or a
+  // mark of the layout) is blank lines only.
+  bool blank(const PlacedBlock& p) const {
+    return !p.own && !p.repeated_header && blank_[static_cast<std::size_t>(p.block - blocks_.data())];
+  }
+
+  // A placed piece that stands on the page of what follows it: a piece of
+  // a heading, or a caption or a table's head placed whole.
   static bool leads(const PlacedBlock& p) {
+    if (p.repeated_header || p.own) return false;
     const Block& b = *p.block;
     if (b.kind == BlockKind::Heading || b.kind == BlockKind::Chapter) return true;
-    return b.table_head && p.first_line == 0 && p.line_count == grid_rows(b);
+    return leads_grid(b) && p.first_line == 0 && p.line_count == grid_rows(b);
   }
 
-  // The leading pieces at the foot of the page (with the blank lines after
-  // them), taken off it to go on to the next page, unless nothing else
-  // stands on it.
-  std::vector<PlacedBlock> trailing_leads() {
-    if (pages_.empty()) return {};
-    auto& old = pages_.back().blocks;
-    std::size_t start = old.size();
-    for (std::size_t k = old.size(); k > 0; --k) {
-      const PlacedBlock& p = old[k - 1];
-      if (p.repeated_header) break;
+  // Where the chain at the foot of the page begins: the leading pieces there
+  // with the blank lines between and after them (the end when there are
+  // none).
+  std::size_t chain_start() const {
+    const auto& placed = pages_.back().blocks;
+    std::size_t start = placed.size();
+    for (std::size_t k = placed.size(); k > 0; --k) {
+      const PlacedBlock& p = placed[k - 1];
       if (leads(p)) {
         start = k - 1;
         continue;
       }
-      if (!blank(p.block)) break;
+      if (!blank(p)) break;
     }
-    bool other = false;
-    for (std::size_t i = 0; i < start; ++i) other = other || !old[i].repeated_header;
-    if (!other || start == old.size()) return {};
-    std::vector<PlacedBlock> carried(old.begin() + static_cast<long>(start), old.end());
-    old.resize(start);
-    return carried;
+    return start;
+  }
+  bool chain_at_foot() const { return chain_start() < pages_.back().blocks.size(); }
+
+  // The part of the chain at the foot that goes on to the next page with
+  // `need` (twips of what follows it): all of it when that fits on the next
+  // page, else as much of its end as fits (from a leading piece), else none;
+  // never all that stands on the page.
+  std::size_t carried_from(int header, double need) const {
+    const auto& placed = pages_.back().blocks;
+    std::size_t first = 0;  // the first piece other than the header
+    while (first < placed.size() && placed[first].repeated_header) ++first;
+    for (std::size_t k = std::max(chain_start(), first + 1); k < placed.size(); ++k) {
+      if (!leads(placed[k])) continue;
+      bool head = false;
+      for (std::size_t m = k; m < placed.size(); ++m) head = head || placed[m].block->table_head;
+      const double room = kBodyHeight - (head ? 0 : header_height(header));
+      if (y_ - placed[k].top + need <= room + 0.01) return k;
+    }
+    return placed.size();
   }
 
-  // A new page, with the header form in force at the top, then (with
-  // `carry`) what leads into the block that did not fit on the page before.
-  // A table's head carried along stands at the top itself.
-  void new_page(int header, bool carry = true) {
+  // Whether the page holds nothing but its header: a new page would give no
+  // more room.
+  bool fresh(int header) const {
+    return !any_ && !pages_.back().head && room() >= kBodyHeight - header_height(header) - 0.01;
+  }
+
+  // A new page for what does not fit on this one: with `carry`, the chain at
+  // the foot of this page goes along as far as it fits with `need`. False
+  // when the budgets end the document here.
+  bool break_page(int header, double need, bool carry = true) {
+    if (pages_.empty() || fresh(header)) return true;
+    return start_page(header, carry ? carried_from(header, need) : pages_.back().blocks.size());
+  }
+
+  // A new page, with the header form in force at the top, then what is
+  // carried over from the page before from its piece `from` on (a table's
+  // head carried along stands at the top itself). The page and its header
+  // form's lines count against the budgets: false when they end the
+  // document here.
+  bool start_page(int header, std::size_t from) {
+    if (!budget_.pages.take(1)) {
+      stop("頁が全体の上限 " + std::to_string(kMaxPages) + " 頁に達したため");
+      return false;
+    }
     std::vector<PlacedBlock> carried;
-    if (carry) carried = trailing_leads();
+    if (!pages_.empty()) {
+      const auto& old = pages_.back().blocks;
+      carried.assign(old.begin() + static_cast<long>(from), old.end());
+    }
+    bool head_carried = false;
+    for (const PlacedBlock& c : carried) head_carried = head_carried || c.block->table_head;
+    const Block* repeated = head_carried ? nullptr : header_block(header);
+    if (repeated && !budget_.lines.take(static_cast<std::size_t>(grid_rows(*repeated)))) {
+      stop("行が全体の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため（頁ごとに繰り返す様式）");
+      return false;
+    }
+    if (!pages_.empty()) pages_.back().blocks.resize(from);
     pages_.emplace_back();
     pages_.back().number = static_cast<int>(pages_.size());
     y_ = kBodyTop;
     any_ = false;
     content_ = false;
-    bool head_carried = false;
-    for (const PlacedBlock& c : carried) head_carried = head_carried || c.block->table_head;
-    const double h = head_carried ? 0 : header_height(header);
-    if (h > 0) {
-      const Block& hb = doc_.headers[static_cast<std::size_t>(header)];
+    if (repeated) {
       PlacedBlock p;
-      p.block = &hb;
+      p.block = repeated;
       p.top = y_;
-      p.height = h;
-      p.line_count = static_cast<int>(hb.lines.size());
-      p.grid_scale = grid_scale(hb);
+      p.height = header_height(header);
+      p.line_count = static_cast<int>(repeated->lines.size());
+      p.grid_scale = grid_scale(*repeated);
       p.drawing_here = false;
       p.repeated_header = true;
       pages_.back().blocks.push_back(p);
-      y_ += h;
+      y_ += p.height;
     }
     for (PlacedBlock& c : carried) {
       c.top = y_;
@@ -186,6 +255,39 @@ class Paginator {
       content_ = content_ || c.block->kind == BlockKind::Grid;
       pages_.back().blocks.push_back(c);
     }
+    return true;
+  }
+
+  // The budgets end the document: a mark at the foot of the last page says
+  // what is left out from where (pieces at the foot make room for it), and
+  // a warning says the same. A document begun past them has no pages.
+  void stop(const std::string& why) {
+    stopped_ = true;
+    int line = current_ < blocks_.size() ? blocks_[current_].source_line : 0;
+    if (pages_.empty()) {
+      warn(0, why + "、この帳票は示しません");
+      return;
+    }
+    const std::string text = why + "、ここから先は示しません";
+    // Room for the mark: the pieces at the foot give way to it.
+    constexpr int kMarkLines = 3;
+    auto& placed = pages_.back().blocks;
+    while (room() < kMarkLines * kGridLineHeight && !placed.empty() && !placed.back().repeated_header) {
+      if (!placed.back().own && placed.back().block->source_line > 0) line = placed.back().block->source_line;
+      y_ = placed.back().top;
+      placed.pop_back();
+    }
+    warn(line, text);
+    const std::string worded = "［" + (line > 0 ? std::to_string(line) + " 行目: " : std::string()) + text + "］";
+    auto mark = std::make_shared<Block>();
+    for (StyledText& piece : wrap_columns(plain_text(text::to_cp932(worded)), kGridColumns))
+      mark->lines.push_back(GridLine{std::move(piece), LineStyle::Mark});
+    PlacedBlock p;
+    p.block = mark.get();
+    p.own = mark;
+    p.line_count = std::min(static_cast<int>(mark->lines.size()), static_cast<int>(room() / kGridLineHeight));
+    p.height = p.line_count * kGridLineHeight;
+    place(p);
   }
 
   double room() const { return kBodyBottom - y_; }
@@ -216,23 +318,25 @@ class Paginator {
 
   // A "$R" group starts on a new page when it fits on one but not in what
   // is left of this one.
-  void keep_group(std::size_t first) {
+  bool keep_group(std::size_t first) {
     const int group = blocks_[first].keep_group;
+    const int header = blocks_[first].header;
     double total = 0;
     for (std::size_t i = first; i < blocks_.size() && blocks_[i].keep_group == group; ++i) total += height_of(blocks_[i]);
-    if (total > room() && any_ && total <= page_room(blocks_[first].header)) new_page(blocks_[first].header);
+    if (total > room() && any_ && total <= page_room(header)) return break_page(header, total);
+    return true;
   }
 
-  // What must stand on the same page as the heading or head before block
-  // `i`: the headings, heads and blank lines that follow, and the start of
-  // the first block after them (two lines of a grid, a drawing or a form
-  // with a figure whole). A chapter starts a page of its own.
+  // What must stand on the same page as the end of a heading before block
+  // `i`: the headings, captions, heads and blank lines that follow, and the
+  // start of the first block after them (two lines of a grid, a drawing or
+  // a form with a figure whole). A chapter starts a page of its own.
   double lead_from(std::size_t i) const {
     double total = 0;
     for (std::size_t n = 0; i < blocks_.size() && n < kLeadReach; ++i, ++n) {
       const Block& b = blocks_[i];
       if (b.kind == BlockKind::Chapter) return total;
-      if (b.kind == BlockKind::Heading || b.table_head || blank_[i]) {
+      if (b.kind == BlockKind::Heading || leads_grid(b) || blank_[i]) {
         total += height_of(b);
         continue;
       }
@@ -244,13 +348,12 @@ class Paginator {
 
   void heading(std::size_t i) {
     const Block& b = blocks_[i];
-    if (b.kind == BlockKind::Chapter && any_) new_page(b.header);
-    const double lead = std::min(lead_from(i + 1), kBodyHeight / 2);
+    if (b.kind == BlockKind::Chapter && any_ && !break_page(b.header, 0, false)) return;
     const double lh = heading_line_height(b);
     const int lines = heading_line_count(b);
     const double h = space_before(b) + lines * lh;
-    if (h > page_room(b.header)) return split_heading(b, lines, lh, lead);
-    if (any_ && h + lead > room()) new_page(b.header);
+    if (h > page_room(b.header)) return split_heading(b, lines, lh, std::min(lead_from(i + 1), kBodyHeight / 2));
+    if (h > room() && !break_page(b.header, h)) return;
     PlacedBlock p;
     p.block = &b;
     p.line_count = lines;
@@ -267,8 +370,8 @@ class Paginator {
       const int rest = lines - line;
       int fit = static_cast<int>(std::floor((room() - space + 0.01) / lh));
       if (fit >= rest && space + rest * lh + lead > room()) fit = rest - 1;
-      if (fit <= 0 && any_) {
-        new_page(b.header, line == 0);  // its own lines stay where they are
+      if (fit <= 0 && !fresh(b.header)) {
+        if (!break_page(b.header, space + lh, line == 0)) return;  // its own lines stay where they are
         continue;
       }
       fit = std::clamp(fit, 1, rest);
@@ -279,34 +382,32 @@ class Paginator {
       p.height = space + fit * lh;
       place(p);
       line += fit;
-      if (line < lines) new_page(b.header, false);
+      if (line < lines && !break_page(b.header, lh, false)) return;
     }
-  }
-
-  // A table's head goes to the next page when the first row under it would
-  // not stand on this one.
-  void table_head(std::size_t i) {
-    const Block& b = blocks_[i];
-    const double need = height_of(b) + std::min(lead_from(i + 1), kBodyHeight / 2);
-    if (any_ && need > room() && need <= page_room(b.header)) new_page(b.header);
   }
 
   // The size of a drawing about to be placed, after a page break when it
   // does not fit: a drawing under headings alone is made smaller to fit
   // beneath them, down to a little over half its size.
-  DrawingSize fit_drawing(const Block& b) {
+  bool fit_drawing(const Block& b, DrawingSize& size) {
     const DrawingSize full = size_drawing(b, page_room(b.header));
-    if (full.height <= room()) return full;
+    size = full;
+    if (full.height <= room()) return true;
     if (!content_) {
       const DrawingSize here = size_drawing(b, room());
-      if (!any_ || here.scale >= 0.6 * full.scale) return here;
+      if (here.height <= room() + 0.01 && (fresh(b.header) || here.scale >= kLeastDrawingScale * full.scale)) {
+        size = here;
+        return true;
+      }
     }
-    new_page(b.header);
-    return size_drawing(b, room());
+    if (!break_page(b.header, least_drawing_height(b, page_room(b.header)))) return false;
+    size = size_drawing(b, room());
+    return true;
   }
 
   void drawing(const Block& b) {
-    const DrawingSize s = fit_drawing(b);
+    DrawingSize s;
+    if (!fit_drawing(b, s)) return;
     PlacedBlock p;
     p.block = &b;
     p.height = s.height;
@@ -319,9 +420,10 @@ class Paginator {
     const double scale = grid_scale(b);
     const double lh = kGridLineHeight * scale;
     const int rows = grid_rows(b);
-    // A form with a figure box stays whole when it fits on a page.
-    if (b.box && rows * lh <= page_room(b.header)) {
-      if (rows * lh > room() && any_) new_page(b.header);
+    // A form with a figure box, a caption and a table's head stay whole
+    // when they fit on a page.
+    if ((b.box || leads_grid(b)) && rows * lh <= page_room(b.header) + 0.01) {
+      if (rows * lh > room() + 0.01 && !break_page(b.header, rows * lh)) return;
       PlacedBlock p;
       p.block = &b;
       p.line_count = rows;
@@ -333,10 +435,18 @@ class Paginator {
     int line = 0;
     while (line < rows) {
       int fit = static_cast<int>(std::floor((room() + 0.01) / lh));
-      // A form's lines above its first field do not end a page by themselves.
-      if (line == 0 && b.head_lines > 0 && fit < rows && fit < first_lines(b)) fit = 0;
-      if (fit <= 0 && any_) {
-        new_page(b.header);
+      // The first piece holds the form's lines above its first field and
+      // two more, and so does one that a heading, caption or head leads
+      // into.
+      if (line == 0 && (b.head_lines > 0 || chain_at_foot())) {
+        const int least = first_lines(b);
+        if (fit < least && fit < rows && !fresh(b.header)) {
+          if (!break_page(b.header, least * lh)) return;
+          continue;
+        }
+      }
+      if (fit <= 0 && !fresh(b.header)) {
+        if (!break_page(b.header, lh, line == 0)) return;
         continue;
       }
       fit = std::max(fit, 1);
@@ -350,10 +460,11 @@ class Paginator {
       p.drawing_here = false;
       place(p);
       line += n;
-      if (line < rows) new_page(b.header);
+      if (line < rows && !break_page(b.header, lh, false)) return;
     }
     if (b.has_drawing && !b.box) {
-      const DrawingSize s = fit_drawing(b);
+      DrawingSize s;
+      if (!fit_drawing(b, s)) return;
       PlacedBlock p;
       p.block = &b;
       p.first_line = rows;
@@ -369,12 +480,17 @@ class Paginator {
 
   const ComposedDocument& doc_;
   const std::vector<Block>& blocks_;
+  std::vector<std::string>* warnings_;
+  RunBudget own_budget_;
+  RunBudget& budget_;
   std::vector<bool> blank_;
   std::vector<Page> pages_;
+  std::size_t current_ = 0;  // the block being placed
   double y_ = kBodyTop;
   bool any_ = false;      // something stands on the page besides its header
   bool content_ = false;  // something besides headings: a block that does not fit goes on
                           // to the next page only then, else it is made to fit here
+  bool stopped_ = false;
 };
 
 }  // namespace
@@ -407,7 +523,9 @@ double head_height(const ComposedDocument& document) {
   return kHeadHeight + static_cast<double>(lines - 1) * kTitleLineHeight;
 }
 
-std::vector<Page> paginate(const ComposedDocument& document) { return Paginator(document).run(); }
+std::vector<Page> paginate(const ComposedDocument& document, std::vector<std::string>* warnings) {
+  return Paginator(document, warnings).run();
+}
 
 std::vector<OutlineEntry> outline(const std::vector<Page>& pages) {
   std::vector<OutlineEntry> out;

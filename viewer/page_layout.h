@@ -1,13 +1,23 @@
 // Cutting a composed document into A4 pages: the document's head on its
-// first page, chapters on a new page, headings and a table's head form on
-// the page of the start of what follows them (blank lines between do not
-// count), "$R" groups on one page when they fit on one, forms and headings
-// taller than a page split only between lines, drawings whole (made smaller
-// to fit a page when they are taller), and the "$H" header form at the top
-// of the pages that follow it.
+// first page, chapters on a new page, "$R" groups on one page when they fit
+// on one, forms and headings taller than a page split only between lines,
+// drawings whole (made smaller to fit a page when they are taller), and the
+// "$H" header form at the top of the pages that follow it. Keeping with
+// what follows is a chain: headings, captions and a table's head form stand
+// on the page of the start of what follows them (blank lines between do not
+// count), down to the first row; the chain gives way, its first links
+// staying behind, where it would not fit on a page with that start.
+// Nothing stands outside its page's body.
+//
+// Pages and the header forms painted on each count against the run's
+// budgets: where they run out the document ends with a mark saying what is
+// left out from there, a document begun past them has no pages, and the
+// warnings name both.
 #pragma once
 
 #include <QRectF>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "viewer/reader/composed_document.h"
@@ -30,6 +40,8 @@ struct PlacedBlock {
   QRectF extent;
   QRectF target;
   bool repeated_header = false;
+  // A mark the layout makes (`block` points into it).
+  std::shared_ptr<const Block> own;
 };
 
 struct Page {
@@ -48,7 +60,9 @@ struct OutlineEntry {
   int page = 0;
 };
 
-std::vector<Page> paginate(const ComposedDocument& document);
+// The pages of a document, within the budget of its run (document.budget);
+// what the layout leaves out is named in `warnings` when given.
+std::vector<Page> paginate(const ComposedDocument& document, std::vector<std::string>* warnings = nullptr);
 std::vector<OutlineEntry> outline(const std::vector<Page>& pages);
 
 // Heights and metrics shared with the painter.

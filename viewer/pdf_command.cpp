@@ -46,10 +46,12 @@ int run_pdf(const PdfRun& run) {
     }
   }
   ReportFolders folders(run.install_folders);
+  // One budget for everything the PDF is made of.
+  const auto budget = std::make_shared<RunBudget>();
   std::vector<std::unique_ptr<LoadedDocument>> docs;
   for (const std::string& path : paths) {
     std::string error;
-    std::unique_ptr<LoadedDocument> doc = load_document(folders, path, error);
+    std::unique_ptr<LoadedDocument> doc = load_document(folders, budget, path, error);
     if (!doc) return failed(path, error);
     docs.push_back(std::move(doc));
   }

@@ -1,5 +1,8 @@
 #include "viewer/picture_budget.h"
 
+#include <QImageReader>
+#include <algorithm>
+
 #include "viewer/picture_file.h"
 #include "viewer/reader/document_budget.h"
 
@@ -7,37 +10,129 @@ namespace qdx::view {
 
 namespace {
 
-// The pixels of the pictures one drawing decodes.
-std::size_t picture_pixels(const Drawing& drawing, ResourceFinder& resources) {
+constexpr std::size_t kLargestPicture = static_cast<std::size_t>(kMaxPictureSide) * kMaxPictureSide;
+constexpr std::size_t kBytesPerPixel = 4;
+
+// The decoder's allocation limit, for one decoding, in whole megabytes.
+class DecoderLimit {
+ public:
+  explicit DecoderLimit(std::size_t pixels) : before_(QImageReader::allocationLimit()) {
+    const std::size_t megabytes = std::max<std::size_t>(1, (pixels * kBytesPerPixel + (1u << 20) - 1) >> 20);
+    QImageReader::setAllocationLimit(static_cast<int>(megabytes));
+  }
+  ~DecoderLimit() { QImageReader::setAllocationLimit(before_); }
+  DecoderLimit(const DecoderLimit&) = delete;
+  DecoderLimit& operator=(const DecoderLimit&) = delete;
+
+ private:
+  int before_;
+};
+
+std::size_t pixels_of(const QSize& size) {
+  return size.isValid() ? static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) : 0;
+}
+
+// Formats whose header is that of the image itself: their decoders make
+// exactly the size it gives.
+bool header_is_image(const QByteArray& format) {
+  static const char* const formats[] = {"png", "bmp", "jpeg", "jpg", "gif", "pbm", "pgm", "ppm", "xbm", "xpm"};
+  for (const char* f : formats)
+    if (format == f) return true;
+  return false;
+}
+
+// What a picture file decodes to. Any but the simple formats is decoded to
+// be measured (an icon's entry, for one, may give a size far below that of
+// the image it holds), within `room` pixels at first; one that does not
+// decode within them is decoded within the largest picture, to tell a
+// damaged file from one larger than the room.
+RunBudget::PictureSize measure(const std::string& path, std::size_t room) {
+  PictureFile file(path);
+  QImageReader& reader = file.reader();
+  const QSize header = reader.size();
+  if (header.isValid() && header_is_image(reader.format())) return {true, pixels_of(header)};
+  const std::size_t first = std::min(room, kLargestPicture);
+  if (first > 0) {
+    const QImage image = decode_picture(path, first);
+    if (!image.isNull()) return {true, pixels_of(image.size())};
+  }
+  if (first < kLargestPicture) {
+    const QImage image = decode_picture(path, kLargestPicture);
+    if (!image.isNull()) return {true, pixels_of(image.size())};
+  }
+  return {};
+}
+
+struct PictureCost {
   std::size_t pixels = 0;
+  std::size_t count = 0;
+};
+
+// The pictures one drawing draws: each picture record counts, found or not
+// (a missing one is drawn as a frame with a note), with the pixels it
+// decodes to.
+PictureCost picture_cost(const Drawing& drawing, ResourceFinder& resources, RunBudget& budget) {
+  PictureCost cost;
   for (const DrawingRecord& r : drawing.records) {
     if (r.kind != RecordKind::Bitmap) continue;
+    ++cost.count;
     const std::string path = resources.picture(r.text);
     if (path.empty()) continue;
-    const QSize size = PictureFile(path).reader().size();
-    if (size.isValid()) pixels += static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+    auto known = budget.picture_sizes.find(path);
+    if (known == budget.picture_sizes.end())
+      known = budget.picture_sizes.emplace(path, measure(path, budget.picture_pixels.room())).first;
+    cost.pixels += known->second.pixels;
   }
-  return pixels;
+  return cost;
 }
 
 }  // namespace
 
+QImage decode_picture(const std::string& path, std::size_t max_pixels) {
+  if (max_pixels == 0) return QImage();
+  PictureFile file(path);
+  QImageReader& reader = file.reader();
+  reader.setAutoTransform(false);
+  const QSize header = reader.size();
+  if (header.isValid() && (header.width() > kMaxPictureSide || header.height() > kMaxPictureSide ||
+                           pixels_of(header) > max_pixels))
+    return QImage();
+  QImage image;
+  {
+    const DecoderLimit limit(std::min(max_pixels, kLargestPicture));
+    image = reader.read();
+  }
+  if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide ||
+      pixels_of(image.size()) > max_pixels)
+    return QImage();
+  return image;
+}
+
 void budget_pictures(ComposedDocument& document) {
   if (!document.resources) return;
-  Allowance budget(kMaxPicturePixels, false);
+  if (!document.budget) document.budget = std::make_shared<RunBudget>();
+  RunBudget& budget = *document.budget;
+  Refusals refused;
   for (Block& b : document.blocks) {
     if (!b.drawing.drawing) continue;
-    const std::size_t pixels = picture_pixels(*b.drawing.drawing, *document.resources);
-    if (budget.take(pixels, b.source_line)) continue;
+    const PictureCost cost = picture_cost(*b.drawing.drawing, *document.resources, budget);
+    if (cost.count == 0) continue;
+    if (budget.pictures.room() >= cost.count && budget.picture_pixels.room() >= cost.pixels) {
+      budget.pictures.take(cost.count);
+      budget.picture_pixels.take(cost.pixels);
+      continue;
+    }
+    refused.add(cost.pixels, b.source_line);
     b.drawing = DrawingLookup{};
-    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、絵が文書の上限 " + std::to_string(kMaxPicturePixels) +
-                     " 画素を超えるため描きません（絵 " + std::to_string(pixels) + " 画素）";
+    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、絵が全体の上限（" + std::to_string(kMaxPictures) + " 枚、" +
+                     std::to_string(kMaxPicturePixels) + " 画素）を超えるため描きません（絵 " +
+                     std::to_string(cost.count) + " 枚、" + std::to_string(cost.pixels) + " 画素）";
   }
-  if (!budget.refused()) return;
-  document.warnings.push_back(document.file_name + " " + std::to_string(budget.first_refused_line()) + " 行目: 絵が文書の上限 " +
-                              std::to_string(kMaxPicturePixels) + " 画素を超えるため、図面 " +
-                              std::to_string(budget.refused_items()) + " 個（絵 " +
-                              std::to_string(budget.refused_amount()) + " 画素）は描きません");
+  if (!refused.any()) return;
+  document.warnings.push_back(document.file_name + " " + std::to_string(refused.first_line()) + " 行目: 絵が全体の上限（" +
+                              std::to_string(kMaxPictures) + " 枚、" + std::to_string(kMaxPicturePixels) +
+                              " 画素）を超えるため、図面 " + std::to_string(refused.items()) + " 個（絵 " +
+                              std::to_string(refused.amount()) + " 画素）は描きません");
 }
 
 }  // namespace qdx::view

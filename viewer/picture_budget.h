@@ -1,15 +1,29 @@
-// The pictures a document draws, held to its budget of decoded pixels
-// (document_budget.h). Pictures are decoded each time they are drawn and
-// not kept, so that a document's pictures never stand in memory together;
-// a drawing whose pictures would take the document past the budget is not
-// drawn, marked with why, and named in the warnings. Only the pictures'
-// headers are read here.
+// The pictures a document draws, held to the run's budgets of decoded
+// pixels and of pictures drawn (document_budget.h). A picture is measured
+// by what it decodes to: by the header of its image where the format has
+// one (PNG, BMP, JPEG, GIF and the like), otherwise decoded, not by what
+// its file's header says (an icon's entry, for one, may give a size far
+// below that of the image it holds), with its decoder held to the room
+// left, so that measuring a picture never makes one larger than the budget
+// allows. A drawing whose pictures
+// would take the run past a budget is not drawn, marked with why, and named
+// in the warnings. Pictures are decoded again each time they are drawn and
+// not kept, so that they never stand in memory together.
 #pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <string>
 
 #include "viewer/reader/composed_document.h"
 
 namespace qdx::view {
 
 void budget_pictures(ComposedDocument& document);
+
+// A picture file decoded with its decoder held to `max_pixels` (at four
+// bytes a pixel) and to kMaxPictureSide a side; a null image when it cannot
+// be decoded within them or at all.
+QImage decode_picture(const std::string& path, std::size_t max_pixels);
 
 }  // namespace qdx::view

@@ -7,7 +7,8 @@
 
 namespace qdx::view {
 
-std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::string& path, std::string& error) {
+std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::shared_ptr<RunBudget>& budget,
+                                              const std::string& path, std::string& error) {
   folders.note_read(path);
   std::string bytes;
   if (!read_file(path, bytes, error)) return nullptr;
@@ -15,9 +16,10 @@ std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std:
   if (!parse_report_document(bytes, parsed, error)) return nullptr;
   auto doc = std::make_unique<LoadedDocument>();
   doc->path = path;
-  doc->composed = compose_document(std::filesystem::path(path).filename().string(), parsed, folders.for_document(path));
+  doc->composed =
+      compose_document(std::filesystem::path(path).filename().string(), parsed, folders.for_document(path), budget);
   budget_pictures(doc->composed);
-  doc->pages = paginate(doc->composed);
+  doc->pages = paginate(doc->composed, &doc->composed.warnings);
   return doc;
 }
 

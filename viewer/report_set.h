@@ -17,10 +17,13 @@ struct LoadedDocument {
   std::vector<Page> pages;  // point into `composed`: a loaded document stays where it was made
 };
 
-// False with `error` (UTF-8, without the file's name) when the file cannot
+// Null with `error` (UTF-8, without the file's name) when the file cannot
 // be read or is not a report document at all. The document and what it
-// reads are noted in `folders` as files read.
-std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::string& path, std::string& error);
+// reads are noted in `folders` as files read; what it makes is spent from
+// `budget`, the budgets of the run (a command, or a window) it belongs to,
+// so that it may have no pages at all when an earlier document spent them.
+std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::shared_ptr<RunBudget>& budget,
+                                              const std::string& path, std::string& error);
 
 // The folders after the document's own: the program folder (QDX_HOME or the
 // executables' folder) and the executables' folder.

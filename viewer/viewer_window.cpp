@@ -150,7 +150,7 @@ void ViewerWindow::choose_report(int index) {
   const ReportEntry& e = reports_[static_cast<std::size_t>(index)];
   if (!loaded_.count(e.path) && !errors_.count(e.path)) {
     std::string error;
-    std::unique_ptr<LoadedDocument> doc = load_document(folders_, e.path, error);
+    std::unique_ptr<LoadedDocument> doc = load_document(folders_, budget_, e.path, error);
     if (doc) {
       for (const std::string& w : doc->composed.warnings) std::fprintf(stderr, "qdxview: 警告: %s\n", w.c_str());
       loaded_[e.path] = std::move(doc);
@@ -169,6 +169,14 @@ void ViewerWindow::choose_report(int index) {
   }
   const LoadedDocument* doc = document();
   const std::size_t warnings = doc->composed.warnings.size();
+  if (doc->pages.empty()) {
+    // The reports opened before it spent what the window may show.
+    const QString why = warnings ? q(doc->composed.warnings.back()) : QString();
+    view_->set_message(q(e.name) + QStringLiteral(" は表示できません。\n") + why);
+    statusBar()->showMessage(why);
+    update_controls();
+    return;
+  }
   statusBar()->showMessage(q(e.name) + QStringLiteral("　%1 頁").arg(doc->pages.size()) +
                            (warnings ? QStringLiteral("　警告 %1 件（印のある箇所）").arg(warnings) : QString()));
   show_page(0);
@@ -176,7 +184,7 @@ void ViewerWindow::choose_report(int index) {
 
 void ViewerWindow::show_page(int page) {
   const LoadedDocument* doc = document();
-  if (!doc) return;
+  if (!doc || doc->pages.empty()) return;
   page_ = std::clamp(page, 0, static_cast<int>(doc->pages.size()) - 1);
   view_->set_page(&doc->pages[static_cast<std::size_t>(page_)]);
   update_controls();
@@ -223,7 +231,7 @@ std::pair<std::string, std::string> ViewerWindow::suggested_pdf() const {
 
 void ViewerWindow::save_pdf() {
   const LoadedDocument* doc = document();
-  if (!doc) return;
+  if (!doc || doc->pages.empty()) return;
   ui::FileRequest request;
   request.title = "PDF保存";
   request.filter = "PDF (*.pdf)|*.pdf";
@@ -257,7 +265,7 @@ void ViewerWindow::save_pdf() {
 }
 
 void ViewerWindow::print() {
-  if (!document()) return;
+  if (page_count() == 0) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(true);

@@ -64,6 +64,8 @@ class ViewerWindow : public QMainWindow {
   std::string folder_;
   std::vector<ReportEntry> reports_;
   ReportFolders folders_;
+  // One budget for every report the window opens.
+  std::shared_ptr<RunBudget> budget_ = std::make_shared<RunBudget>();
   std::map<std::string, std::unique_ptr<LoadedDocument>> loaded_;
   std::map<std::string, std::string> errors_;
   int report_ = -1;

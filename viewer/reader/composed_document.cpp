@@ -9,7 +9,6 @@
 
 #include "platform/fs/names.h"
 #include "platform/text/cp932.h"
-#include "viewer/reader/document_budget.h"
 
 namespace qdx::view {
 
@@ -88,17 +87,44 @@ bool heads_table(const std::vector<DocumentItem>& items, std::size_t k) {
   return k + 2 < items.size() && is_form(items[k + 2], next.text);
 }
 
-// A budget and the mark that says, where it first left something out,
-// what it left out.
+// The generic row forms, named by their number of rows: "1行.PFM" to
+// "9行.PFM", and "1行Z.PFM" … (CP932, without regard to case).
+bool generic_row_form(std::string_view name) {
+  const std::string row = text::to_cp932("行");
+  if (name.size() < 1 + row.size() + 4 || name[0] < '1' || name[0] > '9') return false;
+  if (name.substr(1, row.size()) != row) return false;
+  std::string_view rest = name.substr(1 + row.size());
+  if (!rest.empty() && (rest[0] == 'Z' || rest[0] == 'z')) rest.remove_prefix(1);
+  return fs::same_name(rest, ".PFM");
+}
+
+// The lines of a block that show something.
+std::size_t text_lines(const Block& b) {
+  std::size_t n = 0;
+  for (const GridLine& l : b.lines)
+    if (!trim_blanks(l.text.plain()).empty()) ++n;
+  return n;
+}
+
+// A budget of the run, what this document was refused of it, and the mark
+// that says, where it first left something out, what it left out.
 struct Spending {
-  Allowance allowance;
+  Allowance& allowance;
+  Refusals refused;
   long mark = -1;  // the block of the mark
 };
 
 class Composer {
  public:
-  Composer(const std::string& file_name, const ReportDocument& doc, ResourceFinder& resources, ComposedDocument& out)
-      : name_(file_name), doc_(doc), res_(resources), out_(out) {}
+  Composer(const std::string& file_name, const ReportDocument& doc, ResourceFinder& resources, RunBudget& budget,
+           ComposedDocument& out)
+      : name_(file_name),
+        doc_(doc),
+        res_(resources),
+        out_(out),
+        lines_{budget.lines, {}},
+        headings_{budget.headings, {}},
+        drawings_{budget.drawings, {}} {}
 
   void run() {
     for (const Damage& d : doc_.damage.all()) warn(d.line, d.message);
@@ -118,10 +144,12 @@ class Composer {
     out_.blocks.push_back(std::move(b));
   }
   // A grid within the budget of placed lines (the lines a form's figure box
-  // reaches below its body count too); past it, left out.
+  // reaches below its body count too) and its drawing within the budget of
+  // drawings; past the first, left out.
   bool add_grid(Block b) {
     wrap(b);
     if (!take(lines_, rows_of(b), b.source_line)) return false;
+    spend_drawing(b);
     add(std::move(b));
     return true;
   }
@@ -133,7 +161,8 @@ class Composer {
   // Takes from a budget; the first time it leaves something out, a mark
   // stands there, to be worded when the whole document has been placed.
   bool take(Spending& s, std::size_t amount, int line) {
-    if (s.allowance.take(amount, line)) return true;
+    if (s.allowance.take(amount)) return true;
+    s.refused.add(amount, line);
     mark_refusal(s, line);
     return false;
   }
@@ -155,7 +184,7 @@ class Composer {
     Block b;
     b.source_line = 1;
     b.lines.push_back(mark_line("［1 行目: " + why + "］"));
-    add(std::move(b));
+    add_grid(std::move(b));
   }
 
   void place(std::size_t k) {
@@ -169,11 +198,17 @@ class Composer {
         return;
       }
       case ItemKind::Form: {
-        long last = -1;
-        form_blocks(item, [&](Block b) {
-          if (add_grid(std::move(b))) last = static_cast<long>(out_.blocks.size()) - 1;
+        long last = -1, placed = 0;
+        form_blocks(item, false, [&](Block b) {
+          if (!add_grid(std::move(b))) return;
+          last = static_cast<long>(out_.blocks.size()) - 1;
+          ++placed;
         });
-        if (last >= 0 && heads_table(doc_.items, k)) out_.blocks[static_cast<std::size_t>(last)].table_head = true;
+        if (last >= 0) {
+          Block& b = out_.blocks[static_cast<std::size_t>(last)];
+          b.table_head = heads_table(doc_.items, k);
+          b.caption = placed == 1 && !b.table_head && captions(k, b);
+        }
         counted();
         return;
       }
@@ -183,23 +218,12 @@ class Composer {
         b.kind = BlockKind::Drawing;
         b.source_line = item.line;
         attach_drawing(b, item.drawing, item.line);
+        spend_drawing(b);
         add(std::move(b));
         counted();
         return;
       }
-      case ItemKind::HeaderForm: {
-        // A header form repeats one instance: its last field values.
-        std::optional<Block> last;
-        form_blocks(item, [&](Block b) {
-          wrap(b);
-          if (take(lines_, rows_of(b), b.source_line)) last = std::move(b);
-        });
-        header_ = -1;
-        if (!last) return;
-        out_.headers.push_back(std::move(*last));
-        header_ = static_cast<int>(out_.headers.size()) - 1;
-        return;
-      }
+      case ItemKind::HeaderForm: header_form(item); return;
       case ItemKind::HeaderEnd: header_ = -1; return;
       case ItemKind::KeepTogether:
         remaining_ = item.number;
@@ -209,14 +233,44 @@ class Composer {
     }
   }
 
-  // A heading within the budget of heading text: the one that runs past it
-  // shows what fits, the rest of it and every heading after it are left out.
+  // A header form repeats one instance, its last field values; its lines
+  // are counted on each page it is painted on. One too tall to repeat is
+  // shown once, here, with a mark.
+  void header_form(const DocumentItem& item) {
+    std::optional<Block> last;
+    form_blocks(item, true, [&](Block b) {
+      wrap(b);
+      last = std::move(b);
+    });
+    header_ = -1;
+    if (!last) return;
+    const std::size_t rows = rows_of(*last);
+    if (rows <= kMaxHeaderRows) {
+      out_.headers.push_back(std::move(*last));
+      header_ = static_cast<int>(out_.headers.size()) - 1;
+      return;
+    }
+    const std::string why = "頁ごとに繰り返す様式 " + utf8(item.text) + " は " + std::to_string(rows) +
+                            " 行あり、繰り返せる " + std::to_string(kMaxHeaderRows) + " 行を超えるため、ここに一度だけ示します";
+    warn(item.line, why);
+    last->lines.insert(last->lines.begin(), mark_line("［" + std::to_string(item.line) + " 行目: " + why + "］"));
+    if (last->head_lines > 0) ++last->head_lines;
+    if (last->frame_from >= 0) ++last->frame_from;
+    if (last->box) ++last->box->row;
+    wrap(*last);
+    add_grid(std::move(*last));
+  }
+
+  // A heading within the budgets of lines (it counts as one) and heading
+  // text: the one that runs past the latter shows what fits, the rest of it
+  // and every heading after it are left out.
   void heading(const DocumentItem& item) {
+    if (!take(lines_, 1, item.line)) return;
     Allowance& budget = headings_.allowance;
     const std::string kept = item.text.size() <= budget.room()
                                  ? item.text
                                  : text::cut_cp932(item.text, static_cast<int>(budget.room()));
-    budget.take(kept.size(), item.line);
+    budget.take(kept.size());
     if (!kept.empty() || item.text.empty()) {
       Block b;
       b.kind = item.kind == ItemKind::Heading ? BlockKind::Heading : BlockKind::Chapter;
@@ -226,8 +280,7 @@ class Composer {
       add(std::move(b));
     }
     if (kept.size() == item.text.size()) return;
-    budget.leave_out(item.text.size() - kept.size(), item.line);
-    mark_refusal(headings_, item.line);
+    take(headings_, item.text.size() - kept.size(), item.line);
   }
 
   // The damage of an item as a block of its own, with the line's text.
@@ -240,6 +293,8 @@ class Composer {
     add_grid(std::move(b));
   }
 
+  // The drawing a line names, found or with why not; its size is counted
+  // by spend_drawing.
   void attach_drawing(Block& b, const std::string& name, int line) {
     b.has_drawing = true;
     b.drawing_name = name;
@@ -254,30 +309,51 @@ class Composer {
       for (const Damage& d : found.drawing->damage.all())
         warn(0, "図面 " + utf8(found.drawing->name) + " (" + found.source + " " + std::to_string(d.line) +
                     " 行目): " + d.message);
-    const Drawing& d = *found.drawing;
-    if (!drawings_.allowance.take(d.records.size() + d.text_bytes, line)) {
-      b.drawing_note = "図面 " + utf8(name) + " は、図形と文字が文書の上限 " + std::to_string(kMaxDrawingSize) +
-                       " を超えるため描きません（図形 " + std::to_string(d.records.size()) + " 個、文字 " +
-                       std::to_string(d.text_bytes) + " バイト）";
-      return;
-    }
     b.drawing = std::move(found);
   }
 
+  void spend_drawing(Block& b) {
+    if (!b.drawing.drawing) return;
+    const Drawing& d = *b.drawing.drawing;
+    const std::size_t size = d.records.size() + d.text_bytes;
+    if (drawings_.allowance.take(size)) return;
+    drawings_.refused.add(size, b.source_line);
+    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、図形と文字が全体の上限 " + std::to_string(kMaxDrawingSize) +
+                     " を超えるため描きません（図形 " + std::to_string(d.records.size()) + " 個、文字 " +
+                     std::to_string(d.text_bytes) + " バイト）";
+    b.drawing = DrawingLookup{};
+  }
+
   // A form line with its field lines: one block, or one per copy when a
-  // field number comes again, each handed to `accept` unless the budget of
-  // placed lines is spent already.
-  void form_blocks(const DocumentItem& item, const std::function<void(Block)>& accept) {
+  // field number comes again (of a header form only the last, which is the
+  // one it repeats), each handed to `accept` unless the budget of placed
+  // lines is spent already: a copy whose filled lines would pass the room
+  // left is left out before it is filled.
+  void form_blocks(const DocumentItem& item, bool last_only, const std::function<void(Block)>& accept) {
     FormLookup look = res_.form(item.text);
     const std::vector<std::vector<FieldLine>> instances = form_instances(item);
-    for (std::size_t k = 0; k < instances.size(); ++k) {
-      // A form far longer than the budget is left out before it is filled.
-      if (look.form && form_rows(*look.form) > lines_.allowance.room()) {
-        take(lines_, form_rows(*look.form), item.line);
-        continue;
+    for (std::size_t k = last_only ? instances.size() - 1 : 0; k < instances.size(); ++k) {
+      if (look.form) {
+        // Its body alone, a line a row at the least, may pass the room.
+        const std::size_t room = lines_.allowance.room();
+        const std::size_t body = form_rows(*look.form);
+        const std::size_t rows = body > room ? body : least_rows(*look.form, instances[k]);
+        if (rows > room) {
+          take(lines_, rows, item.line);
+          continue;
+        }
       }
       accept(form_block(item, look, instances[k], k == 0));
     }
+  }
+
+  // The fewest lines a filled form can take: each of its lines wrapped at
+  // the widest line shown, or as far down as its figure box reaches.
+  static std::size_t least_rows(const FormTemplate& form, const std::vector<FieldLine>& fields) {
+    std::size_t rows = 0;
+    for (std::size_t width : filled_widths(form, fields))
+      rows += std::max<std::size_t>(1, (width + kMaxGridColumns - 1) / kMaxGridColumns);
+    return std::max(rows, form_rows(form));
   }
 
   Block form_block(const DocumentItem& item, const FormLookup& look, const std::vector<FieldLine>& fields, bool first) {
@@ -322,27 +398,55 @@ class Composer {
     return b;
   }
 
+  // A blank-line form, its fields blank: space between what stands around it.
+  bool blank_item(const DocumentItem& item) {
+    if (item.kind != ItemKind::Form || !item.drawing.empty()) return false;
+    for (const FieldLine& f : item.fields)
+      if (!trim_blanks(f.text).empty()) return false;
+    const FormLookup look = res_.form(item.text);
+    return look.form && look.form->slots_only();
+  }
+
+  // The form of item k, placed as block `b`, is a caption: a generic row
+  // form carrying one line of text, with a form or drawing after it (blank
+  // lines between) that it names. A note after the last form of a group
+  // (" /F") belongs to that group, a line before a heading, a "$R" group or
+  // the end names nothing that follows, and one before the same form again
+  // is a row of a list.
+  bool captions(std::size_t k, const Block& b) {
+    const DocumentItem& item = doc_.items[k];
+    if (b.has_drawing || text_lines(b) != 1 || !generic_row_form(item.text)) return false;
+    const FormLookup look = res_.form(item.text);
+    if (!look.form || !look.form->slots_only()) return false;
+    if (k > 0 && doc_.items[k - 1].kind == ItemKind::Form && doc_.items[k - 1].final_form) return false;
+    std::size_t next = k + 1;
+    while (next < doc_.items.size() && blank_item(doc_.items[next])) ++next;
+    if (next >= doc_.items.size()) return false;
+    const DocumentItem& named = doc_.items[next];
+    if (named.kind == ItemKind::Drawing) return true;
+    return named.kind == ItemKind::Form && !fs::same_name(named.text, item.text);
+  }
+
   // The marks of the budgets that left something out, worded now that the
   // whole of it is known, and one warning for each.
   void close_budgets() {
-    const Allowance& lines = lines_.allowance;
-    if (lines.refused())
-      close_mark(lines_, "様式と表の行が文書の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため、ここから先の " +
-                             std::to_string(lines.refused_items()) + " 個（" + std::to_string(lines.refused_amount()) +
-                             " 行）は示しません");
-    const Allowance& headings = headings_.allowance;
-    if (headings.refused())
-      close_mark(headings_, "見出しの文字が文書の上限 " + std::to_string(kMaxHeadingBytes) +
-                                " バイトを超えるため、ここから先の見出しの文字 " +
-                                std::to_string(headings.refused_amount()) + " バイトは示しません");
-    const Allowance& drawings = drawings_.allowance;
-    if (drawings.refused())
-      warn(drawings.first_refused_line(), "図形と文字が文書の上限 " + std::to_string(kMaxDrawingSize) + " を超えるため、図面 " +
-                                              std::to_string(drawings.refused_items()) + " 個（図形と文字 " +
-                                              std::to_string(drawings.refused_amount()) + "）は描きません");
+    const Refusals& lines = lines_.refused;
+    if (lines.any())
+      close_mark(lines_, "行が全体の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため、ここから先の " +
+                             std::to_string(lines.items()) + " 個（" + std::to_string(lines.amount()) + " 行）は示しません");
+    const Refusals& headings = headings_.refused;
+    if (headings.any())
+      close_mark(headings_, "見出しの文字が全体の上限 " + std::to_string(kMaxHeadingBytes) +
+                                " バイトを超えるため、ここから先の見出しの文字 " + std::to_string(headings.amount()) +
+                                " バイトは示しません");
+    const Refusals& drawings = drawings_.refused;
+    if (drawings.any())
+      warn(drawings.first_line(), "図形と文字が全体の上限 " + std::to_string(kMaxDrawingSize) + " を超えるため、図面 " +
+                                      std::to_string(drawings.items()) + " 個（図形と文字 " +
+                                      std::to_string(drawings.amount()) + "）は描きません");
   }
   void close_mark(Spending& s, const std::string& why) {
-    const int line = s.allowance.first_refused_line();
+    const int line = s.refused.first_line();
     warn(line, why);
     Block& mark = out_.blocks[static_cast<std::size_t>(s.mark)];
     mark.lines.push_back(mark_line("［" + std::to_string(line) + " 行目: " + why + "］"));
@@ -378,20 +482,21 @@ class Composer {
   int remaining_ = 0, group_ = -1, next_group_ = 0;
   std::set<std::string> missing_forms_, checked_forms_;
   std::set<const Drawing*> noted_drawings_;
-  Spending lines_{Allowance(kMaxPlacedLines, true)};
-  Spending headings_{Allowance(kMaxHeadingBytes, true)};
-  Spending drawings_{Allowance(kMaxDrawingSize, false)};
+  Spending lines_;
+  Spending headings_;
+  Spending drawings_;
 };
 
 }  // namespace
 
 ComposedDocument compose_document(const std::string& file_name, const ReportDocument& doc,
-                                  std::shared_ptr<ResourceFinder> resources) {
+                                  std::shared_ptr<ResourceFinder> resources, std::shared_ptr<RunBudget> budget) {
   ComposedDocument out;
   out.file_name = file_name;
   out.stamp = doc.stamp;
   out.resources = resources;
-  Composer(file_name, doc, *resources, out).run();
+  out.budget = budget ? std::move(budget) : std::make_shared<RunBudget>();
+  Composer(file_name, doc, *resources, *out.budget, out).run();
   return out;
 }
 

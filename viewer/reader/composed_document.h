@@ -1,7 +1,7 @@
 // A report document turned into the blocks the pages are made of: headings,
 // chapters, text grids (filled forms, the check list's text forms, the plain
 // table of a form without template, marks of damage) and drawings, within
-// the document's budgets (document_budget.h). Every field value, every
+// the budgets of the run (document_budget.h). Every field value, every
 // damaged line, every missing form or drawing and whatever a budget leaves
 // out has a visible place here; the warnings say the same for the error
 // stream. The drawings are those the document's lines name, and no others.
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/reader/document_budget.h"
 #include "viewer/reader/markup.h"
 #include "viewer/reader/report_document.h"
 #include "viewer/reader/report_folder.h"
@@ -48,6 +49,9 @@ struct Block {
   int keep_group = -1;  // blocks of one "$R" group share a number
   // A table's head form: it stands on the page of the first row under it.
   bool table_head = false;
+  // A caption: a blank-line form carrying one line of title text above a
+  // form or drawing; it stands on the page of what it names.
+  bool caption = false;
   int header = -1;      // the header form repeated on pages that begin here
   int source_line = 0;
 };
@@ -60,13 +64,20 @@ struct ComposedDocument {
   std::vector<Block> headers;          // "$H" forms, by number
   std::vector<std::string> warnings;   // UTF-8, each naming the file
   std::shared_ptr<ResourceFinder> resources;  // for the pictures of drawings
+  std::shared_ptr<RunBudget> budget;          // the run's, shared by its documents
 };
 
 // Lines wider than this many columns are wrapped (at a scale of one half
 // they still fill the page's width).
 constexpr int kMaxGridColumns = 224;
+// A header form of more lines than this (a third of a page's lines) would
+// crowd every page it stands on: it is shown once where its "$H" line
+// stands, marked, and not repeated.
+constexpr std::size_t kMaxHeaderRows = 18;
 
+// `budget` is the run's; without one the document is a run of its own.
 ComposedDocument compose_document(const std::string& file_name, const ReportDocument& doc,
-                                  std::shared_ptr<ResourceFinder> resources);
+                                  std::shared_ptr<ResourceFinder> resources,
+                                  std::shared_ptr<RunBudget> budget = nullptr);
 
 }  // namespace qdx::view

@@ -2,18 +2,18 @@
 
 namespace qdx::view {
 
-bool Allowance::take(std::size_t amount, int line) {
+bool Allowance::take(std::size_t amount) {
   if (amount <= room()) {
     used_ += amount;
     return true;
   }
-  leave_out(amount, line);
+  if (until_refused_) spent_ = true;
   return false;
 }
 
-void Allowance::leave_out(std::size_t amount, int line) {
-  if (refused_items_++ == 0) first_refused_line_ = line;
-  refused_amount_ += amount;
+void Refusals::add(std::size_t amount, int line) {
+  if (items_++ == 0) first_line_ = line;
+  amount_ += amount;
 }
 
 }  // namespace qdx::view

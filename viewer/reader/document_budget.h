@@ -1,59 +1,97 @@
-// How much one report document may make of what it names. Every file the
-// viewer reads is bounded, but a small document may place a large form,
-// draw a large drawing or picture many times, or carry a title or heading
-// of megabytes: so each document as a whole has budgets. Past a budget what
-// is left out is marked on the page and named in the warnings, and the rest
-// of the document is still shown.
+// How much one run of the viewer may make of what its reports name: the
+// PDF of a command, or everything a window opens. Every file the viewer
+// reads is bounded, but a small document may place a large form, repeat a
+// header form on every page, draw a large drawing or picture many times,
+// carry a title or heading of megabytes, or start a page thousands of
+// times; and a folder of such documents, or one document named many times,
+// multiplies each of these. So the budgets count what is made and painted,
+// and hold for the whole run: every document of it spends from the same
+// budgets. Past a budget what is left out is marked on the page where it
+// begins and named in the warnings, and the rest is still shown.
 //
-// The budgets stand far above what the engine's reports reach: over the
-// example and its variants at most 1,318 form and table lines, 11,092
-// drawing records with 12,441 bytes of text and 1,778 bytes of headings in
-// one document, titles of 26 bytes and headings of 64; the main program's
-// trial report draws one picture, its window's graph, of a few million
-// pixels at most.
+// The budgets stand far above what the engine's reports reach: all the
+// reports of one run of the example or of any of its variants make at most
+// 3,041 lines (forms, tables, headings and the header forms repeated),
+// 43,114 drawing records and bytes of drawing text, 5,718 bytes of headings
+// and 122 pages, with titles of 26 bytes and headings of 64; the main
+// program's trial report draws one picture, its window's graph, of a few
+// million pixels at most.
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <string>
 
 namespace qdx::view {
 
-constexpr std::size_t kMaxPlacedLines = 50000;       // lines of forms, tables and notes
-// Drawings: their records and the bytes of their texts, counted at each
-// line that names one (a text is drawn and measured glyph by glyph).
+// Lines of forms, tables, notes and headings, a header form's lines on
+// every page it is repeated on.
+constexpr std::size_t kMaxPlacedLines = 50000;
+// Drawings: their records and the bytes of their texts, counted each time
+// one is drawn (a text is drawn and measured glyph by glyph).
 constexpr std::size_t kMaxDrawingSize = 500000;
 constexpr std::size_t kMaxHeadingBytes = 64 * 1024;  // text of the headings and chapters
-constexpr std::size_t kMaxTitleBytes = 512;          // line 1
-constexpr std::size_t kMaxPicturePixels = 40000000;  // pixels of the pictures decoded to be drawn
+constexpr std::size_t kMaxTitleBytes = 512;          // line 1, of each document
+// Pictures: the pixels they decode to and how many are drawn, each time one
+// is drawn; no picture larger than kMaxPictureSide a side is decoded.
+constexpr std::size_t kMaxPicturePixels = 40000000;
+constexpr std::size_t kMaxPictures = 1000;
+constexpr int kMaxPictureSide = 8000;
+constexpr std::size_t kMaxPages = 1000;
 
-// One budget as a document spends it. A budget that runs out for good
-// (`until_refused`) leaves out everything after the first thing that did
-// not fit, so that one mark can say what is missing from there on; the
-// others leave out only what does not fit, each with its own mark.
+// One budget as the documents of a run spend it. A budget that runs out for
+// good (`until_refused`) gives nothing more once it has refused something,
+// so that everything after the first thing left out is left out too and one
+// mark can say what is missing from there on; the others refuse only what
+// does not fit.
 class Allowance {
  public:
   Allowance(std::size_t limit, bool until_refused) : limit_(limit), until_refused_(until_refused) {}
 
-  // What may still be taken: nothing once a budget that runs out for good
-  // has left something out.
-  std::size_t room() const { return until_refused_ && refused() ? 0 : limit_ - used_; }
-  // Takes `amount` when it fits in the room; otherwise leaves it out.
-  bool take(std::size_t amount, int line);
-  // Counts `amount` as left out at `line` (the first such line is kept).
-  void leave_out(std::size_t amount, int line);
-
+  // What may still be taken.
+  std::size_t room() const { return spent_ ? 0 : limit_ - used_; }
+  // Takes `amount` when it fits in the room; otherwise refuses it.
+  bool take(std::size_t amount);
   std::size_t limit() const { return limit_; }
-  bool refused() const { return refused_items_ > 0; }
-  std::size_t refused_items() const { return refused_items_; }
-  std::size_t refused_amount() const { return refused_amount_; }
-  int first_refused_line() const { return first_refused_line_; }
+  std::size_t used() const { return used_; }
 
  private:
   std::size_t limit_;
   bool until_refused_;
   std::size_t used_ = 0;
-  std::size_t refused_items_ = 0;
-  std::size_t refused_amount_ = 0;
-  int first_refused_line_ = 0;
+  bool spent_ = false;
+};
+
+// What one document was refused of one budget, for its mark and warning.
+class Refusals {
+ public:
+  void add(std::size_t amount, int line);
+  bool any() const { return items_ > 0; }
+  std::size_t items() const { return items_; }
+  std::size_t amount() const { return amount_; }
+  int first_line() const { return first_line_; }
+
+ private:
+  std::size_t items_ = 0;
+  std::size_t amount_ = 0;
+  int first_line_ = 0;
+};
+
+// The budgets of one run, shared by every document it loads.
+struct RunBudget {
+  Allowance lines{kMaxPlacedLines, true};
+  Allowance drawings{kMaxDrawingSize, false};
+  Allowance headings{kMaxHeadingBytes, true};
+  Allowance picture_pixels{kMaxPicturePixels, false};
+  Allowance pictures{kMaxPictures, false};
+  Allowance pages{kMaxPages, true};
+  // What each picture file decoded to when it was measured, by path: a
+  // picture drawn again is not decoded again to be counted.
+  struct PictureSize {
+    bool decoded = false;  // false: no picture (missing or damaged), drawn as a frame
+    std::size_t pixels = 0;
+  };
+  std::map<std::string, PictureSize> picture_sizes;
 };
 
 }  // namespace qdx::view

@@ -3,6 +3,7 @@
 #include "viewer/reader/whole_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qdx::view {
@@ -99,6 +100,13 @@ void read_omitted(std::string_view numbers, int line, FormTemplate& out) {
 
 bool FormTemplate::omits(int field) const { return omitted.count(field) > 0; }
 
+bool FormTemplate::slots_only() const {
+  for (const auto& line : lines)
+    for (const TemplatePiece& p : line)
+      if (!p.slot && !trim_blanks(p.text.plain()).empty()) return false;
+  return true;
+}
+
 bool FormTemplate::has_slot(int field) const {
   for (const auto& line : lines)
     for (const TemplatePiece& p : line)
@@ -160,7 +168,23 @@ bool parse_form_template(std::string_view bytes, bool literal, FormTemplate& out
   return true;
 }
 
+namespace {
+
+// The value of each field number: the text of its last field line.
+std::array<const FieldLine*, kMaxSlotField + 1> last_fields(const std::vector<FieldLine>& fields) {
+  std::array<const FieldLine*, kMaxSlotField + 1> last{};
+  for (const FieldLine& f : fields)
+    if (f.number >= 0 && f.number <= kMaxSlotField) last[static_cast<std::size_t>(f.number)] = &f;
+  return last;
+}
+
+}  // namespace
+
 std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<FieldLine>& fields) {
+  std::array<StyledText, kMaxSlotField + 1> values;
+  const auto last = last_fields(fields);
+  for (std::size_t n = 0; n < last.size(); ++n)
+    if (last[n]) values[n] = parse_report_markup(last[n]->text);
   std::vector<StyledText> out;
   out.reserve(form.lines.size());
   for (const auto& line : form.lines) {
@@ -170,15 +194,29 @@ std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<Fi
         filled.append(piece.text);
         continue;
       }
-      StyledText value;
-      // The last field line of a number counts, as it is the one written last.
-      for (const FieldLine& f : fields)
-        if (f.number == piece.field) value = parse_report_markup(f.text);
+      const StyledText& value = values[static_cast<std::size_t>(piece.field)];
       const int pad = piece.width - value.width();
       filled.append(value);
       if (pad > 0) filled.append(std::string(static_cast<std::size_t>(pad), ' '));
     }
     out.push_back(std::move(filled));
+  }
+  return out;
+}
+
+std::vector<std::size_t> filled_widths(const FormTemplate& form, const std::vector<FieldLine>& fields) {
+  std::array<std::size_t, kMaxSlotField + 1> widths{};
+  const auto last = last_fields(fields);
+  for (std::size_t n = 0; n < last.size(); ++n)
+    if (last[n]) widths[n] = static_cast<std::size_t>(parse_report_markup(last[n]->text).width());
+  std::vector<std::size_t> out;
+  out.reserve(form.lines.size());
+  for (const auto& line : form.lines) {
+    std::size_t width = 0;
+    for (const TemplatePiece& piece : line)
+      width += piece.slot ? std::max(static_cast<std::size_t>(piece.width), widths[static_cast<std::size_t>(piece.field)])
+                          : static_cast<std::size_t>(piece.text.width());
+    out.push_back(width);
   }
   return out;
 }

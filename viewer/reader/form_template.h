@@ -41,6 +41,9 @@ struct FormTemplate {
 
   bool has_slot(int field) const;
   bool omits(int field) const;
+  // A blank-line form: its body holds slots and blanks only (the generic
+  // row forms "1行.PFM" … that carry a writer's text line by line).
+  bool slots_only() const;
 };
 
 // Bounds of a template: the highest field number of a slot and the largest
@@ -58,7 +61,13 @@ bool parse_form_template(std::string_view bytes, bool literal, FormTemplate& out
 // The body with its slots filled by the field lines, each field's text as
 // the writer formatted it, padded with blanks to its slot; a wider text
 // pushes the rest of its line to the right. A slot without a field line
-// shows blanks.
+// shows blanks; of several lines of one field the last counts, as it is the
+// one written last.
 std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<FieldLine>& fields);
+
+// The columns each line of the filled body takes, known without filling it:
+// a line of many slots, each taking a long field, would be far larger than
+// what it is measured against.
+std::vector<std::size_t> filled_widths(const FormTemplate& form, const std::vector<FieldLine>& fields);
 
 }  // namespace qdx::view

@@ -195,6 +195,83 @@ TEST(ViewerComposedDocument, TableHeadsAreTheFormsAboveRows) {
                                       false, false}));
 }
 
+// A header form repeats on the pages that follow its "$H" line when it
+// takes at most a third of a page's lines (18 of 56); a taller one is shown
+// once, where its line stands, marked and warned about, so that its values
+// are not lost.
+TEST(ViewerComposedDocument, AHeaderFormTooTallToRepeatIsShownOnceWithAMark) {
+  struct Case {
+    int lines;
+    bool repeated;
+  } cases[] = {{18, true}, {19, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lines);
+    Composed c;
+    std::string form = "HEAD.PFM\n" + std::to_string(k.lines) + "\n{00}\n";
+    for (int i = 1; i < k.lines; ++i) form += "row\n";
+    c.dir.write("HEAD.PFM", cp(form));
+    c.compose("01X.PDT", "$0  ROW.PFM\n$H  HEAD.PFM\n00  top\n$0  ROW.PFM\n$H  \n$E\n");
+    const std::string why = "頁ごとに繰り返す様式 HEAD.PFM は 19 行あり、繰り返せる 18 行を超えるため、ここに一度だけ示します";
+    if (k.repeated) {
+      ASSERT_EQ(c.doc.headers.size(), 1u);
+      ASSERT_EQ(c.doc.blocks.size(), 2u);
+      EXPECT_EQ(c.doc.blocks[1].header, 0);
+      EXPECT_FALSE(c.warned("頁ごとに繰り返す"));
+      continue;
+    }
+    EXPECT_TRUE(c.doc.headers.empty());
+    ASSERT_EQ(c.doc.blocks.size(), 3u);  // ROW, the header form once, ROW
+    EXPECT_EQ(c.lines(1).front(), "!［4 行目: " + why + "］");
+    EXPECT_EQ(c.lines(1).at(1), "top ");  // padded to its slot
+    EXPECT_EQ(c.doc.blocks[1].lines.size(), 20u);
+    EXPECT_EQ(c.doc.blocks[2].header, -1);
+    EXPECT_TRUE(c.warned("01X.PDT 4 行目: " + why));
+  }
+}
+
+// A caption is a generic row form carrying one line of title text, with a
+// form or drawing after it (blank lines between) that it names.
+TEST(ViewerComposedDocument, CaptionsAreTitleLinesAboveWhatTheyName) {
+  struct Case {
+    const char* label;
+    const char* body;
+    std::vector<bool> captions;  // of the blocks
+  } cases[] = {
+      {"a title above a table's head",
+       "$M2 壁体底面における地盤反力\n$0  2行.PFM\n01    外力一覧(特性値)\n$0  HEAD.PFM\n$0  ROW.PFM\n01  a\n"
+       "$0  ROW.PFM\n01  b\n",
+       {false, true, false, false, false}},
+      {"a blank line between", "$0  2行.PFM\n00  a点\n$0  1行.PFM\n$0  ROW.PFM\n01  a\n", {true, false, false}},
+      {"a one-line title", "$0  1行.PFM\n00  ** 限界法肩幅 **\n$0  ROW.PFM\n01  a\n", {true, false}},
+      {"a line with its drawing", "$2  1行.PFM    FIG.PZK\n00  [平均値]\n$0  ROW.PFM\n01  a\n", {false, false}},
+      {"a note before a heading", "$0  2行.PFM\n00  省略する\n$M1 次\n", {false, false}},
+      {"a note before a group", "$0  2行.PFM\n00  省略する\n$R  2\n$0  ROW.PFM\n01  a\n", {false, false}},
+      {"a note at the end", "$0  ROW.PFM\n01  a\n$0  2行.PFM\n00  以上\n", {false, false}},
+      {"a note after the last form of a group", "$0  ROW.PFM /F\n01  a\n$0  2行.PFM\n00  ※ 注\n$0  ROW.PFM\n01  b\n",
+       {false, false, false}},
+      {"two lines of text", "$0  2行.PFM\n00  a\n01  b\n$0  ROW.PFM\n01  a\n", {false, false}},
+      {"a form with text of its own", "$0  ROW.PFM\n01  a\n$0  ROW.PFM\n01  b\n", {false, false}},
+      {"rows of a table of slots only", "$0  CELL.PFM\n01  a\n$0  CELL.PFM\n01  b\n$0  ROW.PFM\n01  c\n",
+       {false, false, false}},
+      {"rows of a list", "$0  2行.PFM\n00  H.W.L.\n$0  2行.PFM\n00  L.W.L.\n$0  1行.PFM\n$M1 次\n",
+       {false, false, false, false}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    Composed c;
+    // The installed form has room for a small drawing beside its line.
+    c.dir.write("1行.PFM", cp("1行.PFM\n1\n{00       }\n#FIGURE 76 0 20 1\n"));
+    c.dir.write("2行.PFM", cp("2行.PFM\n2\n{00       }\n{01       }\n"));
+    c.dir.write("HEAD.PFM", cp("HEAD.PFM\n1\n 項目   値\n"));
+    c.dir.write("ROW.PFM", cp("ROW.PFM\n1\n|{01   }|\n"));
+    c.dir.write("CELL.PFM", cp("CELL.PFM\n1\n {01   }\n"));
+    c.compose("01X.PDT", std::string(k.body) + "$E\n");
+    std::vector<bool> captions;
+    for (const Block& b : c.doc.blocks) captions.push_back(b.caption);
+    EXPECT_EQ(captions, k.captions);
+  }
+}
+
 // The lines of a form above its first field, with any marks above them.
 TEST(ViewerComposedDocument, AFormsLinesAboveItsFirstField) {
   struct Case {
@@ -229,7 +306,7 @@ struct BudgetCase {
 TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
   const BudgetCase cases[] = {
       {"form", write_repeated_form,
-       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません",
+       "3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません",
        [](const Composed& c) {
          std::size_t lines = 0;
          for (const Block& b : c.doc.blocks) lines += b.lines.size();
@@ -243,9 +320,9 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
          for (std::size_t i = 1; i < 200; ++i) {
            EXPECT_EQ(c.doc.blocks[i].drawing.drawing, nullptr);
            EXPECT_EQ(c.doc.blocks[i].drawing_note,
-                     "図面 BIGD.PZK は、図形と文字が文書の上限 500000 を超えるため描きません（図形 300000 個、文字 0 バイト）");
+                     "図面 BIGD.PZK は、図形と文字が全体の上限 500000 を超えるため描きません（図形 300000 個、文字 0 バイト）");
          }
-         EXPECT_TRUE(c.warned("01DRAW.PDT 4 行目: 図形と文字が文書の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません"));
+         EXPECT_TRUE(c.warned("01DRAW.PDT 4 行目: 図形と文字が全体の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません"));
        }},
       // A text is drawn glyph by glyph: its bytes count.
       {"drawing text",
@@ -261,7 +338,7 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
          ASSERT_EQ(c.doc.blocks.size(), 1u);
          EXPECT_EQ(c.doc.blocks[0].drawing.drawing, nullptr);
          EXPECT_EQ(c.doc.blocks[0].drawing_note,
-                   "図面 LONG.PZK は、図形と文字が文書の上限 500000 を超えるため描きません（図形 1 個、文字 600000 バイト）");
+                   "図面 LONG.PZK は、図形と文字が全体の上限 500000 を超えるため描きません（図形 1 個、文字 600000 バイト）");
        }},
       {"title", write_long_title, "1 行目: 題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません",
        [](const Composed& c) {
@@ -269,7 +346,7 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
          EXPECT_EQ(c.doc.blocks.size(), 101u);  // the mark and the chapters
        }},
       {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
-       "3 行目: 見出しの文字が文書の上限 65536 バイトを超えるため、ここから先の見出しの文字 4128771 バイトは示しません",
+       "3 行目: 見出しの文字が全体の上限 65536 バイトを超えるため、ここから先の見出しの文字 4128771 バイトは示しません",
        [](const Composed& c) {
          ASSERT_EQ(c.doc.blocks.size(), 2u);  // the heading as far as the budget goes, the mark
          EXPECT_EQ(c.doc.blocks[0].text.plain().size(), kMaxHeadingBytes);
@@ -288,8 +365,9 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
 }
 
 // A budget that runs out for good leaves out what follows too, behind the
-// one mark; a form that still fits is placed in full. The lines a form's
-// figure box reaches below its body count as its lines.
+// one mark (a heading counts as a line); a form that still fits is placed
+// in full. The lines a form's figure box reaches below its body count as
+// its lines.
 TEST(ViewerComposedDocument, PlacedLinesAreCountedAcrossTheDocument) {
   std::string half = "HALF.PFM\r\n20000\r\n";
   for (int i = 0; i < 20000; ++i) half += "{00}\r\n";
@@ -303,19 +381,19 @@ TEST(ViewerComposedDocument, PlacedLinesAreCountedAcrossTheDocument) {
     const char* mark;
   } cases[] = {
       {"a long form", half, "$0  HALF.PFM\n00  a\n00  b\n00  c\n$0  SMALL.PFM\n00  d\n", 2,
-       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 2 個（20002 行）は示しません"},
+       "3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 3 個（20003 行）は示しません"},
       {"a figure box 1000 lines down", "BOX.PFM\r\n1\r\n{00}\r\n#FIGURE 0 990 10 10\r\n", "$0  BOX.PFM\n" + fills, 50,
-       "3 行目: 様式と表の行が文書の上限 50000 行を超えるため、ここから先の 10 個（10000 行）は示しません"},
+       "3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 11 個（10001 行）は示しません"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.label);
     Composed c;
     c.dir.write(k.form.substr(0, k.form.find('\r')), k.form);  // named by its first line
     c.compose("01X.PDT", k.body + "$M1 見出し\n$E\n");
-    ASSERT_EQ(c.doc.blocks.size(), k.placed + 2);  // the copies, the mark, the heading
+    ASSERT_EQ(c.doc.blocks.size(), k.placed + 1);  // the copies, the mark
     EXPECT_EQ(c.doc.blocks[0].lines.size(), c.doc.blocks[k.placed - 1].lines.size());
     EXPECT_TRUE(c.marked(k.mark));
-    EXPECT_EQ(c.doc.blocks.back().kind, BlockKind::Heading);
+    EXPECT_EQ(c.doc.blocks.back().kind, BlockKind::Grid);
   }
 }
 

@@ -1,14 +1,24 @@
-// "qdxview --pdf" on documents that make far more than their size: the
-// viewer goes on past each budget, marks what it leaves out on the page,
-// names it on the error stream and ends with 0, since the PDF was made.
+// Documents that make far more than their size: the viewer goes on past
+// each budget, marks what it leaves out on the page, names it on the error
+// stream and ends with 0, since the PDF was made. The budgets hold for the
+// whole run: a folder of such documents, or one named many times, has no
+// more than one.
 #include <gtest/gtest.h>
 
+#include <QImageReader>
+#include <QSize>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/qt_test_environment.h"
+#include "viewer/report_set.h"
 #include "viewer/tests/expanding_documents.h"
+#include "viewer/tests/layout_invariants.h"
 #include "viewer/tests/viewer_run.h"
 
 namespace qdx::view::testing {
@@ -31,19 +41,19 @@ TEST(ViewerDocumentBudget, PastABudgetTheRestIsShownAndWhatIsLeftOutMarked) {
     const char* warning;  // on the error stream
     const char* mark;     // on the page
   } cases[] = {
-      {"form", write_repeated_form, "01FORM.PDT 3 行目: 様式と表の行が文書の上限 50000 行を超えるため",
-       "様式と表の行が文書の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません"},
+      {"form", write_repeated_form, "01FORM.PDT 3 行目: 行が全体の上限 50000 行を超えるため",
+       "行が全体の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません"},
       {"drawing", write_repeated_drawing,
-       "01DRAW.PDT 4 行目: 図形と文字が文書の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません",
-       "図面 BIGD.PZK は、図形と文字が文書の上限 500000 を超えるため描きません"},
+       "01DRAW.PDT 4 行目: 図形と文字が全体の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません",
+       "図面 BIGD.PZK は、図形と文字が全体の上限 500000 を超えるため描きません"},
       {"pictures", [](const std::string& f) { return write_large_pictures(f, 10, false); },
-       "01PIC.PDT 4 行目: 絵が文書の上限 40000000 画素を超えるため、図面 9 個",
-       "図面 PIC9.PZK は、絵が文書の上限 40000000 画素を超えるため描きません"},
+       "01PIC.PDT 4 行目: 絵が全体の上限（1000 枚、40000000 画素）を超えるため、図面 9 個",
+       "図面 PIC9.PZK は、絵が全体の上限（1000 枚、40000000 画素）を超えるため描きません"},
       {"title", write_long_title, "01TITLE.PDT 1 行目: 題名が長過ぎるため（1048576 バイト）",
        "題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません"},
       {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
-       "01HEAD.PDT 3 行目: 見出しの文字が文書の上限 65536 バイトを超えるため",
-       "見出しの文字が文書の上限 65536 バイトを超えるため、ここから先の見出しの文字"},
+       "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 65536 バイトを超えるため",
+       "見出しの文字が全体の上限 65536 バイトを超えるため、ここから先の見出しの文字"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -96,6 +106,173 @@ TEST(ViewerDocumentBudget, TheRunningHeadShowsOneLineOfTheTitle) {
     EXPECT_NE(text.find("T0T1T2T3"), std::string::npos);
     EXPECT_NE(text.find("…"), std::string::npos);
     EXPECT_EQ(text.find("T60"), std::string::npos);  // far past one line
+  }
+}
+
+// The reports of one run of the viewer, loaded (read, composed, their
+// pictures measured and laid out) as a command or a window loads them.
+struct LoadedRun {
+  std::vector<std::unique_ptr<LoadedDocument>> docs;
+  std::vector<std::string> warnings;
+  std::size_t pages = 0;
+
+  LoadedRun(const std::string& folder, std::vector<std::string> names) {
+    if (names.empty())
+      for (const ReportEntry& e : list_reports(folder)) names.push_back(e.name);
+    ReportFolders folders({});
+    const auto budget = std::make_shared<RunBudget>();
+    for (const std::string& name : names) {
+      std::string error;
+      docs.push_back(load_document(folders, budget, folder + "/" + name, error));
+      if (!docs.back()) {
+        ADD_FAILURE() << name << ": " << error;
+        docs.pop_back();
+        continue;
+      }
+      const LoadedDocument& d = *docs.back();
+      warnings.insert(warnings.end(), d.composed.warnings.begin(), d.composed.warnings.end());
+      pages += d.pages.size();
+      const std::vector<std::string> faults = placement_faults(d.composed, d.pages);
+      EXPECT_TRUE(faults.empty()) << name << "\n" << listed(faults);
+    }
+  }
+  // What the pages show of the viewer's marks: the marked lines and the
+  // notes of drawings not drawn, as UTF-8.
+  std::vector<std::string> marks() const {
+    std::vector<std::string> out;
+    for (const auto& d : docs)
+      for (const Page& page : d->pages)
+        for (const PlacedBlock& p : page.blocks) {
+          const Block& b = *p.block;
+          for (int k = p.first_line; k < p.first_line + p.line_count && k < static_cast<int>(b.lines.size()); ++k)
+            if (b.lines[static_cast<std::size_t>(k)].style == LineStyle::Mark)
+              out.push_back(text::from_cp932(b.lines[static_cast<std::size_t>(k)].text.plain()));
+          if (b.has_drawing && !b.drawing.drawing && !b.drawing_note.empty()) out.push_back(b.drawing_note);
+        }
+    return out;
+  }
+  std::size_t drawn() const {
+    std::size_t n = 0;
+    for (const auto& d : docs)
+      for (const Block& b : d->composed.blocks) n += b.drawing.drawing != nullptr;
+    return n;
+  }
+};
+
+std::size_t occurrences(const std::vector<std::string>& texts, const std::string& text) {
+  std::size_t n = 0;
+  for (const std::string& t : texts) n += t == text;
+  return n;
+}
+
+// The run-wide budgets on the documents that made far more than they may:
+// what each budget leaves out is marked where it begins and named in the
+// warnings, with the amounts worked out by hand below.
+TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
+  const std::string pictures = "絵が全体の上限（1000 枚、40000000 画素）を超えるため";
+  std::vector<std::string> report_warnings;
+  for (int n = 2; n <= 30; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d", n);
+    report_warnings.push_back(std::string(name) + "PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 31360000 画素）は描きません");
+  }
+  struct Case {
+    const char* label;
+    std::function<std::vector<std::string>(const std::string&)> write;  // the reports to name
+    std::vector<std::string> warnings;  // each once, or as often as it stands here
+    std::string mark;                   // on a page
+    std::size_t pages;
+    std::size_t drawn;  // drawings drawn
+  } cases[] = {
+      // 25,000 slots of 100,000 columns each make 2,500,000,000 columns, in
+      // lines of 224: 11,160,715 lines, refused before they are made.
+      {"a line of many slots of a long field",
+       [](const std::string& f) { return std::vector<std::string>{write_wide_template_line(f)}; },
+       {"01WIDE.PDT 3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 1 個（11160715 行）は示しません"},
+       "［3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 1 個（11160715 行）は示しません］", 1, 0},
+      // Each icon decodes to 5000 × 5000 = 25,000,000 pixels, whatever its
+      // entry says: one fits in 40,000,000, the other 39 do not.
+      {"forty icons of 1 × 1 holding 5000 × 5000",
+       [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40)}; },
+       {"01ICON.PDT 4 行目: " + pictures + "、図面 39 個（絵 975000000 画素）は描きません"},
+       "図面 ICON1.PZK は、" + pictures + "描きません（絵 1 枚、25000000 画素）", 4, 1},
+      // 5600 × 5600 = 31,360,000 pixels: the first report's picture fits,
+      // every later one's does not.
+      {"thirty reports of a picture each", [](const std::string& f) { return (write_picture_reports(f, 30), std::vector<std::string>{}); },
+       report_warnings, "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 1},
+      {"one report of a picture named thirty times",
+       [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1).front()); },
+       std::vector<std::string>(29, "01PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 31360000 画素）は描きません"),
+       "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 1},
+      // 1,290 forms of 38 lines take 49,020 lines; the header form's 18
+      // lines on pages 2 to 55 take 972 more, on page 56 they would pass
+      // 50,000. Each page holds the end of one form (25 lines) and the
+      // start of the next (13), which on page 55 gives way to the mark:
+      // the 56th form, on line 60.
+      {"a header form over 1,290 pages",
+       [](const std::string& f) { return std::vector<std::string>{write_header_pages(f, 1290)}; },
+       {"01HDR.PDT 60 行目: 行が全体の上限 50000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません"},
+       "［60 行目: 行が全体の上限 50000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません］", 55, 0},
+      // A chapter on each page, the header form above it: page 1001 would
+      // pass the budget of pages; its chapter stands on line 4 + 1001.
+      {"a header form over 100 KB of chapters",
+       [](const std::string& f) { return std::vector<std::string>{write_header_chapters(f, 100u << 10)}; },
+       {"01HCH.PDT 1005 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません"},
+       "［1005 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません］", 1000, 0},
+      {"249,000 pictures of 1 × 1", [](const std::string& f) { return std::vector<std::string>{write_many_pictures(f)}; },
+       {"01ONE.PDT 3 行目: " + pictures + "、図面 1 個（絵 249000 画素）は描きません"},
+       "図面 ONE.PZK は、" + pictures + "描きません（絵 249000 枚、249000 画素）", 1, 0},
+      // (1,048,576 − 57) / 6 = 174,753 chapters: 50,000 of them count as
+      // lines, the 50,001st stands on line 50,003; page 1001 would hold the
+      // chapter on line 1,003.
+      {"1 MB of empty chapters", [](const std::string& f) { return std::vector<std::string>{write_empty_chapters(f, 1u << 20)}; },
+       {"01CHAP.PDT 50003 行目: 行が全体の上限 50000 行を超えるため、ここから先の 124753 個（124753 行）は示しません",
+        "01CHAP.PDT 1003 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません"},
+       "［1003 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません］", 1000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder dir;
+    const LoadedRun run(dir.path(), c.write(dir.path()));
+    EXPECT_EQ(run.warnings.size(), c.warnings.size()) << listed(run.warnings);
+    for (const std::string& w : c.warnings) EXPECT_EQ(occurrences(run.warnings, w), occurrences(c.warnings, w)) << w;
+    EXPECT_GE(occurrences(run.marks(), c.mark), 1u) << listed(run.marks());
+    EXPECT_EQ(run.pages, c.pages);
+    EXPECT_EQ(run.drawn(), c.drawn);
+  }
+}
+
+// Past its budget of pictures a PDF holds the one picture the budget let be
+// drawn, at the size it decodes to, whatever the icon's entry says, and
+// whether the pictures come from a folder of reports or one report named
+// again and again.
+TEST(ViewerDocumentBudget, ThePdfHoldsThePicturesTheBudgetLetsBeDrawn) {
+  struct Case {
+    const char* label;
+    std::function<std::vector<std::string>(const std::string&)> write;
+    QSize size;  // of the one picture
+  } cases[] = {
+      {"forty icons", [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40)}; },
+       QSize(5000, 5000)},
+      {"thirty reports", [](const std::string& f) { return (write_picture_reports(f, 30), std::vector<std::string>{}); },
+       QSize(5600, 5600)},
+      {"one report named thirty times",
+       [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1).front()); },
+       QSize(5600, 5600)},
+  };
+  const std::string tool = poppler_tool("pdfimages");
+  ASSERT_FALSE(tool.empty()) << "pdfimages is missing (poppler-utils, installed by scripts/setup.sh)";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder dir;
+    std::vector<std::string> args{"--pdf", "out.pdf"};
+    for (const std::string& name : c.write(dir.path())) args.push_back(name);
+    const ProgramRun r = run_program(qdxview_path(), args, dir.path());
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const ProgramRun images = run_program(tool, {"-png", "out.pdf", "image"}, dir.path());
+    ASSERT_EQ(images.exit_code, 0) << images.err;
+    EXPECT_EQ(QImageReader(QString::fromStdString(dir.file("image-000.png"))).size(), c.size);
+    EXPECT_FALSE(dir.exists("image-001.png"));
   }
 }
 

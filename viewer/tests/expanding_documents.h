@@ -23,16 +23,40 @@ std::string write_large_pictures(const std::string& folder, int count, bool fill
 std::string write_long_title(const std::string& folder);
 // One heading of `bytes` bytes of numbered words ("w0000001 w0000002 …").
 std::string write_long_heading(const std::string& folder, std::size_t bytes);
+// A form of one line of 25,000 slots of field 01, filled with a field of
+// 100,000 bytes.
+std::string write_wide_template_line(const std::string& folder);
+// `count` drawings, each of one picture record naming one icon file whose
+// entry says 1 × 1 and which holds a PNG picture of 5000 × 5000 pixels.
+std::string write_icon_pictures(const std::string& folder, int count);
+// `count` reports, each drawing one picture of 5600 × 5600 (a sparse BMP);
+// their names in report order.
+std::vector<std::string> write_picture_reports(const std::string& folder, int count);
+// A report whose 18-line header form stands above `pages` forms of a page
+// each (the header repeated on all of them but the first).
+std::string write_header_pages(const std::string& folder, int pages);
+// A report of `bytes` bytes: the header form above, then empty chapters,
+// each of which starts a page.
+std::string write_header_chapters(const std::string& folder, std::size_t bytes);
+// One drawing of 249,000 picture records of a picture of 1 × 1 pixel (its
+// name one byte long).
+std::string write_many_pictures(const std::string& folder);
+// A report of `bytes` bytes of empty chapters.
+std::string write_empty_chapters(const std::string& folder, std::size_t bytes);
 
 // The numbered words of a heading written by write_long_heading.
 std::string heading_word(std::size_t n);
 
 struct ExpandingDocument {
   const char* label;
-  std::string (*write)(const std::string& folder);
+  // Writes the document and what it names into a folder; the reports to
+  // name to the viewer (none: every report of the folder).
+  std::vector<std::string> (*write)(const std::string& folder);
 };
 // The documents above as the benchmark runs them: the pictures ten and
-// twenty, filled; the heading of 4 MB.
+// twenty, filled; the heading of 4 MB; forty icons; thirty reports of a
+// picture each, and one of them named thirty times; a header form over
+// 1,290 pages and over 100 KB of chapters; 1 MB of empty chapters.
 const std::vector<ExpandingDocument>& expanding_documents();
 
 }  // namespace qdx::view::testing

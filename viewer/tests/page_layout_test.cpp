@@ -1,6 +1,8 @@
 // Cutting documents into pages: "$R" groups, "$H" headers, chapters and
-// headings, headings and table heads never last on a page, headings taller
-// than a page, drawings to scale and forms wider than the page.
+// headings, headings, captions and table heads never last on a page unless
+// their chain cannot stand with what follows, headings taller than a page,
+// drawings to scale and forms wider than the page. Every layout here keeps
+// each piece within its page and places each line once.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include "platform/ui/qt_test_environment.h"
 #include "viewer/page_geometry.h"
 #include "viewer/page_layout.h"
+#include "viewer/tests/layout_invariants.h"
 
 namespace qdx::view::testing {
 namespace {
@@ -52,6 +55,14 @@ std::vector<int> pages_of(const ComposedDocument& doc, const std::vector<Page>& 
   return out;
 }
 
+// The pages of a document, which must hold every line within its page.
+std::vector<Page> laid_out(const ComposedDocument& doc) {
+  std::vector<Page> pages = paginate(doc);
+  const std::vector<std::string> faults = placement_faults(doc, pages);
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+  return pages;
+}
+
 const int kLinesPerPage = static_cast<int>(kBodyHeight / kGridLineHeight);
 
 Block blank_block() {
@@ -63,6 +74,14 @@ Block blank_block() {
 Block head_block(int lines) {
   Block b = grid_block(lines);
   b.table_head = true;
+  return b;
+}
+
+// A caption: one line of title text above what it names.
+Block caption_block(const char* utf8) {
+  Block b = grid_block(1);
+  b.lines[0] = GridLine{plain_text(text::to_cp932(std::string("  ") + utf8))};
+  b.caption = true;
   return b;
 }
 
@@ -82,11 +101,11 @@ TEST(ViewerPageLayout, KeepGroupsStartOnANewPageWhenTheyFitOnOne) {
   doc.blocks.push_back(grid_block(4, 1));                // 8 more: do not
   doc.blocks.push_back(grid_block(kLinesPerPage - 10));
   doc.blocks.push_back(grid_block(kLinesPerPage + 5, 2));  // taller than a page: flows on at once
-  std::vector<Page> pages = paginate(doc);
+  std::vector<Page> pages = laid_out(doc);
   EXPECT_EQ(pages_of(doc, pages), (std::vector<int>{0, 0, 0, 1, 1, 1, 1}));
   // Without groups the same blocks run on across the page end.
   for (Block& b : doc.blocks) b.keep_group = -1;
-  pages = paginate(doc);
+  pages = laid_out(doc);
   EXPECT_EQ(pages_of(doc, pages)[3], 0);
 }
 
@@ -95,7 +114,7 @@ TEST(ViewerPageLayout, HeaderFormsRepeatOnTheFollowingPagesOnly) {
   doc.headers.push_back(grid_block(2));
   doc.blocks.push_back(grid_block(2 * kLinesPerPage, -1, 0));  // runs over two page ends
   doc.blocks.push_back(grid_block(kLinesPerPage, -1, -1));     // after "$H" alone
-  std::vector<Page> pages = paginate(doc);
+  std::vector<Page> pages = laid_out(doc);
   ASSERT_GE(pages.size(), 4u);
   EXPECT_FALSE(pages[0].blocks.front().repeated_header);
   for (int p : {1, 2}) {
@@ -118,7 +137,7 @@ TEST(ViewerPageLayout, ChaptersStartAPageAndHeadingsStayWithWhatFollows) {
   doc.blocks.push_back(grid_block(kLinesPerPage - 5));  // room for the heading, not for two lines under it
   doc.blocks.push_back(heading_block(BlockKind::Heading, "見出し"));
   doc.blocks.push_back(grid_block(10));
-  std::vector<Page> pages = paginate(doc);
+  std::vector<Page> pages = laid_out(doc);
   EXPECT_EQ(pages_of(doc, pages), (std::vector<int>{0, 1, 1, 2, 2}));
   std::vector<OutlineEntry> entries = outline(pages);
   ASSERT_EQ(entries.size(), 2u);
@@ -129,9 +148,9 @@ TEST(ViewerPageLayout, ChaptersStartAPageAndHeadingsStayWithWhatFollows) {
 }
 
 // Below the document's head the first page holds 51 lines of a form; the
-// filler leaves a few of them, too few for a heading or a table's head and
-// the start of what follows.
-TEST(ViewerPageLayout, HeadingsAndTableHeadsGoOnWithTheFirstRowUnderThem) {
+// filler leaves a few of them, too few for a heading, a caption or a
+// table's head and the start of what follows.
+TEST(ViewerPageLayout, HeadingsCaptionsAndTableHeadsGoOnWithTheFirstRowUnderThem) {
   struct Case {
     const char* label;
     std::vector<Block> blocks;
@@ -151,12 +170,21 @@ TEST(ViewerPageLayout, HeadingsAndTableHeadsGoOnWithTheFirstRowUnderThem) {
       {"a form's own column heads and its row", {grid_block(48), headed_form(5, 3)}, {0, 1}},
       {"a form's title line", {grid_block(50), headed_form(20, 1)}, {0, 1}},
       {"a form's heads with two lines under them", {grid_block(47), headed_form(30, 2)}, {0, 0}},
+      // 46 lines leave 1558 twips: the heading (540), the caption (260) and
+      // the head (520) fit, the first row under them (260) does not.
+      {"a heading, a caption, a table's head and its first row",
+       {grid_block(46), heading_block(BlockKind::Heading, "壁体底面における地盤反力"), caption_block("外力一覧(特性値)"),
+        head_block(2), grid_block(1), grid_block(1)},
+       {0, 1, 1, 1, 1, 1}},
+      {"a caption and the form it names", {grid_block(50), caption_block("外力一覧(特性値)"), grid_block(10)}, {0, 1, 1}},
+      {"a caption, a blank line and the form", {grid_block(49), caption_block("外力一覧"), blank_block(), grid_block(10)},
+       {0, 1, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ComposedDocument doc;
     doc.blocks = c.blocks;
-    const std::vector<Page> pages = paginate(doc);
+    const std::vector<Page> pages = laid_out(doc);
     EXPECT_EQ(pages_of(doc, pages), c.pages);
     // No page ends with a heading, a head or a form's lines above its first field.
     for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
@@ -164,6 +192,60 @@ TEST(ViewerPageLayout, HeadingsAndTableHeadsGoOnWithTheFirstRowUnderThem) {
       EXPECT_FALSE(last.block->kind == BlockKind::Heading || last.block->table_head) << "page " << p;
       EXPECT_FALSE(last.first_line == 0 && last.line_count <= last.block->head_lines) << "page " << p;
     }
+    const auto chains = chain_faults(doc, pages, [&](std::size_t i) {
+      const Block& b = doc.blocks[i];
+      return b.kind == BlockKind::Heading || b.table_head || b.caption;
+    });
+    EXPECT_TRUE(chains.empty()) << listed(chains);
+  }
+}
+
+// What a chain carries along must fit on the next page with the start of
+// what follows (every heading here takes 540 twips, a page's body 14758):
+// where all of it would not, its last links go along as far as they fit and
+// the rest stay behind; nothing runs off a page.
+TEST(ViewerPageLayout, TheChainGivesWayWhereItWouldNotFit) {
+  auto headings = [](int n, int header) {
+    std::vector<Block> out;
+    for (int i = 0; i < n; ++i) {
+      out.push_back(heading_block(BlockKind::Heading, "見出し"));
+      out.back().header = header;
+    }
+    return out;
+  };
+  auto figure_form = [](int rows, int header) {
+    Block b = grid_block(1, -1, header);
+    b.has_drawing = true;
+    b.box = FigureBox{0, 0, 10, rows};
+    return b;
+  };
+  struct Case {
+    const char* label;
+    std::vector<Block> headers;
+    std::vector<Block> blocks;
+    std::vector<int> pages;
+  } cases[] = {
+      // Page 1 takes five headings under 40 lines (13518 twips below the
+      // head); the sixth carries them to page 2, where six (3240) and the
+      // form (13000) would not fit, three (1620) do.
+      {"six headings and a figure form of 50 lines", {}, {}, {0, 1, 1, 1, 2, 2, 2, 2}},
+      // A header form of 18 lines (4680) at the top of the next page leaves
+      // 10078 twips: the form of 36 lines (9360) and one heading.
+      {"three headings under a header form the page before did not have", {grid_block(18)}, {}, {0, 0, 0, 1, 1}},
+  };
+  cases[0].blocks.push_back(grid_block(40));
+  for (Block& h : headings(6, -1)) cases[0].blocks.push_back(h);
+  cases[0].blocks.push_back(figure_form(50, -1));
+  cases[1].blocks.push_back(grid_block(40));
+  for (Block& h : headings(3, 0)) cases[1].blocks.push_back(h);
+  cases[1].blocks.push_back(figure_form(36, 0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ComposedDocument doc;
+    doc.headers = c.headers;
+    doc.blocks = c.blocks;
+    const std::vector<Page> pages = laid_out(doc);
+    EXPECT_EQ(pages_of(doc, pages), c.pages);
   }
 }
 
@@ -176,7 +258,7 @@ TEST(ViewerPageLayout, AHeadingTallerThanAPageIsSplitLosingNothing) {
   doc.blocks.push_back(grid_block(20));
   doc.blocks.push_back(heading_block(BlockKind::Heading, words.c_str()));
   doc.blocks.push_back(grid_block(3));
-  const std::vector<Page> pages = paginate(doc);
+  const std::vector<Page> pages = laid_out(doc);
   const int lines = static_cast<int>(heading_lines(doc.blocks[1]).size());
   ASSERT_GT(lines * heading_line_height(doc.blocks[1]), 2 * kBodyHeight);
   int next = 0, last_page = -1;
@@ -212,7 +294,7 @@ TEST(ViewerPageLayout, DrawingsAtOneScaleFittedToThePage) {
     SCOPED_TRACE(c.drawing);
     ComposedDocument doc;
     doc.blocks.push_back(drawing_block(c.drawing));
-    std::vector<Page> pages = paginate(doc);
+    std::vector<Page> pages = laid_out(doc);
     const PlacedBlock* placed = nullptr;
     for (const Page& p : pages)
       for (const PlacedBlock& b : p.blocks) placed = &b;
@@ -229,7 +311,7 @@ TEST(ViewerPageLayout, AFormWiderThanThePageIsMadeSmallerNotCut) {
   ComposedDocument doc;
   doc.blocks.push_back(grid_block(3, -1, -1, kGridColumns * 3 / 2));
   doc.blocks.push_back(grid_block(3, -1, -1, kGridColumns));
-  std::vector<Page> pages = paginate(doc);
+  std::vector<Page> pages = laid_out(doc);
   EXPECT_NEAR(pages[0].blocks[0].grid_scale, 2.0 / 3, 0.01);
   EXPECT_EQ(pages[0].blocks[1].grid_scale, 1.0);
 }

@@ -1,7 +1,12 @@
-// The pictures a document draws, held to its budget of decoded pixels:
-// the drawings past it are marked, not drawn; only headers are read.
+// The pictures a document draws, held to the run's budget of decoded
+// pixels: the drawings past it are marked, not drawn; pictures whose
+// header is the image's are measured by it, others by decoding them with
+// the decoder held to the room left.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+#include <QtGlobal>
 #include <string>
 
 #include "platform/fs/tests/temp_folder.h"
@@ -30,10 +35,41 @@ TEST(ViewerPictureBudget, PicturesPastTheBudgetAreMarkedNotDrawn) {
   for (std::size_t i = 1; i < 10; ++i) {
     EXPECT_EQ(doc.blocks[i].drawing.drawing, nullptr);
     EXPECT_EQ(doc.blocks[i].drawing_note, "図面 PIC" + std::to_string(i) +
-                                              ".PZK は、絵が文書の上限 40000000 画素を超えるため描きません（絵 31360000 画素）");
+                                              ".PZK は、絵が全体の上限（1000 枚、40000000 画素）を超えるため描きません（絵 1 枚、31360000 画素）");
   }
   ASSERT_EQ(doc.warnings.size(), 1u);
-  EXPECT_EQ(doc.warnings[0], "01PIC.PDT 4 行目: 絵が文書の上限 40000000 画素を超えるため、図面 9 個（絵 282240000 画素）は描きません");
+  EXPECT_EQ(doc.warnings[0], "01PIC.PDT 4 行目: 絵が全体の上限（1000 枚、40000000 画素）を超えるため、図面 9 個（絵 282240000 画素）は描きません");
+}
+
+// The decoder of an icon that holds a 5000 × 5000 picture (25,000,000
+// pixels) behind an entry of 1 × 1 is held to the pixels it is given: below
+// them it refuses to make the picture at all (Qt says so as it refuses),
+// and the picture is never drawn larger than allowed.
+TEST(ViewerPictureBudget, TheDecoderItselfIsHeldToThePixelsAllowed) {
+  static QString refusals;
+  refusals.clear();
+  qdx::testing::TempFolder dir;
+  write_icon_pictures(dir.path(), 1);
+  const std::string icon = dir.file("BIG.ICO");
+  struct Case {
+    std::size_t pixels;
+    bool decoded;
+    bool refused_by_decoder;  // the decoder refused to allocate it
+  } cases[] = {{25000000, true, false}, {24999999, false, false}, {1000000, false, true}, {0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    refusals.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+      if (m.contains(QStringLiteral("allocation limit"))) refusals += m;
+    });
+    const QImage image = decode_picture(icon, c.pixels);
+    qInstallMessageHandler(before);
+    EXPECT_EQ(!image.isNull(), c.decoded);
+    if (c.decoded) {
+      EXPECT_EQ(image.size(), QSize(5000, 5000));
+    }
+    EXPECT_EQ(!refusals.isEmpty(), c.refused_by_decoder) << refusals.toStdString();
+  }
 }
 
 }  // namespace

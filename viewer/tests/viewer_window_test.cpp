@@ -1,12 +1,14 @@
 // The window of "/PDTOPEN", offscreen: the report list in report-number
 // order, choosing a report, turning pages, the outline, a report that
-// cannot be shown, saving as PDF and printing.
+// cannot be shown, saving as PDF and printing, and one budget for all the
+// reports it opens.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/viewer_window.h"
 
@@ -188,6 +191,43 @@ TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
   EXPECT_FALSE(f.dir.exists("saved.txt"));
   EXPECT_EQ(f.dir.read("DT_PATH"), data_path);
   EXPECT_EQ(f.dir.read(misread), "kept");
+}
+
+// The reports the window opens spend one budget: the second report's
+// picture does not fit beside the first's (two of 31,360,000 pixels in
+// 40,000,000), and a report opened after another has made every page the
+// window may make has none, and says why.
+TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
+  struct Case {
+    const char* label;
+    void (*write)(const std::string& folder);
+    int pages;          // of the second report
+    const char* status;  // part of the status line then
+  } cases[] = {
+      {"a picture in each", [](const std::string& f) { write_picture_reports(f, 2); }, 1, "警告 1 件"},
+      {"after a thousand pages",
+       [](const std::string& f) {
+         write_empty_chapters(f, 1u << 20);
+         std::filesystem::rename(std::filesystem::path(f) / "01CHAP.PDT", std::filesystem::path(f) / "00CHAP.PDT");
+         write_picture_reports(f, 1);
+       },
+       0, "頁が全体の上限 1000 頁に達したため、この帳票は示しません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder dir;
+    c.write(dir.path());
+    ViewerWindow window(dir.path());
+    ASSERT_EQ(window.report_list()->count(), 2);
+    EXPECT_GT(window.page_count(), 0);
+    window.report_list()->setCurrentRow(1);
+    EXPECT_EQ(window.page_count(), c.pages);
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QString::fromUtf8(c.status)))
+        << window.statusBar()->currentMessage().toStdString();
+    if (c.pages > 0) continue;
+    window.show_page(1);  // nothing to turn, nothing breaks
+    window.save_pdf();    // nothing to save
+  }
 }
 
 TEST(ViewerWindow, AnEmptyFolderSaysSo) {

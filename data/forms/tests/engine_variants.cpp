@@ -318,6 +318,15 @@ const std::vector<Variant>& engine_variants() {
          a.front_toe = {0.0, 2.0};
          a.rear_toe = {18.0, 2.5};
        }},
+      {"partial-quake",
+       [](DesignData& d) {
+         // The partial-factor method with the example's wave cases and the
+         // earthquake from both sides at H.W.L. and L.W.L.: captions and
+         // table heads at page ends of the bearing report.
+         d.conditions.partial_factor_method = 1;
+         study_both(d, 0, kQuake);
+         study_both(d, 1, kQuake);
+       }},
       {"quake-partial",
        [](DesignData& d) {
          d.conditions.partial_factor_method = 1;
@@ -674,6 +683,15 @@ const std::vector<Variant>& engine_variants() {
        }},
   };
   return v;
+}
+
+const std::vector<std::unique_ptr<EngineRun>>& variant_runs() {
+  static const std::vector<std::unique_ptr<EngineRun>> runs = [] {
+    std::vector<std::unique_ptr<EngineRun>> out;
+    for (const Variant& v : engine_variants()) out.push_back(run_engine(v.label, v.edit, false, v.extra));
+    return out;
+  }();
+  return runs;
 }
 
 void trial_history(DesignData& d) {

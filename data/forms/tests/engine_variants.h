@@ -5,6 +5,7 @@
 // resistance, ground sections and blocks of every kind.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/forms/tests/engine_documents.h"
@@ -18,6 +19,10 @@ struct Variant {
 };
 
 const std::vector<Variant>& engine_variants();
+
+// Every variant run by the engine once in the test process, in the order
+// of engine_variants(), for every check that reads their reports.
+const std::vector<std::unique_ptr<EngineRun>>& variant_runs();
 
 // A trial of the example over a short history: push and pull in turn.
 void trial_history(data::DesignData& d);

@@ -33,20 +33,17 @@ const std::map<std::string, std::string>& unreached_forms() {
 // of a trial and of the floating study. `failures` gets the runs that did
 // not end normally.
 void collect(FormUsage& usage, std::vector<std::string>& failures) {
-  auto engine = [&](const std::string& label, const DocumentEdit& edit, bool trial,
-                    const std::vector<ExtraFile>& extra) {
-    auto run = run_engine(label, edit, trial, extra);
-    if (run->exit_code != 0)
-      failures.push_back(label + ": the engine ended with " + std::to_string(run->exit_code) + "\n" + run->errors);
-    for (const std::string& f : report_files(*run)) usage.add_document(label + "/" + f, run->folder.read(f));
-    return run;
+  // The run's reports; false when it did not end normally.
+  auto reports = [&](const EngineRun& run) {
+    if (run.exit_code != 0)
+      failures.push_back(run.label + ": the engine ended with " + std::to_string(run.exit_code) + "\n" + run.errors);
+    for (const std::string& f : report_files(run)) usage.add_document(run.label + "/" + f, run.folder.read(f));
+    return run.exit_code == 0;
   };
-  for (const Variant& v : engine_variants()) {
-    auto run = engine(v.label, v.edit, false, v.extra);
-    if (run->exit_code == 0) add_study_reports(*run, usage);
-  }
-  auto trial = engine("trial", trial_history, true, {});
-  if (trial->exit_code == 0) add_trial_reports(*trial, usage);
+  for (const auto& run : variant_runs())
+    if (reports(*run)) add_study_reports(*run, usage);
+  auto trial = run_engine("trial", trial_history, true, {});
+  if (reports(*trial)) add_trial_reports(*trial, usage);
   add_floating_reports(usage);
 }
 
