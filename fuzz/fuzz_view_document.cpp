@@ -142,7 +142,8 @@ std::map<std::string, std::string> entries(const std::string& folder) {
 long paint_as_the_window(const std::string& path) {
   qdx::view::ReportFolders folders({});
   std::string error;
-  std::unique_ptr<qdx::view::LoadedDocument> doc = qdx::view::load_document(folders, path, error);
+  std::unique_ptr<qdx::view::LoadedDocument> doc =
+      qdx::view::load_document(folders, std::make_shared<qdx::view::RunBudget>(), path, error);
   if (!doc) return -1;
   (void)qdx::view::outline(doc->pages);
   constexpr double kScale = 0.05;  // pixels per twip
