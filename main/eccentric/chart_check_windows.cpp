@@ -79,10 +79,10 @@ void draw_chart_picture(ui::PictureBox& pic, const BearingCharts& charts, int ch
 }
 
 ChartCheckWindow::ChartCheckWindow(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names,
-                                   Place place, double width, double height)
+                                   Place place, const std::string& caption, double width, double height)
     : ui::Form(&owner), back(*this), lblTitle1(back), lblTitle2(back), cmnClose(back, "終了"), shared_(shared),
       tide_names_(std::move(tide_names)), place_(place) {
-  set_caption("グラフチェック");
+  set_caption(caption);
   set_fixed_dialog(true);
   resize(width, height);
   back.move(0, 0, width, height);
@@ -146,7 +146,8 @@ void ChartCheckWindow::Form_Unload() {
 
 FrmGraph1::FrmGraph1(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names)
     : ChartCheckWindow(owner, shared, std::move(tide_names),
-                       {shared.Graph1Top, shared.Graph1Left, shared.Graph1ShownBefore}, 7710, 4815),
+                       {shared.Graph1Top, shared.Graph1Left, shared.Graph1ShownBefore},
+                       "偏心傾斜荷重の検討  グラフチェック１", 7710, 4815),
       pic1(static_cast<ui::Container&>(back)) {
   name = "frmGraph1";
   pic1.move(960, 144, 5000, 4000);
@@ -180,7 +181,8 @@ void FrmGraph1::pic1_Paint() {
 
 FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names)
     : ChartCheckWindow(owner, shared, std::move(tide_names),
-                       {shared.Graph2Top, shared.Graph2Left, shared.Graph2ShownBefore}, 9480, 6075) {
+                       {shared.Graph2Top, shared.Graph2Left, shared.Graph2ShownBefore},
+                       "偏心傾斜荷重の検討  グラフチェック２", 9480, 6075) {
   name = "frmGraph2";
   const double pic_lefts[] = {624, 5280};
   const double tan_lefts[] = {288, 4944};
