@@ -192,6 +192,11 @@ FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string,
     ui::PictureBox& p = pic1.add(i, static_cast<ui::Container&>(back));
     p.move(pic_lefts[i], 1776, 4000, 3200);
     p.set_back_color(ui::kBlack);
+    // A chart unit is 40 twips here against 50 in the one-chart window: the
+    // N labels are a size smaller (7 points against 9) so that they keep
+    // their place beside the curves, which stand only a few units apart
+    // where N is small.
+    p.set_drawing_font(ui::Font{"ＭＳ Ｐゴシック", 7});
     for (int k = 0; k < 9; ++k) tick(tan_lefts[i], tan_tick_top(tan_tops[k]), 300, kTanTickHeight, kTanTicks[k]);
     axis_title(i == 0 ? 48 : 4704, 1392, 540, "tanθ");
     for (int k = 0; k < 6; ++k) tick(eps_lefts[i][k], 4992, eps_tick_width(k), 204, kEpsTicks[k]);
