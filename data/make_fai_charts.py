@@ -87,6 +87,7 @@ FRAME_TOP = {30: 60, 35: 70, 40: 80, 45: 80}
 CLEAR = {"w1": 0.2, "w2": 0.25, "r1": 6 / 18.91 + 0.08, "r2": 6 / 11.82 + 0.08}
 ROOM = 0.3     # the room wanted beyond that
 GAP = 0.5      # the room wanted between two labels
+LINE_GAP = 3.5  # and between two labels side by side
 REACH = 2.5    # how far from its curve a label may stand
 GRID_COST = 30  # a line of the grid through a label reads as a stroke of it
 KEEP = 80      # places kept per label for the search
@@ -246,9 +247,16 @@ def places(text, c, last, window, report, own_points, top):
     return sorted((v for v in found.values() if v), key=lambda v: v[0])[:KEEP]
 
 
+def too_near(a, b):
+    """Two labels too near: within GAP, or side by side on one line within
+    LINE_GAP, where they would read as one number."""
+    dx = max(a[0] - b[2], b[0] - a[2], 0)
+    dy = max(a[1] - b[3], b[1] - a[3], 0)
+    return math.hypot(dx, dy) < GAP or (dy == 0 and dx < LINE_GAP)
+
+
 def overlaps(boxes, others):
-    return any(d1 == d2 and math.hypot(max(a[0] - b[2], b[0] - a[2], 0), max(a[1] - b[3], b[1] - a[3], 0)) < GAP
-               for other in others for d1, a, _ in boxes for d2, b, _ in other[3])
+    return any(d1 == d2 and too_near(a, b) for other in others for d1, a, _ in boxes for d2, b, _ in other[3])
 
 
 def label_points(phi_deg, levels, curves):

@@ -133,6 +133,7 @@ struct Drawing {
   Box frame;
   double unit;
   double clearance;
+  double digit;  // width of one character
 };
 
 // The check window's picture after a paint: every curve through all its
@@ -140,7 +141,7 @@ struct Drawing {
 // its top left, as wide and high as the picture's font prints it.
 Drawing window_drawing(ui::PictureBox& pic, const BearingCharts& charts, int h, const std::string& name) {
   draw_chart_picture(pic, charts, h, FishingPortResult{});
-  Drawing d{name, {}, {}, {0, 0, 100, 80}, 1, 0.5 * 100 / pic.pixel_width()};
+  Drawing d{name, {}, {}, {0, 0, 100, 80}, 1, 0.5 * 100 / pic.pixel_width(), pic.text_width("0")};
   const BearingChart& chart = charts[static_cast<size_t>(h)];
   for (int c = 0; c < chart.ChartCurveCount; ++c) {
     const ChartCurve& curve = chart.curves[static_cast<size_t>(c)];
@@ -170,7 +171,7 @@ Drawing report_drawing(const BearingCharts& charts, int h, bool two) {
   subMakeHskkjPZA(bundle, "B_HSK00A.PZK", row, charts);
   const double s = two ? 11.82 : 18.91, x0 = two ? 500 : 1800, y0 = two ? 1300 : 2700;
   const double top = y0 - std::trunc(s * 10 * (chart_rows(h) - 1));
-  Drawing d{two ? "report, two charts" : "report, one chart", {}, {}, {x0, top, x0 + std::trunc(s * 100), y0}, s, 6};
+  Drawing d{two ? "report, two charts" : "report, one chart", {}, {}, {x0, top, x0 + std::trunc(s * 100), y0}, s, 6, two ? 25.0 : 27.5};
   std::istringstream in(text::from_cp932(bundle.bytes()));
   std::string line;
   enum { Curves, Labels, Done } state = Curves;
@@ -216,9 +217,9 @@ const Crowded kCrowded[] = {
     {2, 0.5, {"one-chart window", "two-chart window", "report, two charts"}},
     {2, 0.2, {"report, one chart", "report, two charts"}},
     {3, 200, {"report, two charts"}},
-    {3, 15, {"report, two charts"}},
+    {3, 15, {"one-chart window", "report, two charts"}},
     {3, 7, {"report, two charts"}},
-    {3, 0.5, {"one-chart window", "two-chart window", "report, two charts"}},
+    {3, 0.5, {"one-chart window", "two-chart window", "report, one chart", "report, two charts"}},
     {3, 0.2, {"one-chart window", "two-chart window", "report, two charts"}},
     {3, 0.1, {"report, two charts"}},
 };
@@ -247,8 +248,15 @@ void check_labels(const Drawing& d, int h, const BearingChart& chart) {
     }
     EXPECT_TRUE(l.box.x0 >= d.frame.x0 && l.box.x1 <= d.frame.x1 && l.box.y0 >= d.frame.y0 && l.box.y1 <= d.frame.y1)
         << where << ": outside the frame";
-    for (size_t j = i + 1; j < d.labels.size(); ++j)
-      EXPECT_GT(gap(l.box, d.labels[j].box), 0) << where << ": on the label " << d.labels[j].text;
+    for (size_t j = i + 1; j < d.labels.size(); ++j) {
+      const Box& o = d.labels[j].box;
+      EXPECT_GT(gap(l.box, o), 0) << where << ": on the label " << d.labels[j].text;
+      // Side by side on one line, two labels less than one and a half
+      // characters apart read as one number.
+      if (l.box.y0 < o.y1 && o.y0 < l.box.y1) {
+        EXPECT_GE(gap(l.box, o), 1.5 * d.digit) << where << ": beside the label " << d.labels[j].text;
+      }
+    }
     double nearest_other = INFINITY;
     for (int c = 0; c < chart.ChartCurveCount; ++c)
       if (c != own) nearest_other = std::min(nearest_other, distance(d.curves[static_cast<size_t>(c)], l.box));
