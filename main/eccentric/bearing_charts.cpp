@@ -166,7 +166,14 @@ double funNchiChart(BearingChart& chart, const data::RoundingSettings& rounding,
       // walk would fall back on, would promise far more.
       return 0;
   }
-  return data::funMarume(rounding, n, l1 >= 1 ? 0.1 : 0.01, 0);
+  const double rounded = data::funMarume(rounding, n, l1 >= 1 ? 0.1 : 0.01, 0);
+  // A bearing-capacity factor is never negative. Past the curve of the
+  // smallest N the straight continuation from the last two curves drops
+  // below 0 (N 0.1 and 0.2 lie close together and near |ε| 1), where the
+  // mound still carries a little: such a reading counts as 0, before any
+  // interpolation between two charts. This deliberately departs from the
+  // plain extrapolation, which would report a negative capacity and F.
+  return rounded > 0 ? rounded : 0.0;
 }
 
 }  // namespace qdx::eccentric

@@ -55,7 +55,8 @@ std::string subReadFaiCSV(const std::string& program_folder, BearingCharts& char
 // (funNchiChart). Rewrites the CutFlag and CutEps of the chart's curves.
 // A chart of fewer than two curves, a point whose horizontal line cuts no
 // curve (above the upper end of every curve), or a point that leaves the
-// interpolation without a denominator, gives 0.
+// interpolation without a denominator, gives 0; so does a reading below 0
+// (a bearing-capacity factor is never negative).
 double funNchiChart(BearingChart& chart, const data::RoundingSettings& rounding, double abs_eps, double tan_theta);
 
 }  // namespace qdx::eccentric

@@ -79,10 +79,10 @@ void draw_chart_picture(ui::PictureBox& pic, const BearingCharts& charts, int ch
 }
 
 ChartCheckWindow::ChartCheckWindow(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names,
-                                   Place place, double width, double height)
+                                   Place place, const std::string& caption, double width, double height)
     : ui::Form(&owner), back(*this), lblTitle1(back), lblTitle2(back), cmnClose(back, "終了"), shared_(shared),
       tide_names_(std::move(tide_names)), place_(place) {
-  set_caption("グラフチェック");
+  set_caption(caption);
   set_fixed_dialog(true);
   resize(width, height);
   back.move(0, 0, width, height);
@@ -146,7 +146,8 @@ void ChartCheckWindow::Form_Unload() {
 
 FrmGraph1::FrmGraph1(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names)
     : ChartCheckWindow(owner, shared, std::move(tide_names),
-                       {shared.Graph1Top, shared.Graph1Left, shared.Graph1ShownBefore}, 7710, 4815),
+                       {shared.Graph1Top, shared.Graph1Left, shared.Graph1ShownBefore},
+                       "偏心傾斜荷重の検討  グラフチェック１", 7710, 4815),
       pic1(static_cast<ui::Container&>(back)) {
   name = "frmGraph1";
   pic1.move(960, 144, 5000, 4000);
@@ -180,7 +181,8 @@ void FrmGraph1::pic1_Paint() {
 
 FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names)
     : ChartCheckWindow(owner, shared, std::move(tide_names),
-                       {shared.Graph2Top, shared.Graph2Left, shared.Graph2ShownBefore}, 9480, 6075) {
+                       {shared.Graph2Top, shared.Graph2Left, shared.Graph2ShownBefore},
+                       "偏心傾斜荷重の検討  グラフチェック２", 9480, 6075) {
   name = "frmGraph2";
   const double pic_lefts[] = {624, 5280};
   const double tan_lefts[] = {288, 4944};
@@ -190,6 +192,11 @@ FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string,
     ui::PictureBox& p = pic1.add(i, static_cast<ui::Container&>(back));
     p.move(pic_lefts[i], 1776, 4000, 3200);
     p.set_back_color(ui::kBlack);
+    // A chart unit is 40 twips here against 50 in the one-chart window: the
+    // N labels are a size smaller (7 points against 9) so that they keep
+    // their place beside the curves, which stand only a few units apart
+    // where N is small.
+    p.set_drawing_font(ui::Font{"ＭＳ Ｐゴシック", 7});
     for (int k = 0; k < 9; ++k) tick(tan_lefts[i], tan_tick_top(tan_tops[k]), 300, kTanTickHeight, kTanTicks[k]);
     axis_title(i == 0 ? 48 : 4704, 1392, 540, "tanθ");
     for (int k = 0; k < 6; ++k) tick(eps_lefts[i][k], 4992, eps_tick_width(k), 204, kEpsTicks[k]);

@@ -50,7 +50,7 @@ class ChartCheckWindow : public ui::Form {
 
  protected:
   ChartCheckWindow(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names, Place place,
-                   double width, double height);
+                   const std::string& caption, double width, double height);
   ui::Label& tick(double left, double top, double width, double height, const std::string& text);
   ui::Label& axis_title(double left, double top, double width, const std::string& text);
   void table_row(int i, double caption_left, double caption_width, double value_left, double value_width,

@@ -1,7 +1,10 @@
 #include "main/eccentric/frm_harbors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numeric>
+#include <vector>
 
 #include "main/app/program_state.h"
 #include "main/datastore/block_outline.h"
@@ -122,6 +125,24 @@ FrmHarbors::FrmHarbors(ui::Form& owner, std::string program_folder, MdlHensin& s
   build_table();
   build_side_panel();
   build_mound_soil_boxes();
+  set_reading_order();
+}
+
+// Tab walks the window as it reads: the F column of the table, the buttons
+// beside it from the top, then the mound and soil boxes column by column
+// (left, right, 基礎捨石, 支持層), each from the top. The boxes' indices
+// follow the file's order of values, not their places.
+void FrmHarbors::set_reading_order() {
+  std::vector<ui::Control*> order;
+  for (int r = 0; r < kBishopRows; ++r) order.push_back(&txtF(r));
+  order.insert(order.end(), {&CmdTXW(0), &CmdTXW(1), &CmdCLIP, &cmnMakePDT, &cmdClose});
+  std::vector<int> boxes(kMoundSoilValues);
+  std::iota(boxes.begin(), boxes.end(), 0);
+  std::stable_sort(boxes.begin(), boxes.end(), [](int a, int b) {
+    return std::pair(kSoilBoxes[a].column, kSoilBoxes[a].row) < std::pair(kSoilBoxes[b].column, kSoilBoxes[b].row);
+  });
+  for (int k : boxes) order.push_back(&Txt_Sbr(k));
+  for (size_t i = 1; i < order.size(); ++i) ui::set_tab_order({order[i - 1], order[i]});
 }
 
 void FrmHarbors::build_table() {

@@ -68,6 +68,7 @@ class FrmHarbors : public ui::Form {
   void build_table();
   void build_mound_soil_boxes();
   void build_side_panel();
+  void set_reading_order();
   void draw_rulings();
   void draw_separator(int r);
   void show_row(int r, bool partial);

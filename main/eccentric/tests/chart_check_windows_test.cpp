@@ -84,6 +84,7 @@ TEST_F(ChartCheckTest, OneChartWindowDrawsGridCurvesGuidesAndLabels) {
        [&](ChartCheckWindow& g) {
          ASSERT_EQ(g.name, "frmGraph1");
          auto& w = static_cast<FrmGraph1&>(g);
+         EXPECT_EQ(w.caption(), "偏心傾斜荷重の検討  グラフチェック１");
          EXPECT_EQ(w.lblTitle1.caption(), "H.W.L.");
          EXPECT_EQ(w.lblTitle2.caption(), "波圧時－波の山");
          EXPECT_EQ(w.lblValue(0).caption(), "35.0");
@@ -108,6 +109,7 @@ TEST_F(ChartCheckTest, TwoChartWindowForPhiBetweenCharts) {
        [&](ChartCheckWindow& g) {
          ASSERT_EQ(g.name, "frmGraph2");
          auto& w = static_cast<FrmGraph2&>(g);
+         EXPECT_EQ(w.caption(), "偏心傾斜荷重の検討  グラフチェック２");
          EXPECT_EQ(w.lblTitle1.caption(), "L.W.L.");
          EXPECT_EQ(w.lblTitle2.caption(), "地震時－港内側");
          const std::vector<std::string> values = {"35.0", "0.300", "0.300", "16.00", "37.5", "23.00",

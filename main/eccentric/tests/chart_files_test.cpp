@@ -59,6 +59,26 @@ TEST(ChartFiles, InstalledChartsLoadInOrderAndFollowTheirFormula) {
   }
 }
 
+// Right of the curve of the smallest N the charts continue their last two
+// curves, which drops below 0 there; the formula behind them stays above 0
+// (0.013 at φ 30, tanθ 0.45, |ε| 0.85). A reading is never below 0.
+TEST(ChartFiles, InstalledChartsNeverReadBelowZero) {
+  BearingCharts charts{};
+  ASSERT_EQ(subReadFaiCSV(QDX_PROGRAM_DIR, charts), "");
+  struct Point {
+    int chart;
+    double eps, tan;
+  };
+  const Point points[] = {{0, 0.85, 0.45}, {2, 1.000, 0.10}};
+  for (const Point& p : points)
+    EXPECT_EQ(funNchiChart(charts[static_cast<size_t>(p.chart)], {1, 0}, p.eps, p.tan), 0) << p.chart;
+  for (int h = 0; h < kChartCount; ++h)
+    for (int e = 0; e <= 100; e += 5)
+      for (int t = 0; t <= 80; t += 5)
+        EXPECT_GE(funNchiChart(charts[static_cast<size_t>(h)], {1, 0}, e / 100.0, t / 100.0), 0)
+            << h << " " << e << " " << t;
+}
+
 TEST(ChartFiles, ReadsWithAndWithoutCommentLines) {
   BearingChart with, without;
   ASSERT_TRUE(read_chart("# a comment\r\n1\r\n2.5,2,5,6\r\n10,80\r\n10,0\r\n", with));

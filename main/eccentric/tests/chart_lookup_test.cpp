@@ -95,6 +95,26 @@ TEST(ChartLookup, RoundingUnitFollowsTheSecondCurve) {
   }
 }
 
+// Curves N 0.2 and 0.1 at |ε| 0.20 and 0.40: right of the last curve the
+// continuation falls by 0.1 every 20 units; below 0 it reads 0.
+TEST(ChartLookup, ReadingBelowZeroIsZero) {
+  const LookupCase cases[] = {
+      // d0 30, d1 10: 0.1 - 0.1·10/20.
+      {"beyond the last curve, above 0", 0.50, 0.30, 0.05},
+      {"reaching 0", 0.60, 0.30, 0},
+      // d0 40.8, d1 20.8: -0.004, which would round to -0.00.
+      {"just below 0", 0.608, 0.30, 0},
+      // d0 50, d1 30: -0.05.
+      {"below 0", 0.70, 0.30, 0},
+  };
+  for (const LookupCase& c : cases) {
+    BearingChart chart = make_chart({vertical(0.2, 20), vertical(0.1, 40)});
+    const double n = funNchiChart(chart, kRuleB, c.eps, c.tan);
+    EXPECT_NEAR(n, c.expected, 1e-9) << c.what;
+    EXPECT_FALSE(std::signbit(n)) << c.what;
+  }
+}
+
 TEST(ChartLookup, TooFewCurvesGiveZero) {
   BearingChart one = make_chart({vertical(10, 20)});
   EXPECT_EQ(funNchiChart(one, kRuleB, 0.10, 0.30), 0);

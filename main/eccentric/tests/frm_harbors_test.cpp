@@ -3,6 +3,8 @@
 // copies and ".SBB" files.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 
@@ -95,6 +97,14 @@ class FrmHarborsTest : public app::testing::AppTest {
   }
 };
 
+// The shown window as the one that takes the keys, as a click on it would.
+void activate(ui::Form& w) {
+  QWidget* window = w.widget()->window();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  ui::do_events();
+}
+
 // Black and other pixels of the rulings along y between x1 and x2.
 std::pair<int, int> ruling(FrmHarbors& w, double x1, double x2, double y) {
   int black = 0, other = 0;
@@ -153,6 +163,40 @@ TEST_F(FrmHarborsTest, TableShowsTheCasesGroupedWithTheirRulings) {
               app::testing::AppTest::screenshot(w, "frmHarbors");
             }),
             1);
+}
+
+// Tab walks the window as it reads: the table's F box, the buttons beside
+// it, then the mound and soil boxes, left column top to bottom, right
+// column, the 基礎捨石 frame and the 支持層 frame.
+TEST_F(FrmHarborsTest, TabFollowsTheLayout) {
+  write_cases({bishop_record(0, 0, 0.3)});
+  std::vector<std::string> order;
+  open(0, [&](FrmHarbors& w) {
+    std::vector<std::pair<std::string, ui::Control*>> named = {
+        {"F0", &w.txtF(0)}, {"TXW1", &w.CmdTXW(0)},      {"TXW2", &w.CmdTXW(1)},
+        {"CLIP", &w.CmdCLIP}, {"帳票作成", &w.cmnMakePDT}, {"終了", &w.cmdClose}};
+    for (int k = 0; k < kMoundSoilValues; ++k) named.emplace_back(std::to_string(k), &w.Txt_Sbr(k));
+    w.show();
+    activate(w);
+    w.Txt_Sbr(4).set_focus();
+    for (size_t step = 0; step < named.size() + 1; ++step) {
+      std::string focused = "?";
+      for (const auto& [n, c] : named)
+        if (c->has_focus()) focused = n;
+      order.push_back(focused);
+      ui::focus_next_control();
+    }
+    w.hide();
+  });
+  const std::vector<std::string> expected = {
+      // 壁体底面高, 捨石天端高・下端高, 法肩幅, 法勾配, 根固ブロック B, H (港内側), γ（水上）
+      "4", "17", "18", "2", "3", "21", "22", "23",
+      // the same of the sea side
+      "15", "16", "0", "1", "19", "20",
+      // 基礎捨石: φ, γ（飽和）, γ（湿潤）, γ（水中）, 基準粘着力, 粘着力勾配; then 支持層
+      "5", "6", "7", "24", "8", "9", "10", "11", "12", "25", "13", "14",
+      "F0", "TXW1", "TXW2", "CLIP", "帳票作成", "終了", "4"};
+  EXPECT_EQ(order, expected);
 }
 
 TEST_F(FrmHarborsTest, PartialFactorCaptionsAndEveryRowTakesFWhenAsked) {

@@ -79,6 +79,23 @@ TEST(PhiRule, ValidRangeOfTheCharts) {
   }
 }
 
+// Between two charts a chart that reads below 0 counts as 0 before the
+// interpolation over φ.
+TEST(PhiRule, ChartReadingBelowZeroCountsAsZeroBetweenCharts) {
+  BearingCharts charts = four_charts();
+  // φ 35: N 0.2 and 0.1 at |ε| 0.20 and 0.40; at |ε| 0.70, d0 50, d1 30:
+  // 0.1 - 0.1·30/20 = -0.05. φ 40: N 1.0 and 0.6 at 0.40 and 0.80; d0 30,
+  // d1 10: 1.0 - 0.4·30/40 = 0.7.
+  charts[1] = make_chart({vertical(0.2, 20), vertical(0.1, 40)});
+  charts[2] = make_chart({vertical(1.0, 40), vertical(0.6, 80)});
+  FishingPortResult r = row(37.5, 0.70, 0.30);
+  subCalNchi(r, charts, kRuleB, 1);
+  EXPECT_EQ(r.ChartN[0], 0);
+  EXPECT_NEAR(r.ChartN[1], 0.7, 1e-9);
+  // 0 + 0.5·(0.7 - 0); with the negative reading it would be 0.325.
+  EXPECT_NEAR(r.N, 0.35, 1e-9);
+}
+
 TEST(PhiRule, HeldNStaysUnlessForced) {
   BearingCharts charts = four_charts();
   FishingPortResult r = row(45.0);
