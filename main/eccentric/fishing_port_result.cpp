@@ -1,5 +1,7 @@
 #include "main/eccentric/fishing_port_result.h"
 
+#include <algorithm>
+
 namespace qdx::eccentric {
 
 namespace {
@@ -48,7 +50,9 @@ void subCalNchi(FishingPortResult& row, BearingCharts& charts, const data::Round
     row.N = row.ChartN[0];
     return;
   }
-  row.N = row.ChartN[0] + (row.Phi - row.ChartPhi[0]) / 5 * (row.ChartN[1] - row.ChartN[0]);
+  // Below 30 degrees the line through the two lowest charts runs on to
+  // negative values; a bearing-capacity factor is never negative.
+  row.N = std::max(0.0, row.ChartN[0] + (row.Phi - row.ChartPhi[0]) / 5 * (row.ChartN[1] - row.ChartN[0]));
 }
 
 }  // namespace qdx::eccentric
