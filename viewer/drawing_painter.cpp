@@ -133,8 +133,7 @@ class RecordPainter {
     const auto& v = r.v;
     const QRectF box(v[0], v[1], v[2], v[3]);
     const std::string path = pictures_ ? pictures_->picture(r.text) : std::string();
-    const QImage image =
-        path.empty() ? QImage() : decode_picture(path, static_cast<std::size_t>(kMaxPictureSide) * kMaxPictureSide);
+    const QImage image = path.empty() ? QImage() : decode_picture(path, kLargestPicture);
     if (image.isNull()) {
       pen(2, 0);
       paint_placeholder(p_, box, QStringLiteral("絵 %1 がありません").arg(display_text(r.text)), box.height());

@@ -10,7 +10,6 @@ namespace qdx::view {
 
 namespace {
 
-constexpr std::size_t kLargestPicture = static_cast<std::size_t>(kMaxPictureSide) * kMaxPictureSide;
 constexpr std::size_t kBytesPerPixel = 4;
 
 // The decoder's allocation limit, for one decoding, in whole megabytes.
@@ -46,21 +45,21 @@ bool header_is_image(const QByteArray& format) {
 // the image it holds), within `room` pixels at first; one that does not
 // decode within them is decoded within the largest picture, to tell a
 // damaged file from one larger than the room.
-RunBudget::PictureSize measure(const std::string& path, std::size_t room) {
+std::size_t measure(const std::string& path, std::size_t room) {
   PictureFile file(path);
   QImageReader& reader = file.reader();
   const QSize header = reader.size();
-  if (header.isValid() && header_is_image(reader.format())) return {true, pixels_of(header)};
+  if (header.isValid() && header_is_image(reader.format())) return pixels_of(header);
   const std::size_t first = std::min(room, kLargestPicture);
   if (first > 0) {
     const QImage image = decode_picture(path, first);
-    if (!image.isNull()) return {true, pixels_of(image.size())};
+    if (!image.isNull()) return pixels_of(image.size());
   }
   if (first < kLargestPicture) {
     const QImage image = decode_picture(path, kLargestPicture);
-    if (!image.isNull()) return {true, pixels_of(image.size())};
+    if (!image.isNull()) return pixels_of(image.size());
   }
-  return {};
+  return 0;
 }
 
 struct PictureCost {
@@ -81,7 +80,7 @@ PictureCost picture_cost(const Drawing& drawing, ResourceFinder& resources, RunB
     auto known = budget.picture_sizes.find(path);
     if (known == budget.picture_sizes.end())
       known = budget.picture_sizes.emplace(path, measure(path, budget.picture_pixels.room())).first;
-    cost.pixels += known->second.pixels;
+    cost.pixels += known->second;
   }
   return cost;
 }

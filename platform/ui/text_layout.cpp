@@ -112,8 +112,8 @@ class OneLine {
   QTextLine line_;
 };
 
-// The lines of one paragraph (no line break inside) in `width` pixels, as the
-// original controls wrap: at blanks and beside full-width characters, never
+// The lines of one paragraph (no line break inside) in `width` pixels, where
+// the screens' texts were written to break: at blanks and beside full-width characters, never
 // inside a run of half-width letters and digits such as "(kN/m)" or
 // "1172.800" (a run wider than the line stands alone on its line).
 void wrap_paragraph(const QString& text, qsizetype from, qsizetype to, const QFont& font, const QPaintDevice* device,

@@ -37,6 +37,7 @@ constexpr std::size_t kMaxTitleBytes = 512;          // line 1, of each document
 constexpr std::size_t kMaxPicturePixels = 40000000;
 constexpr std::size_t kMaxPictures = 1000;
 constexpr int kMaxPictureSide = 8000;
+constexpr std::size_t kLargestPicture = static_cast<std::size_t>(kMaxPictureSide) * kMaxPictureSide;
 constexpr std::size_t kMaxPages = 1000;
 
 // One budget as the documents of a run spend it. A budget that runs out for
@@ -85,13 +86,10 @@ struct RunBudget {
   Allowance picture_pixels{kMaxPicturePixels, false};
   Allowance pictures{kMaxPictures, false};
   Allowance pages{kMaxPages, true};
-  // What each picture file decoded to when it was measured, by path: a
-  // picture drawn again is not decoded again to be counted.
-  struct PictureSize {
-    bool decoded = false;  // false: no picture (missing or damaged), drawn as a frame
-    std::size_t pixels = 0;
-  };
-  std::map<std::string, PictureSize> picture_sizes;
+  // The pixels each picture file decoded to when it was measured, by path
+  // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
+  // again is not decoded again to be counted.
+  std::map<std::string, std::size_t> picture_sizes;
 };
 
 }  // namespace qdx::view
