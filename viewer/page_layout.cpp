@@ -178,17 +178,16 @@ class Paginator {
 
   // The part of the chain at the foot that goes on to the next page with
   // `need` (twips of what follows it): all of it when that fits on the next
-  // page, else as much of its end as fits (from a leading piece), else none;
-  // never all that stands on the page.
-  std::size_t carried_from(int header, double need) const {
+  // page (under the header form in force at its first piece), else as much
+  // of its end as fits (from a leading piece), else none; never all that
+  // stands on the page.
+  std::size_t carried_from(double need) const {
     const auto& placed = pages_.back().blocks;
     std::size_t first = 0;  // the first piece other than the header
     while (first < placed.size() && placed[first].repeated_header) ++first;
     for (std::size_t k = std::max(chain_start(), first + 1); k < placed.size(); ++k) {
       if (!leads(placed[k])) continue;
-      bool head = false;
-      for (std::size_t m = k; m < placed.size(); ++m) head = head || placed[m].block->table_head;
-      const double room = kBodyHeight - (head ? 0 : header_height(header));
+      const double room = kBodyHeight - header_height(placed[k].block->header);
       if (y_ - placed[k].top + need <= room + 0.01) return k;
     }
     return placed.size();
@@ -205,14 +204,16 @@ class Paginator {
   // when the budgets end the document here.
   bool break_page(int header, double need, bool carry = true) {
     if (pages_.empty() || fresh(header)) return true;
-    return start_page(header, carry ? carried_from(header, need) : pages_.back().blocks.size());
+    return start_page(header, carry ? carried_from(need) : pages_.back().blocks.size());
   }
 
-  // A new page, with the header form in force at the top, then what is
-  // carried over from the page before from its piece `from` on (a table's
-  // head carried along stands at the top itself). The page and its header
-  // form's lines count against the budgets: false when they end the
-  // document here.
+  // A new page for what is placed next, under `header`, or for what is
+  // carried over from the page before from its piece `from` on: that begins
+  // the page as if placed there, under the header form in force where it
+  // stands. A "$H" line after it (as the one that names a table's head as
+  // the header right after it) takes effect on the pages that follow, so
+  // that head stands once. The page and its header form's lines count
+  // against the budgets: false when they end the document here.
   bool start_page(int header, std::size_t from) {
     if (!budget_.pages.take(1)) {
       stop("頁が全体の上限 " + std::to_string(kMaxPages) + " 頁に達したため");
@@ -223,9 +224,8 @@ class Paginator {
       const auto& old = pages_.back().blocks;
       carried.assign(old.begin() + static_cast<long>(from), old.end());
     }
-    bool head_carried = false;
-    for (const PlacedBlock& c : carried) head_carried = head_carried || c.block->table_head;
-    const Block* repeated = head_carried ? nullptr : header_block(header);
+    if (!carried.empty()) header = carried.front().block->header;
+    const Block* repeated = header_block(header);
     if (repeated && !budget_.lines.take(static_cast<std::size_t>(grid_rows(*repeated)))) {
       stop("行が全体の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため（頁ごとに繰り返す様式）");
       return false;

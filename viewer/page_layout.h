@@ -1,13 +1,15 @@
 // Cutting a composed document into A4 pages: the document's head on its
 // first page, chapters on a new page, "$R" groups on one page when they fit
 // on one, forms and headings taller than a page split only between lines,
-// drawings whole (made smaller to fit a page when they are taller), and the
-// "$H" header form at the top of the pages that follow it. Keeping with
-// what follows is a chain: headings, captions and a table's head form stand
-// on the page of the start of what follows them (blank lines between do not
-// count), down to the first row; the chain gives way, its first links
-// staying behind, where it would not fit on a page with that start.
-// Nothing stands outside its page's body.
+// drawings whole (made smaller to fit a page when they are taller), and at
+// the top of every later page the "$H" header form in force where that
+// page begins (at its first piece, also one a chain carries there): a "$H"
+// line takes effect from the page after its own. Keeping with what follows
+// is a chain: headings, captions and a table's head form stand on the page
+// of the start of what follows them (blank lines between do not count),
+// down to the first row; the chain gives way, its first links staying
+// behind, where it would not fit on a page with that start. Nothing stands
+// outside its page's body.
 //
 // Pages and the header forms painted on each count against the run's
 // budgets: where they run out the document ends with a mark saying what is

@@ -14,9 +14,20 @@ namespace qdx::view {
 
 namespace {
 
-bool named_pdf(std::string_view out) {
-  constexpr std::string_view kExtension = ".pdf";
-  return out.size() > kExtension.size() && ends_with_nocase(out, kExtension);
+// Why the name a path ends in is no PDF's (empty when it is one), taken
+// from the path's last component, so that every spelling of one file gets
+// one answer (".pdf", "./.pdf", "sub/../.pdf", an absolute path). A name
+// that ends in ".pdf" is one, ".pdf" itself included: a hidden file of
+// that name, as the user asked. A path ending in "/", "." or ".." can only
+// name a folder, whatever stands there: it is refused by its spelling
+// before anything is looked up, so no write goes elsewhere.
+std::string name_refusal(std::string_view path, const char* whose) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (!path.empty() && (last.empty() || last == "." || last == ".."))
+    return std::string(whose) + "の名前がファイルの名前で終わっていません（/、.、.. で終わる名前はフォルダを指します）";
+  if (ends_with_nocase(last, ".pdf")) return {};
+  return std::string(whose) + "の名前が .pdf で終わっていません";
 }
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -48,10 +59,8 @@ std::string cannot_look(int error_number) {
 PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_read,
                      const std::vector<std::string>& fonts) {
   PdfTarget t{out, {}};
-  if (!named_pdf(out)) {
-    t.refusal = "出力先の名前が .pdf で終わっていません";
-    return t;
-  }
+  t.refusal = name_refusal(out, "出力先");
+  if (!t.refusal.empty()) return t;
   const LinkEnd end = follow_links(out);
   t.path = end.path;
   t.refusal = end.why;
@@ -63,7 +72,7 @@ PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_
   else if (exists && any_is(target, fonts)) t.refusal = "PDF の字形を取り得るフォントのファイルです";
   else if (exists && !S_ISREG(target.st_mode)) t.refusal = "通常のファイルではありません";
   // The name of the file that would be written, when a link leads to it.
-  else if (!named_pdf(t.path)) t.refusal = "リンクの先の名前が .pdf で終わっていません";
+  else if (std::string why = name_refusal(t.path, "リンクの先"); !why.empty()) t.refusal = why;
   else if (exists && !mode_lets_write(target)) t.refusal = "書き込みが許されていないファイルです";
   return t;
 }

@@ -1,12 +1,14 @@
 // Where a PDF may be written, for "--pdf OUT" and "PDF保存" alike. The file
 // written is OUT, or when OUT is a link, the file its chain of links ends
-// at (which need not exist yet); the rules hold for that file: a name
-// ending in ".pdf" (any case), OUT's own and the last link's alike; not
-// one of the files read for it nor a font file its glyphs may come from,
-// whatever name or link leads there; and, when it exists, a regular file
-// whose mode lets its user write it. A read-only file is kept even for
-// root, who would pass every access check, and a device or pipe is never
-// turned into a file. Paths are taken by their bytes.
+// at (which need not exist yet); the rules hold for that file, however its
+// path is spelt: a name (the path's last component) ending in ".pdf" (any
+// case), ".pdf" alone included, OUT's own and the last link's alike, never
+// a path ending in "/", "." or "..", which names a folder; not one of the
+// files read for it nor a font file its glyphs may come from, whatever
+// name or link leads there; and, when it exists, a regular file whose mode
+// lets its user write it. A read-only file is kept even for root, who
+// would pass every access check, and a device or pipe is never turned into
+// a file. Paths are taken by their bytes.
 #pragma once
 
 #include <set>

@@ -1,6 +1,7 @@
 #include "viewer/tests/layout_invariants.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "viewer/page_geometry.h"
@@ -60,6 +61,31 @@ std::vector<std::string> placement_faults(const ComposedDocument& doc, const std
       if (b.kind == BlockKind::Heading || b.kind == BlockKind::Chapter) lines_placed[&b] += piece.line_count;
       if (draws) ++drawings_placed[&b];
     }
+  }
+  // The header form in force where a page begins, that of the first piece
+  // of the document on it, stands at its top: on every page but the first,
+  // which has the document's head instead.
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const auto& placed = pages[p].blocks;
+    const auto first = std::find_if(placed.begin(), placed.end(),
+                                    [](const PlacedBlock& b) { return !b.repeated_header && !b.own; });
+    for (std::size_t k = 1; k < placed.size(); ++k)
+      if (placed[k].repeated_header) faults.push_back(where(p, "a header form stands below the page's top"));
+    if (first == placed.end()) continue;  // only marks of the budgets: nothing to tell the header by
+    const int header = first->block->header;
+    const bool in_force = !pages[p].head && header >= 0 && header < static_cast<int>(doc.headers.size());
+    const Block* top = !placed.empty() && placed.front().repeated_header ? placed.front().block : nullptr;
+    const std::string name = "block of line " + std::to_string(first->block->source_line);
+    if (!in_force && top)
+      faults.push_back(where(p, "a header form stands above " + name + ", which has none in force"));
+    if (!in_force) continue;
+    const Block& expected = doc.headers[static_cast<std::size_t>(header)];
+    if (top != &expected)
+      faults.push_back(where(p, "the header form " + std::to_string(header) + " in force at " + name + " is " +
+                                    (top ? "not the one at the top" : "missing")));
+    else if (placed.front().line_count != static_cast<int>(expected.lines.size()) ||
+             std::abs(placed.front().top - kBodyTop) > kSlack)
+      faults.push_back(where(p, "the header form " + std::to_string(header) + " is not shown whole at the top"));
   }
   const bool ended = !pages.empty() && std::any_of(pages.back().blocks.begin(), pages.back().blocks.end(),
                                                    [](const PlacedBlock& p) { return p.own != nullptr; });

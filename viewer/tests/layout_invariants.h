@@ -1,9 +1,12 @@
 // What every layout of a document must hold, for the tests of the layout
 // and of the engine's reports: each piece stands within its page's body,
 // below the one before it, and each line of the document is placed exactly
-// once (a drawing once); and, where a chain of what leads into the next
-// block did not have to give way, what leads (a heading, a caption, a
-// table's head) ends on the page where what it leads into begins.
+// once (a drawing once); every page but the first carries at its top the
+// "$H" header form in force where it begins (that of the first piece of
+// the document on it), whole, and no page carries another; and, where a
+// chain of what leads into the next block did not have to give way, what
+// leads (a heading, a caption, a table's head) ends on the page where what
+// it leads into begins.
 #pragma once
 
 #include <cstddef>

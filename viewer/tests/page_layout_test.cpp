@@ -2,7 +2,8 @@
 // headings, headings, captions and table heads never last on a page unless
 // their chain cannot stand with what follows, headings taller than a page,
 // drawings to scale and forms wider than the page. Every layout here keeps
-// each piece within its page and places each line once.
+// each piece within its page, places each line once and puts the header
+// form in force at the top of every page after the first.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -197,6 +198,118 @@ TEST(ViewerPageLayout, HeadingsCaptionsAndTableHeadsGoOnWithTheFirstRowUnderThem
       return b.kind == BlockKind::Heading || b.table_head || b.caption;
     });
     EXPECT_TRUE(chains.empty()) << listed(chains);
+  }
+}
+
+// The header form at the top of each page (its index in the document's
+// headers, -1 for none).
+std::vector<int> headers_on(const ComposedDocument& doc, const std::vector<Page>& pages) {
+  std::vector<int> out;
+  for (const Page& page : pages) {
+    int top = -1;
+    if (!page.blocks.empty() && page.blocks.front().repeated_header)
+      for (std::size_t h = 0; h < doc.headers.size(); ++h)
+        if (page.blocks.front().block == &doc.headers[h]) top = static_cast<int>(h);
+    out.push_back(top);
+  }
+  return out;
+}
+
+// A piece that a chain carries to the next page stands at its top as if it
+// had begun that page: under the header form in force where it stands. A
+// "$H" header form of one line, then rows under it: the first page holds 51
+// lines below the document's head, the next ones 55 under the header. After
+// 104 rows two lines are left on the second page (718 twips): a table's
+// head of two lines, a caption and a blank line, or a heading (540) fits
+// there, the first row under it does not, so it goes on to the third page
+// with the header above it; after 103 the head and its first row fit, after
+// 105 the head alone does not and begins the third page itself. A "$H"
+// after what is carried (a table's head named as the header right after
+// it, as the engine's reports do) takes effect from the next page on: the
+// head never stands twice on a page.
+TEST(ViewerPageLayout, APageBegunByWhatAChainCarriesHasTheHeaderInForceThere) {
+  auto rows = [](std::vector<Block>& out, int n, int header) {
+    for (int i = 0; i < n; ++i) out.push_back(grid_block(1, -1, header));
+  };
+  auto with_header = [](Block b, int header) {
+    b.header = header;
+    return b;
+  };
+  struct Case {
+    const char* label;
+    std::vector<Block> headers;
+    std::vector<Block> blocks;
+    std::size_t carried;       // the block whose page is checked
+    int page;                  // the page it begins
+    std::vector<int> on_pages;  // the header form at the top of each page
+  };
+  std::vector<Case> cases;
+  for (auto [before, page] : {std::pair{103, 1}, {104, 2}, {105, 2}}) {
+    Case c{"a table's head under the header in force", {grid_block(1)}, {}, 0, page, {-1, 0, 0, 0}};
+    rows(c.blocks, before, 0);
+    c.carried = c.blocks.size();
+    c.blocks.push_back(with_header(head_block(2), 0));
+    rows(c.blocks, 60, 0);
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{"a caption and a blank line under the header in force", {grid_block(1)}, {}, 0, 2, {-1, 0, 0, 0}};
+    rows(c.blocks, 104, 0);
+    c.carried = c.blocks.size();
+    c.blocks.push_back(with_header(caption_block("外力一覧"), 0));
+    c.blocks.push_back(with_header(blank_block(), 0));
+    c.blocks.push_back(grid_block(60, -1, 0));
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{"a heading under the header in force", {grid_block(1)}, {}, 0, 2, {-1, 0, 0, 0}};
+    rows(c.blocks, 104, 0);
+    c.carried = c.blocks.size();
+    c.blocks.push_back(with_header(heading_block(BlockKind::Heading, "外力一覧"), 0));
+    c.blocks.push_back(grid_block(60, -1, 0));
+    cases.push_back(std::move(c));
+  }
+  {
+    // As the engine writes it: no header before the head, the head's form
+    // the header of the rows under it. 49 rows leave 778 twips on the first
+    // page: the head, not its first row; the second page holds the head and
+    // 54 rows, the third the header and the last 6.
+    Case c{"a table's head named as the header right after it", {head_block(2)}, {}, 0, 1, {-1, -1, 0}};
+    rows(c.blocks, 49, -1);
+    c.carried = c.blocks.size();
+    c.blocks.push_back(head_block(2));
+    rows(c.blocks, 60, 0);
+    cases.push_back(std::move(c));
+  }
+  {
+    // The same head under another header form: the head's page keeps that
+    // one, the head's own header comes with the page after it.
+    Case c{"a table's head named as the header right after it, under another", {grid_block(1), head_block(2)}, {},
+           0, 2, {-1, 0, 0, 1}};
+    rows(c.blocks, 104, 0);
+    c.carried = c.blocks.size();
+    c.blocks.push_back(with_header(head_block(2), 0));
+    rows(c.blocks, 60, 1);
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{"a heading, then a new header form for what follows it", {grid_block(1), grid_block(1)}, {}, 0, 2,
+           {-1, 0, 0, 1}};
+    rows(c.blocks, 104, 0);
+    c.carried = c.blocks.size();
+    c.blocks.push_back(with_header(heading_block(BlockKind::Heading, "外力一覧"), 0));
+    c.blocks.push_back(grid_block(60, -1, 1));
+    cases.push_back(std::move(c));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + ", carried block " + std::to_string(c.carried));
+    ComposedDocument doc;
+    doc.headers = c.headers;
+    doc.blocks = c.blocks;
+    const std::vector<Page> pages = laid_out(doc);
+    EXPECT_EQ(pages_of(doc, pages)[c.carried], c.page);
+    EXPECT_EQ(pages_of(doc, pages)[c.carried + 1], c.page);
+    EXPECT_EQ(headers_on(doc, pages), c.on_pages);
   }
 }
 

@@ -19,7 +19,10 @@
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/qt_test_environment.h"
+#include "platform/ui/scripted_dialogs.h"
 #include "viewer/tests/viewer_run.h"
+#include "viewer/viewer_window.h"
 
 namespace qdx::view::testing {
 namespace {
@@ -227,6 +230,83 @@ TEST(ViewerPdfTarget, ALinkToANewPdfsNameMakesThatFile) {
   EXPECT_TRUE(fs::is_symlink(dir.file("out.pdf")));
   EXPECT_EQ(fs::read_symlink(dir.file("out.pdf")), "sub/made.pdf");
   EXPECT_NE(pdf_text(dir.file("sub/made.pdf")).find("一番の見出し"), std::string::npos);
+}
+
+// One file, one answer, whichever way its path is spelt, for "--pdf" (in
+// the folder) and "PDF保存" (the same path from the root, as the dialog
+// gives it): a file named ".pdf" is a name ending in ".pdf", the hidden
+// file ".pdf" of the folder, also through a link to it; a path ending in
+// "/", "." or ".." names a folder, whatever stands there or not, and is
+// refused before anything is written.
+TEST(ViewerPdfTarget, EverySpellingOfOneFileGetsOneAnswer) {
+  TempFolder dir;
+  dir.write("01A.PDT", report_fixture("一番", "$M0 一番の見出し\n$E\n"));
+  fs::create_directory(dir.file("sub"));
+  dir.write("old.pdf", "an older file");
+  fs::create_symlink(".pdf", dir.file("link.pdf"));
+  fs::create_symlink("new/", dir.file("folder_link.pdf"));
+  const char* folder_name = "の名前がファイルの名前で終わっていません（/、.、.. で終わる名前はフォルダを指します）";
+  const std::string out_folder = std::string("出力先") + folder_name;
+  struct Case {
+    std::string path;     // from the folder, or from the root
+    const char* refusal;  // empty: the PDF is written to ".pdf"
+  };
+  const std::string reason_link = std::string("リンクの先") + folder_name;
+  const std::vector<Case> cases = {
+      {".pdf", ""},
+      {"./.pdf", ""},
+      {"sub/../.pdf", ""},
+      {"sub/.././/.pdf", ""},
+      {dir.file(".pdf"), ""},
+      {"link.pdf", ""},
+      {"out.pdf/", out_folder.c_str()},
+      {"old.pdf/", out_folder.c_str()},
+      {".pdf/", out_folder.c_str()},
+      {"sub/", out_folder.c_str()},
+      {"sub/..", out_folder.c_str()},
+      {"sub/.", out_folder.c_str()},
+      {".", out_folder.c_str()},
+      {"..", out_folder.c_str()},
+      {dir.path() + "/", out_folder.c_str()},
+      {"folder_link.pdf", reason_link.c_str()},
+      {"pdf", "出力先の名前が .pdf で終わっていません"},
+      {"sub/pdf", "出力先の名前が .pdf で終わっていません"},
+  };
+  ViewerWindow window(dir.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    fs::remove(dir.file(".pdf"));
+    const std::map<std::string, std::string> before = tree(dir.path());
+    const std::string from_root = c.path.front() == '/' ? c.path : dir.path() + "/" + c.path;
+    auto written = [&] {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file(".pdf"))));
+      std::map<std::string, std::string> expected = before;
+      expected[".pdf"] = "file " + dir.read(".pdf");
+      EXPECT_EQ(tree(dir.path()), expected);
+      EXPECT_NE(pdf_text(dir.file(".pdf")).find("一番の見出し"), std::string::npos);
+      fs::remove(dir.file(".pdf"));
+    };
+    ProgramRun r = run_program(qdxview_path(), {"--pdf", c.path, "01A.PDT"}, dir.path());
+    ASSERT_TRUE(r.exited);
+    ui::ScriptedDialogs dialogs;
+    if (*c.refusal == 0) {
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      written();
+      dialogs.files.push_back(from_root);
+      window.save_pdf();
+      EXPECT_TRUE(dialogs.messages.empty());
+      written();
+      continue;
+    }
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("qdxview: " + c.path + ": " + c.refusal), std::string::npos) << r.err;
+    EXPECT_EQ(tree(dir.path()), before);
+    dialogs.files.push_back(from_root);
+    window.save_pdf();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, from_root + " に保存できません。\n" + c.refusal);
+    EXPECT_EQ(tree(dir.path()), before);
+  }
 }
 
 // The font files the PDF's glyphs come from, as fontconfig finds the
