@@ -36,6 +36,15 @@ constexpr int kHatWidths[] = {360, 1020, 1020, 1020, 1020};
 constexpr int kHatHeader = 840;
 const char* const kYatHeaders[] = {"検討点", "港外側\n(kN/m2)", "港内側\n(kN/m2)"};
 constexpr int kYatWidths[] = {1440, 930, 930};
+// Beside the columns, room for the vertical scroll bar.
+constexpr int kScrollBarRoom = 375;
+
+// The uplift grids as wide as the columns they show: the ordinary editor
+// shows no harbour side, and a grid as wide as three columns would run
+// past its frame and the window's edge, its scroll bar cut off.
+int yat_grid_width(bool tsunami) {
+  return kYatWidths[0] + kYatWidths[1] + (tsunami ? kYatWidths[2] : 0) + kScrollBarRoom;
+}
 const char* const kFrameCaptions[] = {"前面強度", "背面強度", "底面揚圧力強度", "天端揚圧力強度", "浮力SW"};
 const char* const kBuoyancy[] = {"静水面以下", "全断面", "浮力なし", "任意ライン"};
 
@@ -183,9 +192,8 @@ void FrmInpHatT::place_controls() {
   const int bottom_h = tsunami ? 3000 : L.height - 2100 - L.bottom_top - 60;
   Frame1(2).move(L.bottom_left, L.bottom_top, L.bottom_width, bottom_h);
   Frame1(3).move(9480, 3120, 3915, 3180);
-  const int yat_w = 1440 + 930 + 930 + 375;
-  Yat_Grid(0).move(60, kFrameTitle + 30, std::min(yat_w, L.bottom_width - 120), bottom_h - kFrameTitle - 540);
-  Yat_Grid(1).move(60, kFrameTitle + 30, yat_w, 3180 - kFrameTitle - 540);
+  Yat_Grid(0).move(60, kFrameTitle + 30, yat_grid_width(tsunami), bottom_h - kFrameTitle - 540);
+  Yat_Grid(1).move(60, kFrameTitle + 30, yat_grid_width(tsunami), 3180 - kFrameTitle - 540);
   Cmd_YkSetB.move(L.yk_left, bottom_h - 450, 2700, 360);
   Cmd_YkSetT.move(1020, 3180 - 450, 2700, 360);
   Frame1(4).move(11460, 6360, 1935, 1260);
@@ -382,12 +390,10 @@ void FrmInpHatT::subSetYatGrid(int c, int kind) {
   g.set_cols(3);
   g.set_fixed_rows(1);
   g.set_fixed_cols(1);
-  int width = 0;
   for (int k = 0; k < 3; ++k) {
     g.set_text(0, k, kYatHeaders[k]);
     g.set_col_width(k, kYatWidths[k]);
     g.set_fixed_alignment(k, ui::Align::Center);
-    width += kYatWidths[k];
   }
   g.set_col_alignment(0, ui::Align::Left);
   g.set_col_alignment(1, ui::Align::Right);
@@ -404,7 +410,7 @@ void FrmInpHatT::subSetYatGrid(int c, int kind) {
   g.set_col_tip(2, tip);
   g.set_name("YAT_KYODO");
   g.set_row_editing(false);
-  g.set_width(width + 375);
+  g.set_width(yat_grid_width(HtSw == 1));
   const data::DesignData& d = data::design_data();
   const data::PressureIntensity& w = HatWork[static_cast<size_t>(c)];
   for (int i = 0; i < kCheckPoints; ++i) {

@@ -16,6 +16,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/ground_conditions_screen.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/inside_window.h"
 
 namespace qdx::conditions {
 namespace {
@@ -104,6 +105,16 @@ TEST_F(FrmFaiTest, TabFollowsTheThreeStepsOfTheNotes) {
     EXPECT_EQ(app::testing::tab_walk(w, w.Option1(0), stops),
               (std::vector<std::string>{"一括設定", "各層で設定", "単位体積重量", "入力項目", "計算", "計算結果",
                                         "φ採用値", "終了", "取消"}));
+  });
+}
+
+TEST_F(FrmFaiTest, EveryControlLiesInsideTheDialogInBothModes) {
+  open([](FrmFai& w) {
+    for (int mode : {1, 0}) {
+      w.Option1(mode).click();
+      EXPECT_EQ(testing::controls_outside(w), std::vector<std::string>{}) << mode;
+    }
+    w.hide();
   });
 }
 

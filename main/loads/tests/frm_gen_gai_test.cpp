@@ -10,6 +10,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
 
@@ -56,6 +57,20 @@ TEST_F(FrmGenGaiTest, TabTakesTheGridsOfTheTabThenTheFoot) {
     EXPECT_EQ(app::testing::tab_walk(w, w.A_Grid(0), stops),
               (std::vector<std::string>{"波の山", "波の谷", "メッセージ", "終了", "取消"}));
   });
+}
+
+TEST_F(FrmGenGaiTest, EveryControlLiesInsideTheWindowOnEveryTabOfBothModes) {
+  for (int mode : {0, 1}) {
+    dialogs.modal_forms.clear();
+    open(mode, [mode](FrmGenGai& w) {
+      for (int t = 0; t < w.SSTab1.tabs(); ++t) {
+        if (!w.SSTab1.tab_visible(t)) continue;
+        w.SSTab1.set_tab(t);
+        EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{}) << mode << " " << t;
+      }
+      w.hide();
+    });
+  }
 }
 
 TEST_F(FrmGenGaiTest, LimitStatesShowSixTabsAnd13GridsOf24Columns) {

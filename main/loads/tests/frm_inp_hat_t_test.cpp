@@ -13,6 +13,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
 
@@ -77,6 +78,24 @@ TEST_F(FrmInpHatTTest, TabFollowsTheLayoutOfEachTable) {
           {"終了", &w.Cmd_Hat(0)},      {"取消", &w.Cmd_Hat(1)}};
       ui::Control& first = c.HtSw == 0 ? static_cast<ui::Control&>(w.Command5(0)) : w.Hat_Grid(0);
       EXPECT_EQ(app::testing::tab_walk(w, first, stops), c.order);
+    });
+  }
+}
+
+// Both editors with the design screen's example: the uplift grid of the
+// ordinary editor once ran past the window's right edge.
+TEST_F(FrmInpHatTTest, EveryControlLiesInsideBothEditors) {
+  d().conditions.check_point_count = 2;
+  study(0, true);
+  study(4, true);
+  for (int HtSw : {0, 1}) {
+    dialogs.modal_forms.clear();
+    open(HtSw, [HtSw](FrmInpHatT& w) {
+      EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{}) << HtSw;
+      // Each uplift grid shows its columns and the room of a scroll bar.
+      const double columns = HtSw == 0 ? 1440 + 930 : 1440 + 930 + 930;
+      EXPECT_NEAR(w.Yat_Grid(0).width(), columns + 375, 15) << HtSw;
+      w.hide();
     });
   }
 }

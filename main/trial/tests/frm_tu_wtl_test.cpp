@@ -11,6 +11,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_inf.h"
 #include "main/trial/install.h"
@@ -154,6 +155,19 @@ TEST_F(FrmTuWtlTest, TabReadsBothWindowsColumnByColumnEndingWithTheirButtons) {
   EXPECT_EQ(app::testing::tab_walk(inf, inf.Text1(0), axis_stops),
             (std::vector<std::string>{"水位最小", "水位最大", "水位間隔", "時刻最小", "時刻最大", "時刻間隔", "分", "秒",
                                       "終了"}));
+}
+
+TEST_F(FrmTuWtlTest, EveryControlLiesInsideBothWindows) {
+  load(install);
+  every_three_seconds();
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{});
+  w.hide();
+  FrmTuWtlInf inf(form.get());
+  inf.Form_Load();
+  EXPECT_EQ(conditions::testing::controls_outside(inf), std::vector<std::string>{});
+  inf.hide();
 }
 
 TEST_F(FrmTuWtlTest, TheAxisDialogRefusesAxesTheGraphCannotWalk) {
