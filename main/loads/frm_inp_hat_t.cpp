@@ -19,6 +19,8 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QPixmap>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace qdx::loads {
 
@@ -88,6 +90,15 @@ ui::Picture reset_picture() {
   return p;
 }
 
+// The row of case tabs, the first control to take the focus. Its scroll
+// arrows (shown when the captions pass the window's width) only move the
+// row; they take no focus.
+QWidget* case_tabs(ui::TabContainer& tabs) {
+  auto* row = tabs.widget()->findChild<QTabBar*>();
+  for (auto* arrow : row->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
+  return row;
+}
+
 void set_button_picture(ui::CommandButton& button, const ui::Picture& picture) {
   auto* b = static_cast<QAbstractButton*>(button.widget());
   const QPixmap pixmap = QPixmap::fromImage(ui::to_qimage(picture));
@@ -151,6 +162,7 @@ FrmInpHatT::FrmInpHatT(ui::Form* owner, DesignScreenState design)
   Label1(1).set_border(true);
   Txt_Msg.set_border(false);
   Txt_Msg.set_locked(true);
+  Txt_Msg.set_tab_stop(false);  // it shows the hints; nothing is typed there
   Txt_Msg.set_back_color(kInfoBackground);
   Txt_Msg.set_fore_color(kMessageBlue);
   Txt_Msg.set_font(ui::Font{"ＭＳ Ｐゴシック", 9, true});
@@ -241,27 +253,30 @@ void FrmInpHatT::place_controls() {
   set_tab_order(tsunami);
 }
 
-// Tab follows the layout of the table shown. Waves: the picture with its
-// point arrows, the view buttons beside it, the front intensities and the
-// uplift column on the right. Tsunami: the front and rear intensities above
-// the picture, the uplift column, the view buttons and the buoyancy
-// options under it. The message line and the buttons along the foot last.
+// Tab follows the layout of the table shown, after the case tabs along the
+// top. Waves: the picture with its point arrows on the left, then the right
+// column from the top down: the front intensities, the view buttons and the
+// uplift grid beside them, the uplift command. Tsunami: the front and rear
+// intensities above the picture, the uplift column, the view buttons and the
+// buoyancy options under it. The buttons along the foot last; the message
+// line only shows the hints.
 void FrmInpHatT::set_tab_order(bool tsunami) {
   const std::vector<ui::Control*> view{&Command1,    &Command3(2), &Command4,
                                        &Command3(0), &Command3(1), &Command3(3)};
   std::vector<ui::Control*> order;
   auto add = [&order](std::initializer_list<ui::Control*> controls) { order.insert(order.end(), controls); };
   if (!tsunami) {
-    add({&Command5(0), &Command5(1)});
+    add({&Command5(0), &Command5(1), &Hat_Grid(0)});
     order.insert(order.end(), view.begin(), view.end());
-    add({&Hat_Grid(0), &Yat_Grid(0), &Cmd_YkSetB});
+    add({&Yat_Grid(0), &Cmd_YkSetB});
   } else {
     add({&Hat_Grid(0), &Hat_Grid(1), &Command5(0), &Command5(1), &Yat_Grid(0), &Cmd_YkSetB, &Yat_Grid(1),
          &Cmd_YkSetT});
     order.insert(order.end(), view.begin(), view.end());
     add({&Opt_Frk(0), &Opt_Frk(1), &Opt_Frk(2), &Opt_Frk(3), &Text1(0), &Text1(1)});
   }
-  add({&Txt_Msg, &Cmd_Hat(0), &Cmd_Hat(1)});
+  add({&Cmd_Hat(0), &Cmd_Hat(1)});
+  QWidget::setTabOrder(case_tabs(Tab_HatT), order.front()->widget());
   app::set_tab_chain(order);
 }
 

@@ -49,13 +49,16 @@ class FrmGenGaiTest : public app::testing::AppTest {
   }
 };
 
-TEST_F(FrmGenGaiTest, TabTakesTheGridsOfTheTabThenTheFoot) {
+TEST_F(FrmGenGaiTest, TabTakesTheTabRowTheGridsOfTheTabThenTheFoot) {
   open(0, [](FrmGenGai& w) {
-    std::vector<app::testing::TabStop> stops{
-        {"波の山", &w.A_Grid(0)}, {"波の谷", &w.A_Grid(1)}, {"メッセージ", &w.Txt_Msg}, {"終了", &w.Cmd_End(0)},
-        {"取消", &w.Cmd_End(1)}};
-    EXPECT_EQ(app::testing::tab_walk(w, w.A_Grid(0), stops),
-              (std::vector<std::string>{"波の山", "波の谷", "メッセージ", "終了", "取消"}));
+    // The tab row's control holds the pages too: it is named last, so that a
+    // grid goes by its own name.
+    std::vector<app::testing::TabStop> stops{{"波の山", &w.A_Grid(0)}, {"波の谷", &w.A_Grid(1)}, {"終了", &w.Cmd_End(0)},
+                                             {"取消", &w.Cmd_End(1)},  {"見出し", &w.SSTab1}};
+    // The message line takes no focus: a walk that met it would end there.
+    EXPECT_EQ(app::testing::tab_walk(w, w.SSTab1, stops),
+              (std::vector<std::string>{"見出し", "波の山", "波の谷", "終了", "取消"}));
+    w.hide();
   });
 }
 
