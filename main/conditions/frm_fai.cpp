@@ -119,9 +119,11 @@ void FrmFai::build() {
   Command1->move(420, 8040, 1155, 435);
   Command2.add(0, *this, "終  了").move(7860, 8040, 1095, 435);
   Command2.add(1, *this, "取 消").move(9300, 8040, 1095, 435);
-  // Tab follows the steps of the notes: the inputs, "計  算" under them,
-  // the results and the adopted φ beside them, then the closing buttons.
-  app::set_tab_chain({&Option1(0), &Option1(1), Text1.get(), AGrd_Fai.get(), Command1.get(), FGrd_FaiC.get(),
+  // Tab reads the dialog as a person does, from the top down and each line
+  // from the left: "一括設定" with its unit weight beside it, "各層で設定",
+  // the input grid and the result grid beside it, then the line along the
+  // foot: "計  算", the adopted φ, "終  了" and "取 消".
+  app::set_tab_chain({&Option1(0), Text1.get(), &Option1(1), AGrd_Fai.get(), FGrd_FaiC.get(), Command1.get(),
                       Text2.get(), &Command2(0), &Command2(1)});
 }
 

@@ -195,6 +195,7 @@ ui::TextBox& FrmPSafetyFactor::box(int i) {
 
 void FrmPSafetyFactor::Form_Load(double main_left, double main_top) {
   resize(kNarrow, kHeight);
+  SSTab1->set_visible(false);
   move(main_left, main_top);
   Command1->set_caption("係数一覧 >>");
   snapshot_ = factors();
@@ -226,6 +227,9 @@ void FrmPSafetyFactor::Cmd_End_Click(int index) {
 void FrmPSafetyFactor::Command1_Click() {
   const bool widen = Command1->caption() == "係数一覧 >>";
   resize(widen ? kWide : kNarrow, kHeight);
+  // Past the narrow window's edge the panel is hidden, so that Tab never
+  // takes the focus into a tab row nobody can see.
+  SSTab1->set_visible(widen);
   Command1->set_caption(widen ? "係数一覧 <<" : "係数一覧 >>");
 }
 

@@ -79,17 +79,17 @@ FrmGenGai::FrmGenGai(ui::Form* owner)
   Label1.move(180, 7620, 8355, 435);
   Txt_Msg.set_border(false);
   Txt_Msg.set_locked(true);
+  Txt_Msg.set_tab_stop(false);  // it shows the hints; nothing is typed there
   Txt_Msg.set_back_color(kInfoBackground);
   Txt_Msg.move(300, 7740, 8055, 210);
   Txt_Msg.bring_to_front();
   Cmd_End.add(0, *this, "終了").move(9060, 7620, 1095, 435);
   Cmd_End.add(1, *this, "取消").move(10320, 7620, 1095, 435);
   Cmd_End.on(&ui::CommandButton::on_click, [this](int i) { Cmd_End_Click(i); });
-  // The message line was built before the grids: Tab takes the grids first,
-  // then the line and the buttons along the foot.
+  // After the tab row, Tab takes the grids of the open tab, then the
+  // buttons along the foot.
   std::vector<ui::Control*> order;
   for (int g = 0; g < kGrids; ++g) order.push_back(&A_Grid(g));
-  order.push_back(&Txt_Msg);
   order.push_back(&Cmd_End(0));
   order.push_back(&Cmd_End(1));
   app::set_tab_chain(order);

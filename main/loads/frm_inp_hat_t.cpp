@@ -19,6 +19,8 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QPixmap>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace qdx::loads {
 
@@ -36,6 +38,15 @@ constexpr int kHatWidths[] = {360, 1020, 1020, 1020, 1020};
 constexpr int kHatHeader = 840;
 const char* const kYatHeaders[] = {"検討点", "港外側\n(kN/m2)", "港内側\n(kN/m2)"};
 constexpr int kYatWidths[] = {1440, 930, 930};
+// Beside the columns, room for the vertical scroll bar.
+constexpr int kScrollBarRoom = 375;
+
+// The uplift grids as wide as the columns they show: the ordinary editor
+// shows no harbour side, and a grid as wide as three columns would run
+// past its frame and the window's edge, its scroll bar cut off.
+int yat_grid_width(bool tsunami) {
+  return kYatWidths[0] + kYatWidths[1] + (tsunami ? kYatWidths[2] : 0) + kScrollBarRoom;
+}
 const char* const kFrameCaptions[] = {"前面強度", "背面強度", "底面揚圧力強度", "天端揚圧力強度", "浮力SW"};
 const char* const kBuoyancy[] = {"静水面以下", "全断面", "浮力なし", "任意ライン"};
 
@@ -77,6 +88,15 @@ ui::Picture reset_picture() {
     set(19 - i, 19 - i);
   }
   return p;
+}
+
+// The row of case tabs, the first control to take the focus. Its scroll
+// arrows (shown when the captions pass the window's width) only move the
+// row; they take no focus.
+QWidget* case_tabs(ui::TabContainer& tabs) {
+  auto* row = tabs.widget()->findChild<QTabBar*>();
+  for (auto* arrow : row->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
+  return row;
 }
 
 void set_button_picture(ui::CommandButton& button, const ui::Picture& picture) {
@@ -142,6 +162,7 @@ FrmInpHatT::FrmInpHatT(ui::Form* owner, DesignScreenState design)
   Label1(1).set_border(true);
   Txt_Msg.set_border(false);
   Txt_Msg.set_locked(true);
+  Txt_Msg.set_tab_stop(false);  // it shows the hints; nothing is typed there
   Txt_Msg.set_back_color(kInfoBackground);
   Txt_Msg.set_fore_color(kMessageBlue);
   Txt_Msg.set_font(ui::Font{"ＭＳ Ｐゴシック", 9, true});
@@ -183,9 +204,8 @@ void FrmInpHatT::place_controls() {
   const int bottom_h = tsunami ? 3000 : L.height - 2100 - L.bottom_top - 60;
   Frame1(2).move(L.bottom_left, L.bottom_top, L.bottom_width, bottom_h);
   Frame1(3).move(9480, 3120, 3915, 3180);
-  const int yat_w = 1440 + 930 + 930 + 375;
-  Yat_Grid(0).move(60, kFrameTitle + 30, std::min(yat_w, L.bottom_width - 120), bottom_h - kFrameTitle - 540);
-  Yat_Grid(1).move(60, kFrameTitle + 30, yat_w, 3180 - kFrameTitle - 540);
+  Yat_Grid(0).move(60, kFrameTitle + 30, yat_grid_width(tsunami), bottom_h - kFrameTitle - 540);
+  Yat_Grid(1).move(60, kFrameTitle + 30, yat_grid_width(tsunami), 3180 - kFrameTitle - 540);
   Cmd_YkSetB.move(L.yk_left, bottom_h - 450, 2700, 360);
   Cmd_YkSetT.move(1020, 3180 - 450, 2700, 360);
   Frame1(4).move(11460, 6360, 1935, 1260);
@@ -233,27 +253,30 @@ void FrmInpHatT::place_controls() {
   set_tab_order(tsunami);
 }
 
-// Tab follows the layout of the table shown. Waves: the picture with its
-// point arrows, the view buttons beside it, the front intensities and the
-// uplift column on the right. Tsunami: the front and rear intensities above
-// the picture, the uplift column, the view buttons and the buoyancy
-// options under it. The message line and the buttons along the foot last.
+// Tab follows the layout of the table shown, after the case tabs along the
+// top. Waves: the picture with its point arrows on the left, then the right
+// column from the top down: the front intensities, the view buttons and the
+// uplift grid beside them, the uplift command. Tsunami: the front and rear
+// intensities above the picture, the uplift column, the view buttons and the
+// buoyancy options under it. The buttons along the foot last; the message
+// line only shows the hints.
 void FrmInpHatT::set_tab_order(bool tsunami) {
   const std::vector<ui::Control*> view{&Command1,    &Command3(2), &Command4,
                                        &Command3(0), &Command3(1), &Command3(3)};
   std::vector<ui::Control*> order;
   auto add = [&order](std::initializer_list<ui::Control*> controls) { order.insert(order.end(), controls); };
   if (!tsunami) {
-    add({&Command5(0), &Command5(1)});
+    add({&Command5(0), &Command5(1), &Hat_Grid(0)});
     order.insert(order.end(), view.begin(), view.end());
-    add({&Hat_Grid(0), &Yat_Grid(0), &Cmd_YkSetB});
+    add({&Yat_Grid(0), &Cmd_YkSetB});
   } else {
     add({&Hat_Grid(0), &Hat_Grid(1), &Command5(0), &Command5(1), &Yat_Grid(0), &Cmd_YkSetB, &Yat_Grid(1),
          &Cmd_YkSetT});
     order.insert(order.end(), view.begin(), view.end());
     add({&Opt_Frk(0), &Opt_Frk(1), &Opt_Frk(2), &Opt_Frk(3), &Text1(0), &Text1(1)});
   }
-  add({&Txt_Msg, &Cmd_Hat(0), &Cmd_Hat(1)});
+  add({&Cmd_Hat(0), &Cmd_Hat(1)});
+  QWidget::setTabOrder(case_tabs(Tab_HatT), order.front()->widget());
   app::set_tab_chain(order);
 }
 
@@ -382,12 +405,10 @@ void FrmInpHatT::subSetYatGrid(int c, int kind) {
   g.set_cols(3);
   g.set_fixed_rows(1);
   g.set_fixed_cols(1);
-  int width = 0;
   for (int k = 0; k < 3; ++k) {
     g.set_text(0, k, kYatHeaders[k]);
     g.set_col_width(k, kYatWidths[k]);
     g.set_fixed_alignment(k, ui::Align::Center);
-    width += kYatWidths[k];
   }
   g.set_col_alignment(0, ui::Align::Left);
   g.set_col_alignment(1, ui::Align::Right);
@@ -404,7 +425,7 @@ void FrmInpHatT::subSetYatGrid(int c, int kind) {
   g.set_col_tip(2, tip);
   g.set_name("YAT_KYODO");
   g.set_row_editing(false);
-  g.set_width(width + 375);
+  g.set_width(yat_grid_width(HtSw == 1));
   const data::DesignData& d = data::design_data();
   const data::PressureIntensity& w = HatWork[static_cast<size_t>(c)];
   for (int i = 0; i < kCheckPoints; ++i) {

@@ -124,10 +124,14 @@ FrmTuWtl::FrmTuWtl(ui::Form* owner)
   panel.set_alignment(ui::Align::Center);
   panel.set_font(kGraphFont);
   panel.set_back_color(info_back);
-  // Tab reads the left column (the lists under the graph), then the right
-  // one from the top down, "終了" last.
-  app::set_tab_chain({&Text3(0), &Text3(1), &Check1(0), &Check1(1), &Check1(2), &Command1, &Text1(0), &Text1(1),
+  // Tab reads the window from the top down and each line from the left:
+  // the series boxes, "軸設定" and the calculation times beside the graph,
+  // then the two lists under it and "終了" at the foot.
+  app::set_tab_chain({&Check1(0), &Check1(1), &Check1(2), &Command1, &Text1(0), &Text1(1), &Text3(0), &Text3(1),
                       &CmdEnd});
+  // The window opens on the first of them. Left to itself the toolkit opens
+  // a window on the part built first that takes the focus, here "終了".
+  Check1(0).set_focus();
 
   on_resize = [this] { Form_Resize(); };
   resize(13680, 7650 + kListBand);

@@ -11,6 +11,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/rounding.h"
 
@@ -617,12 +618,14 @@ TEST_F(ScreenTest, TheExampleDocumentLeftAloneNeedsNoSaveQuestion) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
-// Writes a picture of each sub-tab when QDX_SCREENSHOT_DIR is set.
-TEST_F(ScreenTest, EverySubTabForAPerson) {
+// Every sub-tab at the main window's opening size keeps its controls inside
+// the window; a picture of each when QDX_SCREENSHOT_DIR is set.
+TEST_F(ScreenTest, EverySubTabInsideTheWindowAndForAPerson) {
   open();
   form->resize(ui::to_twips(800), ui::to_twips(615));
   for (int k = 0; k < 8; ++k) {
     form->tab_gm(0).set_tab(k);
+    EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{}) << k;
     screenshot(*form, "conditions_" + std::to_string(k));
   }
   EXPECT_EQ(form->tab_gm(0).tab(), 7);

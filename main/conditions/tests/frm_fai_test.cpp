@@ -16,6 +16,8 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/ground_conditions_screen.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::conditions {
 namespace {
@@ -93,17 +95,33 @@ TEST_F(FrmFaiTest, OpensWithTheStoredTableAndEndsIntoTheGroundBox) {
   EXPECT_EQ(stored(), given);
 }
 
-TEST_F(FrmFaiTest, TabFollowsTheThreeStepsOfTheNotes) {
+TEST_F(FrmFaiTest, OpensOnTheFirstOptionAndTabReadsFromTheTopDownEachLineFromTheLeft) {
   open([](FrmFai& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    ui::do_events();
+    EXPECT_TRUE(w.Option1(0).has_focus());
     std::vector<app::testing::TabStop> stops{
         {"一括設定", &w.Option1(0)}, {"各層で設定", &w.Option1(1)}, {"単位体積重量", w.Text1.get()},
         {"入力項目", w.AGrd_Fai.get()}, {"計算", w.Command1.get()},      {"計算結果", w.FGrd_FaiC.get()},
         {"φ採用値", w.Text2.get()},     {"終了", &w.Command2(0)},         {"取消", &w.Command2(1)}};
-    // Step 1 the inputs, step 2 "計  算" under them, step 3 the adopted
-    // value beside the results; the closing buttons last.
-    EXPECT_EQ(app::testing::tab_walk(w, w.Option1(0), stops),
-              (std::vector<std::string>{"一括設定", "各層で設定", "単位体積重量", "入力項目", "計算", "計算結果",
-                                        "φ採用値", "終了", "取消"}));
+    // The unit weight stands on the line of "一括設定"; the result grid
+    // beside the input grid; "計  算" begins the line along the foot.
+    const std::vector<std::string> order{"一括設定", "単位体積重量", "各層で設定", "入力項目", "計算結果",
+                                         "計算",     "φ採用値",      "終了",       "取消"};
+    EXPECT_EQ(app::testing::tab_walk(w, w.Option1(0), stops), order);
+    w.Option1(1).click();  // the wider layout keeps the order
+    EXPECT_EQ(app::testing::tab_walk(w, w.Option1(0), stops), order);
+    w.hide();
+  });
+}
+
+TEST_F(FrmFaiTest, EveryControlLiesInsideTheDialogInBothModes) {
+  open([](FrmFai& w) {
+    for (int mode : {1, 0}) {
+      w.Option1(mode).click();
+      EXPECT_EQ(testing::controls_outside(w), std::vector<std::string>{}) << mode;
+    }
+    w.hide();
   });
 }
 

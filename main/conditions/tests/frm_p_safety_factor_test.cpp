@@ -14,6 +14,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/conditions/design_conditions_screen.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/inside_window.h"
 
 namespace qdx::conditions {
 namespace {
@@ -74,6 +75,20 @@ TEST_F(PsfEditorTest, OpensAtTheMainWindowWithTheDefaults) {
     EXPECT_NEAR(w.height(), 11400, 15);
     EXPECT_EQ(w.Command1->caption(), "係数一覧 >>");
     w.Cmd_End(1).click();
+  });
+}
+
+// Narrow, the reference panel lies past the window's right edge: it is
+// hidden there, so that nothing shows past the edge and Tab never takes the
+// focus into its tab row.
+TEST_F(PsfEditorTest, TheReferencePanelShowsOnlyInTheWideWindowAndNothingPassesTheEdge) {
+  open([](FrmPSafetyFactor& w) {
+    for (bool wide : {false, true, false}) {
+      if (wide != (w.Command1->caption() == "係数一覧 <<")) w.Command1->click();
+      EXPECT_EQ(w.SSTab1->visible(), wide);
+      EXPECT_EQ(testing::controls_outside(w), std::vector<std::string>{}) << wide;
+    }
+    w.hide();
   });
 }
 

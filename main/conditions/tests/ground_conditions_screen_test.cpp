@@ -11,6 +11,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/app/tests/sound_document.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/conditions/tests/ground_sections_fixture.h"
 #include "main/datastore/data_set_files.h"
 
@@ -455,21 +456,25 @@ TEST_F(GroundScreenTest, TheExampleDocumentShownAndCollectedAsksNoSaveQuestion) 
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// Writes pictures of the section list and of a page of each type when
+// The section list and a page of each type at the main window's opening
+// size keep their controls inside the window; pictures of them when
 // QDX_SCREENSHOT_DIR is set.
-TEST_F(GroundScreenTest, EveryTypeForAPerson) {
+TEST_F(GroundScreenTest, EveryTypeInsideTheWindowAndForAPerson) {
   open();
   data::design_data() = *app::sound_document();
   form->resize(ui::to_twips(800), ui::to_twips(615));
   show_sections({1, 2, 3, 4, 5}, 5);
+  EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{});
   screenshot(*form, "ground_list");
   for (int k = 0; k < 5; ++k) {
     on_section(k);
+    EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{}) << k;
     screenshot(*form, "ground_type" + std::to_string(k + 1));
   }
   form->tab_gm(1).set_tab(0);
   data::design_data().conditions.design_standard = 2;
   on_section(0);
+  EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{});
   screenshot(*form, "ground_type1_fishing");
   EXPECT_EQ(form->tab_gm(1).tab(), 1);
 }

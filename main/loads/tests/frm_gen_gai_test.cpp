@@ -10,6 +10,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
 
@@ -48,14 +49,31 @@ class FrmGenGaiTest : public app::testing::AppTest {
   }
 };
 
-TEST_F(FrmGenGaiTest, TabTakesTheGridsOfTheTabThenTheFoot) {
+TEST_F(FrmGenGaiTest, TabTakesTheTabRowTheGridsOfTheTabThenTheFoot) {
   open(0, [](FrmGenGai& w) {
-    std::vector<app::testing::TabStop> stops{
-        {"波の山", &w.A_Grid(0)}, {"波の谷", &w.A_Grid(1)}, {"メッセージ", &w.Txt_Msg}, {"終了", &w.Cmd_End(0)},
-        {"取消", &w.Cmd_End(1)}};
-    EXPECT_EQ(app::testing::tab_walk(w, w.A_Grid(0), stops),
-              (std::vector<std::string>{"波の山", "波の谷", "メッセージ", "終了", "取消"}));
+    // The tab row's control holds the pages too: it is named last, so that a
+    // grid goes by its own name.
+    std::vector<app::testing::TabStop> stops{{"波の山", &w.A_Grid(0)}, {"波の谷", &w.A_Grid(1)}, {"終了", &w.Cmd_End(0)},
+                                             {"取消", &w.Cmd_End(1)},  {"見出し", &w.SSTab1}};
+    // The message line takes no focus: a walk that met it would end there.
+    EXPECT_EQ(app::testing::tab_walk(w, w.SSTab1, stops),
+              (std::vector<std::string>{"見出し", "波の山", "波の谷", "終了", "取消"}));
+    w.hide();
   });
+}
+
+TEST_F(FrmGenGaiTest, EveryControlLiesInsideTheWindowOnEveryTabOfBothModes) {
+  for (int mode : {0, 1}) {
+    dialogs.modal_forms.clear();
+    open(mode, [mode](FrmGenGai& w) {
+      for (int t = 0; t < w.SSTab1.tabs(); ++t) {
+        if (!w.SSTab1.tab_visible(t)) continue;
+        w.SSTab1.set_tab(t);
+        EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{}) << mode << " " << t;
+      }
+      w.hide();
+    });
+  }
 }
 
 TEST_F(FrmGenGaiTest, LimitStatesShowSixTabsAnd13GridsOf24Columns) {

@@ -13,8 +13,15 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
+#include "platform/ui/application.h"
+#include "platform/ui/tests/user_input.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace qdx::loads {
 namespace {
@@ -47,36 +54,79 @@ class FrmInpHatTTest : public app::testing::AppTest {
   }
 };
 
-TEST_F(FrmInpHatTTest, TabFollowsTheLayoutOfEachTable) {
+TEST_F(FrmInpHatTTest, OpensOnTheCaseTabsAndTabFollowsTheLayoutOfEachTable) {
   d().conditions.check_point_count = 2;  // the point arrows take the focus
+  study(0, true);
+  study(4, true);
   const struct {
     int HtSw;
     std::vector<std::string> order;
   } table[] = {
-      // The picture with its arrows, the view buttons beside it, the right
-      // column, the foot.
+      // The case tabs; the picture with its arrows; the right column from
+      // the top down: the front grid, the view buttons beside the uplift
+      // grid, its command; the foot.
       {0,
-       {"<", ">", "拡大", "↑", "全体", "←", "→", "↓", "前面", "底面", "底面計算", "メッセージ", "終了", "取消"}},
-      // The two intensity grids above the picture, the uplift column, the
-      // view buttons and the buoyancy options under it, the foot.
+       {"事例", "<", ">", "前面", "拡大", "↑", "全体", "←", "→", "↓", "底面", "底面計算", "終了", "取消"}},
+      // The case tabs; the two intensity grids above the picture, the uplift
+      // column, the view buttons and the buoyancy options under it; the foot.
       {1,
-       {"前面", "背面", "<", ">", "底面", "底面計算", "天端", "天端計算", "拡大", "↑", "全体", "←", "→", "↓",
-        "静水面以下", "全断面", "浮力なし", "メッセージ", "終了", "取消"}},
+       {"事例", "前面", "背面", "<", ">", "底面", "底面計算", "天端", "天端計算", "拡大", "↑", "全体", "←", "→", "↓",
+        "静水面以下", "全断面", "浮力なし", "終了", "取消"}},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.HtSw);
     dialogs.modal_forms.clear();
     open(c.HtSw, [&c](FrmInpHatT& w) {
+      ASSERT_TRUE(ui::testing::show_active(w));
+      ui::do_events();
+      auto* row = qobject_cast<QTabBar*>(QApplication::focusWidget());
+      ASSERT_NE(row, nullptr);
+      EXPECT_TRUE(w.Tab_HatT.widget()->isAncestorOf(row));
+      // The captions pass the window's width: the row shows its arrows.
+      bool arrows = false;
+      for (auto* b : row->findChildren<QToolButton*>()) arrows = arrows || b->isVisible();
+      EXPECT_TRUE(arrows);
+      // Tab goes from the row to the first control under it, not to an
+      // arrow; and from the last button round to the row.
+      ui::focus_next_control();
+      ui::do_events();
+      EXPECT_TRUE((c.HtSw == 0 ? static_cast<ui::Control&>(w.Command5(0)) : w.Hat_Grid(0)).has_focus());
+      w.Cmd_Hat(1).set_focus();
+      ui::do_events();
+      ui::focus_next_control();
+      ui::do_events();
+      EXPECT_EQ(QApplication::focusWidget(), row);
+      // The tab row's control holds the pages too: it is named last, so
+      // that a control on a page goes by its own name.
       std::vector<app::testing::TabStop> stops{
           {"<", &w.Command5(0)},        {">", &w.Command5(1)},        {"拡大", &w.Command1},
           {"全体", &w.Command4},        {"←", &w.Command3(0)},        {"→", &w.Command3(1)},
           {"↑", &w.Command3(2)},        {"↓", &w.Command3(3)},        {"前面", &w.Hat_Grid(0)},
           {"背面", &w.Hat_Grid(1)},     {"底面", &w.Yat_Grid(0)},     {"天端", &w.Yat_Grid(1)},
           {"底面計算", &w.Cmd_YkSetB},  {"天端計算", &w.Cmd_YkSetT},  {"静水面以下", &w.Opt_Frk(0)},
-          {"全断面", &w.Opt_Frk(1)},    {"浮力なし", &w.Opt_Frk(2)},  {"メッセージ", &w.Txt_Msg},
-          {"終了", &w.Cmd_Hat(0)},      {"取消", &w.Cmd_Hat(1)}};
-      ui::Control& first = c.HtSw == 0 ? static_cast<ui::Control&>(w.Command5(0)) : w.Hat_Grid(0);
-      EXPECT_EQ(app::testing::tab_walk(w, first, stops), c.order);
+          {"全断面", &w.Opt_Frk(1)},    {"浮力なし", &w.Opt_Frk(2)},  {"終了", &w.Cmd_Hat(0)},
+          {"取消", &w.Cmd_Hat(1)},      {"事例", &w.Tab_HatT}};
+      // The message line takes no focus: a walk that met it would end there.
+      EXPECT_EQ(app::testing::tab_walk(w, w.Tab_HatT, stops), c.order);
+      w.hide();
+    });
+  }
+}
+
+// Both editors with the design screen's example: the uplift grid of the
+// ordinary editor once ran past the window's right edge.
+TEST_F(FrmInpHatTTest, EveryControlLiesInsideBothEditors) {
+  d().conditions.check_point_count = 2;
+  study(0, true);
+  study(4, true);
+  for (int HtSw : {0, 1}) {
+    dialogs.modal_forms.clear();
+    open(HtSw, [HtSw](FrmInpHatT& w) {
+      EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{}) << HtSw;
+      // Each uplift grid shows its columns and the room of a scroll bar.
+      const double columns = HtSw == 0 ? 1440 + 930 : 1440 + 930 + 930;
+      EXPECT_NEAR(w.Yat_Grid(0).width(), columns + 375, 15) << HtSw;
+      w.hide();
     });
   }
 }

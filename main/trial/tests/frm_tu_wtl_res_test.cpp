@@ -10,6 +10,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_res_rank.h"
@@ -87,6 +88,16 @@ TEST_F(TrialResultWindowTest, EachPointOpensFoldedOnAGreyRowWithItsJudgements) {
   EXPECT_EQ(w->FGridH(0).text(1, 3), "4.500");
   EXPECT_EQ(w->FGridH(0).text(1, 4), "12");
   EXPECT_EQ(w->FGridH(1).text(1, 1), "");
+}
+
+TEST_F(TrialResultWindowTest, EveryControlLiesInsideTheWindowAndItsDepthDialog) {
+  write_results(three_points());
+  auto w = open();
+  EXPECT_EQ(conditions::testing::controls_outside(*w), std::vector<std::string>{});
+  w->hide();
+  FrmTuWtlResRank d(form.get());
+  EXPECT_EQ(conditions::testing::controls_outside(d), std::vector<std::string>{});
+  d.hide();
 }
 
 TEST_F(TrialResultWindowTest, OnlyASignedCellFoldsAndUnfoldsItsPoint) {

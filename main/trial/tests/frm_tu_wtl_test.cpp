@@ -11,9 +11,11 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_inf.h"
 #include "main/trial/install.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::trial {
 namespace {
@@ -134,26 +136,47 @@ TEST_F(FrmTuWtlTest, ABitmapThatCannotBeWrittenKeepsTheOldRecord) {
   EXPECT_EQ(data::design_data().memory.history_graph_file, "OLD.BMP");
 }
 
-TEST_F(FrmTuWtlTest, TabReadsBothWindowsColumnByColumnEndingWithTheirButtons) {
+TEST_F(FrmTuWtlTest, BothWindowsOpenOnTheirFirstControlAndTabReadsThemFromTheTopDown) {
   load(install);
   every_three_seconds();
   FrmTuWtl w(form.get());
   w.Form_Load();
+  ASSERT_TRUE(ui::testing::show_active(w));
+  ui::do_events();
+  EXPECT_TRUE(w.Check1(0).has_focus());
   std::vector<app::testing::TabStop> stops{{"一覧1", &w.Text3(0)},  {"一覧2", &w.Text3(1)},  {"前面水位", &w.Check1(0)},
                                            {"背面水位", &w.Check1(1)}, {"水位差", &w.Check1(2)}, {"軸設定", &w.Command1},
                                            {"開始時刻", &w.Text1(0)},  {"終了時刻", &w.Text1(1)}, {"終了", &w.CmdEnd}};
-  // The lists under the graph; then the right column from the top down.
-  EXPECT_EQ(app::testing::tab_walk(w, w.Text3(0), stops),
-            (std::vector<std::string>{"一覧1", "一覧2", "前面水位", "背面水位", "水位差", "軸設定", "開始時刻",
-                                      "終了時刻", "終了"}));
+  // Beside the graph from the top down, then the lists under it from the
+  // left, "終了" at the foot.
+  EXPECT_EQ(app::testing::tab_walk(w, w.Check1(0), stops),
+            (std::vector<std::string>{"前面水位", "背面水位", "水位差", "軸設定", "開始時刻", "終了時刻", "一覧1",
+                                      "一覧2", "終了"}));
   w.hide();
   FrmTuWtlInf inf(form.get());
+  ASSERT_TRUE(ui::testing::show_active(inf));
+  ui::do_events();
+  EXPECT_TRUE(inf.Text1(0).has_focus());
   const char* boxes[] = {"水位最小", "水位最大", "水位間隔", "時刻最小", "時刻最大", "時刻間隔"};
   std::vector<app::testing::TabStop> axis_stops{{"分", &inf.Option1(0)}, {"秒", &inf.Option1(1)}, {"終了", &inf.Command1}};
   for (int k = 0; k < 6; ++k) axis_stops.push_back({boxes[k], &inf.Text1(k)});
   EXPECT_EQ(app::testing::tab_walk(inf, inf.Text1(0), axis_stops),
             (std::vector<std::string>{"水位最小", "水位最大", "水位間隔", "時刻最小", "時刻最大", "時刻間隔", "分", "秒",
                                       "終了"}));
+  inf.hide();
+}
+
+TEST_F(FrmTuWtlTest, EveryControlLiesInsideBothWindows) {
+  load(install);
+  every_three_seconds();
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{});
+  w.hide();
+  FrmTuWtlInf inf(form.get());
+  inf.Form_Load();
+  EXPECT_EQ(conditions::testing::controls_outside(inf), std::vector<std::string>{});
+  inf.hide();
 }
 
 TEST_F(FrmTuWtlTest, TheAxisDialogRefusesAxesTheGraphCannotWalk) {

@@ -8,6 +8,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
+#include "main/conditions/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/install.h"
 
@@ -49,6 +50,11 @@ TEST_F(TrialScreenTest, ANewDocumentShowsTheDefaults) {
   EXPECT_EQ(s.Label8(0).caption(), "");
   EXPECT_EQ(s.Cmb_TrialFc(0).list_count(), 4);
   EXPECT_EQ(s.Cmb_TrialFc(0).item_data(3), 4);
+}
+
+TEST_F(TrialScreenTest, EveryControlLiesInsideTheMainWindowAtItsOpeningSize) {
+  screen();
+  EXPECT_EQ(conditions::testing::controls_outside(*form), std::vector<std::string>{});
 }
 
 TEST_F(TrialScreenTest, TabReadsTheLeftColumnThenTheDataThenTheButtonsFromTheLeft) {
