@@ -1,11 +1,15 @@
 #include "main/eccentric/chart_check_windows.h"
 
+#include <cmath>
+#include <string>
+
 #include "main/eccentric/chart_marks.h"
 #include "platform/text/number_text.h"
 
 namespace qdx::eccentric {
 namespace {
 
+constexpr ui::Color kGround = ui::kBlack;  // the pictures' back colour
 constexpr ui::Color kGrid = ui::kWhite;
 constexpr ui::Color kCurve = ui::rgb(255, 255, 0);
 constexpr ui::Color kGuide = ui::rgb(255, 0, 0);
@@ -26,6 +30,24 @@ double tan_tick_top(double layout_top) { return layout_top - (kTanTickHeight - 1
 void draw_grid(ui::PictureBox& pic) {
   for (int k = 1; k <= 7; ++k) pic.line(0, 10 * k, 100, 10 * k, kGrid);
   for (int k = 1; k <= 9; ++k) pic.line(10 * k, 0, 10 * k, 80, kGrid);
+}
+
+// The grid is white as the labels are: where a line of it ran through a
+// label's text it would read as a stroke of it ("0.1" as "01", "7" as "1").
+// So the grid is left out under every label's text and a pixel and a half
+// round it (a line in the next pixel reads as a stroke too: "|150"); the
+// curves and the case's guide lines are drawn afterwards and stay whole.
+void clear_grid_under_labels(ui::PictureBox& pic, const BearingChart& chart, int chart_index) {
+  // A pixel and a half in chart units (the tanθ axis runs upwards).
+  const double px = 1.5 * std::abs(pic.scale_width()) / pic.pixel_width();
+  const double py = 1.5 * std::abs(pic.scale_height()) / pic.pixel_height();
+  for (int c = 0; c < chart.ChartCurveCount; ++c) {
+    if (!curve_labelled(chart_index, c)) continue;
+    const ChartCurve& curve = chart.curves[static_cast<size_t>(c)];
+    const std::string t = text::format_real(curve.NValue);
+    const double x = round_half_even(curve.LabelX), y = round_half_even(curve.LabelY);
+    pic.box(x - px, y + py, x + pic.text_width(t) + px, y - pic.text_height(t) - py, kGround, true);
+  }
 }
 
 void draw_curves(ui::PictureBox& pic, const BearingChart& chart) {
@@ -70,6 +92,7 @@ void draw_chart_picture(ui::PictureBox& pic, const BearingCharts& charts, int ch
   draw_grid(pic);
   if (chart < 0 || chart >= kChartCount) return;
   const BearingChart& c = charts[static_cast<size_t>(chart)];
+  clear_grid_under_labels(pic, c, chart);
   draw_curves(pic, c);
   const double e = row.AbsEps * 100;
   const double t = row.TanTheta * 100;

@@ -99,6 +99,11 @@ TEST_F(ChartCheckTest, OneChartWindowDrawsGridCurvesGuidesAndLabels) {
          EXPECT_EQ(w.pic1.point(45, 30), ui::kWhite);  // the guide stops at the point
          // The label "18" of the first curve, below and right of (20, 40).
          EXPECT_GT(count_colour(w.pic1, 21, 27, 33, 39.5, ui::kWhite), 0);
+         // The grid line tanθ 0.4 along the label's top is left out above
+         // the text, not beside it.
+         EXPECT_EQ(w.pic1.point(22, 40), ui::kBlack);
+         EXPECT_EQ(w.pic1.point(15, 40), ui::kWhite);
+         EXPECT_EQ(w.pic1.point(30, 40), ui::kWhite);
          app::testing::AppTest::screenshot(w, "frmGraph1");
        });
   EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmFishingPort", "frmGraph1"}));
