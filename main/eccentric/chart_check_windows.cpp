@@ -205,7 +205,8 @@ void FrmGraph1::pic1_Paint() {
 FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names)
     : ChartCheckWindow(owner, shared, std::move(tide_names),
                        {shared.Graph2Top, shared.Graph2Left, shared.Graph2ShownBefore},
-                       "偏心傾斜荷重の検討  グラフチェック２", 9480, 6075) {
+                       "偏心傾斜荷重の検討  グラフチェック２", 9480, 6075),
+      lblReading(back) {
   name = "frmGraph2";
   const double pic_lefts[] = {624, 5280};
   const double tan_lefts[] = {288, 4944};
@@ -250,6 +251,8 @@ FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string,
     for (double x : {tb.left, tb.divider, tb.right}) back.line(x, 96, x, 1248, ui::kBlack);
   }
   cmnClose.move(8592, 5664, 828, 348);
+  lblReading.move(96, 5736, 8400, 204);
+  lblReading.set_transparent(true);
   for (int i = 0; i < 2; ++i) pic1(i).on_paint = [this] { pic1_Paint(); };
 }
 
@@ -267,6 +270,7 @@ void FrmGraph2::pic1_Paint() {
   }
   set_value(4, r.Phi, 1);
   set_value(5, r.N, 2);
+  lblReading.set_caption("Ｎ : " + n_reading_text(n_reading(r)));
 }
 
 }  // namespace qdx::eccentric

@@ -250,6 +250,10 @@ void case_lines(report::ReportFile& doc, int r, const FishingPortCase& c, const 
   doc.line(report::field_line(10, cp932(ok ? "≧" : "＜")));
   doc.line(report::field_line(11, ok ? "OK" : "OUT"));
   if (row.Phi == 0 || row.ChartCount != 2) return;
+  // How N came from the two charts: between them, or beyond them and
+  // perhaps floored at 0, so that an N outside the two readings printed
+  // below is not taken for one read between them.
+  doc.line(report::field_line(12, cp932("(" + n_reading_text(n_reading(row)) + ")")));
   doc.line(report::drawing_line(0, drawing));
   doc.line(report::form_line(0, "MHM_HKG3.PFM"));
   doc.line(report::field_line(0, data::funStrNum(row.ChartN[0], 6, 2, 0, 0)));

@@ -225,6 +225,7 @@ std::array<FishingPortResult, kResultRows> hand_results() {
   r[1].Phi = 37;
   r[1].ChartCount = 2;
   r[1].ChartIndex = {1, 2};
+  r[1].ChartPhi = {35, 40};
   r[1].ChartN = {16, 30};
   r[1].N = 21.6;
   r[1].Q = 12;
@@ -254,7 +255,7 @@ TEST(HskkjReport, DocumentLineByLine) {
   add({"$M1 L.W.L. -0.500m 地震動作用時－港内側から作用する場合", "$1  1行.PFM", "$0  MHM_HKG2.PFM", "00    30.000"});
   expected.insert(expected.end(), fields.begin(), fields.end());
   add({"06   21.60", "07  1.200", "08   12.000", "09   1.200", "13  10.000", "10  ≧", "11  OK",
-       "$0                  B_HSK13A.PZK", "$0  MHM_HKG3.PFM", "00   16.00", "01   30.00"});
+       "12  (φ の前後の図表の値から直線補間)", "$0                  B_HSK13A.PZK", "$0  MHM_HKG3.PFM", "00   16.00", "01   30.00"});
   add({"$M1 H.W.L. +2.000m 津波作用時－押し波が作用する場合", "$1  1行.PFM", "$0  MHM_HKG0.PFM", "00    30.000"});
   expected.insert(expected.end(), fields.begin(), fields.end());
   add({"06    2.00", "07  1.000", "08  100.000", "09   0.500", "13  10.000", "10  ＜", "11  OUT", "$E"});
@@ -268,6 +269,51 @@ TEST(HskkjReport, DocumentLineByLine) {
   ASSERT_GE(b.size(), 2u);
   EXPECT_EQ(b[b.size() - 2], "$E");
   EXPECT_EQ(b.back(), "$E");
+}
+
+// Field 12 of the two-chart form says how N came from the two charts; the
+// charts' own readings follow the drawing.
+TEST(HskkjReport, HowNCameFromTwoChartsIsSaid) {
+  const struct {
+    double phi;
+    std::array<double, 2> chart_phi, chart_n;
+    double n;
+    const char* says;
+  } rows[] = {
+      {37, {35, 40}, {16, 30}, 21.6, "12  (φ の前後の図表の値から直線補間)"},
+      // 8.40 − 0.4·12.90 = 3.24.
+      {28, {30, 35}, {8.4, 21.3}, 3.24, "12  (φ に近い二つの図表の値から直線外挿)"},
+      // 8.40 − 12.90 = −4.50: N 0.
+      {25, {30, 35}, {8.4, 21.3}, 0,
+       "12  (φ に近い二つの図表の値から直線外挿、外挿値が0を下回るため N = 0 とする)"},
+      // 33.10 + 2·64.30 = 161.70.
+      {50, {40, 45}, {33.1, 97.4}, 161.7, "12  (φ に近い二つの図表の値から直線外挿)"},
+  };
+  for (const auto& c : rows) {
+    FishingPortCases cases = hand_cases();
+    cases.cases.resize(2);
+    auto results = hand_results();
+    FishingPortResult& r = results[1];
+    r.Phi = c.phi;
+    r.ChartPhi = c.chart_phi;
+    r.ChartIndex = {static_cast<int16_t>((c.chart_phi[0] - 30) / 5), static_cast<int16_t>((c.chart_phi[1] - 30) / 5)};
+    r.ChartN = c.chart_n;
+    r.N = c.n;
+    const BearingCharts charts = hand_charts();
+    const HskkjNames names = safety_names();
+    const std::vector<std::string> got = lines_of(hskkj_report({cases, results, charts, names, 10}).document.bytes());
+    const auto at = std::find(got.begin(), got.end(), "$0  MHM_HKG2.PFM");
+    ASSERT_NE(at, got.end()) << c.phi;
+    // The form's fields, then the judgement and the note, the drawing and
+    // the two readings.
+    ASSERT_GE(got.end() - at, 18) << c.phi;
+    EXPECT_EQ(at[14], c.says) << c.phi;
+    EXPECT_EQ(at[15], "$0                  B_HSK13A.PZK") << c.phi;
+    EXPECT_EQ(at[16], "$0  MHM_HKG3.PFM") << c.phi;
+    // Only the two-chart form carries the note.
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("12  ", 0) == 0; }), 1)
+        << c.phi;
+  }
 }
 
 TEST(HskkjReport, NoCaseGivesTheHeadAndAnEmptyBundle) {
