@@ -24,7 +24,10 @@ check windows and the report's drawings of one and of two charts) the text
 should stand clear of every curve as that drawing draws it, of the grid and
 of the other labels, and nearer its own curve than any other. Where the
 curves lie closer together than a label is high, a label may touch or cross
-its own curve, never another. The curves' points do not depend on it.
+its own curve, never another. The drawings leave a line of the grid out
+where it would run through a label; the search still keeps the labels off
+the grid where there is room, so that the grid stays whole as far as it
+can, and off the report's frame. The curves' points do not depend on it.
 
 Run from this folder: python3 make_fai_charts.py (it takes a few minutes).
 """
@@ -81,6 +84,10 @@ REPORT_TEXT = {"r1": (27.5 / 18.91, 55 / 18.91), "r2": (25 / 11.82, 50 / 11.82)}
 WEIGHT = {"w1": 2, "w2": 1, "r1": 4, "r2": 1}
 # Top of each chart's frame in the report (tan theta 0.6, 0.7, 0.8, 0.8).
 FRAME_TOP = {30: 60, 35: 70, 40: 80, 45: 80}
+# The report's drawings leave a line of the grid out where it comes within
+# 3 drawing units of a label's text; a label stays that far and a unit more
+# inside the frame, so that the frame is drawn whole.
+FRAME_ROOM = {"r1": 4 / 18.91, "r2": 4 / 11.82}
 # Nearer a curve than this counts as touching it: half the drawn line and a
 # little more. The windows draw one pixel (15 twips); the report's viewer
 # draws a curve 28 twips wide at about 2.35 twips a drawing unit, 6 units.
@@ -235,8 +242,8 @@ def places(text, c, last, window, report, own_points, top):
                 if (x, y) in found:
                     continue
                 boxes = label_boxes(text, x, y, last)
-                if any(b[0] < 0 or b[1] < 0 or b[2] > 100 or b[3] > (80 if d[0] == "w" else top)
-                       for d, b, _ in boxes):
+                if any(b[0] < m or b[1] < m or b[2] > 100 - m or b[3] > (80 if d[0] == "w" else top) - m
+                       for d, b, _ in boxes for m in [FRAME_ROOM.get(d, 0)]):
                     found[(x, y)] = None
                     continue
                 cost = 0.0

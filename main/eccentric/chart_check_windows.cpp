@@ -1,11 +1,15 @@
 #include "main/eccentric/chart_check_windows.h"
 
+#include <cmath>
+#include <string>
+
 #include "main/eccentric/chart_marks.h"
 #include "platform/text/number_text.h"
 
 namespace qdx::eccentric {
 namespace {
 
+constexpr ui::Color kGround = ui::kBlack;  // the pictures' back colour
 constexpr ui::Color kGrid = ui::kWhite;
 constexpr ui::Color kCurve = ui::rgb(255, 255, 0);
 constexpr ui::Color kGuide = ui::rgb(255, 0, 0);
@@ -26,6 +30,24 @@ double tan_tick_top(double layout_top) { return layout_top - (kTanTickHeight - 1
 void draw_grid(ui::PictureBox& pic) {
   for (int k = 1; k <= 7; ++k) pic.line(0, 10 * k, 100, 10 * k, kGrid);
   for (int k = 1; k <= 9; ++k) pic.line(10 * k, 0, 10 * k, 80, kGrid);
+}
+
+// The grid is white as the labels are: where a line of it ran through a
+// label's text it would read as a stroke of it ("0.1" as "01", "7" as "1").
+// So the grid is left out under every label's text and a pixel and a half
+// round it (a line in the next pixel reads as a stroke too: "|150"); the
+// curves and the case's guide lines are drawn afterwards and stay whole.
+void clear_grid_under_labels(ui::PictureBox& pic, const BearingChart& chart, int chart_index) {
+  // A pixel and a half in chart units (the tanθ axis runs upwards).
+  const double px = 1.5 * std::abs(pic.scale_width()) / pic.pixel_width();
+  const double py = 1.5 * std::abs(pic.scale_height()) / pic.pixel_height();
+  for (int c = 0; c < chart.ChartCurveCount; ++c) {
+    if (!curve_labelled(chart_index, c)) continue;
+    const ChartCurve& curve = chart.curves[static_cast<size_t>(c)];
+    const std::string t = text::format_real(curve.NValue);
+    const double x = round_half_even(curve.LabelX), y = round_half_even(curve.LabelY);
+    pic.box(x - px, y + py, x + pic.text_width(t) + px, y - pic.text_height(t) - py, kGround, true);
+  }
 }
 
 void draw_curves(ui::PictureBox& pic, const BearingChart& chart) {
@@ -70,6 +92,7 @@ void draw_chart_picture(ui::PictureBox& pic, const BearingCharts& charts, int ch
   draw_grid(pic);
   if (chart < 0 || chart >= kChartCount) return;
   const BearingChart& c = charts[static_cast<size_t>(chart)];
+  clear_grid_under_labels(pic, c, chart);
   draw_curves(pic, c);
   const double e = row.AbsEps * 100;
   const double t = row.TanTheta * 100;
@@ -182,7 +205,8 @@ void FrmGraph1::pic1_Paint() {
 FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names)
     : ChartCheckWindow(owner, shared, std::move(tide_names),
                        {shared.Graph2Top, shared.Graph2Left, shared.Graph2ShownBefore},
-                       "偏心傾斜荷重の検討  グラフチェック２", 9480, 6075) {
+                       "偏心傾斜荷重の検討  グラフチェック２", 9480, 6075),
+      lblReading(back) {
   name = "frmGraph2";
   const double pic_lefts[] = {624, 5280};
   const double tan_lefts[] = {288, 4944};
@@ -227,6 +251,8 @@ FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string,
     for (double x : {tb.left, tb.divider, tb.right}) back.line(x, 96, x, 1248, ui::kBlack);
   }
   cmnClose.move(8592, 5664, 828, 348);
+  lblReading.move(96, 5736, 8400, 204);
+  lblReading.set_transparent(true);
   for (int i = 0; i < 2; ++i) pic1(i).on_paint = [this] { pic1_Paint(); };
 }
 
@@ -244,6 +270,7 @@ void FrmGraph2::pic1_Paint() {
   }
   set_value(4, r.Phi, 1);
   set_value(5, r.N, 2);
+  lblReading.set_caption("Ｎ : " + n_reading_text(n_reading(r)));
 }
 
 }  // namespace qdx::eccentric

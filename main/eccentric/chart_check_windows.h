@@ -78,6 +78,10 @@ class FrmGraph2 : public ChartCheckWindow {
   FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string, 4> tide_names);
   void pic1_Paint();
   ui::ControlArray<ui::PictureBox> pic1{"pic1"};
+  // The line under the charts that says how N came from them: interpolated
+  // between them, or extrapolated beyond them (and floored at 0), as the
+  // report says it.
+  ui::Label lblReading;
 };
 
 }  // namespace qdx::eccentric

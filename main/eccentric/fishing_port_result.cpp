@@ -52,7 +52,29 @@ void subCalNchi(FishingPortResult& row, BearingCharts& charts, const data::Round
   }
   // Below 30 degrees the line through the two lowest charts runs on to
   // negative values; a bearing-capacity factor is never negative.
-  row.N = std::max(0.0, row.ChartN[0] + (row.Phi - row.ChartPhi[0]) / 5 * (row.ChartN[1] - row.ChartN[0]));
+  row.N = std::max(0.0, n_over_phi(row));
+}
+
+double n_over_phi(const FishingPortResult& row) {
+  return row.ChartN[0] + (row.Phi - row.ChartPhi[0]) / 5 * (row.ChartN[1] - row.ChartN[0]);
+}
+
+NReading n_reading(const FishingPortResult& row) {
+  if (row.ChartCount != 2) return NReading::OneChart;
+  if (row.Phi >= row.ChartPhi[0] && row.Phi <= row.ChartPhi[1]) return NReading::Interpolated;
+  // An N the row holds other than 0 (typed, or kept from the file) was not
+  // floored.
+  return n_over_phi(row) < 0 && row.N == 0 ? NReading::ExtrapolatedBelowZero : NReading::Extrapolated;
+}
+
+std::string n_reading_text(NReading reading) {
+  switch (reading) {
+    case NReading::Interpolated: return "φ の前後の図表の値から直線補間";
+    case NReading::Extrapolated: return "φ に近い二つの図表の値から直線外挿";
+    case NReading::ExtrapolatedBelowZero: return "φ に近い二つの図表の値から直線外挿、外挿値が0を下回るため N = 0 とする";
+    case NReading::OneChart: break;
+  }
+  return {};
 }
 
 }  // namespace qdx::eccentric

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "main/datastore/fixed_width_text.h"
 #include "main/eccentric/chart_marks.h"
@@ -97,10 +99,81 @@ void curve_lines(report::ReportFile& f, const ChartFrame& fr, const ChartCurve& 
   to(n - 1);
 }
 
-void grid(report::ReportFile& f, const ChartFrame& fr, int rows) {
+// One text of the drawing: the start of its base line, its height (and
+// width) and the text.
+struct PlacedText {
+  double x, y;
+  int h;
+  std::string text;
+};
+
+// The N labels of the chart's labelled curves, then "N=" beside the last
+// curve's label.
+std::vector<PlacedText> label_texts(const ChartFrame& fr, const BearingChart& chart, int c, int h) {
+  std::vector<PlacedText> out;
+  const int count = chart.ChartCurveCount;
+  for (int k = 0; k < count; ++k) {
+    if (!curve_labelled(c, k)) continue;
+    const ChartCurve& curve = chart.curves[static_cast<size_t>(k)];
+    const std::string t = text::format_real(curve.NValue);
+    out.push_back({fr.X(curve.LabelX) - round_half_even(len(t) * h / 4), round_half_even(fr.Y(curve.LabelY) + h / 2.0),
+                   h, t});
+  }
+  if (count == 0) return out;
+  const ChartCurve& last = chart.curves[static_cast<size_t>(count - 1)];
+  out.push_back({round_half_even(fr.X(last.LabelX) + h / 2.0), static_cast<double>(fr.Y(last.LabelY) - h), h, "N="});
+  return out;
+}
+
+// Where a line of the grid ran through a label it would read as a stroke
+// of it ("0.1" as "01", "7" as "1", "N=" as "N+"). A line that passes a
+// label's text (len·h/2 wide, h high above its base line) or comes within
+// kGridRoom of it, a little more than half the width the viewer gives the
+// line, is left out along the text and half a character (h/2) beyond it
+// on either side, so that its ends do not read as strokes either ("-N=-").
+// What is left of the line is drawn piece by piece, in its own direction.
+constexpr double kGridRoom = 3;
+
+void grid_line(report::ReportFile& f, int x1, int y1, int x2, int y2, const std::vector<PlacedText>& labels) {
+  const bool vertical = x1 == x2;
+  const double at = vertical ? x1 : y1;
+  const double from = vertical ? y1 : x1, to = vertical ? y2 : x2;
+  std::vector<std::pair<double, double>> gaps;
+  for (const PlacedText& t : labels) {
+    const double left = t.x, right = t.x + len(t.text) * t.h / 2;
+    const double top = t.y - t.h, bottom = t.y;
+    const double across0 = vertical ? left : top, across1 = vertical ? right : bottom;
+    if (at < across0 - kGridRoom || at > across1 + kGridRoom) continue;
+    const double along0 = vertical ? top : left, along1 = vertical ? bottom : right;
+    // Whole units, widened outwards: the records hold whole numbers.
+    gaps.push_back({std::floor(along0 - t.h / 2.0), std::ceil(along1 + t.h / 2.0)});
+  }
+  const double sign = to >= from ? 1 : -1;
+  // Along the line from its start: the gaps in that order, as distances.
+  std::vector<std::pair<double, double>> cut;
+  for (const auto& [a, b] : gaps) cut.push_back(std::minmax((a - from) * sign, (b - from) * sign));
+  std::sort(cut.begin(), cut.end());
+  const double length = (to - from) * sign;
+  double done = 0;
+  auto piece = [&](double d0, double d1) {
+    if (d1 <= d0) return;
+    const double p0 = from + sign * d0, p1 = from + sign * d1;
+    if (vertical)
+      line(f, x1, p0, x1, p1, 2);
+    else
+      line(f, p0, y1, p1, y1, 2);
+  };
+  for (const auto& [a, b] : cut) {
+    piece(done, std::min(a, length));
+    done = std::max(done, b);
+  }
+  piece(done, length);
+}
+
+void grid(report::ReportFile& f, const ChartFrame& fr, int rows, const std::vector<PlacedText>& labels) {
   const int yt = fr.Y(10.0 * (rows - 1));
   for (int i = 0; i <= 10; ++i) {
-    line(f, fr.X(10.0 * i), fr.y0(), fr.X(10.0 * i), yt, 2);
+    grid_line(f, fr.X(10.0 * i), fr.y0(), fr.X(10.0 * i), yt, labels);
     if (i % 2 != 0) continue;
     const std::string t = text::format_fixed(i * 0.1, 1);
     text_at(f, round_half_even(fr.X(10.0 * i) - len(t) * 50 / 4), fr.y0() + 75, 50, t);
@@ -112,24 +185,10 @@ void grid(report::ReportFile& f, const ChartFrame& fr, int rows) {
   line(f, xe + 60, ye - 60, xe + 60, ye, 2);
   for (int j = 0; j < rows; ++j) {
     const std::string t = text::format_fixed(j * 0.1, 1);
-    line(f, fr.x0(), fr.Y(10.0 * j), fr.X(100), fr.Y(10.0 * j), 2);
+    grid_line(f, fr.x0(), fr.Y(10.0 * j), fr.X(100), fr.Y(10.0 * j), labels);
     text_at(f, fr.x0() - 25 - len(t) * 25, fr.Y(10.0 * j) + 25, 50, t);
   }
   text_at(f, fr.x0() - 300, fr.y0() - fr.scaled(10.0 * (rows - 1) - 5) + 30, 60, "tanθ");
-}
-
-void labels(report::ReportFile& f, const ChartFrame& fr, const BearingChart& chart, int c, int h) {
-  const int count = chart.ChartCurveCount;
-  for (int k = 0; k < count; ++k) {
-    if (!curve_labelled(c, k)) continue;
-    const ChartCurve& curve = chart.curves[static_cast<size_t>(k)];
-    const std::string t = text::format_real(curve.NValue);
-    text_at(f, fr.X(curve.LabelX) - round_half_even(len(t) * h / 4), round_half_even(fr.Y(curve.LabelY) + h / 2.0),
-            h, t);
-  }
-  if (count == 0) return;
-  const ChartCurve& last = chart.curves[static_cast<size_t>(count - 1)];
-  text_at(f, round_half_even(fr.X(last.LabelX) + h / 2.0), fr.Y(last.LabelY) - h, h, "N=");
 }
 
 void case_point(report::ReportFile& f, const ChartFrame& fr, const FishingPortResult& row) {
@@ -152,9 +211,10 @@ void one_chart(report::ReportFile& f, const ChartFrame& fr, const DrawingLayout&
   const BearingChart& chart = charts[static_cast<size_t>(c)];
   for (int k = 0; k < chart.ChartCurveCount; ++k) curve_lines(f, fr, chart.curves[static_cast<size_t>(k)]);
   const int rows = chart_rows(c);
-  grid(f, fr, rows);
+  const std::vector<PlacedText> labels = label_texts(fr, chart, c, l.label_height);
+  grid(f, fr, rows, labels);
   text_at(f, fr.x0() + fr.scaled(50) - 105, fr.Y(10.0 * (rows - 1)) - 30, 60, kPhiCaptions[static_cast<size_t>(c)]);
-  labels(f, fr, chart, c, l.label_height);
+  for (const PlacedText& t : labels) text_at(f, t.x, t.y, t.h, t.text);
   case_point(f, fr, row);
 }
 
@@ -190,6 +250,10 @@ void case_lines(report::ReportFile& doc, int r, const FishingPortCase& c, const 
   doc.line(report::field_line(10, cp932(ok ? "≧" : "＜")));
   doc.line(report::field_line(11, ok ? "OK" : "OUT"));
   if (row.Phi == 0 || row.ChartCount != 2) return;
+  // How N came from the two charts: between them, or beyond them and
+  // perhaps floored at 0, so that an N outside the two readings printed
+  // below is not taken for one read between them.
+  doc.line(report::field_line(12, cp932("(" + n_reading_text(n_reading(row)) + ")")));
   doc.line(report::drawing_line(0, drawing));
   doc.line(report::form_line(0, "MHM_HKG3.PFM"));
   doc.line(report::field_line(0, data::funStrNum(row.ChartN[0], 6, 2, 0, 0)));

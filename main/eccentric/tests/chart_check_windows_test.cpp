@@ -99,6 +99,11 @@ TEST_F(ChartCheckTest, OneChartWindowDrawsGridCurvesGuidesAndLabels) {
          EXPECT_EQ(w.pic1.point(45, 30), ui::kWhite);  // the guide stops at the point
          // The label "18" of the first curve, below and right of (20, 40).
          EXPECT_GT(count_colour(w.pic1, 21, 27, 33, 39.5, ui::kWhite), 0);
+         // The grid line tanθ 0.4 along the label's top is left out above
+         // the text, not beside it.
+         EXPECT_EQ(w.pic1.point(22, 40), ui::kBlack);
+         EXPECT_EQ(w.pic1.point(15, 40), ui::kWhite);
+         EXPECT_EQ(w.pic1.point(30, 40), ui::kWhite);
          app::testing::AppTest::screenshot(w, "frmGraph1");
        });
   EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmFishingPort", "frmGraph1"}));
@@ -262,6 +267,55 @@ TEST_F(ChartCheckTest, RowOffTheChartsShowsNoChartValuesOfAnEarlierReading) {
   const std::string doc = text::from_cp932(folder.read("20HSKKJ.PDT"));
   EXPECT_NE(doc.find("$0  MHM_HKG3.PFM\r\n00    0.00\r\n01    0.00\r\n"), std::string::npos) << doc;
   EXPECT_NE(doc.find("06    0.00\r\n"), std::string::npos);
+}
+
+// Below 30 and above 45 degrees N is extrapolated from the two nearest
+// charts, and taken as 0 where that falls below 0: the line under the two
+// charts and the report say which. At |ε| 0.30, tanθ 0.30 the charts read
+// 10 (φ 30), 16 (35), 30 (40) and 37 (45).
+TEST_F(ChartCheckTest, TwoChartWindowAndReportSayHowNCameFromTheCharts) {
+  const std::string between = "φ の前後の図表の値から直線補間";
+  const std::string beyond = "φ に近い二つの図表の値から直線外挿";
+  const std::string floored = beyond + "、外挿値が0を下回るため N = 0 とする";
+  const struct {
+    double phi;
+    const char* n;
+    std::string says;
+  } rows[] = {
+      {37.5, "23.00", between},  // 16 + 0.5·14
+      {27.5, "7.00", beyond},    // 10 − 0.5·6
+      {20.0, "0.00", floored},   // 10 − 2·6 = −2
+      {50.0, "44.00", beyond},   // 30 + 2·7
+  };
+  std::vector<std::string> records;
+  for (int r = 0; r < 4; ++r) records.push_back(phi_record(0, r, rows[r].phi));
+  write_cases(records);
+  int shown = 0;
+  open(
+      [&](FishingPortWindow& w) {
+        for (int r = 0; r < 4; ++r) check_row(w, r);
+        w.cmnMakePDT.click();
+      },
+      [&](ChartCheckWindow& g) {
+        ASSERT_EQ(g.name, "frmGraph2");
+        auto& w = static_cast<FrmGraph2&>(g);
+        const auto& row = rows[shown++];
+        EXPECT_EQ(w.lblValue(5).caption(), row.n) << row.phi;
+        EXPECT_EQ(w.lblReading.caption(), "Ｎ : " + row.says) << row.phi;
+        if (row.phi == 20.0) app::testing::AppTest::screenshot(w, "frmGraph2_extrapolated_floored");
+      });
+  EXPECT_EQ(shown, 4);
+  const std::string doc = text::from_cp932(folder.read("20HSKKJ.PDT"));
+  for (const auto& row : rows) {
+    EXPECT_NE(doc.find("06  " + std::string(6 - std::string(row.n).size(), ' ') + row.n + "\r\n"), std::string::npos)
+        << row.phi;
+    EXPECT_NE(doc.find("\r\n12  (" + row.says + ")\r\n"), std::string::npos) << row.phi;
+  }
+  // φ 20: N 0.00 beside the readings 10 and 16 it is not between.
+  EXPECT_NE(doc.find("12  (" + floored + ")\r\n$0                  B_HSK02A.PZK\r\n$0  MHM_HKG3.PFM\r\n"
+                     "00   10.00\r\n01   16.00\r\n"),
+            std::string::npos)
+      << doc;
 }
 
 TEST_F(ChartCheckTest, ReportButtonWritesTheFilesOrNamesTheOneItCannot) {

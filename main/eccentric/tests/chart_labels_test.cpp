@@ -1,12 +1,14 @@
 // The installed charts as the four drawings print them: the one-chart and
 // the two-chart check window, and the report's drawing of one chart and of
-// two. Each N label stands beside its curve, clear of the other curves and
-// of the other labels; and the curves are the curves of the formula the
-// files name, point for point.
+// two. Each N label stands beside its curve, clear of the other curves, of
+// the other labels and of the grid as the drawing draws it; and the curves
+// are the curves of the formula the files name, point for point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "cmake/test_paths.h"
 #include "main/eccentric/chart_check_windows.h"
 #include "main/eccentric/chart_marks.h"
+#include "main/eccentric/fishing_port_calculation.h"
 #include "main/eccentric/hskkj_report.h"
 #include "platform/text/cp932.h"
 #include "platform/text/number_text.h"
@@ -121,11 +124,15 @@ double gap(const Box& a, const Box& b) {
 // One chart as one drawing prints it: its curves as drawn, its labels in
 // the order of their curves ("N=" last in the report), its frame, the size
 // of one chart unit, and how near a curve may come to a label without its
-// line touching the text (half the width of the line).
+// line touching the text (half the width of the line). The grid: in the
+// report its lines as the records draw them, with how near one may come to
+// a label; in a window, for each label, the pixels of the grid seen in and
+// round the label's box.
 struct Drawing {
   struct Label {
     std::string text;
     Box box;
+    int grid_pixels = 0;
   };
   std::string name;
   std::vector<Polyline> curves;
@@ -134,13 +141,36 @@ struct Drawing {
   double unit;
   double clearance;
   double digit;  // width of one character
+  std::vector<std::pair<Point, Point>> grid{};
+  double grid_clearance = 0;
 };
+
+// The pixels of a label's box and one pixel round it: a line next to the
+// text reads as a stroke of it as well ("|150").
+struct PixelBox {
+  int x0, y0, x1, y1;  // x1 and y1 not included
+};
+PixelBox pixels_of(const ui::PictureBox& pic, const Box& b) {
+  return {static_cast<int>(std::floor(pic.to_pixel_x(b.x0))) - 1,
+          static_cast<int>(std::floor(pic.to_pixel_y(b.y1))) - 1,
+          static_cast<int>(std::ceil(pic.to_pixel_x(b.x1))) + 1, static_cast<int>(std::ceil(pic.to_pixel_y(b.y0))) + 1};
+}
 
 // The check window's picture after a paint: every curve through all its
 // points, one pixel wide; a label's text from its rounded label point as
-// its top left, as wide and high as the picture's font prints it.
+// its top left, as wide and high as the picture's font prints it. The grid
+// is white as the labels are: the labels alone are printed once more on a
+// black picture of the same size and font, and a white pixel of the window
+// in or round a label's box where that print has none is the grid's.
 Drawing window_drawing(ui::PictureBox& pic, const BearingCharts& charts, int h, const std::string& name) {
   draw_chart_picture(pic, charts, h, FishingPortResult{});
+  ui::PictureBox text_only(static_cast<ui::Container&>(pic));
+  text_only.move(0, 0, pic.width(), pic.height());
+  text_only.set_back_color(ui::kBlack);
+  text_only.set_scale(0, 80, 100, 0);
+  text_only.set_drawing_font(pic.drawing_font());
+  text_only.set_fore_color(ui::kWhite);
+  text_only.cls();
   Drawing d{name, {}, {}, {0, 0, 100, 80}, 1, 0.5 * 100 / pic.pixel_width(), pic.text_width("0")};
   const BearingChart& chart = charts[static_cast<size_t>(h)];
   for (int c = 0; c < chart.ChartCurveCount; ++c) {
@@ -153,15 +183,28 @@ Drawing window_drawing(ui::PictureBox& pic, const BearingCharts& charts, int h, 
     const std::string t = text::format_real(curve.NValue);
     const double x = round_half_even(curve.LabelX), y = round_half_even(curve.LabelY);
     d.labels.push_back({t, {x, y - pic.text_height(t), x + pic.text_width(t), y}});
+    text_only.current_x = x;
+    text_only.current_y = y;
+    text_only.print_inline(t);
+  }
+  EXPECT_EQ(text_only.pixel_width(), pic.pixel_width());
+  EXPECT_EQ(text_only.pixel_height(), pic.pixel_height());
+  for (Drawing::Label& l : d.labels) {
+    const PixelBox p = pixels_of(pic, l.box);
+    for (int px = std::max(p.x0, 0); px < std::min(p.x1, pic.pixel_width()); ++px)
+      for (int py = std::max(p.y0, 0); py < std::min(p.y1, pic.pixel_height()); ++py)
+        l.grid_pixels += pic.pixel(px, py) == ui::kWhite && text_only.pixel(px, py) == ui::kBlack;
   }
   return d;
 }
 
 // The report's drawing of one chart (the first of two with `two`), read
-// back from its records: the curves are its pen-3 lines, the labels its
-// texts after the φ caption up to "N=", each box len·w/2 wide and h high
-// above its base line. The viewer prints these drawings at about 2.35
-// twips a unit and pen 3 28 twips wide: half the line is 6 units.
+// back from its records: the curves are its pen-3 lines, the grid its pen-2
+// lines before the φ caption, the labels its texts after the caption up to
+// "N=", each box len·w/2 wide and h high above its base line. The viewer
+// prints these drawings at about 2.35 twips a unit, pen 3 28 twips wide and
+// pen 2 10: half a curve is 6 units, half a grid line 2.1 (2.5 with a
+// little room).
 Drawing report_drawing(const BearingCharts& charts, int h, bool two) {
   FishingPortResult row;
   row.Phi = 30 + 5 * h;
@@ -172,6 +215,7 @@ Drawing report_drawing(const BearingCharts& charts, int h, bool two) {
   const double s = two ? 11.82 : 18.91, x0 = two ? 500 : 1800, y0 = two ? 1300 : 2700;
   const double top = y0 - std::trunc(s * 10 * (chart_rows(h) - 1));
   Drawing d{two ? "report, two charts" : "report, one chart", {}, {}, {x0, top, x0 + std::trunc(s * 100), y0}, s, 6, two ? 25.0 : 27.5};
+  d.grid_clearance = 2.5;
   std::istringstream in(text::from_cp932(bundle.bytes()));
   std::string line;
   enum { Curves, Labels, Done } state = Curves;
@@ -179,10 +223,14 @@ Drawing report_drawing(const BearingCharts& charts, int h, bool two) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() < 21) continue;
     const auto field = [&](int i) { return std::stod(line.substr(1 + 5 * static_cast<size_t>(i), 5)); };
-    if (line[0] == 'L' && line.back() == '3' && state == Curves) {
+    if (line[0] == 'L' && state == Curves) {
       const Point a{field(0), field(1)}, b{field(2), field(3)};
-      if (d.curves.empty() || d.curves.back().back() != a) d.curves.push_back({a});
-      d.curves.back().push_back(b);
+      if (line.back() == '2') {
+        d.grid.push_back({a, b});
+      } else if (line.back() == '3') {
+        if (d.curves.empty() || d.curves.back().back() != a) d.curves.push_back({a});
+        d.curves.back().push_back(b);
+      }
       continue;
     }
     if (line[0] != 'K') continue;
@@ -221,7 +269,9 @@ const Crowded kCrowded[] = {
     {3, 7, {"report, two charts"}},
     {3, 0.5, {"one-chart window", "two-chart window", "report, one chart", "report, two charts"}},
     {3, 0.2, {"one-chart window", "two-chart window", "report, two charts"}},
-    {3, 0.1, {"report, two charts"}},
+    // Beside the frame's top right corner, where "N=" above it must keep
+    // off the frame.
+    {3, 0.1, {"report, one chart", "report, two charts"}},
 };
 
 bool crowded(int chart, const std::string& label, const std::string& drawing) {
@@ -238,6 +288,19 @@ void check_labels(const Drawing& d, int h, const BearingChart& chart) {
   const bool report = d.name.rfind("report", 0) == 0;
   ASSERT_EQ(d.curves.size(), static_cast<size_t>(chart.ChartCurveCount)) << d.name;
   ASSERT_EQ(d.labels.size(), labelled.size() + (report ? 1 : 0)) << d.name;
+  if (report) {
+    // The labels keep off the frame, so that it is drawn whole: each edge
+    // one line.
+    const Box& f = d.frame;
+    const std::pair<Point, Point> edges[] = {{{f.x0, f.y1}, {f.x0, f.y0}},
+                                             {{f.x1, f.y1}, {f.x1, f.y0}},
+                                             {{f.x0, f.y1}, {f.x1, f.y1}},
+                                             {{f.x0, f.y0}, {f.x1, f.y0}}};
+    for (const auto& e : edges)
+      EXPECT_NE(std::find(d.grid.begin(), d.grid.end(), e), d.grid.end())
+          << d.name << ", φ " << 30 + 5 * h << ": the frame's edge from (" << e.first.first << ", "
+          << e.first.second << ") is not whole";
+  }
   for (size_t i = 0; i < d.labels.size(); ++i) {
     const Drawing::Label& l = d.labels[i];
     const bool n_mark = i == labelled.size();
@@ -257,6 +320,13 @@ void check_labels(const Drawing& d, int h, const BearingChart& chart) {
         EXPECT_GE(gap(l.box, o), 1.5 * d.digit) << where << ": beside the label " << d.labels[j].text;
       }
     }
+    // A line of the grid through a label reads as a stroke of it: "0.1" as
+    // "01", "7" as "1", "N=" as "N+".
+    EXPECT_EQ(l.grid_pixels, 0) << where << ": a line of the grid runs through it";
+    for (const auto& [a, b] : d.grid)
+      EXPECT_GT(distance(a, b, l.box), d.grid_clearance)
+          << where << ": the grid line from (" << a.first << ", " << a.second << ") to (" << b.first << ", "
+          << b.second << ") runs through it";
     double nearest_other = INFINITY;
     for (int c = 0; c < chart.ChartCurveCount; ++c)
       if (c != own) nearest_other = std::min(nearest_other, distance(d.curves[static_cast<size_t>(c)], l.box));
@@ -285,6 +355,64 @@ TEST(ChartLabels, EveryLabelStandsBesideItsCurveClearOfTheOthers) {
     check_labels(report_drawing(charts, h, false), h, chart);
     check_labels(report_drawing(charts, h, true), h, chart);
   }
+}
+
+// With QDX_SCREENSHOT_DIR set, writes for a person to look at: both check
+// windows over every chart (one_chart_30.png …, two_charts_32.5.png …) and
+// the chart method's report of a case on each chart, between two charts
+// and beyond them (20HSKKJ.PDT and .PZA, for the viewer's --pdf). Nothing
+// otherwise.
+TEST(ChartLabels, PicturesForAPerson) {
+  const char* dir = std::getenv("QDX_SCREENSHOT_DIR");
+  if (!dir || !*dir) GTEST_SKIP() << "QDX_SCREENSHOT_DIR not set";
+  std::filesystem::create_directories(dir);
+  const std::string out(dir);
+  ui::Form owner;
+  MdlHensin shared;
+  ASSERT_EQ(subReadFaiCSV(QDX_PROGRAM_DIR, shared.charts), "");
+  FishingPortCases cases;
+  cases.header.data_file_name = "charts.DAT";
+  const std::array<std::string, 4> tides = {"H.W.L.", "L.W.L.", "", ""};
+  // |ε| 0.25, tanθ 0.15 on every chart; φ 30 .. 45, then 32.5 and 42.5
+  // between charts, 25 below them (N 4.60 − 7.50 < 0: N 0) and 50 above.
+  const double phis[] = {30, 35, 40, 45, 32.5, 42.5, 25, 50};
+  for (int r = 0; r < 8; ++r) {
+    FishingPortResult& row = shared.results[static_cast<size_t>(r)];
+    row.Phi = phis[r];
+    row.AbsEps = 0.25;
+    row.TanTheta = 0.15;
+    FishingPortCase c;
+    c.TideSlot = static_cast<int16_t>(r / 6);
+    c.Pattern = static_cast<int16_t>(r % 6);
+    c.V = 100;
+    c.H = 15;
+    c.B = 10;
+    c.Ecc = 1.25;
+    c.Fa = 1;
+    cases.cases.push_back(c);
+    subCalNchi(row, shared.charts, data::RoundingSettings{}, 1);
+    calculate_capacity(c, row, {shared.charts, data::RoundingSettings{}, 10});
+    shared.SelectedRow = static_cast<int16_t>(r);
+    if (row.ChartCount == 1) {
+      FrmGraph1 w(owner, shared, tides);
+      w.subGraphTitle();
+      w.pic1_Paint();
+      EXPECT_TRUE(w.save_image(out + "/one_chart_" + std::to_string(30 + 5 * row.ChartIndex[0]) + ".png"));
+    } else {
+      FrmGraph2 w(owner, shared, tides);
+      w.subGraphTitle();
+      w.pic1_Paint();
+      EXPECT_TRUE(w.save_image(out + "/two_charts_" + text::format_real(row.Phi) + ".png"));
+    }
+  }
+  const HskkjNames names{tides,
+                         {"波圧作用時", "地震動作用時", "津波作用時"},
+                         {{{"波の山が作用する場合", "波の谷が作用する場合"},
+                           {"港外側から作用する場合", "港内側から作用する場合"},
+                           {"押し波が作用する場合", "引き波が作用する場合"}}}};
+  ReportNumberTable numbers;
+  numbers.set(kHskkjReportEntry, 20);
+  EXPECT_EQ(subMakeHskkjPDT(out, numbers, {cases, shared.results, shared.charts, names, 10}), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,13 +76,29 @@ TEST(HskkjDrawing, OneChartRecordByRecord) {
       // through points 0, 1, 6 and 11.
       "L 2178 1377 2178 2700 0 3",
       "L 2556 1452 2575 1566 0 3", "L 2575 1566 2669 2133 0 3", "L 2669 2133 2764 2700 0 3"};
+  // A line of the grid that passes a label's text (len·55/2 wide, 55 high
+  // above its base line; the labels below) or comes within 3 of it is left
+  // out along the text and 27.5 beyond it, widened to whole units. "10" x
+  // 2150..2205, y 1311..1366: the line at 2178 is left out from 1283.5 to
+  // 1393.5 and so ends at 1394, short of the frame's top at 1377, which
+  // passes 11 below the text; "5" 2353..2380.5 and 1727..1782: the lines
+  // at 2367 and 1755; "2.5" 2704..2786.5 and 2483..2538: the lines at 2745
+  // and 2511; "N=" 2772..2827 and 2401..2456, where no line runs.
   const int xs[] = {1800, 1989, 2178, 2367, 2556, 2745, 2934, 3123, 3312, 3501, 3691};
+  const std::map<int, std::vector<std::string>> vertical_pieces = {
+      {2178, {"L 2178 2700 2178 1394 0 2"}},                               // "10"
+      {2367, {"L 2367 2700 2367 1810 0 2", "L 2367 1699 2367 1377 0 2"}},  // "5"
+      {2745, {"L 2745 2700 2745 2566 0 2", "L 2745 2455 2745 1377 0 2"}},  // "2.5"
+  };
   const char* eps_texts[] = {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
   const int eps_text_x[] = {1762, 2140, 2518, 2896, 3274, 3654};
   for (int i = 0; i <= 10; ++i) {
     char l[64];
     std::snprintf(l, sizeof l, "L%5d 2700%5d 1377 0 2", xs[i], xs[i]);
-    expected.push_back(l);
+    if (vertical_pieces.count(xs[i]))
+      for (const std::string& p : vertical_pieces.at(xs[i])) expected.push_back(p);
+    else
+      expected.push_back(l);
     if (i % 2) continue;
     std::snprintf(l, sizeof l, "K%5d 2775   50   50    0 2", eps_text_x[i / 2]);
     expected.push_back(l);
@@ -91,10 +108,17 @@ TEST(HskkjDrawing, OneChartRecordByRecord) {
                         "L 3531 2796 3531 2856 0 2"})
     expected.push_back(s);
   const int ys[] = {2700, 2511, 2322, 2133, 1944, 1755, 1566, 1377};
+  const std::map<int, std::vector<std::string>> horizontal_pieces = {
+      {2511, {"L 1800 2511 2676 2511 0 2", "L 2814 2511 3691 2511 0 2"}},  // "2.5"
+      {1755, {"L 1800 1755 2325 1755 0 2", "L 2408 1755 3691 1755 0 2"}},  // "5"
+  };
   for (int j = 0; j < 8; ++j) {
     char l[64];
     std::snprintf(l, sizeof l, "L 1800%5d 3691%5d 0 2", ys[j], ys[j]);
-    expected.push_back(l);
+    if (horizontal_pieces.count(ys[j]))
+      for (const std::string& p : horizontal_pieces.at(ys[j])) expected.push_back(p);
+    else
+      expected.push_back(l);
     std::snprintf(l, sizeof l, "K 1700%5d   50   50    0 2", ys[j] + 25);
     expected.push_back(l);
     std::snprintf(l, sizeof l, "0.%d", j);
@@ -138,7 +162,11 @@ TEST(HskkjDrawing, TwoChartsTwoThousandApartAndLabelsLeftOff) {
   // s 11.82: first frame at (500, 1300), top Y(70) = 1300 − 827; the second
   // at x0 2500, φ 40, top Y(80) = 1300 − 945.
   EXPECT_TRUE(has("L  500 1300  500  473 0 2"));
-  EXPECT_TRUE(has("L 2500 1300 2500  355 0 2"));
+  // Its left edge is left out where the label "100" of its first curve
+  // stands: 2500 − round(37.5) = 2462 to 2537 across, base line Y(40) + 25
+  // = 853, 803 to 853 high: the edge is left out from 778 to 878.
+  EXPECT_TRUE(has("L 2500 1300 2500  878 0 2"));
+  EXPECT_TRUE(has("L 2500  778 2500  355 0 2"));
   EXPECT_TRUE(has("K 2986  325   60   60    0 2"));  // φ caption: 2500 + 591 − 105
   EXPECT_TRUE(has("φ＝40ﾟ"));
   for (int k = 0; k < 7; ++k) EXPECT_EQ(has(std::to_string(100 + k)), k != 2 && k != 6) << k;
@@ -197,6 +225,7 @@ std::array<FishingPortResult, kResultRows> hand_results() {
   r[1].Phi = 37;
   r[1].ChartCount = 2;
   r[1].ChartIndex = {1, 2};
+  r[1].ChartPhi = {35, 40};
   r[1].ChartN = {16, 30};
   r[1].N = 21.6;
   r[1].Q = 12;
@@ -226,7 +255,7 @@ TEST(HskkjReport, DocumentLineByLine) {
   add({"$M1 L.W.L. -0.500m 地震動作用時－港内側から作用する場合", "$1  1行.PFM", "$0  MHM_HKG2.PFM", "00    30.000"});
   expected.insert(expected.end(), fields.begin(), fields.end());
   add({"06   21.60", "07  1.200", "08   12.000", "09   1.200", "13  10.000", "10  ≧", "11  OK",
-       "$0                  B_HSK13A.PZK", "$0  MHM_HKG3.PFM", "00   16.00", "01   30.00"});
+       "12  (φ の前後の図表の値から直線補間)", "$0                  B_HSK13A.PZK", "$0  MHM_HKG3.PFM", "00   16.00", "01   30.00"});
   add({"$M1 H.W.L. +2.000m 津波作用時－押し波が作用する場合", "$1  1行.PFM", "$0  MHM_HKG0.PFM", "00    30.000"});
   expected.insert(expected.end(), fields.begin(), fields.end());
   add({"06    2.00", "07  1.000", "08  100.000", "09   0.500", "13  10.000", "10  ＜", "11  OUT", "$E"});
@@ -240,6 +269,51 @@ TEST(HskkjReport, DocumentLineByLine) {
   ASSERT_GE(b.size(), 2u);
   EXPECT_EQ(b[b.size() - 2], "$E");
   EXPECT_EQ(b.back(), "$E");
+}
+
+// Field 12 of the two-chart form says how N came from the two charts; the
+// charts' own readings follow the drawing.
+TEST(HskkjReport, HowNCameFromTwoChartsIsSaid) {
+  const struct {
+    double phi;
+    std::array<double, 2> chart_phi, chart_n;
+    double n;
+    const char* says;
+  } rows[] = {
+      {37, {35, 40}, {16, 30}, 21.6, "12  (φ の前後の図表の値から直線補間)"},
+      // 8.40 − 0.4·12.90 = 3.24.
+      {28, {30, 35}, {8.4, 21.3}, 3.24, "12  (φ に近い二つの図表の値から直線外挿)"},
+      // 8.40 − 12.90 = −4.50: N 0.
+      {25, {30, 35}, {8.4, 21.3}, 0,
+       "12  (φ に近い二つの図表の値から直線外挿、外挿値が0を下回るため N = 0 とする)"},
+      // 33.10 + 2·64.30 = 161.70.
+      {50, {40, 45}, {33.1, 97.4}, 161.7, "12  (φ に近い二つの図表の値から直線外挿)"},
+  };
+  for (const auto& c : rows) {
+    FishingPortCases cases = hand_cases();
+    cases.cases.resize(2);
+    auto results = hand_results();
+    FishingPortResult& r = results[1];
+    r.Phi = c.phi;
+    r.ChartPhi = c.chart_phi;
+    r.ChartIndex = {static_cast<int16_t>((c.chart_phi[0] - 30) / 5), static_cast<int16_t>((c.chart_phi[1] - 30) / 5)};
+    r.ChartN = c.chart_n;
+    r.N = c.n;
+    const BearingCharts charts = hand_charts();
+    const HskkjNames names = safety_names();
+    const std::vector<std::string> got = lines_of(hskkj_report({cases, results, charts, names, 10}).document.bytes());
+    const auto at = std::find(got.begin(), got.end(), "$0  MHM_HKG2.PFM");
+    ASSERT_NE(at, got.end()) << c.phi;
+    // The form's fields, then the judgement and the note, the drawing and
+    // the two readings.
+    ASSERT_GE(got.end() - at, 18) << c.phi;
+    EXPECT_EQ(at[14], c.says) << c.phi;
+    EXPECT_EQ(at[15], "$0                  B_HSK13A.PZK") << c.phi;
+    EXPECT_EQ(at[16], "$0  MHM_HKG3.PFM") << c.phi;
+    // Only the two-chart form carries the note.
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("12  ", 0) == 0; }), 1)
+        << c.phi;
+  }
 }
 
 TEST(HskkjReport, NoCaseGivesTheHeadAndAnEmptyBundle) {

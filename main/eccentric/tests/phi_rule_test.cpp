@@ -3,6 +3,8 @@
 // 10 (φ 30), 16 (35), 30 (40) and 37 (45).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "main/eccentric/fishing_port_result.h"
 #include "main/eccentric/tests/hand_charts.h"
 #include "main/eccentric/tests/rounding_rule_b.h"
@@ -54,6 +56,65 @@ TEST(PhiRule, ChartsByPhi) {
       EXPECT_EQ(r.ChartPhi[0], 30 + 5 * c.first) << c.phi;
     }
   }
+}
+
+// How N came from the charts, and what the report and the two-chart window
+// say of it.
+TEST(PhiRule, ReadingBetweenOrBeyondTheCharts) {
+  const std::string between = "φ の前後の図表の値から直線補間";
+  const std::string beyond = "φ に近い二つの図表の値から直線外挿";
+  const std::string floored = beyond + "、外挿値が0を下回るため N = 0 とする";
+  struct ReadingCase {
+    double phi;
+    double line;  // the line over φ before the floor
+    NReading reading;
+    std::string text;
+  };
+  const ReadingCase cases[] = {
+      {35.0, 0, NReading::OneChart, ""},
+      {32.5, 13, NReading::Interpolated, between},
+      {30.1, 10.12, NReading::Interpolated, between},  // 10 + 0.02·6, just above one chart
+      {44.9, 36.86, NReading::Interpolated, between},  // 30 + 0.98·7
+      {27.5, 7, NReading::Extrapolated, beyond},       // 10 − 0.5·6
+      {25.0, 4, NReading::Extrapolated, beyond},       // 10 − 6
+      {15.0, -8, NReading::ExtrapolatedBelowZero, floored},  // 10 − 3·6: N 0
+      {50.0, 44, NReading::Extrapolated, beyond},      // 30 + 2·7
+  };
+  for (const ReadingCase& c : cases) {
+    BearingCharts charts = four_charts();
+    FishingPortResult r = row(c.phi);
+    subCalNchi(r, charts, kRuleB, 1);
+    if (c.reading != NReading::OneChart) {
+      EXPECT_NEAR(n_over_phi(r), c.line, 1e-9) << c.phi;
+    }
+    EXPECT_EQ(n_reading(r), c.reading) << c.phi;
+    EXPECT_EQ(n_reading_text(n_reading(r)), c.text) << c.phi;
+  }
+}
+
+// Above 45 degrees the line through the two highest charts falls below 0
+// where the φ 45 chart reads less than the φ 40 chart.
+TEST(PhiRule, ExtrapolatedAboveTheChartsAndFloored) {
+  BearingCharts charts = four_charts();
+  // φ 40 reads 30 as before; φ 45 now 12 (14 and 10 at |ε| 0.20 and 0.40).
+  charts[3] = make_chart({vertical(14, 20), vertical(10, 40)});
+  FishingPortResult r = row(55.0);
+  subCalNchi(r, charts, kRuleB, 1);
+  EXPECT_NEAR(n_over_phi(r), -24, 1e-9);  // 30 + 3·(12 − 30)
+  EXPECT_EQ(r.N, 0);
+  EXPECT_EQ(n_reading(r), NReading::ExtrapolatedBelowZero);
+}
+
+// An N that the row holds (typed, or kept from the file) was not floored,
+// whatever the line gives.
+TEST(PhiRule, HeldNBeyondTheChartsIsNotCalledFloored) {
+  BearingCharts charts = four_charts();
+  FishingPortResult r = row(15.0);
+  r.N = 2.5;
+  subCalNchi(r, charts, kRuleB, 0);
+  EXPECT_EQ(r.N, 2.5);
+  EXPECT_NEAR(n_over_phi(r), -8, 1e-9);
+  EXPECT_EQ(n_reading(r), NReading::Extrapolated);
 }
 
 TEST(PhiRule, ValidRangeOfTheCharts) {
