@@ -112,15 +112,21 @@ def backfill():
 
 def wave():
     """Wave crest on a wall 10 m wide from -8 to +12, tide level 0, the mound
-    crest at 0 (d = 0), impulsive breaking: the pressures of the "d = 0"
-    case of goda_hand_check.py; buoyancy 10 x 8 x 10 = 800 at x 5, uplift
-    pu B / 2 at 2B / 3 from the harbour heel (its arm rounded to 0.001)."""
+    crest at 0 (d = 0) and 1 mm above it (d = -0.001), impulsive breaking:
+    the pressures of the "d = 0" and "d = -0.001" cases of
+    goda_hand_check.py; buoyancy 10 x 8 x 10 = 800 at x 5, uplift pu B / 2
+    at 2B / 3 from the harbour heel (its arm rounded to 0.001)."""
     here = os.path.dirname(os.path.abspath(__file__))
     path = os.path.join(here, "..", "..", "engine", "pressure", "tests", "goda_hand_check.py")
     found = importlib.util.spec_from_file_location("goda_hand_check", path)
     goda = importlib.util.module_from_spec(found)
     found.loader.exec_module(goda)
-    g = goda.goda(dict(goda.MOUND_AT_LEVEL, crest=12.0, checks=[-8.0]))
+    for name, case in (("d = 0", goda.MOUND_AT_LEVEL), ("d = -0.001", goda.MOUND_ABOVE_LEVEL)):
+        print(name)
+        wave_case(goda.goda(dict(case, crest=12.0, checks=[-8.0])))
+
+
+def wave_case(g):
     p_force, p_moment = g["resultants"][0]
     w, buoy = 20 * 10 * 20, 10 * 8 * 10
     u = rnd(g["pu"] * B / 2)

@@ -3,10 +3,11 @@
 // ordinary way: a block outline that crosses itself, an anchor tension that
 // does not reach its requirement, a resultant at the toe of the base or
 // beyond it, the impulsive breaking pressure over a mound crest at the tide
-// level, a backfill of zero width. The values are those of
+// level or above it, a backfill of zero width. The values are those of
 // edge_case_runs_hand_check.py, kept beside this file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -400,26 +401,89 @@ TEST(EdgeCaseRuns, LimitStatePassReadsAResultantBeyondTheToeAsTheOneAtTheToe) {
 // with its moment 10791.509 about the base, W 4000, buoyancy 800, uplift
 // 274.535: Fs = 0.6 x 2925.465 / 1411.624 = 1.243, Fo = 14169.675 /
 // 10791.509 = 1.313; x = 1.155 gives a triangle, p1 = 1688.581, b = 3.465.
-TEST(EdgeCaseRuns, ImpulsiveBreakingOverAMoundCrestAtTheTideLevel) {
-  auto d = wave_wall();
-  EngineInFolder r(*d, false);
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.read("mode.flg"), "0\r\n");
-  EXPECT_EQ(r.messages, "END|正常終了しました。\n");
-  const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
-  ASSERT_EQ(res.size(), 10u);
-  EXPECT_EQ(res[3], "   1.243,   1.200,   0,   1.313,   1.200,   0");
-  EXPECT_EQ(res[8], "  -8.000,1688.581,   0.000, 500.000,   3.465");
-  const std::vector<std::string> haatsu = lines_of(r.utf8("01HAATSU.PDT"));
-  EXPECT_EQ(lines_from(haatsu, "$0  QBT_SH05.PFM", 8),
-            (std::vector<std::string>{"$0  QBT_SH05.PFM", "00   8.000", "01   0.000", "02       ∞", "$0  QBT_SH06.PFM",
-                                      "00  2.0000", "01  0.2515", "02   0.503"}));
-  EXPECT_TRUE(has_line(haatsu, "12  105.408"));
-  // The trial has no wave cases; the same section completes it.
-  one_sample(*d, 1.0, 0.5);
-  EngineInFolder t(*d, true);
-  EXPECT_EQ(t.exit_code, 0);
-  EXPECT_EQ(t.messages, "水位トライアル計算|正常終了しました。\n");
+// The crest 1 mm above the tide level (d = -0.001): H = 8 is above 2d, the
+// same capped branch and, (h - d) / h rounding to 1.0 again, the same
+// values (never αI0 = H/d = -8000, which left no impulsive pressure: p1
+// 64.748, Fs 2.024, Fo 2.137). α2 = α3's question of the main program
+// keeps α2 = 0.
+TEST(EdgeCaseRuns, ImpulsiveBreakingOverAMoundCrestAtOrAboveTheTideLevel) {
+  struct Row {
+    double crest;
+    std::vector<std::string> ratio_lines;
+  };
+  const Row rows[] = {
+      {0.0, {"$0  QBT_SH05.PFM", "00   8.000", "01   0.000", "02       ∞"}},
+      {0.001, {"$0  1行.PFM", "00        d = -0.001 < 0 より  Hmax =  8.000 > 2d = -0.002    α$SI0$Z = 2.0"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.crest);
+    auto d = wave_wall();
+    d->conditions.ground_d = row.crest;
+    EngineInFolder r(*d, false);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.read("mode.flg"), "0\r\n");
+    EXPECT_EQ(r.messages, "END|正常終了しました。\n");
+    const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
+    ASSERT_EQ(res.size(), 10u);
+    EXPECT_EQ(res[3], "   1.243,   1.200,   0,   1.313,   1.200,   0");
+    EXPECT_EQ(res[8], "  -8.000,1688.581,   0.000, 500.000,   3.465");
+    const std::vector<std::string> haatsu = lines_of(r.utf8("01HAATSU.PDT"));
+    std::vector<std::string> impulse = row.ratio_lines;
+    for (const char* l : {"$0  QBT_SH06.PFM", "00  2.0000", "01  0.2515", "02   0.503"}) impulse.push_back(l);
+    // From the line before the first field line (a form line that stands
+    // many times in the report).
+    const std::vector<std::string> found = lines_from(haatsu, impulse[1], impulse.size() - 1);
+    EXPECT_EQ(found, std::vector<std::string>(impulse.begin() + 1, impulse.end()));
+    const auto at = std::find(haatsu.begin(), haatsu.end(), impulse[1]);
+    ASSERT_NE(at, haatsu.begin());
+    ASSERT_NE(at, haatsu.end());
+    EXPECT_EQ(*(at - 1), impulse[0]);
+    EXPECT_FALSE(has_line(haatsu, "$0  QBT_SH04.PFM"));
+    EXPECT_TRUE(has_line(haatsu, "12  105.408"));
+    EXPECT_TRUE(has_line(haatsu, "08   0.000"));  // α2
+    // The trial has no wave cases; the same section completes it.
+    one_sample(*d, 1.0, 0.5);
+    EngineInFolder t(*d, true);
+    EXPECT_EQ(t.exit_code, 0);
+    EXPECT_EQ(t.messages, "水位トライアル計算|正常終了しました。\n");
+  }
+}
+
+// The limit-state pass takes the same rule: the caisson of 16 m standing at
+// -8 under limit-state waves of Hmax 8 m (T 10 s, h 15 m, hb 16 m, BM 10 m,
+// the tide at 0) with the impulsive pressure, the mound crest at the tide
+// level and 1 mm above it: α2 = 0 and p1 = 105.408 in both (the "d = 0"
+// and "d = -0.001" cases of goda_hand_check.py; p1 does not depend on the
+// crest of the wall).
+TEST(EdgeCaseRuns, LimitStatePassCapsTheImpulsiveCoefficientOverAMoundCrestAboveTheTideLevel) {
+  for (double crest : {0.0, 0.001}) {
+    SCOPED_TRACE(crest);
+    auto d = std::make_unique<DesignData>();
+    app::make_caisson_document(*d);
+    auto& c = d->conditions;
+    for (int row = 0; row < 4; ++row) {
+      c.ls_tide_level[row] = 0;
+      c.ls_breaking_effect[row] = 2;  // Hmax as given
+      c.ls_wave_h13[row] = 4.5;
+      c.ls_wave_hmax[row] = 8;
+      c.ls_wave_period[row] = 10;
+      c.ls_ground_h[row] = -15;
+      c.ls_ground_hb[row] = -16;
+      c.ls_impulsive_breaking[row] = 1;
+    }
+    c.ls_ground_h_prime = -8;
+    c.ls_ground_d = crest;
+    c.ls_berm_width = 10;
+    c.limit_state_forces = 1;
+    EngineInFolder r(*d, false);
+    EXPECT_EQ(r.exit_code, 0);
+    const std::string table = r.utf8("限界状態外力-終局使用.CSV");
+    EXPECT_NE(table.find("\r\n水深,ｄ,(m)," + std::string(crest == 0 ? "0.000,0.000," : "-0.001,-0.001,")),
+              std::string::npos);
+    EXPECT_NE(table.find("\r\n,α2,,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,"), std::string::npos);
+    EXPECT_NE(table.find("\r\n波圧強度,ｐ1,(kN/m2),105.408,0.000,105.408,0.000,105.408,0.000,105.408,0.000,"),
+              std::string::npos);
+  }
 }
 
 // A provisional backfill of zero width: no resistance (Fs 0.6 x 1000 / 300
