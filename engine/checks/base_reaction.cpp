@@ -56,10 +56,6 @@ int mirrored(int state) {
   }
 }
 
-// The lever arm of a triangle: x from the loaded toe, B - x when the
-// eccentricity is reversed.
-double triangle_arm(const BaseReaction& r) { return r.e < 0 ? r.base_width - r.x : r.x; }
-
 void diagram(const Run& run, BaseReaction& r) {
   const double width = r.base_width, v = r.v, e = r.e;
   if (r.state == kTrapezoid || r.state == kReversedTrapezoid) {
@@ -73,12 +69,14 @@ void diagram(const Run& run, BaseReaction& r) {
   }
   if (r.state == kTriangle || r.state == kReversedTriangle) {
     const double arm = triangle_arm(r);
-    if (std::fabs(arm) < kCheckTolerance) {
+    if (resultant_at_or_beyond_toe(r)) {
       // Without a vertical force there is no resultant at all.
       if (std::fabs(v) < kCheckTolerance)
         stop_base_reaction("壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。");
-      // The resultant at the toe: no triangle carries it, its toe pressure
-      // has no bound. The values stay 0; the case is flagged below.
+      // The resultant at the toe or outside the base: no triangle carries
+      // it, its toe pressure has no bound and it has no width. The values
+      // stay 0 (never the negative ones 2V / 3x would give); the case is
+      // flagged below.
       r.x_dash = r.p1 = r.p2 = r.b = r.lever_b = 0;
       return;
     }
@@ -112,8 +110,17 @@ void spread_angles(const Run& run, BaseReaction& r) {
 
 }  // namespace
 
-bool resultant_at_toe(const BaseReaction& r) {
-  return (r.state == kTriangle || r.state == kReversedTriangle) && std::fabs(triangle_arm(r)) < kCheckTolerance;
+double triangle_arm(const BaseReaction& r) { return r.e < 0 ? r.base_width - r.x : r.x; }
+
+bool resultant_at_or_beyond_toe(const BaseReaction& r) {
+  if (r.state != kTriangle && r.state != kReversedTriangle) return false;
+  const double arm = triangle_arm(r);
+  // Under an upward V the sign of x says nothing about the side of the toe.
+  return std::fabs(arm) < kCheckTolerance || (arm < 0 && r.v > 0);
+}
+
+bool resultant_beyond_toe(const BaseReaction& r) {
+  return resultant_at_or_beyond_toe(r) && triangle_arm(r) <= -kCheckTolerance;
 }
 
 void stop_base_reaction(const char* text_utf8) {
@@ -161,16 +168,16 @@ int calc_teimen_hanryoku(Run& run, int /*slot*/, int /*situation*/, int side, in
   r.e_used = r.e;
   r.state = side == 1 ? mirrored(state) : state;
   diagram(run, r);
-  const bool at_toe = resultant_at_toe(r);
+  const bool off_base = resultant_at_or_beyond_toe(r);
   // A base narrower than the rounding of its width leaves no lever arm.
-  if (!at_toe && std::fabs(r.lever_b) < kCheckTolerance)
+  if (!off_base && std::fabs(r.lever_b) < kCheckTolerance)
     stop_base_reaction("底面幅が計算できません。処理を中止します。");
-  r.q_dash = at_toe ? 0 : run.marume((r.p1 + r.p2) * r.b / (4 * r.lever_b), 0.001, 0);
+  r.q_dash = off_base ? 0 : run.marume((r.p1 + r.p2) * r.b / (4 * r.lever_b), 0.001, 0);
   r.width_2b = run.marume(2 * r.lever_b, 0.001, 0);
   spread_angles(run, r);
-  // A resultant at the toe is judged as one beyond it: the reaction is
-  // flagged and the case gets no bearing capacity.
-  if (at_toe || r.p1 < 0 || r.p2 < 0) {
+  // A resultant at the toe or beyond it: the reaction is flagged and the
+  // case gets no bearing capacity.
+  if (off_base || r.p1 < 0 || r.p2 < 0) {
     run.negative_reaction_flag = 1;
     r.negative = 1;
     return -1;

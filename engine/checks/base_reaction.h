@@ -19,16 +19,25 @@ int calc_teimen_haba(const Run& run, int point, int side, double& width);
 // the run with -1.
 double base_width_or_stop(Run& run, int point, int side);
 
-// A triangle whose lever arm rounds to 0: the resultant stands at the toe
-// and the toe pressure has no bound. Its p1, p2, b, b', q' and 2b' are 0.
-bool resultant_at_toe(const BaseReaction& r);
+// The signed lever arm of a triangle from its loaded toe: x, or B - x when
+// the eccentricity is reversed. At or below 0 the resultant stands at the
+// toe or outside the base.
+double triangle_arm(const BaseReaction& r);
+
+// A triangle whose lever arm rounds to 0 or lies beyond the toe (under a
+// downward V): no triangle carries the resultant, the toe pressure has no
+// bound. Its p1, p2, b, b', q' and 2b' are 0, never negative.
+bool resultant_at_or_beyond_toe(const BaseReaction& r);
+
+// The same, strictly beyond the toe: the lever arm is 0.001 or more below 0.
+bool resultant_beyond_toe(const BaseReaction& r);
 
 // The error message (UTF-8), then the end of the run with -1.
 [[noreturn]] void stop_base_reaction(const char* text_utf8);
 
 // Fills `out` from ValueColumn 0 of `totals` (and the provisional backfill
 // when the option asks for it). Returns 0, or -1 when p1 or p2 is negative
-// or the resultant stands at the toe; then the reaction's negative flag and
+// or the resultant stands at the toe or beyond it; then the reaction's negative flag and
 // the run's negative-reaction flag are set. Ends the run when the base
 // width or the vertical force is zero.
 int calc_teimen_hanryoku(Run& run, int slot, int situation, int side, int point, BaseReaction& out,

@@ -1,8 +1,11 @@
 #include "engine/checks/case_forces_csv.h"
 
 #include <cstdio>
+#include <string>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/eccentric_load.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 
@@ -56,23 +59,40 @@ const char* distribution_label(int state) {
   return ", 三角形分布\n";
 }
 
+// A value with three decimals, or "∞" where it has no bound.
+std::string value_or_unbounded(bool unbounded, double value) {
+  return unbounded ? std::string(sj("∞")) : text::sj_format("%1.3f", value);
+}
+
+// The partial-factor lines: 2x, then q over the width it was computed from.
+// A resultant outside the base has 2x (or 2(B - x)) below 0 and no width:
+// its first line names 2x, and 2b' is 0 with q and qd without bound.
+void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
+  const bool outside = resultant_beyond_toe(e);
+  const char* name = outside ? "2x " : "2b'";
+  text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
+  if (e.passive_flag == 0)
+    text_printf(f, ", %s = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv, e.mh, e.v,
+                e.two_x);
+  else
+    text_printf(f, ", %s = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv,
+                e.mh, e.mpr, e.v, e.two_x);
+  const bool unbounded = resultant_at_or_beyond_toe(e);
+  if (outside)
+    text_printf(f, ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))\n");
+  text_printf(f, ", q   = ∑V/2b' = %1.3f/%1.3f = %s (kN/m2)\n", e.v, e.width_2b,
+              value_or_unbounded(unbounded, e.q).c_str());
+  text_printf(f, ", qd  = γq・q = %1.3f * %s = %s (kN/m2)\n", e.surcharge_factor,
+              value_or_unbounded(unbounded, e.q).c_str(), value_or_unbounded(unbounded, e.surcharge_q).c_str());
+  text_printf(f, ", Hd  = %1.3f (kN/m)\n", e.h4);
+  text_printf(f, "\n\n");
+}
+
 // The q and 2b' lines show the widths q was computed from, so that every
-// line's arithmetic holds.
+// line's arithmetic holds; p1 and q have no bound when the resultant stands
+// at the toe or beyond it.
 void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) {
-  if (uses_partial_factors(run)) {
-    const EccentricLoad& e = c.eccentric;
-    text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
-    if (e.passive_flag == 0)
-      text_printf(f, ", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", e.mv, e.mh, e.v,
-                  e.two_x);
-    else
-      text_printf(f, ", 2b' = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", e.mv,
-                  e.mh, e.mpr, e.v, e.two_x);
-    text_printf(f, ", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)\n", e.v, e.width_2b, e.q);
-    text_printf(f, ", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)\n", e.surcharge_factor, e.q, e.surcharge_q);
-    text_printf(f, ", Hd  = %1.3f (kN/m)\n", e.h4);
-    text_printf(f, "\n\n");
-  }
+  if (uses_partial_factors(run)) put_partial_hensin(f, c.eccentric);
   const BaseValues& v = c.base;
   const BaseReaction& r = v.reaction;
   text_printf(f, ",《偏心傾斜荷重(安全率法)》\n");
@@ -83,10 +103,21 @@ void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) 
                 r.v, r.x);
   text_printf(f, ", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)\n", r.base_width, r.x, r.e);
   text_printf(f, "%s", sj(distribution_label(r.state)));
-  text_printf(f, ", p1 = %1.3f (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", r.p1, r.p2, r.b);
-  text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f (kN/m2)\n", r.p1, r.p2,
-              r.b, r.lever_b, v.q);
-  text_printf(f, ", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)\n", r.lever_b, v.width_2b);
+  const bool unbounded = resultant_at_or_beyond_toe(r);
+  const std::string p1 = value_or_unbounded(unbounded, r.p1);
+  if (resultant_beyond_toe(r))
+    text_printf(f, ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない\n");
+  text_printf(f, ", p1 = %s (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", p1.c_str(), r.p2, r.b);
+  if (resultant_beyond_toe(r)) {
+    // The lever arm below 0 is no arm of the reaction: q has none to be
+    // computed over.
+    text_printf(f, ", q  = ∞ (kN/m2)\n");
+    text_printf(f, ", 2b'= %1.3f (m)\n", v.width_2b);
+  } else {
+    text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = (%s + %1.3f) * %1.3f / (4 * %1.3f) = %s (kN/m2)\n", p1.c_str(),
+                r.p2, r.b, r.lever_b, value_or_unbounded(unbounded, v.q).c_str());
+    text_printf(f, ", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)\n", r.lever_b, v.width_2b);
+  }
   text_printf(f, ", H  = %1.3f (kN/m)\n", v.h_net);
   text_printf(f, "\n");
 }

@@ -124,6 +124,9 @@ struct EccentricLoad {
   double base_width = 0;
   double width_2b = 0;        // equivalent load width 2b'
   int width_state = 0;        // 0 x < B/2, 1 reversed, 2 whole base
+  // 2x, 2(B - x) or B by the width state, before a width at or below 0 (the
+  // resultant at the toe or outside the base) is taken as 2b' = 0.
+  double width_arm = 0;
   double q = 0;               // mean pressure
   double surcharge_factor = 0, surcharge_q = 0;
   double h4 = 0, ph4 = 0, inertia4 = 0, dynamic4 = 0, other_h4 = 0, passive4 = 0;

@@ -104,13 +104,37 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
 
 // q = V / 2b' (or a multiple of it) in a field of 8, "∞" over a width of 0.
 std::string mean_pressure(const EccentricLoad& e, double q) {
-  return resultant_at_toe(e) ? unbounded_value(8) : text::sj_format("%8.3f", q);
+  return resultant_at_or_beyond_toe(e) ? unbounded_value(8) : text::sj_format("%8.3f", q);
+}
+
+// A resultant outside the base: 2x (or 2(B - x) with the reversed
+// eccentricity) below 0 is no load width, so the width's line says what it
+// means in place of a negative 2b'.
+void put_width_outside_base(std::FILE* f, const EccentricLoad& e) {
+  put_form(f, 0, "4行.PFM");
+  if (e.passive_flag == 0) {
+    text_printf(f, "00      2x = 2・(M$SV$Z － M$SH$Z) / V\n");
+    text_printf(f, "01         = 2×(%9.3f － %9.3f) / %9.3f = %6.3f (m)\n", e.mv, e.mh, e.v, e.two_x);
+  } else {
+    text_printf(f, "00      2x = 2・(M$SV$Z － M$SH$Z + Rm) / V   (Rm : 受働抵抗力のモーメント)\n");
+    text_printf(f, "01         = 2×(%9.3f － %9.3f + %9.3f) / %9.3f = %6.3f (m)\n", e.mv, e.mh, e.mpr, e.v,
+                e.two_x);
+  }
+  if (e.width_state == 1)
+    text_printf(f, "02      x ≧ B/2,  2・(B － x) = %6.3f (m) ＜ 0 より合力の作用位置は壁体底面の外\n", e.width_arm);
+  else
+    text_printf(f, "02      2x ＜ 0 より合力の作用位置は壁体底面の外\n");
+  text_printf(f, "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)\n");
 }
 
 void put_load_width(std::FILE* f, const CaseBlock& b) {
   const EccentricLoad& e = b.result.eccentric;
   const bool seismic = b.key.situation == kEarthquakeSituation;
   text_printf(f, seismic ? "$M3 載荷幅および載荷重\n" : "$M3 載荷幅の平均値および載荷重の平均値\n");
+  if (resultant_beyond_toe(e)) {
+    put_width_outside_base(f, e);
+    return;
+  }
   static const char* const kForms[2][3] = {{"MBM_HK00", "MBM_HK04", "MBM_HK05"},
                                            {"MBM_HK10", "MBM_HK11", "MBM_HK12"}};
   const int state = e.width_state >= 0 && e.width_state <= 2 ? e.width_state : 0;
@@ -164,7 +188,7 @@ void put_bishop_values(std::FILE* f, const CaseBlock& b) {
     text_printf(f, "$M3 ビショップ法に用いる荷重\n");
     put_form(f, 0, std::fabs(r.p2) < kCheckZero ? "MBM_HK03.PFM" : "MBM_HK02.PFM");
     // At the toe p1 and q = (p1 + p2) b / 4b' = V / 2x have no bound.
-    const bool toe = resultant_at_toe(r);
+    const bool toe = resultant_at_or_beyond_toe(r);
     const std::string p1 = toe_pressure_text(r, 8);
     const std::string q = toe ? unbounded_value(8) : text::sj_format("%8.3f", v.q);
     text_printf(f, "00  %s\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", p1.c_str(), r.p2, r.lever_b, r.b);

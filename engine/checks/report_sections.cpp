@@ -166,8 +166,25 @@ std::string unbounded_value(int width) {
 }
 
 std::string toe_pressure_text(const BaseReaction& b, int width) {
-  return resultant_at_toe(b) ? unbounded_value(width) : text::sj_format("%*.3f", width, b.p1);
+  return resultant_at_or_beyond_toe(b) ? unbounded_value(width) : text::sj_format("%*.3f", width, b.p1);
 }
+
+namespace {
+
+// A resultant outside the base: the triangle's formula would give a
+// negative p1 and b from the negative lever arm, so the arm is shown with
+// what it means instead.
+void put_outside_base(std::FILE* f, const BaseReaction& b, double sixth) {
+  put_form(f, 0, "2行.PFM");
+  if (b.e < 0)
+    text_printf(f, "00      e < 0, |e| > B/6 = %6.3f (m)、  x' = B － x = %6.3f － %6.3f = %6.3f (m) ＜ 0\n", sixth,
+                b.base_width, b.x, triangle_arm(b));
+  else
+    text_printf(f, "00      e > B/6 = %6.3f (m)、  x = %6.3f (m) ＜ 0\n", sixth, b.x);
+  text_printf(f, "01  %s\n", sj(kOutsideBaseNote));
+}
+
+}  // namespace
 
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   if (heading == 1) text_printf(f, "$M3 壁体底面における地盤反力\n");
@@ -178,7 +195,9 @@ void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
   // 2V / (3 × 0): the resultant at the toe.
   const std::string p1 = toe_pressure_text(b, 8);
-  if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
+  if (resultant_beyond_toe(b)) {
+    put_outside_base(f, b, sixth);
+  } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     put_form_with_drawing(f, "MBM_SJ01.PFM", "MBM_SJ01.PZK");
     text_printf(f, "00  %6.3f\n01  %6.3f\n02  %8.3f\n", std::fabs(b.e), b.base_width, b.v);
     text_printf(f, "03  %8.3f\n04  %8.3f\n10  %6.3f\n", b.p1, b.p2, sixth);

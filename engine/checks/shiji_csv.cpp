@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
@@ -17,9 +18,29 @@ constexpr int kHarbour = 1;
 
 double magnitude(double v) { return v < 0 ? -v : v; }
 
+// p1 with three decimals, or "∞" for a resultant at the toe or beyond it.
+std::string toe_pressure(const BaseReaction& b) {
+  return resultant_at_or_beyond_toe(b) ? std::string(sj("∞")) : text::sj_format("%1.3f", b.p1);
+}
+
+// A resultant outside the base: its lever arm below 0 and what that means,
+// in place of a negative p1 and b'.
+void put_outside_base(std::FILE* f, const BaseReaction& b) {
+  if (b.e < 0) {
+    text_printf(f, ",,三角形分布(逆偏心)\n");
+    text_printf(f, ",,x' = b-x = %1.3f - %1.3f = %1.3f (m) < 0\n", b.base_width, b.x, triangle_arm(b));
+  } else {
+    text_printf(f, ",,三角形分布(通常偏心)\n");
+    text_printf(f, ",,x = %1.3f (m) < 0\n", b.x);
+  }
+  text_printf(f, ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)\n");
+}
+
 void put_distribution(std::FILE* f, const BaseReaction& b) {
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
-  if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
+  if (resultant_beyond_toe(b)) {
+    put_outside_base(f, b);
+  } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     text_printf(f, ",,台形分布\n");
     text_printf(f, ",,p1 = (1+6*e/b)*(v/b) = (1.0+6.0*%1.3f/%1.3f)*(%1.3f/%1.3f) = %1.3f (kN/m2)\n", magnitude(b.e),
                 b.base_width, b.v, b.base_width, b.p1);
@@ -29,12 +50,12 @@ void put_distribution(std::FILE* f, const BaseReaction& b) {
   } else if (triangle && b.e < 0) {
     text_printf(f, ",,三角形分布(逆偏心)\n");
     text_printf(f, ",,x' = b-x = %1.3f - %1.3f = %1.3f (m)\n", b.base_width, b.x, b.x_dash);
-    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %1.3f (kN/m2)\n", b.v, b.x_dash, b.p1);
+    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x_dash, toe_pressure(b).c_str());
     text_printf(f, ",,p2 = 0.000 (kN/m2)\n");
     text_printf(f, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)\n", b.x_dash, b.b);
   } else if (triangle && b.e > 0) {
     text_printf(f, ",,三角形分布(通常偏心)\n");
-    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %1.3f (kN/m2)\n", b.v, b.x, b.p1);
+    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x, toe_pressure(b).c_str());
     text_printf(f, ",,p2 = 0.000 (kN/m2)\n");
     text_printf(f, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)\n", b.x, b.b);
   } else {

@@ -60,7 +60,7 @@ void put_toe_pressure(std::FILE* f, const Run& run, const BaseReaction& base, in
   put_form(f, 0, "MBM_SJ05.PFM");
   text_printf(f, "00  %s\n01  %8.3f\n", toe_pressure_text(base, 8).c_str(), allowable);
   // A resultant at the toe has a toe pressure without bound: above any.
-  if (resultant_at_toe(base) || allowable < base.p1) text_printf(f, "02  ＞\n03  OUT\n");
+  if (resultant_at_or_beyond_toe(base) || allowable < base.p1) text_printf(f, "02  ＞\n03  OUT\n");
   else text_printf(f, "02  ≦\n03  OK \n");
   text_printf(f, run.design.common.rock_founded == 1 ? "04  岩盤の許容支持力　ならば　OK\n"
                                                      : "04  基礎捨石の許容支持力　ならば　OK\n");

@@ -63,12 +63,10 @@ void set_impulsive_coefficient(const HarbourPressureInput& in, WaveSetup& s, con
   s.delta1 = round_to(r, impulse_delta1(s.delta11), 0.0001);
   s.delta2 = round_to(r, impulse_delta2(s.delta22), 0.0001);
   s.alpha_i1 = round_to(r, impulse_alpha_i1(s.delta1, s.delta2), 0.0001);
-  // H/d above 2 caps αI0 at 2.0. Over a mound crest at the tide level every
-  // wave height is above it, and the ratio itself has no value to keep.
+  // Over a mound crest at the tide level the ratio has no value to keep.
   s.height_ratio_unbounded = s.depth_d == 0 && s.design_height > 0 ? 1 : 0;
   s.height_ratio = s.height_ratio_unbounded == 1 ? 0.0 : s.design_height / s.depth_d;
-  const bool capped = s.height_ratio_unbounded == 1 || s.height_ratio > 2.0;
-  s.alpha_i0 = round_to(r, capped ? 2.0 : s.height_ratio, 0.0001);
+  s.alpha_i0 = round_to(r, impulsive_height_capped(s) ? 2.0 : s.height_ratio, 0.0001);
   double ai = s.alpha_i0 * s.alpha_i1;
   if (s.alpha_i1 < 0) ai = 0.0;
   s.alpha_i = round_to(r, ai, 0.001);
@@ -103,6 +101,11 @@ void build_goda_front(const HarbourPressureInput& in, WaveSetup& s, PressureDist
 }
 
 }  // namespace
+
+bool impulsive_height_capped(const WaveSetup& s) {
+  if (s.depth_d > 0) return s.height_ratio > 2.0;
+  return s.design_height > 2.0 * s.depth_d;
+}
 
 void calc_goda_pressure(const HarbourPressureInput& in, WaveSetup& s, PressureDistribution& front,
                         const EngineRounding& r) {

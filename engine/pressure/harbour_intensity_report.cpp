@@ -6,6 +6,7 @@
 
 #include "engine/checks/report_sections.h"
 #include "engine/pressure/haatsu_report_sections.h"
+#include "engine/pressure/harbour_pressure.h"
 #include "engine/pressure/impulse_chart.h"
 #include "platform/text/c_text.h"
 #include "platform/text/cp932.h"
@@ -56,6 +57,23 @@ void put_lambda(std::FILE* f, const WaveSetup& w) {
   if (w.lambda_range == 2) text_printf(f, "04  %5.3f\n", w.lambda1);
 }
 
+// αI0 by H/d. A mound crest above the tide level (d < 0) takes the capped
+// branch by H > 2d: its ratio H/d is below 0 and is never shown as one
+// compared with 2.0.
+void put_height_ratio(std::FILE* f, const WaveSetup& w) {
+  if (w.depth_d < 0 && impulsive_height_capped(w)) {
+    put_form(f, 0, "1行.PFM");
+    text_printf(f, "00        d = %6.3f < 0 より  Hmax = %6.3f > 2d = %6.3f    α$SI0$Z = 2.0\n", w.depth_d,
+                w.design_height, 2.0 * w.depth_d);
+    return;
+  }
+  put_form(f, 0, impulsive_height_capped(w) ? "QBT_SH05.PFM" : "QBT_SH04.PFM");
+  text_printf(f, "00  %6.3f\n01  %6.3f\n", w.design_height, w.depth_d);
+  // H / 0 over a mound crest at the tide level.
+  if (w.height_ratio_unbounded == 1) text_printf(f, "02       ∞\n");
+  else text_printf(f, "02  %6.4f\n", w.height_ratio);
+}
+
 // A δ above 0 is shown with its factor and bare; 0 or below in parentheses.
 void put_impulse(std::FILE* f, const Run& run, int i, const PressureTable& table) {
   const WaveSetup& w = table.setup;
@@ -73,12 +91,7 @@ void put_impulse(std::FILE* f, const Run& run, int i, const PressureTable& table
   text_printf(f, "11  %7.3f\n12  %8.3f\n13  %7.3f\n", w.impulsive_h, w.impulsive_l, w.depth_d);
   put_form(f, 0, w.delta2 > 0 ? "QBT_SH03.PFM" : "QBT_SH02.PFM");
   text_printf(f, "00  %7.4f\n01  %7.4f\n02  %7.4f\n", w.delta2, w.delta1, w.alpha_i1);
-  const bool unbounded = w.height_ratio_unbounded == 1;
-  put_form(f, 0, unbounded || w.height_ratio > 2.0 ? "QBT_SH05.PFM" : "QBT_SH04.PFM");
-  text_printf(f, "00  %6.3f\n01  %6.3f\n", w.design_height, w.depth_d);
-  // H / 0 over a mound crest at the tide level.
-  if (unbounded) text_printf(f, "02       ∞\n");
-  else text_printf(f, "02  %6.4f\n", w.height_ratio);
+  put_height_ratio(f, w);
   if (w.alpha_i1 < 0) {
     put_form(f, 0, "QBT_SH07.PFM");
     return;

@@ -39,6 +39,12 @@ struct HarbourPressureInput {
   double lower_limit_level = 0;
 };
 
+// The branch of αI0 = 2.0: the wave height H is above 2d. Over water d > 0
+// that is H/d above 2.0; over a mound crest at the tide level or above it
+// (d ≤ 0) every positive wave height is above 2d, where H/d has no value
+// (d = 0) or one below 0 that is no small ratio (d < 0).
+bool impulsive_height_capped(const WaveSetup& setup);
+
 // Side 0, Goda type: fills the coefficients, pressures and overtop_flag of
 // setup (which holds the wave values) and the front distribution. Faults:
 // zero wave length, zero depth h.

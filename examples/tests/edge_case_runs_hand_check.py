@@ -32,14 +32,17 @@ B = 10.0
 
 
 def base_reaction(v, mv, mh):
-    """Lever arm, eccentricity and the trapezoid or triangle under the base."""
+    """Lever arm, eccentricity and the trapezoid or triangle under the base.
+    A lever arm at or below 0 (v > 0) puts the resultant at the toe or
+    outside the base: no triangle carries it, p1 has no bound, and b, the
+    lever arm and 2b' are 0."""
     x = rnd((mv - mh) / v)
     e = rnd(B / 2 - x)
     if e <= B / 6:
         p1, p2, b = up(v / B * (1 + 6 * e / B)), up(v / B * (1 - 6 * e / B)), B
         lever = x
-    elif x == 0:
-        return dict(x=x, e=e, p1=math.inf, p2=0.0, b=0.0, lever=0.0)  # the resultant at the toe
+    elif x <= 0:
+        return dict(x=x, e=e, p1=math.inf, p2=0.0, b=0.0, lever=0.0, q=math.inf)
     else:
         p1, p2, b, lever = up(2 * v / (3 * x)), 0.0, rnd(3 * x), x
     return dict(x=x, e=e, p1=p1, p2=p2, b=b, lever=lever, q=rnd((p1 + p2) * b / 4 / lever))
@@ -74,6 +77,32 @@ def toe():
         print(f"toe: Fs {down(MU * v / h)} Fo {down(mv / mh)} x {rnd((mv - mh) / v)} i {rnd(h / v)}")
 
 
+def beyond():
+    """Earthquake towards the harbour (and its twin towards the sea, with
+    the moments about the sea-side heel: the same numbers), kh 0; W 1000 at
+    x 5, H 1200 at y 6: Mv = 5000 < Mh = 6000, the resultant 1 m beyond the
+    toe. 2V / 3x and 3x would give a negative p1 and b; the reaction is that
+    of a resultant at the toe. In the trial the buoyancy halves V and a push
+    force of 600 at y 6 keeps x = -1."""
+    for v, mv, h, mh in ((1000, 5000, 1200, 6000), (500, 2500, 600, 3000)):
+        x = rnd((mv - mh) / v)
+        print(f"beyond: Fs {down(MU * v / h)} Fo {down(mv / mh)} x {x} i {rnd(h / v)}"
+              f" (2V/3x {rnd(2 * v / (3 * x))}, 3x {rnd(3 * x)})")
+        print(f"        base {base_reaction(v, mv, mh)}")
+    print(f"        2x {rnd(2 * (5000 - 6000) / 1000)}: no load width, q without bound")
+
+
+def limit_state():
+    """The limit-state pass of the caisson 16 m wide under limit-state waves
+    of Hmax 21.6 m: from the sums its table carries for the wave crest
+    (V 321.784, MV -1378.713, MH 11545.539) the resultant lies far beyond the
+    toe; 2V / 3x and 3x would give a negative reaction and width, the table
+    carries those of a resultant at the toe (0.000)."""
+    v, mv, mh = 321.784, -1378.713, 11545.539
+    x = rnd((mv - mh) / v)
+    print(f"limit state: x {x} e {rnd(8 - x)} (2V/3x {rnd(2 * v / (3 * x))}, 3x {rnd(3 * x)}): Q1 Q2 b 0.000")
+
+
 def backfill():
     """Earthquake towards the harbour, kh 0; W 1000 at x 5, H 300 at 1 m
     above the base; a provisional backfill of zero width adds nothing."""
@@ -83,15 +112,21 @@ def backfill():
 
 def wave():
     """Wave crest on a wall 10 m wide from -8 to +12, tide level 0, the mound
-    crest at 0 (d = 0), impulsive breaking: the pressures of the "d = 0"
-    case of goda_hand_check.py; buoyancy 10 x 8 x 10 = 800 at x 5, uplift
-    pu B / 2 at 2B / 3 from the harbour heel (its arm rounded to 0.001)."""
+    crest at 0 (d = 0) and 1 mm above it (d = -0.001), impulsive breaking:
+    the pressures of the "d = 0" and "d = -0.001" cases of
+    goda_hand_check.py; buoyancy 10 x 8 x 10 = 800 at x 5, uplift pu B / 2
+    at 2B / 3 from the harbour heel (its arm rounded to 0.001)."""
     here = os.path.dirname(os.path.abspath(__file__))
     path = os.path.join(here, "..", "..", "engine", "pressure", "tests", "goda_hand_check.py")
     found = importlib.util.spec_from_file_location("goda_hand_check", path)
     goda = importlib.util.module_from_spec(found)
     found.loader.exec_module(goda)
-    g = goda.goda(dict(goda.MOUND_AT_LEVEL, crest=12.0, checks=[-8.0]))
+    for name, case in (("d = 0", goda.MOUND_AT_LEVEL), ("d = -0.001", goda.MOUND_ABOVE_LEVEL)):
+        print(name)
+        wave_case(goda.goda(dict(case, crest=12.0, checks=[-8.0])))
+
+
+def wave_case(g):
     p_force, p_moment = g["resultants"][0]
     w, buoy = 20 * 10 * 20, 10 * 8 * 10
     u = rnd(g["pu"] * B / 2)
@@ -105,5 +140,7 @@ def wave():
 if __name__ == "__main__":
     anchor()
     toe()
+    beyond()
+    limit_state()
     backfill()
     wave()

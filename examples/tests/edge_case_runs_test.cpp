@@ -1,93 +1,26 @@
 // Small sections run through the engine end to end, in a design run and in
 // the water-level trial, at the edges where a case cannot be computed the
 // ordinary way: a block outline that crosses itself, an anchor tension that
-// does not reach its requirement, a resultant at the toe of the base, the
-// impulsive breaking pressure over a mound crest at the tide level, a
-// backfill of zero width. The values are those of
+// does not reach its requirement, a resultant at the toe of the base or
+// beyond it, the impulsive breaking pressure over a mound crest at the tide
+// level or above it, a backfill of zero width. The values are those of
 // edge_case_runs_hand_check.py, kept beside this file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "examples/tests/engine_in_folder.h"
+#include "examples/tests/small_sections.h"
+#include "main/app/tests/caisson_document.h"
 
 namespace qdx::examples::testing {
 namespace {
 
 using data::DesignData;
-
-constexpr int16_t kOn = 1, kOff = 2;
-
-void all_cases_off(DesignData& d) {
-  for (auto& slot : d.conditions.case_switches)
-    for (auto& situation : slot) situation.fill(kOff);
-}
-
-// A dry block 10 m wide (sea at x = 0) from +1 up to +6, 20 kN/m3, above
-// the tide level 0.0; one check point at its base with the moments about
-// the harbour-side heel (10, 1), μ 0.6; sand ground A; every case off,
-// kh 0; the safety-factor method.
-std::unique_ptr<DesignData> small_block() {
-  auto d = std::make_unique<DesignData>();
-  data::subInitData(*d);
-  auto& c = d->conditions;
-  c.saved_title = "edge";
-  c.project_name = "小断面";
-  c.design_standard = 1;
-  c.partial_factor_method = 0;
-  c.tide_level[0] = 0.0;
-  all_cases_off(*d);
-  c.seismic_coefficient.fill(0.0);
-  c.check_point_count = 1;
-  c.wave_top_level = 6.0;
-  c.safety_factors.sf_toe_pressure = {500.0, 500.0, 500.0};
-  auto& b = d->blocks.block_table[0];
-  b.block_type = static_cast<int16_t>(BlockType::Polygon);
-  auto& p = b.polygon;
-  p.name = "ブロック";
-  p.ref_x = 0, p.ref_y = 1;
-  p.specific_weights = {20.0, 10.0, 20.0, 0, 0, 0, 0};
-  p.vertex_x.fill(9999.0);
-  p.vertex_y.fill(9999.0);
-  const double xs[] = {0, 0, 10, 10}, ys[] = {0, 5, 5, 0};
-  p.vertex_count = 4;
-  for (int k = 0; k < 4; ++k) p.vertex_x[k] = xs[k], p.vertex_y[k] = ys[k];
-  p.label_x = 5, p.label_y = 3.5;
-  p.weight_length = p.metre_length = 1.0;
-  d->blocks.block_labels[0] = 0;
-  d->blocks.block_count = 1;
-  d->blocks.stored_block_count = 1;
-  auto& cp = d->check_points[0];
-  cp.point_number = 0;
-  cp.related_block_count = 1;
-  cp.related_blocks[0] = 1;
-  cp.point_x = {10, 0, 0};
-  cp.point_y = {1, 1, 0};
-  cp.front_toe = {0, 1};
-  cp.rear_toe = {10, 1};
-  cp.friction_coefficient = 0.6;
-  auto& g = d->ground;
-  g.ground_section_count = 1;
-  auto& a = g.sections[0];
-  a.ground_type = 1;
-  a.rubble_unit_weight = {18.0, 10.0};
-  a.subsoil_unit_weight = {18.0, 10.0};
-  a.cover_unit_weight = {18.0, 10.0};
-  a.bearing_factor_mode = 1;
-  a.sand_friction_angle = 35.0;
-  return d;
-}
-
-// An other force at (x, y), acting at the check point.
-data::OtherForce force(double v, double h, double x, double y) {
-  data::OtherForce e;
-  e.force_name = "F";
-  e.vertical_force = v, e.horizontal_force = h, e.action_x = x, e.action_y = y;
-  e.point_switches[0] = 1;
-  return e;
-}
 
 // A trial over one sample at 1 s with these levels, the still water level
 // at -5.0 and the hydrostatic-difference formula for every pattern.
@@ -148,14 +81,6 @@ std::vector<std::string> lines_from(const std::vector<std::string>& lines, const
 const char kNegativeEnd[] =
     "error|底面反力値がマイナスとなるケースがありました。    \n"
     "支持力検討、地盤反力図の帳票作成はキャンセルしています。  \n";
-
-// The case studied by the sections below: slot 0, earthquake towards the
-// harbour (pattern 2), kh 0, with its forces given as other forces.
-void earthquake_case(DesignData& d, const data::OtherForce& f) {
-  d.conditions.case_switches[0][1][0] = kOn;
-  d.forces.other_forces.entry_counts[2] = 1;
-  d.forces.other_forces.entries[2][0] = f;
-}
 
 TEST(EdgeCaseRuns, CrossedBlockOutlineIsRefused) {
   auto d = small_block();
@@ -249,6 +174,8 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
             (std::vector<std::string>{"$0  MBM_SJ05.PFM", "00        ∞", "01   500.000", "02  ＞", "03  OUT"}));
   EXPECT_FALSE(has_line(shiji, "$M2 支持地盤の検討"));
   EXPECT_EQ(r.read("11SHIJI.PZA"), "");
+  EXPECT_TRUE(has_line(lines_of(r.utf8("各ケースの支持力.CSV")),
+                       ",,p1 = 2/3*v/x = 2.0/3.0* 1000.000 / 0.000 = ∞ (kN/m2)"));
   // The eccentric-load report: the Bishop values of the case.
   const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
   EXPECT_EQ(lines_from(hensin, "$0  MBM_HK03.PFM", 8),
@@ -277,31 +204,286 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   EXPECT_EQ(row.substr(row.size() - tail.size()), tail) << row;
 }
 
+// The reports, drawings, tables and result files of the folder as UTF-8
+// text, for a look for a value that must be nowhere.
+std::vector<std::string> outputs(const EngineInFolder& r) {
+  std::vector<std::string> texts;
+  for (const auto& e : std::filesystem::directory_iterator(r.dir.path())) {
+    const std::string name = e.path().filename().string();
+    for (const char* suffix : {".PDT", ".PZA", ".CSV", ".DAT", ".DMX"})
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, suffix) == 0) texts.push_back(r.utf8(name));
+  }
+  return texts;
+}
+
+bool appears(const std::vector<std::string>& texts, const std::string& value) {
+  for (const std::string& t : texts)
+    if (t.find(value) != std::string::npos) return true;
+  return false;
+}
+
+// W = 1000 at x = 5 and H = 1200 at 5 m above the base: Mv = 5000, Mh =
+// 6000, the resultant 1 m beyond the toe (x = -1.000, e = 6.000), in the
+// earthquake case towards the harbour and in its twin towards the sea (its
+// moments about the sea-side heel give the same numbers). Fs = 0.500 and
+// Fo = 0.833, both NG. 2V / 3x = -666.667 and 3x = -3.000 are no pressure
+// and no width: the case reads as the one at the toe, its lever arm shown
+// with what it means. The trial: V halved by the buoyancy, a push of 600
+// at 5 m above the base, x = -1 again.
+TEST(EdgeCaseRuns, ResultantBeyondTheToeReadsAsTheOneAtTheToe) {
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    auto d = small_block();
+    const int pattern = 2 + side;
+    earthquake_case(*d, force(0, 1200, 5, 6), side);
+    EngineInFolder r(*d, false);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.read("mode.flg"), "0\r\n");
+    EXPECT_EQ(r.messages, kNegativeEnd);
+    const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
+    ASSERT_EQ(res.size(), 10u);
+    EXPECT_EQ(res[1], "   0,   " + std::to_string(pattern) + ",   0,   0.000");
+    EXPECT_EQ(res[3], "   0.500,   1.000,   1,   0.833,   1.100,   1");
+    EXPECT_EQ(res[8], "   1.000,   0.000,   0.000, 500.000,   0.000");
+    EXPECT_EQ(res[9], "0,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,"
+                      "   0.000,   0.000,   0.000,   0.000,   0.000,      -1");
+    const std::vector<std::string> hsk = lines_of(r.read("QBTHSK.DAT"));
+    ASSERT_EQ(hsk.size(), 3u);
+    EXPECT_EQ(hsk[2], "0," + std::to_string(pattern) +
+                          ",0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,"
+                          "45.000,1.200,0.000,1200.000,0.000,0,0.000,0.000");
+    // The bearing report: x and e as the forces give them, then the lever
+    // arm below 0 with what it means, and the toe pressure beyond any.
+    const std::vector<std::string> shiji = lines_of(r.utf8("11SHIJI.PDT"));
+    EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ00.PFM", 17),
+              (std::vector<std::string>{
+                  "$0  MBM_SJ00.PFM", "00    5000.000", "01    6000.000", "02  1000.000", "03  -1.000", "04  10.000",
+                  "05   6.000", "06       0.000", "$0  2行.PFM", "00      e > B/6 =  1.667 (m)、  x = -1.000 (m) ＜ 0",
+                  "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)",
+                  "$0  MBM_SJ05.PFM", "00        ∞", "01   500.000", "02  ＞", "03  OUT",
+                  "04  基礎捨石の許容支持力　ならば　OK"}));
+    EXPECT_FALSE(has_line(shiji, "$M2 支持地盤の検討"));
+    EXPECT_EQ(r.read("11SHIJI.PZA"), "");
+    // The eccentric-load report: the same note, the Bishop values of the
+    // case at the toe.
+    const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
+    EXPECT_TRUE(has_line(hensin, "00      e > B/6 =  1.667 (m)、  x = -1.000 (m) ＜ 0"));
+    EXPECT_EQ(lines_from(hensin, "$0  MBM_HK03.PFM", 8),
+              (std::vector<std::string>{"$0  MBM_HK03.PFM", "00        ∞", "01     0.000", "02   0.0000", "03   0.000",
+                                        "04        ∞", "05   0.000", "06  1200.000"}));
+    EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの支持力.CSV")), ",【底面反力】", 6),
+              (std::vector<std::string>{",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000-6000.000)/1000.000 = -1.000 (m)",
+                                        ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,三角形分布(通常偏心)",
+                                        ",,x = -1.000 (m) < 0",
+                                        ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)"}));
+    EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ", 三角形分布", 5),
+              (std::vector<std::string>{", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
+                                        ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)",
+                                        ", 2b'= 0.000 (m)"}));
+    EXPECT_NE(r.utf8("12KEKB.PZA").find("    P1 =      ∞ (kN/m\\U2)    偏心量 e = 6.000 (m)"), std::string::npos);
+    EXPECT_NE(r.utf8("12KEKB.PZA").find("     b =   0.000 (m)"), std::string::npos);
+    // No output carries the negative pressure or width of 2V / 3x.
+    const std::vector<std::string> texts = outputs(r);
+    EXPECT_FALSE(appears(texts, "-666.66"));
+    EXPECT_FALSE(appears(texts, "-3.000"));
+    EXPECT_FALSE(appears(texts, "-500.000"));  // q = (p1 + p2) b / 4x
+
+    // The trial (its tsunami cases alone, once): the step's row carries the
+    // reaction of the case at the toe, so does its entry among the largest
+    // toe pressures.
+    if (side == 1) continue;
+    d->forces.trial_force_table.entry_counts[0] = 1;
+    d->forces.trial_force_table.entries[0][0] = force(0, 600, 5, 6);
+    one_sample(*d, -4, -4.5);
+    EngineInFolder t(*d, true);
+    EXPECT_EQ(t.exit_code, 0);
+    EXPECT_EQ(t.messages, "水位トライアル計算|正常終了しました。\n");
+    const std::vector<std::string> log = lines_of(t.utf8("doc_TUTRL.CSV"));
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_NE(log[2].find(",0.500,0.833,,500.000,600.000,2500.000,3000.000,"), std::string::npos) << log[2];
+    const std::string tail = ",0.000,0.000,0.000," + std::string(4, ',') + "," + std::string(5, ',');
+    EXPECT_EQ(log[2].substr(log[2].size() - tail.size()), tail) << log[2];
+    const std::vector<std::string> ranked = lines_of(t.read("doc_TURES.CSV"));
+    ASSERT_EQ(ranked.size(), 12u);
+    EXPECT_EQ(ranked[9], "1");  // one entry among the largest toe pressures of the push
+    EXPECT_EQ(ranked[10].substr(0, 31), "0.000000,0.000000,0.000000,1.00");
+  }
+}
+
+// Under the partial-factor method the mean values give 2x = -2.000: no load
+// width, q = V / 2b' without bound; the eccentric-load file carries 2b' and
+// q as 0.
+TEST(EdgeCaseRuns, ResultantBeyondTheToeLeavesNoLoadWidthUnderPartialFactors) {
+  auto d = small_block();
+  d->conditions.partial_factor_method = 1;
+  earthquake_case(*d, force(0, 1200, 5, 6));
+  EngineInFolder r(*d, false);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.messages, kNegativeEnd);
+  const std::vector<std::string> hsk = lines_of(r.read("QBTHSK.DAT"));
+  ASSERT_EQ(hsk.size(), 3u);
+  EXPECT_EQ(hsk[2], "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,"
+                    "45.000,1.200,0.000,1200.000,0.000,0,1000.000,1200.000");
+  const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
+  EXPECT_EQ(lines_from(hensin, "$M3 載荷幅および載荷重", 10),
+            (std::vector<std::string>{"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+                                      "01         = 2×( 5000.000 －  6000.000) /  1000.000 = -2.000 (m)",
+                                      "02      2x ＜ 0 より合力の作用位置は壁体底面の外",
+                                      "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
+                                      "$M3 ビショップ法に用いる設計用値", "$0  MBM_HK01.PFM", "01  1.00", "02        ∞"}));
+  EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ",《偏心傾斜荷重(部分係数法)》", 5),
+            (std::vector<std::string>{
+                ",《偏心傾斜荷重(部分係数法)》",
+                ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - 6000.000)/1000.000 = -2.000 (m)",
+                ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))",
+                ", q   = ∑V/2b' = 1000.000/0.000 = ∞ (kN/m2)", ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}));
+}
+
+// The limit-state pass of a caisson 16 m wide under limit-state waves of
+// Hmax 21.6 m: the wave crest puts the resultant far beyond the toe (x =
+// (ΣMV - ΣMH) / ΣV from the table's own sums, -40.164). Its reaction and
+// width in the limit-state table are those of a resultant at the toe, never
+// the negative ones of 2V / 3x; the pass ends with its message of a
+// negative reaction; the design run before it is untouched.
+TEST(EdgeCaseRuns, LimitStatePassReadsAResultantBeyondTheToeAsTheOneAtTheToe) {
+  auto d = std::make_unique<DesignData>();
+  app::make_caisson_document(*d);
+  auto& c = d->conditions;
+  for (int row = 0; row < 4; ++row) {
+    c.ls_tide_level[row] = 1.5;
+    c.ls_wave_h13[row] = 12;
+    c.ls_wave_hmax[row] = 21.6;
+    c.ls_wave_period[row] = 14;
+    c.ls_ground_h[row] = -12;
+    c.ls_ground_hb[row] = -13;
+  }
+  c.ls_ground_h_prime = -8;
+  c.ls_ground_d = -7;
+  c.limit_state_forces = 1;
+  EngineInFolder r(*d, false);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.read("mode.flg"), "0\r\n");
+  EXPECT_NE(r.messages.find("END|正常終了しました。\n"), std::string::npos) << r.messages;
+  EXPECT_NE(r.messages.find("error|《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \n"
+                            "データを確認して下さい。\n"),
+            std::string::npos)
+      << r.messages;
+  std::vector<std::vector<std::string>> table;
+  for (const std::string& line : lines_of(r.utf8("限界状態外力-終局使用.CSV"))) {
+    std::vector<std::string> f;
+    size_t from = 0;
+    for (size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1) f.push_back(line.substr(from, at - from));
+    f.push_back(line.substr(from));
+    table.push_back(f);
+  }
+  auto row = [&](const std::string& symbol) {
+    for (const auto& f : table)
+      if (f.size() > 3 && f[1] == symbol) return f;
+    ADD_FAILURE() << "no row " << symbol;
+    return std::vector<std::string>(13);
+  };
+  const auto v = row("ΣＶ"), mv = row("ΣＭV"), mh = row("ΣＭH"), q1 = row("Ｑ1"), q2 = row("Ｑ2"), b = row("ｂ");
+  int beyond = 0;
+  for (size_t k = 3; k < 11; ++k) {
+    const double x = (std::stod(mv[k]) - std::stod(mh[k])) / std::stod(v[k]);
+    if (x > 0) continue;
+    ++beyond;
+    EXPECT_NEAR(x, -40.164, 0.0005) << k;
+    EXPECT_EQ(q1[k], "0.000") << k;
+    EXPECT_EQ(q2[k], "0.000") << k;
+    EXPECT_EQ(b[k], "0.000") << k;
+  }
+  EXPECT_EQ(beyond, 4);  // the wave crest of each of the four rows
+}
+
 // The mound crest at the tide level: d = 0 and H/d without bound, so αI0 is
 // 2.0; with αI1 = 0.2515 the pressure p1 = 105.408. The wave force 1411.624
 // with its moment 10791.509 about the base, W 4000, buoyancy 800, uplift
 // 274.535: Fs = 0.6 x 2925.465 / 1411.624 = 1.243, Fo = 14169.675 /
 // 10791.509 = 1.313; x = 1.155 gives a triangle, p1 = 1688.581, b = 3.465.
-TEST(EdgeCaseRuns, ImpulsiveBreakingOverAMoundCrestAtTheTideLevel) {
-  auto d = wave_wall();
-  EngineInFolder r(*d, false);
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.read("mode.flg"), "0\r\n");
-  EXPECT_EQ(r.messages, "END|正常終了しました。\n");
-  const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
-  ASSERT_EQ(res.size(), 10u);
-  EXPECT_EQ(res[3], "   1.243,   1.200,   0,   1.313,   1.200,   0");
-  EXPECT_EQ(res[8], "  -8.000,1688.581,   0.000, 500.000,   3.465");
-  const std::vector<std::string> haatsu = lines_of(r.utf8("01HAATSU.PDT"));
-  EXPECT_EQ(lines_from(haatsu, "$0  QBT_SH05.PFM", 8),
-            (std::vector<std::string>{"$0  QBT_SH05.PFM", "00   8.000", "01   0.000", "02       ∞", "$0  QBT_SH06.PFM",
-                                      "00  2.0000", "01  0.2515", "02   0.503"}));
-  EXPECT_TRUE(has_line(haatsu, "12  105.408"));
-  // The trial has no wave cases; the same section completes it.
-  one_sample(*d, 1.0, 0.5);
-  EngineInFolder t(*d, true);
-  EXPECT_EQ(t.exit_code, 0);
-  EXPECT_EQ(t.messages, "水位トライアル計算|正常終了しました。\n");
+// The crest 1 mm above the tide level (d = -0.001): H = 8 is above 2d, the
+// same capped branch and, (h - d) / h rounding to 1.0 again, the same
+// values (never αI0 = H/d = -8000, which left no impulsive pressure: p1
+// 64.748, Fs 2.024, Fo 2.137). α2 = α3's question of the main program
+// keeps α2 = 0.
+TEST(EdgeCaseRuns, ImpulsiveBreakingOverAMoundCrestAtOrAboveTheTideLevel) {
+  struct Row {
+    double crest;
+    std::vector<std::string> ratio_lines;
+  };
+  const Row rows[] = {
+      {0.0, {"$0  QBT_SH05.PFM", "00   8.000", "01   0.000", "02       ∞"}},
+      {0.001, {"$0  1行.PFM", "00        d = -0.001 < 0 より  Hmax =  8.000 > 2d = -0.002    α$SI0$Z = 2.0"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.crest);
+    auto d = wave_wall();
+    d->conditions.ground_d = row.crest;
+    EngineInFolder r(*d, false);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.read("mode.flg"), "0\r\n");
+    EXPECT_EQ(r.messages, "END|正常終了しました。\n");
+    const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
+    ASSERT_EQ(res.size(), 10u);
+    EXPECT_EQ(res[3], "   1.243,   1.200,   0,   1.313,   1.200,   0");
+    EXPECT_EQ(res[8], "  -8.000,1688.581,   0.000, 500.000,   3.465");
+    const std::vector<std::string> haatsu = lines_of(r.utf8("01HAATSU.PDT"));
+    std::vector<std::string> impulse = row.ratio_lines;
+    for (const char* l : {"$0  QBT_SH06.PFM", "00  2.0000", "01  0.2515", "02   0.503"}) impulse.push_back(l);
+    // From the line before the first field line (a form line that stands
+    // many times in the report).
+    const std::vector<std::string> found = lines_from(haatsu, impulse[1], impulse.size() - 1);
+    EXPECT_EQ(found, std::vector<std::string>(impulse.begin() + 1, impulse.end()));
+    const auto at = std::find(haatsu.begin(), haatsu.end(), impulse[1]);
+    ASSERT_NE(at, haatsu.begin());
+    ASSERT_NE(at, haatsu.end());
+    EXPECT_EQ(*(at - 1), impulse[0]);
+    EXPECT_FALSE(has_line(haatsu, "$0  QBT_SH04.PFM"));
+    EXPECT_TRUE(has_line(haatsu, "12  105.408"));
+    EXPECT_TRUE(has_line(haatsu, "08   0.000"));  // α2
+    // The trial has no wave cases; the same section completes it.
+    one_sample(*d, 1.0, 0.5);
+    EngineInFolder t(*d, true);
+    EXPECT_EQ(t.exit_code, 0);
+    EXPECT_EQ(t.messages, "水位トライアル計算|正常終了しました。\n");
+  }
+}
+
+// The limit-state pass takes the same rule: the caisson of 16 m standing at
+// -8 under limit-state waves of Hmax 8 m (T 10 s, h 15 m, hb 16 m, BM 10 m,
+// the tide at 0) with the impulsive pressure, the mound crest at the tide
+// level and 1 mm above it: α2 = 0 and p1 = 105.408 in both (the "d = 0"
+// and "d = -0.001" cases of goda_hand_check.py; p1 does not depend on the
+// crest of the wall).
+TEST(EdgeCaseRuns, LimitStatePassCapsTheImpulsiveCoefficientOverAMoundCrestAboveTheTideLevel) {
+  for (double crest : {0.0, 0.001}) {
+    SCOPED_TRACE(crest);
+    auto d = std::make_unique<DesignData>();
+    app::make_caisson_document(*d);
+    auto& c = d->conditions;
+    for (int row = 0; row < 4; ++row) {
+      c.ls_tide_level[row] = 0;
+      c.ls_breaking_effect[row] = 2;  // Hmax as given
+      c.ls_wave_h13[row] = 4.5;
+      c.ls_wave_hmax[row] = 8;
+      c.ls_wave_period[row] = 10;
+      c.ls_ground_h[row] = -15;
+      c.ls_ground_hb[row] = -16;
+      c.ls_impulsive_breaking[row] = 1;
+    }
+    c.ls_ground_h_prime = -8;
+    c.ls_ground_d = crest;
+    c.ls_berm_width = 10;
+    c.limit_state_forces = 1;
+    EngineInFolder r(*d, false);
+    EXPECT_EQ(r.exit_code, 0);
+    const std::string table = r.utf8("限界状態外力-終局使用.CSV");
+    EXPECT_NE(table.find("\r\n水深,ｄ,(m)," + std::string(crest == 0 ? "0.000,0.000," : "-0.001,-0.001,")),
+              std::string::npos);
+    EXPECT_NE(table.find("\r\n,α2,,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,"), std::string::npos);
+    EXPECT_NE(table.find("\r\n波圧強度,ｐ1,(kN/m2),105.408,0.000,105.408,0.000,105.408,0.000,105.408,0.000,"),
+              std::string::npos);
+  }
 }
 
 // A provisional backfill of zero width: no resistance (Fs 0.6 x 1000 / 300

@@ -63,6 +63,12 @@ struct ResultBase {
   bool operator==(const ResultBase&) const = default;
 };
 
+// The resultant of the case stands at the toe of the wall base or outside
+// it: the engine writes its toe pressure p1 as 0 (a reaction it forms under
+// a downward force has p1 of 0.001 or more) and the pressure has no bound,
+// above any allowable one.
+inline bool toe_pressure_unbounded(const ResultBase& b) { return b.p1 < 0.0001 && b.p1 > -0.0001; }
+
 // One kind of ground of a section: level, allowable bearing capacity qa,
 // reactions p1 and p2 at that level, and a fifth value that is not shown.
 struct GroundGroup {

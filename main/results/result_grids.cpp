@@ -142,8 +142,9 @@ void ResultWindow::fill_points(int page, int b) {
 void ResultWindow::fill_base(int page, int b) {
   DisplayGrid& g = Grd3(page);
   const ResultBase& base = model_.bases[static_cast<size_t>(b)];
+  const bool unbounded = toe_pressure_unbounded(base);
   put(g, 2, 0, {number(base.base_level, 3)});
-  put(g, 2, 1, {number(base.p1, 3)});
+  put(g, 2, 1, {unbounded ? "∞" : number(base.p1, 3)});
   put(g, 2, 2, {number(base.p2, 3)});
   put(g, 2, 3, {number(base.width_b, 3)});
   const bool toe_checked = base.toe_allow > 0.0001;
@@ -151,6 +152,8 @@ void ResultWindow::fill_base(int page, int b) {
   Cell judge;
   if (!toe_checked)
     judge = {"---", kPlainColour};
+  else if (unbounded)
+    judge = {"OUT", kOutColour};
   else if (base.p1 <= 0.0001)
     judge = {"---", kOutColour};
   else if (base.p1 > base.toe_allow)

@@ -208,7 +208,8 @@ void FrmSettle::bearing_column(int column) {
     const bool not_checked = r > 0 && pg.ReactionKind[c] == kBearingNotMade;
     const bool single = r > 0 && (pg.ReactionKind[c] == 1 || not_checked);
     value(r).move(settle::kValueLeft + dx, single ? upper : upper - 60, settle::kValueWidth, 210);
-    value(r).set_caption(not_checked ? kNotChecked : settle::f3(pg.BearingP1[c][row]));
+    const bool unbounded = toe_pressure_unbounded(pg, column, r);
+    value(r).set_caption(not_checked ? kNotChecked : unbounded ? "∞" : settle::f3(pg.BearingP1[c][row]));
     value(r + 4).set_visible(!single);
     value(r + 7).set_visible(!single);
     value(r + 4).set_caption(settle::f3(pg.BearingP2[c][row]));
@@ -224,7 +225,7 @@ void FrmSettle::bearing_column(int column) {
       continue;
     }
     allowable(r).set_caption(settle::f3(pg.BearingAllowable[c][row]));
-    sign(r).set_caption(funSign(pg.BearingP1[c][row], pg.BearingAllowable[c][row]));
+    sign(r).set_caption(unbounded ? ">" : funSign(pg.BearingP1[c][row], pg.BearingAllowable[c][row]));
   }
   for (int r = pg.BearingRowCount; r < kRows; ++r)
     for (ui::Label* x : {&value(r), &value(r + 4), &value(r + 7), &allowable(r), &sign(r)}) x->set_caption("");

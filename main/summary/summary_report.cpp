@@ -222,16 +222,17 @@ class Block {
       line(field(f.single, std::string("    ") + kNotChecked));
       return;
     }
+    const bool unbounded = toe_pressure_unbounded(pg_, column, r);
     if (r > 0 && pg_.ReactionKind[c] == 1) {
       line(field(f.single, "q$SG$Z=" + p_.V(p1, 8) + unit));
     } else {
       const char* mark = r > 0 ? "'=" : " =";
-      line(field(f.p1, std::string("P$S1$Z") + mark + p_.V(p1, 8) + unit));
+      line(field(f.p1, std::string("P$S1$Z") + mark + (unbounded ? data::funStrPad("∞", 8, 0) : p_.V(p1, 8)) + unit));
       line(field(f.p2, std::string("P$S2$Z") + mark + p_.V(pg_.BearingP2[c][row], 8) + unit));
       line(field(f.b, " b =" + p_.V(pg_.BearingWidth[c][row], 8) + (r > 0 ? " m        " : " m       ")));
     }
     if (qa > kGiven)
-      line(field(f.qa, std::string(p1 > qa ? "   ＞ qa =" : "   ≦ qa =") + p_.V(qa, 8) + " kN/m$U2$Z"));
+      line(field(f.qa, std::string(unbounded || p1 > qa ? "   ＞ qa =" : "   ≦ qa =") + p_.V(qa, 8) + " kN/m$U2$Z"));
   }
 
   void bearing() {

@@ -98,9 +98,11 @@ std::string bearing(const SummaryPage& pg, int k, int r) {
   const size_t c = table_index(k), row = table_index(r);
   if (r > 0 && pg.ReactionKind[c] == kBearingNotMade) return kNotChecked;
   const double p1 = pg.BearingP1[c][row], qa = pg.BearingAllowable[c][row];
+  const bool unbounded = toe_pressure_unbounded(pg, k, r);
+  const std::string shown = unbounded ? data::funStrPad("∞", 8, 0) : n8(p1);
   std::string q = r > 0 && pg.ReactionKind[c] == 1 ? "qG=" + n8(p1)
-                                                   : "P1=" + n8(p1) + " , P2=" + n8(pg.BearingP2[c][row]);
-  return q + (p1 > qa ? " ＞ qa=" : " ≦ qa=") + n8(qa);
+                                                   : "P1=" + shown + " , P2=" + n8(pg.BearingP2[c][row]);
+  return q + (unbounded || p1 > qa ? " ＞ qa=" : " ≦ qa=") + n8(qa);
 }
 
 void bearing_lines(std::vector<std::string>& out, const SummaryPage& pg) {

@@ -81,35 +81,33 @@ TEST(BaseReaction, EccentricityOfExactlyASixthIsATrapezoid) {
   EXPECT_DOUBLE_EQ(r.b, 5.997);
 }
 
-TEST(BaseReaction, AResultantOutsideTheBaseIsFlaggedNegative) {
-  CaissonCase c;
-  BaseReaction r;
-  EXPECT_EQ(react(c, 0, {2000, -2000}, r), -1);  // x = -1
-  EXPECT_LT(r.p1, 0);
-  EXPECT_EQ(r.negative, 1);
-  EXPECT_EQ(c.run->negative_reaction_flag, 1);
-  EXPECT_TRUE(c.captured.messages.empty());
-}
-
 // A lever arm that rounds to 0 (x = 0.4 / 2000 = 0.0002, or B - x with x
 // = 39999.6 / 2000 = 19.9998 under the reversed eccentricity): the toe
-// pressure 2V / 3x has no bound. The case is flagged as one whose
-// resultant lies beyond the toe, with its values 0, and the run goes on;
-// 1 mm inside the toe the triangle stands: p1 = 4000 / 0.003 = 1333333.3333
-// rounded up, b = 0.003.
-TEST(BaseReaction, ResultantAtTheToeIsFlaggedAsANegativeReaction) {
+// pressure 2V / 3x has no bound. One below 0 (x = -2 / 2000 = -0.001 or
+// -2000 / 2000 = -1, or B - x = -1 with x = 42000 / 2000 = 21): the
+// resultant lies outside the base, where 2V / 3x would give a negative
+// pressure and width (-1333.333 and -3 at x = -1). Both are flagged as
+// negative reactions with their values 0, and the run goes on; x and e
+// keep what the forces give. 1 mm inside the toe the triangle stands: p1 =
+// 4000 / 0.003 = 1333333.3333 rounded up, b = 0.003.
+TEST(BaseReaction, ResultantAtOrBeyondTheToeIsFlaggedAsANegativeReaction) {
   struct Row {
     const char* what;
     int side, reverse_option;
     double mv;
     int result, state;
     double x, p1, b, lever;
+    bool beyond;
   };
   const Row rows[] = {
-      {"at the sea toe", 0, 0, 0.4, -1, kTriangle, 0, 0, 0, 0},
-      {"side 1 at the toe", 1, 0, 0.4, -1, kReversedTriangle, 0, 0, 0, 0},
-      {"reversed, at the other toe", 0, 1, 39999.6, -1, kReversedTriangle, 20, 0, 0, 0},
-      {"1 mm inside the toe", 0, 0, 2, 0, kTriangle, 0.001, 1333333.334, 0.003, 0.001},
+      {"at the sea toe", 0, 0, 0.4, -1, kTriangle, 0, 0, 0, 0, false},
+      {"side 1 at the toe", 1, 0, 0.4, -1, kReversedTriangle, 0, 0, 0, 0, false},
+      {"reversed, at the other toe", 0, 1, 39999.6, -1, kReversedTriangle, 20, 0, 0, 0, false},
+      {"1 mm beyond the toe", 0, 0, -2, -1, kTriangle, -0.001, 0, 0, 0, true},
+      {"1 m beyond the sea toe", 0, 0, -2000, -1, kTriangle, -1, 0, 0, 0, true},
+      {"side 1, 1 m beyond the toe", 1, 0, -2000, -1, kReversedTriangle, -1, 0, 0, 0, true},
+      {"reversed, 1 m beyond the other toe", 0, 1, 42000, -1, kReversedTriangle, 21, 0, 0, 0, true},
+      {"1 mm inside the toe", 0, 0, 2, 0, kTriangle, 0.001, 1333333.334, 0.003, 0.001, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -119,12 +117,16 @@ TEST(BaseReaction, ResultantAtTheToeIsFlaggedAsANegativeReaction) {
     EXPECT_EQ(react(c, r.side, {2000, r.mv}, out), r.result);
     EXPECT_EQ(out.state, r.state);
     EXPECT_DOUBLE_EQ(out.x, r.x);
+    EXPECT_DOUBLE_EQ(out.e, 10 - r.x);
     EXPECT_DOUBLE_EQ(out.p1, r.p1);
     EXPECT_DOUBLE_EQ(out.p2, 0);
     EXPECT_DOUBLE_EQ(out.b, r.b);
     EXPECT_DOUBLE_EQ(out.lever_b, r.lever);
+    EXPECT_DOUBLE_EQ(out.x_dash, r.reverse_option == 1 ? r.lever : 0);
     EXPECT_DOUBLE_EQ(out.width_2b, 2 * r.lever);
-    EXPECT_EQ(resultant_at_toe(out), r.result == -1);
+    EXPECT_NEAR(out.q_dash, r.result == -1 ? 0 : 1333333.334 * 0.003 / 0.004, 0.0005);
+    EXPECT_EQ(resultant_at_or_beyond_toe(out), r.result == -1);
+    EXPECT_EQ(resultant_beyond_toe(out), r.beyond);
     EXPECT_EQ(out.negative, r.result == -1 ? 1 : 0);
     EXPECT_EQ(c.run->negative_reaction_flag, r.result == -1 ? 1 : 0);
     EXPECT_TRUE(c.captured.messages.empty());

@@ -74,10 +74,17 @@ TEST(EccentricLoad, InputWidthReplacesTheGeometryInBothVariants) {
 
 // A resultant at a toe (x = 0.4 / 2000 rounds to 0, or x = 39999.6 / 2000
 // rounds to B under the reversed eccentricity) leaves an equivalent width
-// of 0: q = V / 2b' has no bound and stays 0, and the run goes on.
-TEST(EccentricLoad, ResultantAtTheToeLeavesTheMeanPressureAtZero) {
-  struct Row { double mv; int reverse_option, state; };
-  for (const Row& r : {Row{0.4, 0, 0}, Row{39999.6, 1, 1}}) {
+// of 0; one outside the base (2x = 2 x -2000 / 2000 = -2, or 2 (B - x) =
+// 2 (20 - 21) = -2 with x = 42000 / 2000) leaves none either, never a
+// negative one: q = V / 2b' has no bound and stays 0, and the run goes on.
+// 2x keeps what the forces give.
+TEST(EccentricLoad, ResultantAtOrBeyondTheToeLeavesNoWidth) {
+  struct Row { double mv; int reverse_option, state; double two_x, arm; bool beyond; };
+  const Row rows[] = {
+      {0.4, 0, 0, 0, 0, false}, {39999.6, 1, 1, 40, 0, false},
+      {-2000, 0, 0, -2, -2, true}, {42000, 1, 1, 42, -2, true},
+  };
+  for (const Row& r : rows) {
     CaissonCase c;
     c.run->design.negative_e_mode = r.reverse_option;
     c.run->design.eccentric_factor[0][0] = 1.1;
@@ -86,7 +93,10 @@ TEST(EccentricLoad, ResultantAtTheToeLeavesTheMeanPressureAtZero) {
     const EccentricLoad& e = c.results->cases[0].eccentric;
     EXPECT_DOUBLE_EQ(e.width_2b, 0) << r.mv;
     EXPECT_EQ(e.width_state, r.state) << r.mv;
-    EXPECT_TRUE(resultant_at_toe(e)) << r.mv;
+    EXPECT_DOUBLE_EQ(e.two_x, r.two_x) << r.mv;
+    EXPECT_NEAR(e.width_arm, r.arm, 1e-9) << r.mv;
+    EXPECT_TRUE(resultant_at_or_beyond_toe(e)) << r.mv;
+    EXPECT_EQ(resultant_beyond_toe(e), r.beyond) << r.mv;
     EXPECT_DOUBLE_EQ(e.q, 0) << r.mv;
     EXPECT_DOUBLE_EQ(e.surcharge_q, 0) << r.mv;
     EXPECT_TRUE(c.captured.messages.empty());

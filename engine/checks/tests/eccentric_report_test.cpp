@@ -172,6 +172,44 @@ TEST(EccentricReport, PartialFactorWidthOfZeroShowsAnUnboundedPressure) {
             (std::vector<std::string>{"01  1.10", "02        ∞", "03        ∞", "04   0.000"}));
 }
 
+// The mean-value resultant outside the base: 2x = 2 (0 - 2000) / 2000 = -2
+// (width state 0), or 2x = 2 (44000 - 2000) / 2000 = 42 and 2 (B - x) =
+// 2 (20 - 21) = -2 with the reversed eccentricity (state 1): no load width,
+// never a negative one.
+TEST(EccentricReport, PartialFactorWidthBelowZeroIsShownAsOutsideTheBase) {
+  struct Row {
+    int state;
+    double mv, two_x;
+    const char *second, *why;
+  };
+  const Row rows[] = {
+      {0, 0, -2, "01         = 2×(    0.000 －  2000.000) /  2000.000 = -2.000 (m)",
+       "02      2x ＜ 0 より合力の作用位置は壁体底面の外"},
+      {1, 44000, 42, "01         = 2×(44000.000 －  2000.000) /  2000.000 = 42.000 (m)",
+       "02      x ≧ B/2,  2・(B － x) = -2.000 (m) ＜ 0 より合力の作用位置は壁体底面の外"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.state);
+    HensinCase c(1);
+    EccentricLoad& e = c.crest().eccentric;
+    e.mv = r.mv, e.mh = 2000, e.v = 2000, e.passive_flag = 0;
+    e.width_state = r.state, e.two_x = r.two_x, e.width_arm = -2, e.width_2b = 0;
+    e.q = 0, e.surcharge_q = 0, e.surcharge_factor = 1.1;
+    const auto l = c.write();
+    EXPECT_EQ(index_of(l, "$0  MBM_HK00.PFM    MBM_HK00.PZK"), -1);
+    EXPECT_EQ(index_of(l, "$0  MBM_HK04.PFM    MBM_HK04.PZK"), -1);
+    const int at = index_of(l, "$M3 載荷幅の平均値および載荷重の平均値");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + at + 1, l.begin() + at + 6),
+              (std::vector<std::string>{"$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V", r.second, r.why,
+                                        "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"}));
+    const int bishop = index_of(l, "$0  MBM_HK01.PFM    MBM_HK01.PZK");
+    ASSERT_GT(bishop, at);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + bishop + 1, l.begin() + bishop + 5),
+              (std::vector<std::string>{"01  1.10", "02        ∞", "03        ∞", "04   0.000"}));
+  }
+}
+
 TEST(EccentricReport, PartialFactorDesignHorizontalForce) {
   struct Row {
     int load_case;

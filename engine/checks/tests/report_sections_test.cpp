@@ -257,7 +257,10 @@ TEST(BaseReactionSection, FormByStateAndSignOfE) {
 }
 
 // The resultant at the toe: p1 = 2V / (3 × 0.000) is shown without bound.
-TEST(BaseReactionSection, ResultantAtTheToeShowsAnUnboundedToePressure) {
+// Beyond the toe (x = -1, or x' = B - x = 20 - 21 = -1 with the reversed
+// eccentricity) 2V / 3x would be negative: the lever arm is shown with what
+// it means in place of the triangle.
+TEST(BaseReactionSection, ResultantAtOrBeyondTheToeShowsAnUnboundedToePressure) {
   struct Row {
     int state;
     double e, x;
@@ -268,6 +271,12 @@ TEST(BaseReactionSection, ResultantAtTheToeShowsAnUnboundedToePressure) {
       {kReversedTriangle, -10, 20,
        {"$0  MBM_SJ04.PFM", "00  2000.000", "01  20.000", "02        ∞", "03   0.000", "04  20.000", "05   0.000",
         "10   3.333"}},
+      {kTriangle, 11, -1,
+       {"$0  2行.PFM", "00      e > B/6 =  3.333 (m)、  x = -1.000 (m) ＜ 0",
+        "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
+      {kReversedTriangle, -11, 21,
+       {"$0  2行.PFM", "00      e < 0, |e| > B/6 =  3.333 (m)、  x' = B － x = 20.000 － 21.000 = -1.000 (m) ＜ 0",
+        "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
   };
   for (const Row& r : rows) {
     ReportCase c;

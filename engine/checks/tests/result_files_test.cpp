@@ -63,17 +63,25 @@ TEST(QbtresFile, ANegativeBaseReactionMarksItsGroundLinesAsNotChecked) {
 
   const std::vector<std::string> lines = crlf_lines(c.file("QBTRES.DAT"));
   ASSERT_EQ(lines.size(), 28u);
+  // Beyond the toe 2V / 3x would give p1 = 2 × 2978 / (3 × −4.327) =
+  // −458.824 and b = −12.981: no toe pressure or width is negative, the
+  // values are those of a resultant at the toe.
   const std::vector<std::string> base = fields(lines[8]);
-  EXPECT_EQ(base[1], "-458.825");  // p1 = 2 × 2978 / (3 × −4.327) = −458.8244, rounded up in magnitude
+  EXPECT_EQ(std::vector<std::string>(base.begin() + 1, base.end()),
+            (std::vector<std::string>{"0.000", "0.000", "500.000", "0.000"}));
   EXPECT_EQ(lines[9], "0,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,"
                       "   0.000,   0.000,   0.000,   0.000,   0.000,      -1");
   // The checked cases keep their values and flag.
   EXPECT_EQ(fields(lines[18]).back(), "0");
   EXPECT_EQ(fields(lines[18])[2], "300.000");
 
-  // The eccentric-load file still carries the case with its negative p1.
+  // The eccentric-load file still carries the case: x and e as the forces
+  // give them in the value of e, b', the lever arm, p1, q and 2b' as at the
+  // toe.
   const std::vector<std::string> hsk = fields(crlf_lines(c.file("QBTHSK.DAT"))[2]);
-  EXPECT_EQ(hsk[10], "-458.825");
+  EXPECT_EQ(hsk[9], "14.327");  // e = B / 2 − x = 10 + 4.327
+  for (int k : {7, 10, 11, 18, 20}) EXPECT_EQ(hsk[static_cast<size_t>(k)], "0.000") << k;
+  EXPECT_EQ(hsk[8], "0.0000");
 }
 
 TEST(QbtresFile, FormulaFieldByStandardAndSituation) {

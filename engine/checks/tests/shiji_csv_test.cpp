@@ -66,25 +66,38 @@ TEST(ShijiCsv, CasesRunSlotBySlotAndPatternNamesFollowThePattern) {
 TEST(ShijiCsv, TriangleAndUniformDistributions) {
   struct Row {
     int state;
-    double e, x, x_dash, b;
+    double e, x, x_dash, b, p1;
     std::vector<std::string> lines;
   };
   // V 2000: p1 = 2/3 × 2000 / 2.5 = 533.333 with b' = 7.5; uniform p1 = 100.
+  // At the toe (x = 0) p1 has no bound; beyond it (x = -1, or x' = 20 - 21
+  // = -1 with the reversed eccentricity) the lever arm is shown with what it
+  // means, never a negative p1 or b'.
   const Row rows[] = {
-      {kTriangle, 7.5, 2.5, 0, 7.5,
+      {kTriangle, 7.5, 2.5, 0, 7.5, 533.333,
        {",,三角形分布(通常偏心)", ",,p1 = 2/3*v/x = 2.0/3.0* 2000.000 / 2.500 = 533.333 (kN/m2)",
         ",,p2 = 0.000 (kN/m2)", ",,b' = 3*x' = 3.0 * 2.500 = 7.500 (m)"}},
-      {kReversedTriangle, -7.5, 17.5, 2.5, 7.5,
+      {kReversedTriangle, -7.5, 17.5, 2.5, 7.5, 533.333,
        {",,三角形分布(逆偏心)", ",,x' = b-x = 20.000 - 17.500 = 2.500 (m)",
         ",,p1 = 2/3*v/x = 2.0/3.0* 2000.000 / 2.500 = 533.333 (kN/m2)", ",,p2 = 0.000 (kN/m2)",
         ",,b' = 3*x' = 3.0 * 2.500 = 7.500 (m)"}},
-      {kUniform, 0, 10, 0, 20, {",,等分布", ",,p1 = p2 = v/b = 2000.000 / 20.000 = 100.000 (kN/m2)"}},
+      {kUniform, 0, 10, 0, 20, 100, {",,等分布", ",,p1 = p2 = v/b = 2000.000 / 20.000 = 100.000 (kN/m2)"}},
+      {kTriangle, 10, 0, 0, 0, 0,
+       {",,三角形分布(通常偏心)", ",,p1 = 2/3*v/x = 2.0/3.0* 2000.000 / 0.000 = ∞ (kN/m2)", ",,p2 = 0.000 (kN/m2)",
+        ",,b' = 3*x' = 3.0 * 0.000 = 0.000 (m)"}},
+      {kTriangle, 11, -1, 0, 0, 0,
+       {",,三角形分布(通常偏心)", ",,x = -1.000 (m) < 0",
+        ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)"}},
+      {kReversedTriangle, -11, 21, 0, 0, 0,
+       {",,三角形分布(逆偏心)", ",,x' = b-x = 20.000 - 21.000 = -1.000 (m) < 0",
+        ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)"}},
   };
   for (const Row& r : rows) {
+    SCOPED_TRACE(r.x);
     CsvCase c;
     BaseReaction& b = c.results->bearing[kCrest].base;
     b.state = r.state, b.e = r.e, b.x = r.x, b.x_dash = r.x_dash, b.b = r.b;
-    b.p1 = r.state == kUniform ? 100 : 533.333, b.p2 = r.state == kUniform ? 100 : 0;
+    b.p1 = r.p1, b.p2 = r.state == kUniform ? 100 : 0;
     const auto l = c.csv();
     ASSERT_GE(l.size(), 4 + r.lines.size()) << r.state;
     EXPECT_EQ(std::vector<std::string>(l.begin() + 4, l.begin() + 4 + r.lines.size()), r.lines) << r.state;

@@ -63,8 +63,9 @@ def goda(c):
         else:
             ai1 = math.cos(d2) / math.cosh(d1)
         ai1 = rnd(ai1, "0.0001")
-        # H/d grows without bound as d goes to 0: alphaI0 is capped at 2.0.
-        ai0 = 2.0 if d == 0 else rnd(min(H / d, 2.0), "0.0001")
+        # alphaI0 = H/d while H <= 2d, else 2.0: over a mound crest at the
+        # tide level or above it (d <= 0) every wave is above 2d.
+        ai0 = rnd(H / d, "0.0001") if H <= 2 * d else 2.0
         ai = rnd(max(ai0 * ai1, 0.0) if ai1 >= 0 else 0.0)
         a_star = max(ai, a2)
         out.update(bm=bm, dr=dr, d11=d11, d22=d22, d1=d1, d2=d2, ai1=ai1, ai0=ai0, ai=ai)
@@ -130,11 +131,14 @@ NON_BREAKING = dict(level=2.0, ground_h=-18.0, ground_hb=-20.0, ground_h2=-12.0,
 IMPULSIVE = dict(level=0.0, ground_h=-15.0, ground_hb=-16.0, ground_h2=-8.0, ground_d=-5.0,
                  T=10.0, Hmax=8.0, beta=0.0, lambdas=(1.0, 1.0, 1.0), impulsive=True, BM=10.0,
                  crest=20.0, checks=[-3.0, -8.0])
-# The impulsive case with the mound crest at the tide level (d = 0).
+# The impulsive case with the mound crest at the tide level (d = 0), and
+# 1 mm above it (d = -0.001).
 MOUND_AT_LEVEL = dict(IMPULSIVE, ground_d=0.0)
+MOUND_ABOVE_LEVEL = dict(IMPULSIVE, ground_d=0.001)
 
 if __name__ == "__main__":
-    for name, case in (("non-breaking", NON_BREAKING), ("impulsive", IMPULSIVE), ("d = 0", MOUND_AT_LEVEL)):
+    for name, case in (("non-breaking", NON_BREAKING), ("impulsive", IMPULSIVE), ("d = 0", MOUND_AT_LEVEL),
+                       ("d = -0.001", MOUND_ABOVE_LEVEL)):
         print(name)
         for k, v in goda(case).items():
             print(f"  {k} = {v}")

@@ -171,36 +171,44 @@ TEST(GodaPressure, HeightOverDepthAboveTwoCapsTheImpulsiveCoefficient) {
 }
 
 // The mound crest at the tide level (d = 0): no α2, H/d without bound, so
-// αI0 is capped at 2.0 and the pressures stay finite (the "d = 0" case of
-// goda_hand_check.py).
-TEST(GodaPressure, MoundCrestAtTheTideLevelCapsTheImpulsiveCoefficient) {
-  GodaCase c = impulsive_case();
-  c.wave.ground_level_d = 0.0;
-  const PressureTable t = run_goda(c);
-  const WaveSetup& s = t.setup;
-  EXPECT_DOUBLE_EQ(s.depth_d, 0.0);
-  EXPECT_DOUBLE_EQ(s.goda_alpha2, 0.0);
-  EXPECT_DOUBLE_EQ(s.depth_ratio, 1.0);
-  EXPECT_DOUBLE_EQ(s.delta11, 0.118);
-  EXPECT_DOUBLE_EQ(s.delta22, 0.3821);
-  EXPECT_DOUBLE_EQ(s.delta1, 1.77);
-  EXPECT_DOUBLE_EQ(s.delta2, 1.1463);
-  EXPECT_DOUBLE_EQ(s.alpha_i1, 0.2515);
-  EXPECT_EQ(s.height_ratio_unbounded, 1);
-  EXPECT_DOUBLE_EQ(s.height_ratio, 0.0);
-  EXPECT_DOUBLE_EQ(s.alpha_i0, 2.0);
-  EXPECT_DOUBLE_EQ(s.alpha_i, 0.503);
-  EXPECT_DOUBLE_EQ(s.alpha_star, 0.503);
-  EXPECT_DOUBLE_EQ(s.p1, 105.408);
-  EXPECT_DOUBLE_EQ(s.p2, 75.408);
-  EXPECT_DOUBLE_EQ(s.p3, 89.386);
-  EXPECT_DOUBLE_EQ(s.pu, 54.907);
-  expect_front(t.front, {{12.0, 0.0}, {0.0, 105.408}, {-3.0, 99.4}, {-8.0, 89.386}});
-  EXPECT_NEAR(t.point[0].sum_force, 939.66, 1e-9);
-  EXPECT_NEAR(t.point[0].sum_moment, 4892.46, 1e-9);
-  EXPECT_NEAR(t.point[1].sum_force, 1411.625, 1e-9);
-  EXPECT_NEAR(t.point[1].sum_moment, 10791.527, 1e-9);
-  EXPECT_NO_THROW(require_finite_pressures(t));
+// αI0 is capped at 2.0 and the pressures stay finite. 1 mm above it (d =
+// -0.001) H = 8 is above 2d as well: the same capped branch, never αI0 =
+// H/d = -8000 (which made αI = -2012, α* = 0 and p1 = 64.748); (h - d) / h
+// = 15.001 / 15 rounds to 1.0 as at d = 0, so every value is that of d = 0
+// (the "d = 0" and "d = -0.001" cases of goda_hand_check.py).
+TEST(GodaPressure, MoundCrestAtOrAboveTheTideLevelCapsTheImpulsiveCoefficient) {
+  struct Row { double crest, d, ratio; int unbounded; };
+  for (const Row& row : {Row{0.0, 0.0, 0.0, 1}, Row{0.001, -0.001, -8000.0, 0}}) {
+    SCOPED_TRACE(row.d);
+    GodaCase c = impulsive_case();
+    c.wave.ground_level_d = row.crest;
+    const PressureTable t = run_goda(c);
+    const WaveSetup& s = t.setup;
+    EXPECT_DOUBLE_EQ(s.depth_d, row.d);
+    EXPECT_DOUBLE_EQ(s.goda_alpha2, 0.0);
+    EXPECT_DOUBLE_EQ(s.depth_ratio, 1.0);
+    EXPECT_DOUBLE_EQ(s.delta11, 0.118);
+    EXPECT_DOUBLE_EQ(s.delta22, 0.3821);
+    EXPECT_DOUBLE_EQ(s.delta1, 1.77);
+    EXPECT_DOUBLE_EQ(s.delta2, 1.1463);
+    EXPECT_DOUBLE_EQ(s.alpha_i1, 0.2515);
+    EXPECT_EQ(s.height_ratio_unbounded, row.unbounded);
+    EXPECT_DOUBLE_EQ(s.height_ratio, row.ratio);
+    EXPECT_TRUE(impulsive_height_capped(s));
+    EXPECT_DOUBLE_EQ(s.alpha_i0, 2.0);
+    EXPECT_DOUBLE_EQ(s.alpha_i, 0.503);
+    EXPECT_DOUBLE_EQ(s.alpha_star, 0.503);
+    EXPECT_DOUBLE_EQ(s.p1, 105.408);
+    EXPECT_DOUBLE_EQ(s.p2, 75.408);
+    EXPECT_DOUBLE_EQ(s.p3, 89.386);
+    EXPECT_DOUBLE_EQ(s.pu, 54.907);
+    expect_front(t.front, {{12.0, 0.0}, {0.0, 105.408}, {-3.0, 99.4}, {-8.0, 89.386}});
+    EXPECT_NEAR(t.point[0].sum_force, 939.66, 1e-9);
+    EXPECT_NEAR(t.point[0].sum_moment, 4892.46, 1e-9);
+    EXPECT_NEAR(t.point[1].sum_force, 1411.625, 1e-9);
+    EXPECT_NEAR(t.point[1].sum_moment, 10791.527, 1e-9);
+    EXPECT_NO_THROW(require_finite_pressures(t));
+  }
 }
 
 TEST(GodaPressure, CrestBelowTheTideLevelGivesOneSegmentFromTheCrest) {

@@ -180,6 +180,12 @@ TEST(HaatsuReport, FormsSelectedByTheHarbourValues) {
        {"$0  QBT_SH04.PFM", "02  2.0000"}, {"$0  QBT_SH05.PFM"}},
       {"H/d above 2", [](HaatsuReport&, WaveSetup& w) { w.height_ratio = 2.0001; },
        {"$0  QBT_SH05.PFM", "02  2.0001"}, {"$0  QBT_SH04.PFM"}},
+      // A mound crest above the tide level: H/d = 4.5 / -0.5 = -9 is no
+      // ratio at or below 2; H = 4.5 is above 2d = -1.
+      {"d below 0", [](HaatsuReport&, WaveSetup& w) { w.depth_d = -0.5, w.height_ratio = -9, w.alpha_i0 = 2; },
+       {"$0  1行.PFM", "00        d = -0.500 < 0 より  Hmax =  4.500 > 2d = -1.000    α$SI0$Z = 2.0",
+        "$0  QBT_SH06.PFM", "00  2.0000"},
+       {"$0  QBT_SH04.PFM", "$0  QBT_SH05.PFM", "02  -9.0000"}},
       {"alphaI1 exactly 0", [](HaatsuReport&, WaveSetup& w) { w.alpha_i1 = 0; },
        {"$0  QBT_SH06.PFM", "01  0.0000"}, {"$0  QBT_SH07.PFM"}},
       {"alphaI1 below 0", [](HaatsuReport&, WaveSetup& w) { w.alpha_i1 = -0.1; },

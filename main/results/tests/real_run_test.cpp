@@ -1,20 +1,24 @@
 // The bundled example through the real engine and into the result window:
 // the page "H.W.L." with the wave crest shows the values of the independent
-// hand check beside the example.
+// hand check beside the example. Small sections built at test time show
+// what the window makes of the cases at the edges of the checks.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "examples/tests/small_sections.h"
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/caisson_document.h"
 #include "main/app/tests/engine_folder.h"
 #include "main/datastore/data_set_files.h"
 #include "main/results/tests/result_window_fixture.h"
 #include "platform/fs/names.h"
+#include "platform/text/cp932.h"
 
 namespace qdx::results {
 namespace {
@@ -158,6 +162,51 @@ TEST_F(ResultWindowTest, ALimitStatePassEndingWithItsErrorBoxStillShowsTheDesign
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(folder.read("QBTRES.DAT"), design_results);
   EXPECT_TRUE(form->enabled());
+}
+
+// The engine of the build run on `doc` in the program folder, as the main
+// program runs it: the exchange files, DT_PATH, then qdxcal.
+void run_engine(qdx::testing::TempFolder& folder, data::DesignData& doc) {
+  app::DialogMessageSink sink;
+  ASSERT_TRUE(data::subWriteDataFiles(doc, "CAL", 1, folder.path(), sink));
+  folder.write("DT_PATH", text::to_cp932(folder.file("edge")) + "\r\n");
+  ASSERT_EQ(std::system(("cd '" + folder.path() + "' && ./qdxcal >/dev/null 2>&1").c_str()), 0);
+}
+
+// The small block of the engine's edge-case runs with its resultant at the
+// toe (H 1000 at 5 m above the base, x = 0) and 1 m beyond it (H 1200, x =
+// -1, in the twin case towards the sea): the engine writes the reaction of
+// a resultant at the toe, p1 0.000 and b 0.000 with the ground not checked.
+// The window reads it as the failure it is: the toe pressure without bound,
+// "OUT" against the allowable one, the ground not checked; Fs 0.600 / 0.500
+// and Fo 1.000 / 0.833 NG.
+TEST_F(ResultWindowTest, AResultantAtOrBeyondTheToeReadsAsFailed) {
+  const ui::Color red = ui::rgb(255, 0, 0);
+  struct Row { double h; int side; const char *fs, *fo; };
+  app::testing::install_engine(folder);
+  for (const Row& row : {Row{1000, 0, "0.600", "1.000"}, Row{1200, 1, "0.500", "0.833"}}) {
+    SCOPED_TRACE(row.h);
+    auto d = examples::testing::small_block();
+    examples::testing::earthquake_case(*d, examples::testing::force(0, row.h, 5, 6), row.side);
+    run_engine(folder, *d);
+    ASSERT_NE(folder.read("QBTRES.DAT").find("   1.000,   0.000,   0.000, 500.000,   0.000\r\n"), std::string::npos);
+    open([&](ResultWindow& w) {
+      w.case_button(0, 2 + row.side).click();
+      const ui::DisplayGrid& base = w.Grd3(0);
+      const std::vector<std::string> cells = {"1.000", "∞", "0.000", "0.000", "500.000", "OUT"};
+      for (int col = 0; col < 6; ++col) EXPECT_EQ(base.text(2, col), cells[static_cast<size_t>(col)]) << col;
+      EXPECT_EQ(base.cell_fore_color(2, 5), red);
+      const ui::DisplayGrid& points = w.grd1(0);
+      EXPECT_EQ(points.text(2, 3), row.fs);
+      EXPECT_EQ(points.text(2, 5), "OUT");
+      EXPECT_EQ(points.text(2, 6), row.fo);
+      EXPECT_EQ(points.text(2, 8), "OUT");
+      const ui::DisplayGrid& ground = w.grd2(0);
+      for (int col = 1; col < 5; ++col) EXPECT_EQ(ground.text(2, col), " ----- ") << col;
+      EXPECT_EQ(ground.text(2, 5), " --- ");
+      if (row.h > 1000) app::testing::AppTest::screenshot(w, "result_window_beyond_the_toe");
+    });
+  }
 }
 
 }  // namespace

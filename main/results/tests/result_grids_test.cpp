@@ -133,29 +133,34 @@ TEST_F(ResultWindowTest, PartialFactorColumnsAndTheAnchorValues) {
   });
 }
 
+// The last case is the reaction the engine writes for a resultant at the
+// toe or beyond it: p1 0.000, whose toe pressure has no bound.
 TEST_F(ResultWindowTest, WallBottomReactionAgainstTheAllowableToePressure) {
   const struct {
     const char* base;
+    const char* p1;
     const char* allowed_text;
     const char* judge;
     ui::Color colour;
   } cases[] = {
-      {" -10.000, 300.000, 100.000,   0.0001,  16.000", "----- ", "---", kBlack},  // no allowable to check
-      {" -10.000,   0.0001, 100.000, 500.000,  16.000", "500.000", "---", kRedOut},
-      {" -10.000, 500.000, 100.000, 500.000,  16.000", "500.000", "OK", kBlueOk},
-      {" -10.000, 500.001, 100.000, 500.000,  16.000", "500.000", "OUT", kRedOut},
+      {" -10.000, 300.000, 100.000,   0.0001,  16.000", "300.000", "----- ", "---", kBlack},  // no allowable to check
+      {" -10.000,   0.0001, 100.000, 500.000,  16.000", "0.000", "500.000", "---", kRedOut},
+      {" -10.000, 500.000, 100.000, 500.000,  16.000", "500.000", "500.000", "OK", kBlueOk},
+      {" -10.000, 500.001, 100.000, 500.000,  16.000", "500.001", "500.000", "OUT", kRedOut},
+      {" -10.000,   0.000,   0.000, 500.000,  16.000", "∞", "500.000", "OUT", kRedOut},
   };
   std::vector<BlockText> blocks;
-  for (int j = 0; j < 4; ++j) {
+  for (int j = 0; j < 5; ++j) {
     blocks.push_back(block("   0,   " + std::to_string(j) + ",   0,   1.500", 1));
     blocks.back().base = cases[j].base;
   }
   write_results("   1,   0,   0,\"x\"", blocks);
   open([&](ResultWindow& w) {
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < 5; ++j) {
       w.case_button(0, j).click();
       const ui::DisplayGrid& g = w.Grd3(0);
       EXPECT_EQ(g.text(2, 0), "-10.000") << j;
+      EXPECT_EQ(g.text(2, 1), cases[j].p1) << j;
       EXPECT_EQ(g.text(2, 3), "16.000") << j;
       expect_cells(g, {{2, 4, cases[j].allowed_text, kBlack}, {2, 5, cases[j].judge, cases[j].colour}},
                    cases[j].base);

@@ -1,11 +1,16 @@
 // The bundled example through the real engine, then the results summary
 // from the menu: the window shows the run's pages and "終 了" writes the
-// save file, the report and the table.
+// save file, the report and the table. A small section built at test time
+// shows what the summary makes of a case at the edge of the checks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "examples/tests/small_sections.h"
+#include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
+#include "main/datastore/data_set_files.h"
 #include "main/app/tests/engine_folder.h"
 #include "main/summary/figures_dialog.h"
 #include "main/summary/install.h"
@@ -61,6 +66,45 @@ TEST_F(SummaryExampleRunTest, TheMenuOpensTheRunsSummaryAndFinishWritesItsFiles)
   EXPECT_EQ(report.rfind("検討結果のまとめ\r\n", 0), 0u);
   EXPECT_NE(report.find("03  Fmin= 1.350 ≧ Fa= 1.300"), std::string::npos);
   EXPECT_TRUE(ended.empty());
+}
+
+// The small block of the engine's edge-case runs with its resultant 1 m
+// beyond the toe (H 1200 at 5 m above the base, x = -1): the engine writes
+// the reaction of a resultant at the toe, p1 0.000 and b 0.000, with the
+// ground not checked. The summary reads the wall-base row as the failure it
+// is, in the window, the report and the table: p1 without bound, above the
+// allowable toe pressure 500.
+TEST_F(SummaryExampleRunTest, AResultantBeyondTheToeReadsAsFailed) {
+  load([](app::Form1& f) { install(f); });
+  app::testing::install_engine(folder);
+  auto d = examples::testing::small_block();
+  examples::testing::earthquake_case(*d, examples::testing::force(0, 1200, 5, 6));
+  app::DialogMessageSink sink;
+  ASSERT_TRUE(data::subWriteDataFiles(*d, "CAL", 1, folder.path(), sink));
+  folder.write("DT_PATH", text::to_cp932(folder.file("edge")) + "\r\n");
+  ASSERT_EQ(std::system(("cd '" + folder.path() + "' && ./qdxcal >/dev/null 2>&1").c_str()), 0);
+  ASSERT_NE(folder.read("QBTRES.DAT").find("   1.000,   0.000,   0.000, 500.000,   0.000\r\n"), std::string::npos);
+
+  int shown = 0;
+  dialogs.on_modal = [&](ui::Form& f) {
+    if (f.name == "FrmFiguresDialog") return static_cast<FrmFiguresDialog&>(f).CmdOK.click();
+    ++shown;
+    auto& w = static_cast<FrmSettle&>(f);
+    EXPECT_EQ(w.LblLSL(0).caption(), "∞");
+    EXPECT_EQ(w.LblLSSign(0).caption(), ">");
+    EXPECT_EQ(w.LblLSR(0).caption(), "500.000");
+    EXPECT_EQ(w.LblLSL(1).caption(), "未検討");  // the ground
+    app::testing::AppTest::screenshot(w, "frmSettle_beyond_the_toe");
+    w.cmnClose.click();
+  };
+  form->menu("matome").click();
+  EXPECT_EQ(shown, 1);
+  const std::string report = text::from_cp932(folder.read("02MATOM.PDT"));
+  EXPECT_NE(report.find("P$S1$Z =      ∞ kN/m$U2$Z"), std::string::npos) << report;
+  EXPECT_NE(report.find("   ＞ qa = 500.000 kN/m$U2$Z"), std::string::npos) << report;
+  EXPECT_EQ(report.find("≦ qa = 500.000"), std::string::npos) << report;
+  const std::string table = text::from_cp932(folder.read("結果のまとめ.CSV"));
+  EXPECT_NE(table.find("P1=      ∞ , P2=   0.000 ＞ qa= 500.000"), std::string::npos) << table;
 }
 
 }  // namespace
