@@ -58,6 +58,14 @@ int mirrored(int state) {
 
 void diagram(const Run& run, BaseReaction& r) {
   const double width = r.base_width, v = r.v, e = r.e;
+  if (wall_lifted(r)) {
+    // A net upward force: no diagram carries it, the ground is not pressed.
+    // The values stay 0 (never the negative or sign-turned ones V / B or
+    // 2V / 3x would give); the case is flagged below.
+    r.x_dash = r.p1 = r.p2 = r.b = r.lever_b = 0;
+    if (r.state == kUniform) r.e_used = 0;
+    return;
+  }
   if (r.state == kTrapezoid || r.state == kReversedTrapezoid) {
     const double mean = v / width, spread = 6 * std::fabs(e) / width;
     r.p1 = run.marume(mean * (1 + spread), 0.001, 2);
@@ -123,6 +131,10 @@ bool resultant_beyond_toe(const BaseReaction& r) {
   return resultant_at_or_beyond_toe(r) && triangle_arm(r) <= -kCheckTolerance;
 }
 
+bool wall_lifted(const BaseReaction& r) { return r.v <= -kCheckTolerance; }
+
+bool no_ground_reaction(const BaseReaction& r) { return wall_lifted(r) || resultant_at_or_beyond_toe(r); }
+
 void stop_base_reaction(const char* text_utf8) {
   show_message("error", text_utf8);
   end_calc(-1);
@@ -163,21 +175,27 @@ int calc_teimen_hanryoku(Run& run, int /*slot*/, int /*situation*/, int side, in
   r.x = std::fabs(r.v) >= kCheckTolerance ? run.marume((r.mv - r.mh + r.mpr) / r.v, 0.001, 0) : 0;
   r.e = run.marume(r.base_width / 2 - r.x, 0.001, 0);
   int state = state_of(r.e, r.base_width);
-  if (run.design.negative_e_mode == 0 && (state == kReversedTrapezoid || state == kReversedTriangle)) state = kUniform;
+  // The uniform option spreads a resultant inside the base; one at the heel
+  // or beyond it (B - x at or below 0 under a downward V) stays the
+  // reversed triangle, which no reaction carries, as under the other option.
+  const bool at_or_beyond_heel = r.v > 0 && r.base_width - r.x < kCheckTolerance;
+  if (run.design.negative_e_mode == 0 && (state == kReversedTrapezoid || state == kReversedTriangle) &&
+      !at_or_beyond_heel)
+    state = kUniform;
   r.state_before = state;
   r.e_used = r.e;
   r.state = side == 1 ? mirrored(state) : state;
   diagram(run, r);
-  const bool off_base = resultant_at_or_beyond_toe(r);
+  const bool none = no_ground_reaction(r);
   // A base narrower than the rounding of its width leaves no lever arm.
-  if (!off_base && std::fabs(r.lever_b) < kCheckTolerance)
+  if (!none && std::fabs(r.lever_b) < kCheckTolerance)
     stop_base_reaction("底面幅が計算できません。処理を中止します。");
-  r.q_dash = off_base ? 0 : run.marume((r.p1 + r.p2) * r.b / (4 * r.lever_b), 0.001, 0);
+  r.q_dash = none ? 0 : run.marume((r.p1 + r.p2) * r.b / (4 * r.lever_b), 0.001, 0);
   r.width_2b = run.marume(2 * r.lever_b, 0.001, 0);
   spread_angles(run, r);
-  // A resultant at the toe or beyond it: the reaction is flagged and the
-  // case gets no bearing capacity.
-  if (off_base || r.p1 < 0 || r.p2 < 0) {
+  // A lifted wall, or a resultant at a toe or beyond it: the reaction is
+  // flagged and the case gets no bearing capacity.
+  if (none || r.p1 < 0 || r.p2 < 0) {
     run.negative_reaction_flag = 1;
     r.negative = 1;
     return -1;

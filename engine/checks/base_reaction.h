@@ -32,14 +32,23 @@ bool resultant_at_or_beyond_toe(const BaseReaction& r);
 // The same, strictly beyond the toe: the lever arm is 0.001 or more below 0.
 bool resultant_beyond_toe(const BaseReaction& r);
 
+// A net upward force (V at or below -0.0001) lifts the wall: it presses on
+// no ground, whatever diagram its eccentricity would choose.
+bool wall_lifted(const BaseReaction& r);
+
+// No ground reaction carries the resultant: the wall is lifted, or the
+// resultant stands at a toe or outside the base. The toe pressure has no
+// bound; p1, p2, b, b', q' and 2b' are 0 and the case is flagged.
+bool no_ground_reaction(const BaseReaction& r);
+
 // The error message (UTF-8), then the end of the run with -1.
 [[noreturn]] void stop_base_reaction(const char* text_utf8);
 
 // Fills `out` from ValueColumn 0 of `totals` (and the provisional backfill
 // when the option asks for it). Returns 0, or -1 when p1 or p2 is negative
-// or the resultant stands at the toe or beyond it; then the reaction's negative flag and
-// the run's negative-reaction flag are set. Ends the run when the base
-// width or the vertical force is zero.
+// or no ground reaction carries the resultant (`no_ground_reaction`); then
+// the reaction's negative flag and the run's negative-reaction flag are
+// set. Ends the run when the base width or the vertical force is zero.
 int calc_teimen_hanryoku(Run& run, int slot, int situation, int side, int point, BaseReaction& out,
                          const ForceTotals& totals, const BackfillResult& backfill);
 

@@ -65,11 +65,13 @@ std::string value_or_unbounded(bool unbounded, double value) {
 }
 
 // The partial-factor lines: 2x, then q over the width it was computed from.
-// A resultant outside the base has 2x (or 2(B - x)) below 0 and no width:
-// its first line names 2x, and 2b' is 0 with q and qd without bound.
+// A resultant outside the base has 2x (or 2(B - x)) below 0 and no width,
+// a lifted wall no width whatever 2x is: the first line names 2x, and 2b'
+// is 0 with q and qd without bound.
 void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
   const bool outside = resultant_beyond_toe(e);
-  const char* name = outside ? "2x " : "2b'";
+  const bool lifted = wall_lifted(e);
+  const char* name = outside || lifted ? "2x " : "2b'";
   text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
   if (e.passive_flag == 0)
     text_printf(f, ", %s = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv, e.mh, e.v,
@@ -77,11 +79,17 @@ void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
   else
     text_printf(f, ", %s = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv,
                 e.mh, e.mpr, e.v, e.two_x);
-  const bool unbounded = resultant_at_or_beyond_toe(e);
+  const bool unbounded = no_ground_reaction(e);
   if (outside)
     text_printf(f, ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))\n");
-  text_printf(f, ", q   = ∑V/2b' = %1.3f/%1.3f = %s (kN/m2)\n", e.v, e.width_2b,
-              value_or_unbounded(unbounded, e.q).c_str());
+  if (lifted) {
+    // ∑V / 0 of an upward ∑V is no pressure on the ground.
+    text_printf(f, ", ∑V = %1.3f (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0.000 (m))\n", e.v);
+    text_printf(f, ", q   = ∞ (kN/m2)\n");
+  } else {
+    text_printf(f, ", q   = ∑V/2b' = %1.3f/%1.3f = %s (kN/m2)\n", e.v, e.width_2b,
+                value_or_unbounded(unbounded, e.q).c_str());
+  }
   text_printf(f, ", qd  = γq・q = %1.3f * %s = %s (kN/m2)\n", e.surcharge_factor,
               value_or_unbounded(unbounded, e.q).c_str(), value_or_unbounded(unbounded, e.surcharge_q).c_str());
   text_printf(f, ", Hd  = %1.3f (kN/m)\n", e.h4);
@@ -89,8 +97,8 @@ void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
 }
 
 // The q and 2b' lines show the widths q was computed from, so that every
-// line's arithmetic holds; p1 and q have no bound when the resultant stands
-// at the toe or beyond it.
+// line's arithmetic holds; p1 and q have no bound when no ground reaction
+// carries the resultant.
 void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) {
   if (uses_partial_factors(run)) put_partial_hensin(f, c.eccentric);
   const BaseValues& v = c.base;
@@ -102,15 +110,20 @@ void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) 
     text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.mpr,
                 r.v, r.x);
   text_printf(f, ", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)\n", r.base_width, r.x, r.e);
-  text_printf(f, "%s", sj(distribution_label(r.state)));
-  const bool unbounded = resultant_at_or_beyond_toe(r);
+  const bool lifted = wall_lifted(r);
+  // A lifted wall has no diagram at all.
+  if (lifted)
+    text_printf(f, ", V = %1.3f (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない\n", r.v);
+  else
+    text_printf(f, "%s", sj(distribution_label(r.state)));
+  const bool unbounded = no_ground_reaction(r);
   const std::string p1 = value_or_unbounded(unbounded, r.p1);
-  if (resultant_beyond_toe(r))
+  if (!lifted && resultant_beyond_toe(r))
     text_printf(f, ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない\n");
   text_printf(f, ", p1 = %s (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", p1.c_str(), r.p2, r.b);
-  if (resultant_beyond_toe(r)) {
-    // The lever arm below 0 is no arm of the reaction: q has none to be
-    // computed over.
+  if (lifted || resultant_beyond_toe(r)) {
+    // The lever arm below 0, or that of an upward V, is no arm of the
+    // reaction: q has none to be computed over.
     text_printf(f, ", q  = ∞ (kN/m2)\n");
     text_printf(f, ", 2b'= %1.3f (m)\n", v.width_2b);
   } else {

@@ -34,23 +34,27 @@ void eccentric_of_case(Run& run, const CaseKey& k, int p, CaseResult& cr) {
   e.two_x = run.marume(2 * (e.mv - e.mh + e.mpr) / e.v, 0.001, 0);
   e.base_width = base_width_or_stop(run, p, k.side);
   const double x = run.marume((e.mv - e.mh + e.mpr) / e.v, 0.001, 0);
+  // A resultant at the heel or beyond it (B - x at or below 0 under a
+  // downward V) has the reversed width 2(B - x), which is none, under either
+  // option: the whole base carries only a resultant inside it.
+  const bool at_or_beyond_heel = e.v > 0 && e.base_width - x < kCheckTolerance;
   if (x < e.base_width / 2) {
     e.width_arm = e.two_x;
     e.width_state = 0;
-  } else if (run.design.negative_e_mode == 1) {
+  } else if (run.design.negative_e_mode == 1 || at_or_beyond_heel) {
     e.width_arm = 2 * (e.base_width - x);
     e.width_state = 1;
   } else {
     e.width_arm = e.base_width;
     e.width_state = 2;
   }
-  // A resultant at the toe or outside the base leaves no width to spread V
-  // over: the width is 0, never negative, and the mean pressure has no
-  // bound. It stays 0 and the report says so. Under an upward V the sign
-  // of 2x says nothing about the side of the toe.
+  // A resultant at the toe or outside the base, or a lifted wall, leaves no
+  // width to spread V over: the width is 0, never negative, and the mean
+  // pressure has no bound. It stays 0 and the report says so. Under an
+  // upward V the sign of 2x says nothing about the side of the toe.
   const bool outside = e.width_arm < 0 && e.v > 0;
-  e.width_2b = outside ? 0 : e.width_arm;
-  e.q = resultant_at_or_beyond_toe(e) ? 0 : run.marume(e.v / e.width_2b, 0.001, 0);
+  e.width_2b = outside || wall_lifted(e) ? 0 : e.width_arm;
+  e.q = no_ground_reaction(e) ? 0 : run.marume(e.v / e.width_2b, 0.001, 0);
   e.surcharge_factor = run.design.eccentric_factor[kSurchargeRow][k.situation];
   e.surcharge_q = run.marume(e.surcharge_factor * e.q, 0.001, 0);
   const int b = kBearingColumn;
@@ -64,10 +68,12 @@ void eccentric_of_case(Run& run, const CaseKey& k, int p, CaseResult& cr) {
 
 }  // namespace
 
-bool resultant_at_or_beyond_toe(const EccentricLoad& e) { return std::fabs(e.width_2b) < kCheckTolerance; }
+bool no_ground_reaction(const EccentricLoad& e) { return std::fabs(e.width_2b) < kCheckTolerance; }
+
+bool wall_lifted(const EccentricLoad& e) { return e.v <= -kCheckTolerance; }
 
 bool resultant_beyond_toe(const EccentricLoad& e) {
-  return resultant_at_or_beyond_toe(e) && e.width_arm <= -kCheckTolerance;
+  return !wall_lifted(e) && no_ground_reaction(e) && e.width_arm <= -kCheckTolerance;
 }
 
 int calc_hensin_keisha(Run& run, CheckResults& results) {
@@ -91,7 +97,7 @@ int calc_shiji_kihon(Run& run, CheckResults& results) {
     calc_teimen_hanryoku(run, k.slot, k.situation, k.side, p, bv.reaction, cr.totals[p], cr.backfill[p]);
     const BaseReaction& r = bv.reaction;
     bv.tan_theta = run.marume((r.h - r.pr) / r.v, 0.001, 0);
-    bv.q = resultant_at_or_beyond_toe(r) ? 0 : run.marume(((r.p1 + r.p2) * r.b / 4) / r.lever_b, 0.001, 0);
+    bv.q = no_ground_reaction(r) ? 0 : run.marume(((r.p1 + r.p2) * r.b / 4) / r.lever_b, 0.001, 0);
     bv.width_2b = run.marume(2 * r.lever_b, 0.001, 0);
     bv.h_net = r.h - r.pr;
   }

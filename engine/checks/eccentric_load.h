@@ -13,14 +13,19 @@ namespace qdx::engine {
 // Ends the run when the base width or the vertical resultant is zero.
 int calc_hensin_keisha(Run& run, CheckResults& results);
 
-// The equivalent width 2b' is 0: it rounds to 0 (the resultant at a toe)
-// or lies below 0 under a downward V (the resultant outside the base, whose
-// width is taken as 0, never negative). The mean pressure q over it has no
-// bound and is kept as 0.
-bool resultant_at_or_beyond_toe(const EccentricLoad& e);
+// The equivalent width 2b' is 0: it rounds to 0 (the resultant at a toe),
+// lies below 0 under a downward V (the resultant outside the base, whose
+// width is taken as 0, never negative), or the wall is lifted. No ground
+// reaction carries the load: the mean pressure q over 2b' has no bound and
+// is kept as 0.
+bool no_ground_reaction(const EccentricLoad& e);
 
-// The same, strictly outside the base: 2x (or 2(B - x)) is 0.001 or more
-// below 0.
+// A net upward mean-value force (V at or below -0.0001) lifts the wall: no
+// load width, whatever 2x is.
+bool wall_lifted(const EccentricLoad& e);
+
+// The resultant strictly outside the base under a downward V: 2x (or
+// 2(B - x)) is 0.001 or more below 0.
 bool resultant_beyond_toe(const EccentricLoad& e);
 
 // BaseValues of every studied case from ValueColumn 0 at the wall base.

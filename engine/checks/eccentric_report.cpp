@@ -96,6 +96,11 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
   text_printf(f, "00    荷重傾斜率 i\n");
   if (e.passive_flag == 0) text_printf(f, "01      i = H/V = %1.3f / %1.3f = %6.3f\n", h, v, i);
   else text_printf(f, "01      i = (H-R)/V = (%1.3f - %1.3f) / %1.3f = %6.3f\n", h, r, v, i);
+  // A case that no ground reaction carries (a lifted wall, a resultant at a
+  // toe or beyond it) is never passed over for a small i: its failure
+  // follows.
+  const bool none = b.partial ? no_ground_reaction(e) : no_ground_reaction(base.reaction);
+  if (none) return true;
   // An i within 0.0001 of 0.1 counts as not below.
   if (0.1 - i < kCheckZero || run.design.bishop_small_i != 0) return true;
   text_printf(f, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。\n");
@@ -104,7 +109,7 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
 
 // q = V / 2b' (or a multiple of it) in a field of 8, "∞" over a width of 0.
 std::string mean_pressure(const EccentricLoad& e, double q) {
-  return resultant_at_or_beyond_toe(e) ? unbounded_value(8) : text::sj_format("%8.3f", q);
+  return no_ground_reaction(e) ? unbounded_value(8) : text::sj_format("%8.3f", q);
 }
 
 // A resultant outside the base: 2x (or 2(B - x) with the reversed
@@ -127,10 +132,22 @@ void put_width_outside_base(std::FILE* f, const EccentricLoad& e) {
   text_printf(f, "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)\n");
 }
 
+// A lifted wall: the upward V with what it means, in place of a width
+// that 2x of an upward V cannot give.
+void put_width_lifted(std::FILE* f, const EccentricLoad& e) {
+  put_form(f, 0, "2行.PFM");
+  text_printf(f, "00      鉛直力 V = %1.3f (kN/m) ＜ 0\n", e.v);
+  text_printf(f, "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)\n");
+}
+
 void put_load_width(std::FILE* f, const CaseBlock& b) {
   const EccentricLoad& e = b.result.eccentric;
   const bool seismic = b.key.situation == kEarthquakeSituation;
   text_printf(f, seismic ? "$M3 載荷幅および載荷重\n" : "$M3 載荷幅の平均値および載荷重の平均値\n");
+  if (wall_lifted(e)) {
+    put_width_lifted(f, e);
+    return;
+  }
   if (resultant_beyond_toe(e)) {
     put_width_outside_base(f, e);
     return;
@@ -187,8 +204,8 @@ void put_bishop_values(std::FILE* f, const CaseBlock& b) {
     const BaseReaction& r = v.reaction;
     text_printf(f, "$M3 ビショップ法に用いる荷重\n");
     put_form(f, 0, std::fabs(r.p2) < kCheckZero ? "MBM_HK03.PFM" : "MBM_HK02.PFM");
-    // At the toe p1 and q = (p1 + p2) b / 4b' = V / 2x have no bound.
-    const bool toe = resultant_at_or_beyond_toe(r);
+    // Without a ground reaction p1 and q = (p1 + p2) b / 4b' have no bound.
+    const bool toe = no_ground_reaction(r);
     const std::string p1 = toe_pressure_text(r, 8);
     const std::string q = toe ? unbounded_value(8) : text::sj_format("%8.3f", v.q);
     text_printf(f, "00  %s\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", p1.c_str(), r.p2, r.lever_b, r.b);

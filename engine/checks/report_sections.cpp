@@ -166,7 +166,7 @@ std::string unbounded_value(int width) {
 }
 
 std::string toe_pressure_text(const BaseReaction& b, int width) {
-  return resultant_at_or_beyond_toe(b) ? unbounded_value(width) : text::sj_format("%*.3f", width, b.p1);
+  return no_ground_reaction(b) ? unbounded_value(width) : text::sj_format("%*.3f", width, b.p1);
 }
 
 namespace {
@@ -184,6 +184,14 @@ void put_outside_base(std::FILE* f, const BaseReaction& b, double sixth) {
   text_printf(f, "01  %s\n", sj(kOutsideBaseNote));
 }
 
+// A lifted wall: V / B or 2V / 3x would give a negative or sign-turned
+// pressure, so the upward V is shown with what it means instead.
+void put_lifted(std::FILE* f, const BaseReaction& b) {
+  put_form(f, 0, "2行.PFM");
+  text_printf(f, "00      鉛直力 V = %1.3f (kN/m) ＜ 0\n", b.v);
+  text_printf(f, "01  %s\n", sj(kLiftedWallNote));
+}
+
 }  // namespace
 
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
@@ -195,7 +203,9 @@ void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
   // 2V / (3 × 0): the resultant at the toe.
   const std::string p1 = toe_pressure_text(b, 8);
-  if (resultant_beyond_toe(b)) {
+  if (wall_lifted(b)) {
+    put_lifted(f, b);
+  } else if (resultant_beyond_toe(b)) {
     put_outside_base(f, b, sixth);
   } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     put_form_with_drawing(f, "MBM_SJ01.PFM", "MBM_SJ01.PZK");

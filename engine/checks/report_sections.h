@@ -48,16 +48,21 @@ void put_gairyoku_table(std::FILE* f, const Run& run, const ForceTableCall& call
 // `width` bytes: "∞" right-aligned (CP932).
 std::string unbounded_value(int width);
 // The toe pressure p1 in a field of `width` bytes with three decimals, or
-// "∞" when the resultant stands at the toe or beyond it.
+// "∞" when no ground reaction carries the resultant.
 std::string toe_pressure_text(const BaseReaction& b, int width);
 
 // What a resultant outside the base means, after its lever arm (UTF-8).
 inline constexpr const char kOutsideBaseNote[] =
     "    合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)";
 
+// What a lifted wall means, after its upward V (UTF-8).
+inline constexpr const char kLiftedWallNote[] =
+    "    壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)";
+
 // The ground reaction under the wall base; heading 1 writes its "$M3"
 // heading first. A resultant at the toe shows p1 as "∞"; one outside the
-// base shows its lever arm below 0 and that note in place of the triangle.
+// base shows its lever arm below 0 and that note in place of the triangle;
+// a lifted wall its upward V and its note in place of any diagram.
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& base, int heading);
 
 }  // namespace qdx::engine

@@ -18,9 +18,10 @@ constexpr int kHarbour = 1;
 
 double magnitude(double v) { return v < 0 ? -v : v; }
 
-// p1 with three decimals, or "∞" for a resultant at the toe or beyond it.
+// p1 with three decimals, or "∞" where no ground reaction carries the
+// resultant.
 std::string toe_pressure(const BaseReaction& b) {
-  return resultant_at_or_beyond_toe(b) ? std::string(sj("∞")) : text::sj_format("%1.3f", b.p1);
+  return no_ground_reaction(b) ? std::string(sj("∞")) : text::sj_format("%1.3f", b.p1);
 }
 
 // A resultant outside the base: its lever arm below 0 and what that means,
@@ -36,9 +37,18 @@ void put_outside_base(std::FILE* f, const BaseReaction& b) {
   text_printf(f, ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)\n");
 }
 
+// A lifted wall: its upward V and what that means, in place of any
+// diagram.
+void put_lifted_lines(std::FILE* f, const BaseReaction& b) {
+  text_printf(f, ",,V = %1.3f (kN/m) < 0\n", b.v);
+  text_printf(f, ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)\n");
+}
+
 void put_distribution(std::FILE* f, const BaseReaction& b) {
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
-  if (resultant_beyond_toe(b)) {
+  if (wall_lifted(b)) {
+    put_lifted_lines(f, b);
+  } else if (resultant_beyond_toe(b)) {
     put_outside_base(f, b);
   } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     text_printf(f, ",,台形分布\n");

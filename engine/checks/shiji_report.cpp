@@ -59,8 +59,9 @@ void put_toe_pressure(std::FILE* f, const Run& run, const BaseReaction& base, in
   if (allowable <= kCheckZero) return;
   put_form(f, 0, "MBM_SJ05.PFM");
   text_printf(f, "00  %s\n01  %8.3f\n", toe_pressure_text(base, 8).c_str(), allowable);
-  // A resultant at the toe has a toe pressure without bound: above any.
-  if (resultant_at_or_beyond_toe(base) || allowable < base.p1) text_printf(f, "02  ＞\n03  OUT\n");
+  // Without a ground reaction (a lifted wall, a resultant at a toe or
+  // beyond it) the toe pressure has no bound: above any.
+  if (no_ground_reaction(base) || allowable < base.p1) text_printf(f, "02  ＞\n03  OUT\n");
   else text_printf(f, "02  ≦\n03  OK \n");
   text_printf(f, run.design.common.rock_founded == 1 ? "04  岩盤の許容支持力　ならば　OK\n"
                                                      : "04  基礎捨石の許容支持力　ならば　OK\n");

@@ -20,32 +20,58 @@ def rnd(v, unit="0.001"):
 
 
 def down(v):
-    return float(Decimal(repr(v + 1e-9)).quantize(Decimal("0.001"), rounding=ROUND_FLOOR))
+    """Down in size, as factors are rounded (a negative one towards 0)."""
+    return math.copysign(float(Decimal(repr(abs(v) + 1e-9)).quantize(Decimal("0.001"), rounding=ROUND_FLOOR)), v)
 
 
 def up(v):
-    return float(Decimal(repr(v - 1e-9)).quantize(Decimal("0.001"), rounding=ROUND_CEILING))
+    """Up in size, as pressures are rounded (a negative one away from 0)."""
+    return math.copysign(float(Decimal(repr(abs(v) - 1e-9)).quantize(Decimal("0.001"), rounding=ROUND_CEILING)), v)
 
 
 MU = 0.6
 B = 10.0
 
 
-def base_reaction(v, mv, mh):
+def base_reaction(v, mv, mh, reverse=False):
     """Lever arm, eccentricity and the trapezoid or triangle under the base.
-    A lever arm at or below 0 (v > 0) puts the resultant at the toe or
-    outside the base: no triangle carries it, p1 has no bound, and b, the
-    lever arm and 2b' are 0."""
+    With e < 0 the option "等分布とする" (reverse False) spreads V uniformly
+    over the base, the other measures the diagram from the other end (x' =
+    B - x). No reaction carries a resultant whose lever arm (x, or B - x
+    with e < 0) is at or below 0, at the toe or outside the base on either
+    side under either option, nor a net upward V (at or below -0.0001: the
+    wall is lifted): p1 has no bound, and b, the lever arm and 2b' are 0."""
     x = rnd((mv - mh) / v)
     e = rnd(B / 2 - x)
-    if e <= B / 6:
-        p1, p2, b = up(v / B * (1 + 6 * e / B)), up(v / B * (1 - 6 * e / B)), B
-        lever = x
-    elif x <= 0:
-        return dict(x=x, e=e, p1=math.inf, p2=0.0, b=0.0, lever=0.0, q=math.inf)
+    none = dict(x=x, e=e, p1=math.inf, p2=0.0, b=0.0, lever=0.0, q=math.inf)
+    if v <= -0.0001:
+        return none
+    arm = x if e >= 0 else rnd(B - x)
+    if arm <= 0:
+        return none
+    if e < 0 and not reverse:
+        p1 = up(v / B)
+        return dict(x=x, e=e, p1=p1, p2=p1, b=B, lever=B / 2, q=rnd(2 * p1 * B / 4 / (B / 2)))
+    if abs(e) <= B / 6:
+        p1, p2, b = up(v / B * (1 + 6 * abs(e) / B)), up(v / B * (1 - 6 * abs(e) / B)), B
+        lever = arm
     else:
-        p1, p2, b, lever = up(2 * v / (3 * x)), 0.0, rnd(3 * x), x
+        p1, p2, b, lever = up(2 * v / (3 * arm)), 0.0, rnd(3 * arm), arm
     return dict(x=x, e=e, p1=p1, p2=p2, b=b, lever=lever, q=rnd((p1 + p2) * b / 4 / lever))
+
+
+def formulas(v, mv, mh, reverse=False):
+    """The diagram's formulas applied whatever the sign of V or of the lever
+    arm, the uniform option taken for every e < 0: the pressures and widths
+    no output may show (up() rounds up in size)."""
+    x = rnd((mv - mh) / v)
+    e = rnd(B / 2 - x)
+    if e < 0 and not reverse:
+        return dict(p1=up(v / B), b=B)
+    arm = x if e >= 0 else rnd(B - x)
+    if abs(e) <= B / 6:
+        return dict(p1=up(v / B * (1 + 6 * abs(e) / B)), p2=up(v / B * (1 - 6 * abs(e) / B)), b=B)
+    return dict(p1=up(2 * v / (3 * arm)), b=rnd(3 * arm), q=rnd(up(2 * v / (3 * arm)) * rnd(3 * arm) / 4 / arm))
 
 
 def anchor():
@@ -92,15 +118,59 @@ def beyond():
     print(f"        2x {rnd(2 * (5000 - 6000) / 1000)}: no load width, q without bound")
 
 
+def lifted():
+    """Earthquake case, kh 0; W 1000 at x 5 and an upward force of 1100 at
+    x 5: V = -100, Mv = 5000 - 5500 = -500. With H 60 at the base (Mh 0)
+    towards the harbour: x = 5, e = 0, the uniform p1 = V / B = -10; towards
+    the sea with H -120 at 5 m above the base (Mh -600): x = 100 / -100 = -1,
+    e = 6, a triangle whose 2V / 3x = +66.667 and 3x = -3. The wall is
+    lifted: no reaction in either. In the trial the buoyancy halves W and an
+    upward force of 550 at x 5 with H 30 at the base leaves V = -50, x = 5."""
+    for v, h, mv, mh in ((-100, 60, -500, 0), (-100, -120, -500, -600), (-50, 30, -250, 0)):
+        x = rnd((mv - mh) / v)
+        fo = f"Fo {down(mv / mh)}" if mh else "Fo not computed"
+        print(f"lifted: V {v} Fs {down(MU * v / h)} {fo} x {x} e {rnd(B / 2 - x)} i {rnd(h / v)}"
+              f" (formulas {formulas(v, mv, mh)})")
+        print(f"        base {base_reaction(v, mv, mh)}")
+    print(f"        partial factors: 2x {rnd(2 * -500 / -100)}, no load width, q without bound")
+
+
+def heel():
+    """Earthquake case, kh 0; W 1000 at x 5, H -1200 at 5 m above the base
+    (towards the sea in the case towards the harbour, and the twin): Mv =
+    5000, Mh = -6000, x = 11, 1 m beyond the heel (e = -6); H -1000: x = 10,
+    at the heel. The option "等分布とする" spread it as p1 = 100 over the
+    base; under either option no reaction carries it. In the trial the
+    buoyancy halves V and a force of -600 at y 6 keeps x = 11."""
+    for v, mv, h, mh in ((1000, 5000, -1200, -6000), (1000, 5000, -1000, -5000), (500, 2500, -600, -3000)):
+        x = rnd((mv - mh) / v)
+        print(f"heel: Fs {down(MU * v / h)} Fo {down(mv / mh)} x {x} e {rnd(B / 2 - x)} B-x {rnd(B - x)}"
+              f" i {rnd(h / v)} (uniform option before {formulas(v, mv, mh)})")
+        for reverse in (False, True):
+            print(f"        base {base_reaction(v, mv, mh, reverse)}")
+    print(f"        partial factors: 2(B - x) {rnd(2 * (B - 11))}, no load width, q without bound")
+
+
 def limit_state():
     """The limit-state pass of the caisson 16 m wide under limit-state waves
     of Hmax 21.6 m: from the sums its table carries for the wave crest
     (V 321.784, MV -1378.713, MH 11545.539) the resultant lies far beyond the
     toe; 2V / 3x and 3x would give a negative reaction and width, the table
-    carries those of a resultant at the toe (0.000)."""
+    carries those of a resultant at the toe (0.000). Under the waves of
+    Hmax 7.2 m with an upward force of 6000 at x 8 in the ultimate H.W.L.
+    crest the sums give V -4587.368 (the caisson lifted), and with a force of
+    -4000 at 10 m above the base in the ultimate L.W.L. crest x beyond the
+    heel of the 16 m base: both carry 0.000 as well."""
     v, mv, mh = 321.784, -1378.713, 11545.539
     x = rnd((mv - mh) / v)
     print(f"limit state: x {x} e {rnd(8 - x)} (2V/3x {rnd(2 * v / (3 * x))}, 3x {rnd(3 * x)}): Q1 Q2 b 0.000")
+    v, mv, mh = -4587.368, -37742.637, 1972.946
+    x = rnd((mv - mh) / v)
+    print(f"limit state, lifted: V {v} x {x} e {rnd(8 - x)} (V/B (1 + 6|e|/B) {up(v / 16 * (1 + 6 * abs(8 - x) / 16))})"
+          f": Q1 Q2 b 0.000")
+    v, mv, mh = 1412.632, 10257.363, -38027.054
+    x = rnd((mv - mh) / v)
+    print(f"limit state, beyond the heel: x {x} B - x {rnd(16 - x)}: Q1 Q2 b 0.000")
 
 
 def backfill():
@@ -141,6 +211,8 @@ if __name__ == "__main__":
     anchor()
     toe()
     beyond()
+    lifted()
+    heel()
     limit_state()
     backfill()
     wave()

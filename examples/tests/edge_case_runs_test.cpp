@@ -1,9 +1,11 @@
-// Small sections run through the engine end to end, in a design run and in
-// the water-level trial, at the edges where a case cannot be computed the
-// ordinary way: a block outline that crosses itself, an anchor tension that
-// does not reach its requirement, a resultant at the toe of the base or
-// beyond it, the impulsive breaking pressure over a mound crest at the tide
-// level or above it, a backfill of zero width. The values are those of
+// Small sections run through the engine end to end, in a design run, the
+// limit-state pass and the water-level trial, at the edges where a case
+// cannot be computed the ordinary way: a block outline that crosses itself,
+// an anchor tension that does not reach its requirement, cases that no
+// ground reaction carries (a resultant at the toe of the base, beyond the
+// toe or the heel, a wall lifted by an upward force), the impulsive
+// breaking pressure over a mound crest at the tide level or above it, a
+// backfill of zero width. The values are those of
 // edge_case_runs_hand_check.py, kept beside this file.
 #include <gtest/gtest.h>
 
@@ -222,20 +224,175 @@ bool appears(const std::vector<std::string>& texts, const std::string& value) {
   return false;
 }
 
-// W = 1000 at x = 5 and H = 1200 at 5 m above the base: Mv = 5000, Mh =
-// 6000, the resultant 1 m beyond the toe (x = -1.000, e = 6.000), in the
-// earthquake case towards the harbour and in its twin towards the sea (its
-// moments about the sea-side heel give the same numbers). Fs = 0.500 and
-// Fo = 0.833, both NG. 2V / 3x = -666.667 and 3x = -3.000 are no pressure
-// and no width: the case reads as the one at the toe, its lever arm shown
-// with what it means. The trial: V halved by the buoyancy, a push of 600
-// at 5 m above the base, x = -1 again.
-TEST(EdgeCaseRuns, ResultantBeyondTheToeReadsAsTheOneAtTheToe) {
-  for (int side : {0, 1}) {
-    SCOPED_TRACE(side);
+// Cases that no ground reaction carries, on the small block (W = 1000 at x
+// = 5, B = 10, B / 6 = 1.667, moments of the cases towards the sea about
+// the sea-side heel: the twins give the same numbers), the values of
+// edge_case_runs_hand_check.py:
+// - H 1200 at 5 m above the base: Mv = 5000, Mh = 6000, the resultant 1 m
+//   beyond the toe (x = -1, e = 6); Fs 0.500, Fo 0.833, NG; 2V / 3x =
+//   -666.667, 3x = -3 and q = -500 were shown before;
+// - an upward force of 1100 at x 5 lifts the wall (V = -100, Mv = -500):
+//   with H 60 at the base x = 5, e = 0, the uniform p1 = V / B = -10 (once
+//   "-10.000 ≦ 500 OK"), Fs = 0.6 x -100 / 60 = -1.000 NG, i = -0.6 (once
+//   passed over as below 0.1); with H -120 at 5 m above the base (Mh =
+//   -600) x = -1, e = 6, whose 2V / 3x = +66.667 and 3x = -3 were taken as
+//   a reaction and checked for bearing; Fs 0.500, Fo 0.833, NG;
+// - H -1200 at 5 m above the base: Mh = -6000, the resultant 1 m beyond the
+//   heel (x = 11, e = -6), which the option "等分布とする" spread as p1 = 100
+//   "≦ 500 OK"; H -1000: x = 10, at the heel. Fs -0.500 and Fo -0.833 (or
+//   -0.600 and -1.000) NG.
+// Each reads as the resultant at the toe: the reports show the toe pressure
+// without bound and beyond the allowable one, with a note of why in place
+// of a diagram, no bearing check, the run completes with the message of a
+// negative reaction. The trial (its push case): V halved by the buoyancy
+// and the force of the step gives the same x.
+struct NoReactionRow {
+  const char* what;
+  data::OtherForce force;
+  int side, reverse_option;
+  const char* factors;                    // the first factor line of QBTRES
+  const char* hsk;                        // the case line of QBTHSK
+  std::vector<std::string> reaction;      // the wall-base section
+  const char* inclination;                // the load inclination's line
+  const char* bishop_h;                   // the last Bishop value
+  std::vector<std::string> bearing_csv;   // from ",【底面反力】"
+  std::vector<std::string> forces_csv;    // from the safety-factor block
+  const char* sheet_e;                    // e in the result sheet
+  std::vector<std::string> never;         // values no output shows
+  bool trial;
+  data::OtherForce trial_force;
+  const char* trial_sums;                 // Fs, Fo, ΣV, ΣH, ΣMV, ΣMH of the step
+};
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<std::string> kBeyondToeReaction = {
+    "$0  MBM_SJ00.PFM", "00    5000.000", "01    6000.000", "02  1000.000", "03  -1.000", "04  10.000",
+    "05   6.000", "06       0.000", "$0  2行.PFM", "00      e > B/6 =  1.667 (m)、  x = -1.000 (m) ＜ 0",
+    "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+const std::vector<std::string> kBeyondHeelReaction = {
+    "$0  MBM_SJ00.PFM", "00    5000.000", "01   -6000.000", "02  1000.000", "03  11.000", "04  10.000",
+    "05  -6.000", "06       0.000", "$0  2行.PFM",
+    "00      e < 0, |e| > B/6 =  1.667 (m)、  x' = B － x = 10.000 － 11.000 = -1.000 (m) ＜ 0",
+    "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+const std::vector<std::string> kLiftedNote = {
+    "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+    "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+const std::vector<std::string> kBeyondToeCsv = {
+    ",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000-6000.000)/1000.000 = -1.000 (m)",
+    ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,三角形分布(通常偏心)", ",,x = -1.000 (m) < 0",
+    ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)", ""};
+const std::vector<std::string> kBeyondHeelCsv = {
+    ",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000--6000.000)/1000.000 = 11.000 (m)",
+    ",, e = b/2-x = 10.000/2.0-11.000 = -6.000 (m)", ",,三角形分布(逆偏心)", ",,x' = b-x = 10.000 - 11.000 = -1.000 (m) < 0",
+    ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)", ""};
+const std::vector<std::string> kBeyondToeForces = {
+    ",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - 6000.000)/1000.000 = -1.000 (m)",
+    ", e = B/2-x = 10.000/2.0 - -1.000 = 6.000 (m)", ", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
+    ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
+    ", H  = 1200.000 (kN/m)"};
+const std::vector<std::string> kBeyondHeelForces = {
+    ",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - -6000.000)/1000.000 = 11.000 (m)",
+    ", e = B/2-x = 10.000/2.0 - 11.000 = -6.000 (m)", ", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
+    ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
+    ", H  = -1200.000 (kN/m)"};
+
+const NoReactionRow kNoReactionRows[] = {
+    {"1 m beyond the toe", force(0, 1200, 5, 6), 0, 0, "   0.500,   1.000,   1,   0.833,   1.100,   1",
+     "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
+     "0.000,1200.000,0.000,0,0.000,0.000",
+     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200", "06  1200.000", kBeyondToeCsv,
+     kBeyondToeForces, " 6.000", {"-666.66", "-3.000", "-500.000"}, true, force(0, 600, 5, 6),
+     ",0.500,0.833,,500.000,600.000,2500.000,3000.000,"},
+    {"1 m beyond the toe, towards the sea", force(0, 1200, 5, 6), 1, 0,
+     "   0.500,   1.000,   1,   0.833,   1.100,   1",
+     "0,3,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
+     "0.000,1200.000,0.000,0,0.000,0.000",
+     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200", "06  1200.000", kBeyondToeCsv,
+     kBeyondToeForces, " 6.000", {"-666.66", "-3.000", "-500.000"}, false, {}, ""},
+    {"lifted, x = 5", force(-1100, 60, 5, 1), 0, 0, "  -1.000,   1.000,   1,   0.000,   1.100,   2",
+     "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
+     "0.000,60.000,0.000,0,0.000,0.000",
+     joined({"$0  MBM_SJ00.PFM", "00    -500.000", "01       0.000", "02  -100.000", "03   5.000", "04  10.000",
+             "05   0.000", "06       0.000"},
+            kLiftedNote),
+     "01      i = H/V = 60.000 / -100.000 = -0.600", "06    60.000",
+     {",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000-0.000)/-100.000 = 5.000 (m)",
+      ",, e = b/2-x = 10.000/2.0-5.000 = 0.000 (m)", ",,V = -100.000 (kN/m) < 0",
+      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""},
+     {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - 0.000)/-100.000 = 5.000 (m)",
+      ", e = B/2-x = 10.000/2.0 - 5.000 = 0.000 (m)", ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
+      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
+      ", H  = 60.000 (kN/m)"},
+     " 0.000", {"-10.000", "-10.00"}, true, force(-550, 30, 5, 1), ",-1.000,----,,-50.000,30.000,-250.000,0.000,"},
+    {"lifted, x = -1, towards the sea", force(-1100, -120, 5, 6), 1, 0,
+     "   0.500,   1.000,   1,   0.833,   1.100,   1",
+     "0,3,0,0.000,-100.000,-120.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
+     "0.000,-120.000,0.000,0,0.000,0.000",
+     joined({"$0  MBM_SJ00.PFM", "00    -500.000", "01    -600.000", "02  -100.000", "03  -1.000", "04  10.000",
+             "05   6.000", "06       0.000"},
+            kLiftedNote),
+     "01      i = H/V = -120.000 / -100.000 =  1.200", "06  -120.000",
+     {",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000--600.000)/-100.000 = -1.000 (m)",
+      ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,V = -100.000 (kN/m) < 0",
+      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""},
+     {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - -600.000)/-100.000 = -1.000 (m)",
+      ", e = B/2-x = 10.000/2.0 - -1.000 = 6.000 (m)",
+      ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
+      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
+      ", H  = -120.000 (kN/m)"},
+     " 6.000", {"66.66", "-3.000"}, false, {}, ""},
+    {"1 m beyond the heel, spread uniformly by the option", force(0, -1200, 5, 6), 0, 0,
+     "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
+     "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
+     "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
+     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200", "06  -1200.000", kBeyondHeelCsv,
+     kBeyondHeelForces, "-6.000", {"100.000"}, true, force(0, -600, 5, 6),
+     ",-0.500,-0.833,,500.000,-600.000,2500.000,-3000.000,"},
+    {"1 m beyond the heel, reversed by the option", force(0, -1200, 5, 6), 0, 1,
+     "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
+     "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
+     "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
+     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200", "06  -1200.000", kBeyondHeelCsv,
+     kBeyondHeelForces, "-6.000", {"-666.66", "-3.000"}, false, {}, ""},
+    {"1 m beyond the heel towards the sea, spread uniformly by the option", force(0, -1200, 5, 6), 1, 0,
+     "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
+     "0,3,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
+     "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
+     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200", "06  -1200.000", kBeyondHeelCsv,
+     kBeyondHeelForces, "-6.000", {"100.000"}, false, {}, ""},
+    {"at the heel, spread uniformly by the option", force(0, -1000, 5, 6), 0, 0,
+     "  -0.600,   1.000,   1,  -1.000,   1.100,   1",
+     "0,2,0,0.000,1000.000,-1000.000,10.000,0.000,0.0000,-5.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
+     "-1.000,0.000,-1000.000,0.000,1,0.000,0.000",
+     {"$0  MBM_SJ00.PFM", "00    5000.000", "01   -5000.000", "02  1000.000", "03  10.000", "04  10.000",
+      "05  -5.000", "06       0.000", "$0  MBM_SJ04.PFM", "00  1000.000", "01  10.000", "02        ∞", "03   0.000",
+      "04  10.000", "05   0.000", "10   1.667"},
+     "01      i = H/V = -1000.000 / 1000.000 = -1.000", "06  -1000.000",
+     {",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000--5000.000)/1000.000 = 10.000 (m)",
+      ",, e = b/2-x = 10.000/2.0-10.000 = -5.000 (m)", ",,三角形分布(逆偏心)", ",,x' = b-x = 10.000 - 10.000 = 0.000 (m)",
+      ",,p1 = 2/3*v/x = 2.0/3.0* 1000.000 / 0.000 = ∞ (kN/m2)", ",,p2 = 0.000 (kN/m2)",
+      ",,b' = 3*x' = 3.0 * 0.000 = 0.000 (m)", ""},
+     {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - -5000.000)/1000.000 = 10.000 (m)",
+      ", e = B/2-x = 10.000/2.0 - 10.000 = -5.000 (m)", ", 三角形分布",
+      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)",
+      ", q  = (p1 + p2)*b'/(4*x) = (∞ + 0.000) * 0.000 / (4 * 0.000) = ∞ (kN/m2)",
+      ", 2b'= 2x = 2.0 * 0.000 = 0.000 (m)", ", H  = -1000.000 (kN/m)"},
+     "-5.000", {"100.000"}, false, {}, ""},
+};
+
+TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
+  const std::vector<std::string> toe_out = {"$0  MBM_SJ05.PFM", "00        ∞", "01   500.000", "02  ＞", "03  OUT",
+                                            "04  基礎捨石の許容支持力　ならば　OK", "$E"};
+  for (const NoReactionRow& row : kNoReactionRows) {
+    SCOPED_TRACE(row.what);
     auto d = small_block();
-    const int pattern = 2 + side;
-    earthquake_case(*d, force(0, 1200, 5, 6), side);
+    d->conditions.negative_e_reaction = static_cast<int16_t>(row.reverse_option);
+    const int pattern = 2 + row.side;
+    earthquake_case(*d, row.force, row.side);
     EngineInFolder r(*d, false);
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.read("mode.flg"), "0\r\n");
@@ -243,157 +400,227 @@ TEST(EdgeCaseRuns, ResultantBeyondTheToeReadsAsTheOneAtTheToe) {
     const std::vector<std::string> res = lines_of(r.read("QBTRES.DAT"));
     ASSERT_EQ(res.size(), 10u);
     EXPECT_EQ(res[1], "   0,   " + std::to_string(pattern) + ",   0,   0.000");
-    EXPECT_EQ(res[3], "   0.500,   1.000,   1,   0.833,   1.100,   1");
+    EXPECT_EQ(res[3], row.factors);
     EXPECT_EQ(res[8], "   1.000,   0.000,   0.000, 500.000,   0.000");
     EXPECT_EQ(res[9], "0,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,"
                       "   0.000,   0.000,   0.000,   0.000,   0.000,      -1");
     const std::vector<std::string> hsk = lines_of(r.read("QBTHSK.DAT"));
     ASSERT_EQ(hsk.size(), 3u);
-    EXPECT_EQ(hsk[2], "0," + std::to_string(pattern) +
-                          ",0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,"
-                          "45.000,1.200,0.000,1200.000,0.000,0,0.000,0.000");
-    // The bearing report: x and e as the forces give them, then the lever
-    // arm below 0 with what it means, and the toe pressure beyond any.
+    EXPECT_EQ(hsk[2], row.hsk);
+    // The bearing report: the reaction's section, the toe pressure beyond
+    // any, and no ground section or drawing.
     const std::vector<std::string> shiji = lines_of(r.utf8("11SHIJI.PDT"));
-    EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ00.PFM", 17),
-              (std::vector<std::string>{
-                  "$0  MBM_SJ00.PFM", "00    5000.000", "01    6000.000", "02  1000.000", "03  -1.000", "04  10.000",
-                  "05   6.000", "06       0.000", "$0  2行.PFM", "00      e > B/6 =  1.667 (m)、  x = -1.000 (m) ＜ 0",
-                  "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)",
-                  "$0  MBM_SJ05.PFM", "00        ∞", "01   500.000", "02  ＞", "03  OUT",
-                  "04  基礎捨石の許容支持力　ならば　OK"}));
+    EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ00.PFM", 100), joined(row.reaction, toe_out));
     EXPECT_FALSE(has_line(shiji, "$M2 支持地盤の検討"));
     EXPECT_EQ(r.read("11SHIJI.PZA"), "");
-    // The eccentric-load report: the same note, the Bishop values of the
-    // case at the toe.
+    // The eccentric-load report: never passed over for its inclination; the
+    // same section, the Bishop values without bound.
     const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
-    EXPECT_TRUE(has_line(hensin, "00      e > B/6 =  1.667 (m)、  x = -1.000 (m) ＜ 0"));
-    EXPECT_EQ(lines_from(hensin, "$0  MBM_HK03.PFM", 8),
-              (std::vector<std::string>{"$0  MBM_HK03.PFM", "00        ∞", "01     0.000", "02   0.0000", "03   0.000",
-                                        "04        ∞", "05   0.000", "06  1200.000"}));
-    EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの支持力.CSV")), ",【底面反力】", 6),
-              (std::vector<std::string>{",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000-6000.000)/1000.000 = -1.000 (m)",
-                                        ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,三角形分布(通常偏心)",
-                                        ",,x = -1.000 (m) < 0",
-                                        ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)"}));
-    EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ", 三角形分布", 5),
-              (std::vector<std::string>{", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
-                                        ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)",
-                                        ", 2b'= 0.000 (m)"}));
-    EXPECT_NE(r.utf8("12KEKB.PZA").find("    P1 =      ∞ (kN/m\\U2)    偏心量 e = 6.000 (m)"), std::string::npos);
-    EXPECT_NE(r.utf8("12KEKB.PZA").find("     b =   0.000 (m)"), std::string::npos);
-    // No output carries the negative pressure or width of 2V / 3x.
+    std::vector<std::string> block = {"00    荷重傾斜率 i", row.inclination, "$M3 壁体底面における地盤反力"};
+    block = joined(block, row.reaction);
+    block = joined(block, {"$0  1行.PFM", "$M3 ビショップ法に用いる荷重", "$0  MBM_HK03.PFM", "00        ∞",
+                           "01     0.000", "02   0.0000", "03   0.000", "04        ∞", "05   0.000", row.bishop_h,
+                           "## HSK END    " + std::to_string(pattern), "$E"});
+    EXPECT_EQ(lines_from(hensin, "00    荷重傾斜率 i", 100), block);
+    EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの支持力.CSV")), ",【底面反力】", row.bearing_csv.size()),
+              row.bearing_csv);
+    EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ",《偏心傾斜荷重(安全率法)》", row.forces_csv.size()),
+              row.forces_csv);
+    const std::string sheet = r.utf8("12KEKB.PZA");
+    EXPECT_NE(sheet.find(std::string("    P1 =      ∞ (kN/m\\U2)    偏心量 e =") + row.sheet_e + " (m)"),
+              std::string::npos);
+    EXPECT_NE(sheet.find("     b =   0.000 (m)"), std::string::npos);
+    // No output carries the pressure or width the diagram's formulas give,
+    // nor a passing check of the toe pressure.
     const std::vector<std::string> texts = outputs(r);
-    EXPECT_FALSE(appears(texts, "-666.66"));
-    EXPECT_FALSE(appears(texts, "-3.000"));
-    EXPECT_FALSE(appears(texts, "-500.000"));  // q = (p1 + p2) b / 4x
+    for (const std::string& value : row.never) EXPECT_FALSE(appears(texts, value)) << value;
+    EXPECT_FALSE(has_line(shiji, "03  OK "));
 
-    // The trial (its tsunami cases alone, once): the step's row carries the
-    // reaction of the case at the toe, so does its entry among the largest
-    // toe pressures.
-    if (side == 1) continue;
+    // The trial (its tsunami cases alone, once per kind): the step's row
+    // carries the reaction of the case at the toe, no bearing and no Bishop
+    // values, so does its entry among the largest toe pressures.
+    if (!row.trial) continue;
     d->forces.trial_force_table.entry_counts[0] = 1;
-    d->forces.trial_force_table.entries[0][0] = force(0, 600, 5, 6);
+    d->forces.trial_force_table.entries[0][0] = row.trial_force;
     one_sample(*d, -4, -4.5);
     EngineInFolder t(*d, true);
     EXPECT_EQ(t.exit_code, 0);
     EXPECT_EQ(t.messages, "水位トライアル計算|正常終了しました。\n");
     const std::vector<std::string> log = lines_of(t.utf8("doc_TUTRL.CSV"));
     ASSERT_GE(log.size(), 3u);
-    EXPECT_NE(log[2].find(",0.500,0.833,,500.000,600.000,2500.000,3000.000,"), std::string::npos) << log[2];
+    EXPECT_NE(log[2].find(row.trial_sums), std::string::npos) << log[2];
     const std::string tail = ",0.000,0.000,0.000," + std::string(4, ',') + "," + std::string(5, ',');
     EXPECT_EQ(log[2].substr(log[2].size() - tail.size()), tail) << log[2];
     const std::vector<std::string> ranked = lines_of(t.read("doc_TURES.CSV"));
-    ASSERT_EQ(ranked.size(), 12u);
-    EXPECT_EQ(ranked[9], "1");  // one entry among the largest toe pressures of the push
-    EXPECT_EQ(ranked[10].substr(0, 31), "0.000000,0.000000,0.000000,1.00");
+    ASSERT_GE(ranked.size(), 4u);
+    // One entry among the largest toe pressures of the push, none of the pull.
+    EXPECT_EQ(ranked[ranked.size() - 3], "1");
+    EXPECT_EQ(ranked[ranked.size() - 2].substr(0, 31), "0.000000,0.000000,0.000000,1.00");
+    EXPECT_EQ(ranked.back(), "0");
   }
 }
 
-// Under the partial-factor method the mean values give 2x = -2.000: no load
-// width, q = V / 2b' without bound; the eccentric-load file carries 2b' and
-// q as 0.
-TEST(EdgeCaseRuns, ResultantBeyondTheToeLeavesNoLoadWidthUnderPartialFactors) {
-  auto d = small_block();
-  d->conditions.partial_factor_method = 1;
-  earthquake_case(*d, force(0, 1200, 5, 6));
-  EngineInFolder r(*d, false);
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.messages, kNegativeEnd);
-  const std::vector<std::string> hsk = lines_of(r.read("QBTHSK.DAT"));
-  ASSERT_EQ(hsk.size(), 3u);
-  EXPECT_EQ(hsk[2], "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,"
-                    "45.000,1.200,0.000,1200.000,0.000,0,1000.000,1200.000");
-  const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
-  EXPECT_EQ(lines_from(hensin, "$M3 載荷幅および載荷重", 10),
-            (std::vector<std::string>{"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
-                                      "01         = 2×( 5000.000 －  6000.000) /  1000.000 = -2.000 (m)",
-                                      "02      2x ＜ 0 より合力の作用位置は壁体底面の外",
-                                      "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
-                                      "$M3 ビショップ法に用いる設計用値", "$0  MBM_HK01.PFM", "01  1.00", "02        ∞"}));
-  EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ",《偏心傾斜荷重(部分係数法)》", 5),
-            (std::vector<std::string>{
-                ",《偏心傾斜荷重(部分係数法)》",
-                ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - 6000.000)/1000.000 = -2.000 (m)",
-                ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))",
-                ", q   = ∑V/2b' = 1000.000/0.000 = ∞ (kN/m2)", ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}));
-}
-
-// The limit-state pass of a caisson 16 m wide under limit-state waves of
-// Hmax 21.6 m: the wave crest puts the resultant far beyond the toe (x =
-// (ΣMV - ΣMH) / ΣV from the table's own sums, -40.164). Its reaction and
-// width in the limit-state table are those of a resultant at the toe, never
-// the negative ones of 2V / 3x; the pass ends with its message of a
-// negative reaction; the design run before it is untouched.
-TEST(EdgeCaseRuns, LimitStatePassReadsAResultantBeyondTheToeAsTheOneAtTheToe) {
-  auto d = std::make_unique<DesignData>();
-  app::make_caisson_document(*d);
-  auto& c = d->conditions;
-  for (int row = 0; row < 4; ++row) {
-    c.ls_tide_level[row] = 1.5;
-    c.ls_wave_h13[row] = 12;
-    c.ls_wave_hmax[row] = 21.6;
-    c.ls_wave_period[row] = 14;
-    c.ls_ground_h[row] = -12;
-    c.ls_ground_hb[row] = -13;
-  }
-  c.ls_ground_h_prime = -8;
-  c.ls_ground_d = -7;
-  c.limit_state_forces = 1;
-  EngineInFolder r(*d, false);
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.read("mode.flg"), "0\r\n");
-  EXPECT_NE(r.messages.find("END|正常終了しました。\n"), std::string::npos) << r.messages;
-  EXPECT_NE(r.messages.find("error|《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \n"
-                            "データを確認して下さい。\n"),
-            std::string::npos)
-      << r.messages;
-  std::vector<std::vector<std::string>> table;
-  for (const std::string& line : lines_of(r.utf8("限界状態外力-終局使用.CSV"))) {
-    std::vector<std::string> f;
-    size_t from = 0;
-    for (size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1) f.push_back(line.substr(from, at - from));
-    f.push_back(line.substr(from));
-    table.push_back(f);
-  }
-  auto row = [&](const std::string& symbol) {
-    for (const auto& f : table)
-      if (f.size() > 3 && f[1] == symbol) return f;
-    ADD_FAILURE() << "no row " << symbol;
-    return std::vector<std::string>(13);
+// Under the partial-factor method the mean values give no load width: 2x =
+// -2.000 beyond the toe, 2 (B - x) = -2.000 beyond the heel under the
+// option "等分布とする", and a lifted wall (V = -100) none whatever 2x is (2
+// x -500 / -100 = 10, where V / 2x would be -10). q = V / 2b' has no bound;
+// the eccentric-load file carries 2b' and q as 0.
+TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
+  struct Row {
+    const char* what;
+    data::OtherForce force;
+    const char* hsk;
+    std::vector<std::string> width;  // from the width's heading to the Bishop values
+    std::vector<std::string> csv;
   };
-  const auto v = row("ΣＶ"), mv = row("ΣＭV"), mh = row("ΣＭH"), q1 = row("Ｑ1"), q2 = row("Ｑ2"), b = row("ｂ");
-  int beyond = 0;
-  for (size_t k = 3; k < 11; ++k) {
-    const double x = (std::stod(mv[k]) - std::stod(mh[k])) / std::stod(v[k]);
-    if (x > 0) continue;
-    ++beyond;
-    EXPECT_NEAR(x, -40.164, 0.0005) << k;
-    EXPECT_EQ(q1[k], "0.000") << k;
-    EXPECT_EQ(q2[k], "0.000") << k;
-    EXPECT_EQ(b[k], "0.000") << k;
+  const std::vector<std::string> unbounded = {"$M3 ビショップ法に用いる設計用値", "$0  MBM_HK01.PFM", "01  1.00",
+                                              "02        ∞", "03        ∞", "04   0.000"};
+  const Row rows[] = {
+      {"1 m beyond the toe", force(0, 1200, 5, 6),
+       "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
+       "0.000,1200.000,0.000,0,1000.000,1200.000",
+       joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+               "01         = 2×( 5000.000 －  6000.000) /  1000.000 = -2.000 (m)",
+               "02      2x ＜ 0 より合力の作用位置は壁体底面の外", "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
+              unbounded),
+       {",《偏心傾斜荷重(部分係数法)》",
+        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - 6000.000)/1000.000 = -2.000 (m)",
+        ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))",
+        ", q   = ∑V/2b' = 1000.000/0.000 = ∞ (kN/m2)", ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}},
+      {"lifted", force(-1100, 60, 5, 1),
+       "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
+       "0.000,60.000,0.000,2,-100.000,60.000",
+       joined({"$M3 載荷幅および載荷重", "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+               "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"},
+              unbounded),
+       {",《偏心傾斜荷重(部分係数法)》",
+        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(-500.000 - 0.000)/-100.000 = 10.000 (m)",
+        ", ∑V = -100.000 (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0.000 (m))", ", q   = ∞ (kN/m2)",
+        ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}},
+      {"1 m beyond the heel, spread uniformly by the option", force(0, -1200, 5, 6),
+       "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
+       "-1.200,0.000,-1200.000,0.000,1,1000.000,-1200.000",
+       joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+               "01         = 2×( 5000.000 － -6000.000) /  1000.000 = 22.000 (m)",
+               "02      x ≧ B/2,  2・(B － x) = -2.000 (m) ＜ 0 より合力の作用位置は壁体底面の外",
+               "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
+              unbounded),
+       {",《偏心傾斜荷重(部分係数法)》",
+        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - -6000.000)/1000.000 = 22.000 (m)",
+        ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))",
+        ", q   = ∑V/2b' = 1000.000/0.000 = ∞ (kN/m2)", ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto d = small_block();
+    d->conditions.partial_factor_method = 1;
+    earthquake_case(*d, row.force);
+    EngineInFolder r(*d, false);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.messages, kNegativeEnd);
+    const std::vector<std::string> hsk = lines_of(r.read("QBTHSK.DAT"));
+    ASSERT_EQ(hsk.size(), 3u);
+    EXPECT_EQ(hsk[2], row.hsk);
+    const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
+    EXPECT_EQ(lines_from(hensin, "$M3 載荷幅および載荷重", row.width.size()), row.width);
+    EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ",《偏心傾斜荷重(部分係数法)》", row.csv.size()),
+              row.csv);
   }
-  EXPECT_EQ(beyond, 4);  // the wave crest of each of the four rows
+}
+
+// The limit-state pass of a caisson 16 m wide. Under limit-state waves of
+// Hmax 21.6 m the wave crest puts the resultant far beyond the toe (x =
+// (ΣMV - ΣMH) / ΣV from the table's own sums, -40.164) in each of the four
+// rows. Under the waves of the document (Hmax 7.2 m), an upward force of
+// 6000 kN/m at the middle of the base lifts the caisson in the ultimate
+// H.W.L. crest (ΣV < 0, where ΣV / B would be a negative reaction), and a
+// force of 4000 kN/m towards the sea 10 m above the base puts the resultant
+// beyond the heel in the ultimate L.W.L. crest (x > B = 16, taken as a
+// uniform reaction by the option "等分布とする" of the design run; the pass
+// measures it from the heel). The reaction and width in the limit-state
+// table are those of a resultant at the toe (0.000), never negative; the
+// pass ends with its message of a negative reaction; the design run before
+// it is untouched.
+TEST(EdgeCaseRuns, LimitStatePassReadsNoGroundReactionAsTheResultantAtTheToe) {
+  enum Kind { kBeyondToe, kLifted, kBeyondHeel };
+  struct Row {
+    const char* what;
+    double hmax, h13, period, h, hb;
+    int kind, cases;  // the kind of every column without ground reaction, and their number
+  };
+  const Row rows[] = {
+      {"limit-state waves of Hmax 21.6 m", 21.6, 12, 14, -12, -13, kBeyondToe, 4},
+      {"an upward force and one towards the sea", 7.2, 4, 10, -12, -13, kLifted, 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto d = std::make_unique<DesignData>();
+    app::make_caisson_document(*d);
+    auto& c = d->conditions;
+    for (int row = 0; row < 4; ++row) {
+      c.ls_tide_level[row] = 1.5;
+      c.ls_wave_h13[row] = r.h13;
+      c.ls_wave_hmax[row] = r.hmax;
+      c.ls_wave_period[row] = r.period;
+      c.ls_ground_h[row] = r.h;
+      c.ls_ground_hb[row] = r.hb;
+    }
+    c.ls_ground_h_prime = -8;
+    c.ls_ground_d = -7;
+    c.limit_state_forces = 1;
+    if (r.kind == kLifted) {
+      auto& forces = d->forces.limit_state_force_table;
+      forces.entry_counts[0] = forces.entry_counts[2] = 1;
+      forces.entries[0][0] = force(-6000, 0, 8, -8);  // ultimate H.W.L., crest
+      forces.entries[2][0] = force(0, -4000, 8, 2);   // ultimate L.W.L., crest
+    }
+    EngineInFolder run(*d, false);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.read("mode.flg"), "0\r\n");
+    EXPECT_NE(run.messages.find("END|正常終了しました。\n"), std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find("error|《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \n"
+                                "データを確認して下さい。\n"),
+              std::string::npos)
+        << run.messages;
+    std::vector<std::vector<std::string>> table;
+    for (const std::string& line : lines_of(run.utf8("限界状態外力-終局使用.CSV"))) {
+      std::vector<std::string> f;
+      size_t from = 0;
+      for (size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1) f.push_back(line.substr(from, at - from));
+      f.push_back(line.substr(from));
+      table.push_back(f);
+    }
+    auto row = [&](const std::string& symbol) {
+      for (const auto& f : table)
+        if (f.size() > 3 && f[1] == symbol) return f;
+      ADD_FAILURE() << "no row " << symbol;
+      return std::vector<std::string>(13);
+    };
+    const auto v = row("ΣＶ"), mv = row("ΣＭV"), mh = row("ΣＭH"), q1 = row("Ｑ1"), q2 = row("Ｑ2"), b = row("ｂ");
+    int none = 0;
+    for (size_t k = 3; k < 11; ++k) {
+      SCOPED_TRACE(k);
+      const double sum_v = std::stod(v[k]), x = (std::stod(mv[k]) - std::stod(mh[k])) / sum_v;
+      // No value of the table is a negative reaction or width.
+      for (const auto* value : {&q1[k], &q2[k], &b[k]}) EXPECT_GE(std::stod(*value), 0);
+      const bool lifted = sum_v < 0, beyond_toe = !lifted && x <= 0, beyond_heel = !lifted && x >= 16;
+      if (!lifted && !beyond_toe && !beyond_heel) {
+        EXPECT_GT(std::stod(q1[k]) + std::stod(q2[k]), 0);
+        continue;
+      }
+      ++none;
+      if (r.kind == kBeyondToe) {
+        EXPECT_TRUE(beyond_toe);
+        EXPECT_NEAR(x, -40.164, 0.0005);
+      } else {
+        EXPECT_TRUE(lifted || beyond_heel);
+      }
+      EXPECT_EQ(q1[k], "0.000");
+      EXPECT_EQ(q2[k], "0.000");
+      EXPECT_EQ(b[k], "0.000");
+    }
+    EXPECT_EQ(none, r.cases);
+  }
 }
 
 // The mound crest at the tide level: d = 0 and H/d without bound, so αI0 is
@@ -517,3 +744,4 @@ TEST(EdgeCaseRuns, BackfillOfZeroWidthLeavesItsDrawingOut) {
 
 }  // namespace
 }  // namespace qdx::examples::testing
+

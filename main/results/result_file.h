@@ -63,10 +63,10 @@ struct ResultBase {
   bool operator==(const ResultBase&) const = default;
 };
 
-// The resultant of the case stands at the toe of the wall base or outside
-// it: the engine writes its toe pressure p1 as 0 (a reaction it forms under
-// a downward force has p1 of 0.001 or more) and the pressure has no bound,
-// above any allowable one.
+// No ground reaction carries the case (its resultant at the toe of the wall
+// base or outside it, or the wall lifted by an upward force): the engine
+// writes its toe pressure p1 as 0 (a reaction it forms has p1 of 0.001 or
+// more) and the pressure has no bound, above any allowable one.
 inline bool toe_pressure_unbounded(const ResultBase& b) { return b.p1 < 0.0001 && b.p1 > -0.0001; }
 
 // One kind of ground of a section: level, allowable bearing capacity qa,

@@ -103,10 +103,10 @@ inline constexpr double kGiven = 0.0001;
 // An int row or column number as the page's tables take it.
 inline size_t table_index(int v) { return static_cast<size_t>(v); }
 
-// The wall-base row (row 0) of a case whose resultant stands at the toe or
-// outside the base: the engine writes its toe pressure p1 as 0 (a reaction
-// it forms under a downward force has p1 of 0.001 or more) and the pressure
-// has no bound. The row shows "∞" and fails its allowable toe pressure.
+// The wall-base row (row 0) of a case that no ground reaction carries (its
+// resultant at the toe or outside the base, or the wall lifted): the engine
+// writes its toe pressure p1 as 0 (a reaction it forms has p1 of 0.001 or
+// more) and the pressure has no bound. The row shows "∞" and fails its allowable toe pressure.
 inline bool toe_pressure_unbounded(const SummaryPage& pg, int column, int row) {
   if (row != 0 || pg.column_empty(column)) return false;
   const double p1 = pg.BearingP1[table_index(column)][0];

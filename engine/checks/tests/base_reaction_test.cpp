@@ -38,6 +38,7 @@ TEST(BaseReaction, DiagramByEccentricitySideAndOption) {
       {"trapezoid", 0, 0, 2000, 16000, kTrapezoid, kTrapezoid, 160, 40, 20, 8, 2, 8},
       {"triangle", 0, 0, 2000, 10000, kTriangle, kTriangle, 266.667, 0, 15, 5, 5, 0},
       {"e < 0 spread uniformly", 0, 0, 2000, 24000, kUniform, kUniform, 100, 100, 20, 10, 0, 0},
+      {"spread uniformly 1 mm inside the heel", 0, 0, 2000, 39998, kUniform, kUniform, 100, 100, 20, 10, 0, 0},
       {"e < 0 reversed trapezoid", 0, 1, 2000, 24000, kReversedTrapezoid, kReversedTrapezoid, 160, 40, 20, 8, -2, 8},
       {"e < 0 reversed triangle", 0, 1, 2000, 30000, kReversedTriangle, kReversedTriangle, 266.667, 0, 15, 5, -5, 5},
       {"side 1 trapezoid", 1, 0, 2000, 16000, kReversedTrapezoid, kTrapezoid, 160, 40, 20, 8, 2, 8},
@@ -89,7 +90,10 @@ TEST(BaseReaction, EccentricityOfExactlyASixthIsATrapezoid) {
 // pressure and width (-1333.333 and -3 at x = -1). Both are flagged as
 // negative reactions with their values 0, and the run goes on; x and e
 // keep what the forces give. 1 mm inside the toe the triangle stands: p1 =
-// 4000 / 0.003 = 1333333.3333 rounded up, b = 0.003.
+// 4000 / 0.003 = 1333333.3333 rounded up, b = 0.003. At the heel or beyond
+// it (x = 40000 / 2000 = 20 = B, or 21) the option "等分布とする" spreads
+// nothing (it gave p1 = 2000 / 20 = 100): the resultant reads as under the
+// reversed eccentricity, on either side.
 TEST(BaseReaction, ResultantAtOrBeyondTheToeIsFlaggedAsANegativeReaction) {
   struct Row {
     const char* what;
@@ -108,6 +112,9 @@ TEST(BaseReaction, ResultantAtOrBeyondTheToeIsFlaggedAsANegativeReaction) {
       {"side 1, 1 m beyond the toe", 1, 0, -2000, -1, kReversedTriangle, -1, 0, 0, 0, true},
       {"reversed, 1 m beyond the other toe", 0, 1, 42000, -1, kReversedTriangle, 21, 0, 0, 0, true},
       {"1 mm inside the toe", 0, 0, 2, 0, kTriangle, 0.001, 1333333.334, 0.003, 0.001, false},
+      {"uniform option, at the heel", 0, 0, 40000, -1, kReversedTriangle, 20, 0, 0, 0, false},
+      {"uniform option, 1 m beyond the heel", 0, 0, 42000, -1, kReversedTriangle, 21, 0, 0, 0, true},
+      {"uniform option, side 1, 1 m beyond the heel", 1, 0, 42000, -1, kTriangle, 21, 0, 0, 0, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -116,6 +123,7 @@ TEST(BaseReaction, ResultantAtOrBeyondTheToeIsFlaggedAsANegativeReaction) {
     BaseReaction out;
     EXPECT_EQ(react(c, r.side, {2000, r.mv}, out), r.result);
     EXPECT_EQ(out.state, r.state);
+    EXPECT_EQ(out.state_before, r.side == 0 ? r.state : (r.state == kTriangle ? kReversedTriangle : kTriangle));
     EXPECT_DOUBLE_EQ(out.x, r.x);
     EXPECT_DOUBLE_EQ(out.e, 10 - r.x);
     EXPECT_DOUBLE_EQ(out.p1, r.p1);
@@ -126,9 +134,60 @@ TEST(BaseReaction, ResultantAtOrBeyondTheToeIsFlaggedAsANegativeReaction) {
     EXPECT_DOUBLE_EQ(out.width_2b, 2 * r.lever);
     EXPECT_NEAR(out.q_dash, r.result == -1 ? 0 : 1333333.334 * 0.003 / 0.004, 0.0005);
     EXPECT_EQ(resultant_at_or_beyond_toe(out), r.result == -1);
+    EXPECT_EQ(no_ground_reaction(out), r.result == -1);
     EXPECT_EQ(resultant_beyond_toe(out), r.beyond);
+    EXPECT_FALSE(wall_lifted(out));
     EXPECT_EQ(out.negative, r.result == -1 ? 1 : 0);
     EXPECT_EQ(c.run->negative_reaction_flag, r.result == -1 ? 1 : 0);
+    EXPECT_TRUE(c.captured.messages.empty());
+  }
+}
+
+// A net upward force lifts the wall (V = -200 on the 20 m base): V / B,
+// (V / B)(1 ± 6e / B) and 2V / 3x would give p1 = -10 (x = -2000 / -200 =
+// 10, uniform), -16 and -4 (x = 8, trapezoid), -66.667 (x = 2, triangle),
+// the same mirrored or reversed, and +66.667 from x = 400 / -200 = -2
+// (a triangle "beyond the toe" of an upward force, once neither flagged nor
+// kept from the bearing check). In every state no ground reaction carries
+// it: p1, p2, b, b', q' and 2b' are 0, the case is flagged and the run goes
+// on; x and e keep what the forces give. V = -0.0001 is lifted already
+// (p1 = -0.000005 rounded up in size to -0.001).
+TEST(BaseReaction, LiftedWallIsFlaggedInEveryDiagramState) {
+  struct Row {
+    const char* what;
+    int side, reverse_option;
+    double v, mv;
+    int state;
+    double x;
+  };
+  const Row rows[] = {
+      {"uniform", 0, 0, -200, -2000, kUniform, 10},
+      {"trapezoid", 0, 0, -200, -1600, kTrapezoid, 8},
+      {"triangle", 0, 0, -200, -400, kTriangle, 2},
+      {"triangle of x < 0", 0, 0, -200, 400, kTriangle, -2},
+      {"e < 0 spread uniformly", 0, 0, -200, -2400, kUniform, 12},
+      {"reversed trapezoid", 0, 1, -200, -2400, kReversedTrapezoid, 12},
+      {"reversed triangle", 0, 1, -200, -3600, kReversedTriangle, 18},
+      {"side 1 trapezoid", 1, 0, -200, -1600, kReversedTrapezoid, 8},
+      {"side 1 triangle of x < 0", 1, 0, -200, 400, kReversedTriangle, -2},
+      {"V of -0.0001", 0, 0, -0.0001, -0.001, kUniform, 10},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    CaissonCase c;
+    c.run->design.negative_e_mode = r.reverse_option;
+    BaseReaction out;
+    EXPECT_EQ(react(c, r.side, {r.v, r.mv}, out), -1);
+    EXPECT_EQ(out.state, r.state);
+    EXPECT_DOUBLE_EQ(out.x, r.x);
+    EXPECT_DOUBLE_EQ(out.e, 10 - r.x);
+    for (double value : {out.p1, out.p2, out.b, out.lever_b, out.x_dash, out.q_dash, out.width_2b})
+      EXPECT_DOUBLE_EQ(value, 0);
+    EXPECT_TRUE(wall_lifted(out));
+    EXPECT_TRUE(no_ground_reaction(out));
+    EXPECT_FALSE(resultant_beyond_toe(out));
+    EXPECT_EQ(out.negative, 1);
+    EXPECT_EQ(c.run->negative_reaction_flag, 1);
     EXPECT_TRUE(c.captured.messages.empty());
   }
 }
@@ -137,6 +196,8 @@ TEST(BaseReaction, ZeroLeverArmsAndZeroWidthEndTheRun) {
   struct Row { const char* what; Load load; int width_mode; double input, level; const char* message; };
   const Row rows[] = {
       {"no vertical force", {0.00005, 100}, 0, 0, -10,
+       "error|壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。"},
+      {"no vertical force, below 0", {-0.00005, 100}, 0, 0, -10,
        "error|壁体底面の鉛直力が 0 のため地盤反力が計算できません。処理を中止します。"},
       {"no block on the base level", {2000, 20000}, 0, 0, -9, "error|底面幅が計算できません。処理を中止します。"},
       {"input width zero", {2000, 20000}, 1, 0, -10, "error|底面幅が計算できません。処理を中止します。"},

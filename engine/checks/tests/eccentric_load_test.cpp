@@ -21,6 +21,7 @@ TEST(EccentricLoad, EquivalentWidthByPositionOfTheResultant) {
       {16000, 0, 16, 0}, {16000, 1, 16, 0},  // x = 8 < B / 2: 2x
       {20000, 0, 20, 2}, {20000, 1, 20, 1},  // x = B / 2 takes the second branch
       {24000, 0, 20, 2}, {24000, 1, 16, 1},  // x = 12: whole base, or 2 (B − x)
+      {39998, 0, 20, 2},                     // x = 19.999, 1 mm inside the heel: whole base
   };
   for (const Row& r : rows) {
     CaissonCase c;
@@ -76,29 +77,50 @@ TEST(EccentricLoad, InputWidthReplacesTheGeometryInBothVariants) {
 // rounds to B under the reversed eccentricity) leaves an equivalent width
 // of 0; one outside the base (2x = 2 x -2000 / 2000 = -2, or 2 (B - x) =
 // 2 (20 - 21) = -2 with x = 42000 / 2000) leaves none either, never a
-// negative one: q = V / 2b' has no bound and stays 0, and the run goes on.
-// 2x keeps what the forces give.
-TEST(EccentricLoad, ResultantAtOrBeyondTheToeLeavesNoWidth) {
-  struct Row { double mv; int reverse_option, state; double two_x, arm; bool beyond; };
+// negative one. At the heel or beyond it the option "等分布とする" takes the
+// reversed width as well (x = 40000 / 2000 = 20 = B, or 21), never the whole
+// base (q = 2000 / 20 = 100). A lifted wall (V = -200) has no width whatever
+// 2x is: 2x = 2 (-1600) / -200 = 16 and x = 8 < B / 2 (q = -12.5), 2x = 20
+// and the whole base (q = -10), 2x = 2 x 400 / -200 = -4 (q = -200 / -4 =
+// 50, a pressure from an upward force). q = V / 2b' has no bound and stays
+// 0, and the run goes on. 2x keeps what the forces give.
+TEST(EccentricLoad, NoGroundReactionLeavesNoWidth) {
+  struct Row {
+    const char* what;
+    double v, mv;
+    int reverse_option, state;
+    double two_x, arm;
+    bool beyond, lifted;
+  };
   const Row rows[] = {
-      {0.4, 0, 0, 0, 0, false}, {39999.6, 1, 1, 40, 0, false},
-      {-2000, 0, 0, -2, -2, true}, {42000, 1, 1, 42, -2, true},
+      {"at the toe", 2000, 0.4, 0, 0, 0, 0, false, false},
+      {"reversed, at the other toe", 2000, 39999.6, 1, 1, 40, 0, false, false},
+      {"beyond the toe", 2000, -2000, 0, 0, -2, -2, true, false},
+      {"reversed, beyond the other toe", 2000, 42000, 1, 1, 42, -2, true, false},
+      {"uniform option, at the heel", 2000, 40000, 0, 1, 40, 0, false, false},
+      {"uniform option, beyond the heel", 2000, 42000, 0, 1, 42, -2, true, false},
+      {"lifted, x < B / 2", -200, -1600, 0, 0, 16, 16, false, true},
+      {"lifted, whole base", -200, -2000, 0, 2, 20, 20, false, true},
+      {"lifted, reversed", -200, -2000, 1, 1, 20, 20, false, true},
+      {"lifted, 2x < 0", -200, 400, 0, 0, -4, -4, false, true},
   };
   for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
     CaissonCase c;
     c.run->design.negative_e_mode = r.reverse_option;
     c.run->design.eccentric_factor[0][0] = 1.1;
-    mean_column(c, 2000, r.mv);
-    EXPECT_EQ(ending_status([&] { calc_hensin_keisha(*c.run, *c.results); }), 99) << r.mv;
+    mean_column(c, r.v, r.mv);
+    EXPECT_EQ(ending_status([&] { calc_hensin_keisha(*c.run, *c.results); }), 99);
     const EccentricLoad& e = c.results->cases[0].eccentric;
-    EXPECT_DOUBLE_EQ(e.width_2b, 0) << r.mv;
-    EXPECT_EQ(e.width_state, r.state) << r.mv;
-    EXPECT_DOUBLE_EQ(e.two_x, r.two_x) << r.mv;
-    EXPECT_NEAR(e.width_arm, r.arm, 1e-9) << r.mv;
-    EXPECT_TRUE(resultant_at_or_beyond_toe(e)) << r.mv;
-    EXPECT_EQ(resultant_beyond_toe(e), r.beyond) << r.mv;
-    EXPECT_DOUBLE_EQ(e.q, 0) << r.mv;
-    EXPECT_DOUBLE_EQ(e.surcharge_q, 0) << r.mv;
+    EXPECT_DOUBLE_EQ(e.width_2b, 0);
+    EXPECT_EQ(e.width_state, r.state);
+    EXPECT_DOUBLE_EQ(e.two_x, r.two_x);
+    EXPECT_NEAR(e.width_arm, r.arm, 1e-9);
+    EXPECT_TRUE(no_ground_reaction(e));
+    EXPECT_EQ(resultant_beyond_toe(e), r.beyond);
+    EXPECT_EQ(wall_lifted(e), r.lifted);
+    EXPECT_DOUBLE_EQ(e.q, 0);
+    EXPECT_DOUBLE_EQ(e.surcharge_q, 0);
     EXPECT_TRUE(c.captured.messages.empty());
   }
 }

@@ -210,6 +210,67 @@ TEST(EccentricReport, PartialFactorWidthBelowZeroIsShownAsOutsideTheBase) {
   }
 }
 
+// A case that no ground reaction carries is never passed over for a small
+// load inclination: a lifted wall (V = -100, H = 60: i = 60 / -100 = -0.6)
+// in either method, and a resultant at the toe with i = 0.05. What follows
+// shows it failed: the upward V with what it means in place of a diagram or
+// a load width, and the Bishop loads without bound.
+TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
+  {
+    SCOPED_TRACE("safety factors, lifted");
+    HensinCase c;
+    BaseValues& b = c.crest().base;
+    b.reaction = {};
+    b.reaction.v = -100, b.reaction.h = 60, b.reaction.mv = -500, b.reaction.base_width = 10;
+    b.reaction.x = 5, b.reaction.state = kUniform, b.reaction.negative = 1;
+    b.tan_theta = -0.6, b.q = 0, b.width_2b = 0, b.h_net = 60;
+    const auto l = c.write();
+    const int at = index_of(l, "00    荷重傾斜率 i");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(l[at + 1], "01      i = H/V = 60.000 / -100.000 = -0.600");
+    EXPECT_EQ(l[at + 2], "$M3 壁体底面における地盤反力");
+    const int note = index_of(l, "$0  2行.PFM", at);
+    ASSERT_GT(note, at);
+    const std::vector<std::string> expected = {
+        "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)", "$0  1行.PFM",
+        "$M3 ビショップ法に用いる荷重", "$0  MBM_HK03.PFM", "00        ∞", "01     0.000", "02   0.0000",
+        "03   0.000", "04        ∞", "05   0.000", "06    60.000", "## HSK END    0"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + note, l.begin() + note + expected.size()), expected);
+  }
+  {
+    SCOPED_TRACE("safety factors, at the toe");
+    HensinCase c;
+    BaseValues& b = c.crest().base;
+    b.reaction = {};
+    b.reaction.v = 2000, b.reaction.base_width = 20, b.reaction.x = 0, b.reaction.e = 10;
+    b.reaction.state = kTriangle, b.reaction.negative = 1;
+    b.tan_theta = 0.05;
+    const auto l = c.write();
+    const int at = index_of(l, "00    荷重傾斜率 i");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(l[at + 2], "$M3 壁体底面における地盤反力");
+    EXPECT_FALSE(has_line(l, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。"));
+  }
+  {
+    SCOPED_TRACE("partial factors, lifted");
+    HensinCase c(1);
+    EccentricLoad& e = c.crest().eccentric;
+    e.v = -100, e.h = 60, e.mv = -500, e.mh = 0, e.passive_flag = 0, e.tan_theta = -0.6;
+    e.width_state = 2, e.two_x = 10, e.width_arm = 10, e.width_2b = 0;
+    e.q = 0, e.surcharge_q = 0, e.surcharge_factor = 1.1;
+    const auto l = c.write();
+    const int at = index_of(l, "$M3 載荷幅の平均値および載荷重の平均値");
+    ASSERT_GT(at, 0);
+    const std::vector<std::string> expected = {
+        "$M3 載荷幅の平均値および載荷重の平均値", "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)", "$M3 ビショップ法に用いる設計用値",
+        "$0  MBM_HK01.PFM    MBM_HK01.PZK", "01  1.10", "02        ∞", "03        ∞", "04   0.000"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.begin() + at + expected.size()), expected);
+    EXPECT_FALSE(has_line(l, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。"));
+  }
+}
+
 TEST(EccentricReport, PartialFactorDesignHorizontalForce) {
   struct Row {
     int load_case;

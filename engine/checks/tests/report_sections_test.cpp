@@ -259,12 +259,14 @@ TEST(BaseReactionSection, FormByStateAndSignOfE) {
 // The resultant at the toe: p1 = 2V / (3 × 0.000) is shown without bound.
 // Beyond the toe (x = -1, or x' = B - x = 20 - 21 = -1 with the reversed
 // eccentricity) 2V / 3x would be negative: the lever arm is shown with what
-// it means in place of the triangle.
-TEST(BaseReactionSection, ResultantAtOrBeyondTheToeShowsAnUnboundedToePressure) {
+// it means in place of the triangle. A lifted wall (V = -100) shows its
+// upward V with what it means in place of any diagram.
+TEST(BaseReactionSection, NoGroundReactionShowsAnUnboundedToePressure) {
   struct Row {
     int state;
     double e, x;
     std::vector<std::string> lines;  // after the seven fields of the first form
+    double v = 2000;
   };
   const Row rows[] = {
       {kTriangle, 10, 0, {"$0  MBM_SJ02.PFM", "00  2000.000", "01   0.000", "02        ∞", "03   0.000", "10   3.333"}},
@@ -277,11 +279,23 @@ TEST(BaseReactionSection, ResultantAtOrBeyondTheToeShowsAnUnboundedToePressure) 
       {kReversedTriangle, -11, 21,
        {"$0  2行.PFM", "00      e < 0, |e| > B/6 =  3.333 (m)、  x' = B － x = 20.000 － 21.000 = -1.000 (m) ＜ 0",
         "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
+      {kUniform, 0, 10,
+       {"$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
+       -100},
+      {kTrapezoid, 2, 8,
+       {"$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
+       -100},
+      {kTriangle, 12, -2,
+       {"$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
+       -100},
   };
   for (const Row& r : rows) {
     ReportCase c;
     BaseReaction b;
-    b.state = r.state, b.e = r.e, b.x = r.x, b.v = 2000, b.base_width = 20, b.negative = 1;
+    b.state = r.state, b.e = r.e, b.x = r.x, b.v = r.v, b.base_width = 20, b.negative = 1;
     const auto l = printed(c, [&](std::FILE* f) { put_teimen_hanryoku(f, b, 0); });
     ASSERT_EQ(l.size(), 8 + r.lines.size()) << r.state;
     EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end()), r.lines) << r.state;

@@ -68,11 +68,14 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
     int state;
     double e, x, x_dash, b, p1;
     std::vector<std::string> lines;
+    double v = 2000;
   };
   // V 2000: p1 = 2/3 × 2000 / 2.5 = 533.333 with b' = 7.5; uniform p1 = 100.
   // At the toe (x = 0) p1 has no bound; beyond it (x = -1, or x' = 20 - 21
   // = -1 with the reversed eccentricity) the lever arm is shown with what it
-  // means, never a negative p1 or b'.
+  // means, never a negative p1 or b'. A lifted wall (V -100, whose x = 5
+  // would give the uniform p1 = -10 or a trapezoid or triangle of the same
+  // sign) shows its V with what it means, in any state.
   const Row rows[] = {
       {kTriangle, 7.5, 2.5, 0, 7.5, 533.333,
        {",,三角形分布(通常偏心)", ",,p1 = 2/3*v/x = 2.0/3.0* 2000.000 / 2.500 = 533.333 (kN/m2)",
@@ -91,13 +94,20 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
       {kReversedTriangle, -11, 21, 0, 0, 0,
        {",,三角形分布(逆偏心)", ",,x' = b-x = 20.000 - 21.000 = -1.000 (m) < 0",
         ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)"}},
+      {kUniform, 0, 5, 0, 0, 0,
+       {",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"}, -100},
+      {kTriangle, 4, 1, 0, 0, 0,
+       {",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"}, -100},
+      {kReversedTrapezoid, -1, 11, 0, 0, 0,
+       {",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"}, -100},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.x);
     CsvCase c;
     BaseReaction& b = c.results->bearing[kCrest].base;
+    b.v = r.v;
     b.state = r.state, b.e = r.e, b.x = r.x, b.x_dash = r.x_dash, b.b = r.b;
-    b.p1 = r.p1, b.p2 = r.state == kUniform ? 100 : 0;
+    b.p1 = r.p1, b.p2 = r.state == kUniform && r.v > 0 ? 100 : 0;
     const auto l = c.csv();
     ASSERT_GE(l.size(), 4 + r.lines.size()) << r.state;
     EXPECT_EQ(std::vector<std::string>(l.begin() + 4, l.begin() + 4 + r.lines.size()), r.lines) << r.state;

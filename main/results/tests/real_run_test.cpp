@@ -173,21 +173,37 @@ void run_engine(qdx::testing::TempFolder& folder, data::DesignData& doc) {
   ASSERT_EQ(std::system(("cd '" + folder.path() + "' && ./qdxcal >/dev/null 2>&1").c_str()), 0);
 }
 
-// The small block of the engine's edge-case runs with its resultant at the
-// toe (H 1000 at 5 m above the base, x = 0) and 1 m beyond it (H 1200, x =
-// -1, in the twin case towards the sea): the engine writes the reaction of
-// a resultant at the toe, p1 0.000 and b 0.000 with the ground not checked.
-// The window reads it as the failure it is: the toe pressure without bound,
-// "OUT" against the allowable one, the ground not checked; Fs 0.600 / 0.500
-// and Fo 1.000 / 0.833 NG.
-TEST_F(ResultWindowTest, AResultantAtOrBeyondTheToeReadsAsFailed) {
+// The small block of the engine's edge-case runs with cases that no ground
+// reaction carries: its resultant at the toe (H 1000 at 5 m above the base,
+// x = 0) and 1 m beyond it (H 1200, x = -1, in the twin case towards the
+// sea), the wall lifted by an upward force of 1100 (V = -100, x = 5, once
+// shown with p1 -10.000 as a red "---"), and the resultant 1 m beyond the
+// heel (H -1200, x = 11, once spread uniformly by the option "等分布とする",
+// p1 100.000 "OK"). The engine writes the reaction of a resultant at the
+// toe, p1 0.000 and b 0.000 with the ground not checked. The window reads
+// each as the failure it is: the toe pressure without bound, "OUT" against
+// the allowable one, the ground not checked; Fs and Fo as the forces give
+// them (Fo not computed without a horizontal moment).
+TEST_F(ResultWindowTest, ACaseWithoutGroundReactionReadsAsFailed) {
   const ui::Color red = ui::rgb(255, 0, 0);
-  struct Row { double h; int side; const char *fs, *fo; };
+  struct Row {
+    const char* what;
+    data::OtherForce force;
+    int side;
+    const char *fs, *fs_judge, *fo, *fo_judge;
+  };
+  using examples::testing::force;
+  const Row rows[] = {
+      {"at the toe", force(0, 1000, 5, 6), 0, "0.600", "OUT", "1.000", "OUT"},
+      {"beyond the toe", force(0, 1200, 5, 6), 1, "0.500", "OUT", "0.833", "OUT"},
+      {"lifted", force(-1100, 60, 5, 1), 0, "-1.000", "OUT", "0.000", "---"},
+      {"beyond the heel", force(0, -1200, 5, 6), 0, "-0.500", "OUT", "-0.833", "OUT"},
+  };
   app::testing::install_engine(folder);
-  for (const Row& row : {Row{1000, 0, "0.600", "1.000"}, Row{1200, 1, "0.500", "0.833"}}) {
-    SCOPED_TRACE(row.h);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
     auto d = examples::testing::small_block();
-    examples::testing::earthquake_case(*d, examples::testing::force(0, row.h, 5, 6), row.side);
+    examples::testing::earthquake_case(*d, row.force, row.side);
     run_engine(folder, *d);
     ASSERT_NE(folder.read("QBTRES.DAT").find("   1.000,   0.000,   0.000, 500.000,   0.000\r\n"), std::string::npos);
     open([&](ResultWindow& w) {
@@ -198,13 +214,14 @@ TEST_F(ResultWindowTest, AResultantAtOrBeyondTheToeReadsAsFailed) {
       EXPECT_EQ(base.cell_fore_color(2, 5), red);
       const ui::DisplayGrid& points = w.grd1(0);
       EXPECT_EQ(points.text(2, 3), row.fs);
-      EXPECT_EQ(points.text(2, 5), "OUT");
+      EXPECT_EQ(points.text(2, 5), row.fs_judge);
       EXPECT_EQ(points.text(2, 6), row.fo);
-      EXPECT_EQ(points.text(2, 8), "OUT");
+      EXPECT_EQ(points.text(2, 8), row.fo_judge);
       const ui::DisplayGrid& ground = w.grd2(0);
       for (int col = 1; col < 5; ++col) EXPECT_EQ(ground.text(2, col), " ----- ") << col;
       EXPECT_EQ(ground.text(2, 5), " --- ");
-      if (row.h > 1000) app::testing::AppTest::screenshot(w, "result_window_beyond_the_toe");
+      if (std::string(row.what) == "beyond the toe") app::testing::AppTest::screenshot(w, "result_window_beyond_the_toe");
+      if (std::string(row.what) == "lifted") app::testing::AppTest::screenshot(w, "result_window_lifted_wall");
     });
   }
 }
