@@ -251,6 +251,7 @@ TEST_F(ResultWindowTest, AScrolledPointGridKeepsItsHeads) {
   write_results("  15,   0,   0,\"x\"", {block("   0,   0,   0,   1.500", 15)});
   open([&](ResultWindow& w) {
     ASSERT_TRUE(ui::testing::show_active(w));
+    EXPECT_TRUE(w.cmdClose.has_focus());  // the window gives its button the focus itself
     ui::DisplayGrid& g = w.grd1(0);
     g.set_top_row(9);  // point h
     EXPECT_EQ(g.top_row(), 9);
