@@ -277,6 +277,24 @@ TEST_F(ResultWindowTest, AScrolledPointGridKeepsItsHeads) {
   });
 }
 
+// Each display grid of the page is one stop of Tab; in it the arrow keys
+// go over the points, never onto the heads.
+TEST_F(ResultWindowTest, TabPassesThroughTheGridsAndTheArrowsGoOverThePoints) {
+  write_results("  15,   0,   0,\"x\"", {block("   0,   0,   0,   1.500", 15)});
+  open([&](ResultWindow& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    const std::vector<ui::testing::Stop> stops{
+        {"点", &w.grd1(0)}, {"底面", &w.Grd3(0)}, {"地盤", &w.grd2(0)}, {"波の山", &w.cmdYama(0)}};
+    w.grd1(0).set_focus();
+    EXPECT_EQ(ui::testing::focus_label(stops), "点 2,1");
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 2, Qt::Key_Up), (std::vector<std::string>{"点 2,1", "点 2,1"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 2, Qt::Key_Down), (std::vector<std::string>{"点 3,1", "点 4,1"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 3), (std::vector<std::string>{"底面 2,0", "地盤 2,1", "波の山"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 3, Qt::Key_Backtab, Qt::ShiftModifier),
+              (std::vector<std::string>{"地盤 2,1", "底面 2,0", "点 4,1"}));
+  });
+}
+
 TEST_F(ResultWindowTest, CheckPointsAreLettersOrSectionNumbers) {
   write_results("  15,   0,   0,\"x\"", {block("   0,   0,   0,   1.500", 15)});
   open([&](ResultWindow& w) {
