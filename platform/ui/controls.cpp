@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +45,25 @@ class ClickLabel : public QLabel {
 };
 
 const char* kOptionMark = "qdx_option";
+
+// A command button that Enter and Return press when it has the focus, as
+// Space does. It is never made the dialog's default for a while as Qt's
+// "auto default" buttons are, so that Enter from a box still presses the
+// button the window made its default, and nothing where it made none.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      QPushButton::keyPressEvent(e);
+      return;
+    }
+    if (!e->isAutoRepeat()) click();
+  }
+};
 
 }  // namespace
 
@@ -181,7 +201,7 @@ int TextBox::sel_start() const {
 
 // ---- CommandButton ----
 CommandButton::CommandButton(Container& parent, const std::string& caption)
-    : Control(new QPushButton(qs(caption)), parent) {
+    : Control(new PushButton(qs(caption)), parent) {
   auto* b = static_cast<QPushButton*>(widget());
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, [this] {

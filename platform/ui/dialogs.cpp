@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QScreen>
 
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/form.h"
+#include "platform/ui/message_window.h"
 #include "platform/ui/qt_bridge.h"
 #include "platform/ui/scripted_dialogs.h"
 
@@ -17,55 +18,14 @@ namespace {
 
 std::string g_title = "Molvane";
 
-struct ButtonChoice {
-  QMessageBox::StandardButton button;
-  Answer answer;
-};
-
-std::vector<ButtonChoice> buttons_of(Buttons b) {
-  switch (b) {
-    case Buttons::OKCancel: return {{QMessageBox::Ok, Answer::OK}, {QMessageBox::Cancel, Answer::Cancel}};
-    case Buttons::AbortRetryIgnore:
-      return {{QMessageBox::Abort, Answer::Abort}, {QMessageBox::Retry, Answer::Retry}, {QMessageBox::Ignore, Answer::Ignore}};
-    case Buttons::YesNoCancel:
-      return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
-    case Buttons::YesNo: return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
-    case Buttons::RetryCancel: return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
-    default: return {{QMessageBox::Ok, Answer::OK}};
-  }
-}
-
-QString plain_breaks(const std::string& text) {
-  QString t = qs(text);
-  t.replace("\r\n", "\n");
-  return t;
-}
-
 class QtDialogs : public Dialogs {
  public:
   Answer message(const MessageRequest& r) override {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(qs(r.title.empty() ? g_title : r.title));
-    box.setText(plain_breaks(r.text));
-    switch (r.icon) {
-      case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-      case Icon::Question: box.setIcon(QMessageBox::Question); break;
-      case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-      case Icon::Information: box.setIcon(QMessageBox::Information); break;
-      default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    auto choices = buttons_of(r.buttons);
-    std::vector<std::pair<QAbstractButton*, Answer>> made;
-    for (auto& s : choices) made.emplace_back(box.addButton(s.button), s.answer);
-    int d = std::clamp(r.default_button, 1, static_cast<int>(made.size()));
-    box.setDefaultButton(static_cast<QPushButton*>(made[static_cast<size_t>(d - 1)].first));
+    QWidget* parent = QApplication::activeWindow();
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    MessageWindow box(r, screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768), parent);
     box.exec();
-    for (auto& [b, a] : made)
-      if (box.clickedButton() == b) return a;
-    // Closed by its box: the cancel answer where there is one.
-    for (auto& s : choices)
-      if (s.answer == Answer::Cancel || s.answer == Answer::No) return s.answer;
-    return choices.front().answer;
+    return box.answer();
   }
   std::optional<std::string> open_file(const FileRequest& r) override { return file(r, false); }
   std::optional<std::string> save_file(const FileRequest& r) override { return file(r, true); }
@@ -103,9 +63,9 @@ const std::string& application_title() { return g_title; }
 
 // ---- ScriptedDialogs ----
 Answer ScriptedDialogs::default_answer(const MessageRequest& r) {
-  auto choices = buttons_of(r.buttons);
-  int d = std::clamp(r.default_button, 1, static_cast<int>(choices.size()));
-  return choices[static_cast<size_t>(d - 1)].answer;
+  const std::vector<Answer> answers = answers_of(r.buttons);
+  int d = std::clamp(r.default_button, 1, static_cast<int>(answers.size()));
+  return answers[static_cast<size_t>(d - 1)];
 }
 Answer ScriptedDialogs::message(const MessageRequest& r) {
   messages.push_back(r);

@@ -64,7 +64,8 @@ void set_file_type_name(const std::string& suffix, const std::string& name);
 // The type registered for the file's suffix, empty when none is.
 std::string file_type_name(const std::string& file_name);
 
-// VB MsgBox.
+// VB MsgBox. The box stays on the screen: a long list scrolls above the
+// question and the buttons (message_window.h).
 Answer msg_box(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
                const std::string& title = {}, int default_button = 1);
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -105,6 +106,17 @@ void MenuItem::click() {
 QAction* MenuItem::action() const { return s_->action.data(); }
 
 // ---- Form ----
+namespace {
+// The first control of a window's Tab order that takes the focus.
+QWidget* first_control(QWidget* window) {
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window && w->isVisibleTo(window) &&
+        w->isEnabled())
+      return w;
+  return nullptr;
+}
+}  // namespace
+
 class FormWindow : public QDialog {
  public:
   FormWindow(Form* form, QWidget* parent) : QDialog(parent), form_(form) {}
@@ -116,6 +128,14 @@ class FormWindow : public QDialog {
     QDialog::resizeEvent(e);
     form_->layout_client();
     if (form_->on_resize) form_->on_resize();
+  }
+  // A window opens with the focus on the first control of its Tab order,
+  // as Tab would bring it there, unless its code gave the focus to another
+  // (or it was shown before and keeps the control it had).
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    if (focusWidget()) return;
+    if (QWidget* first = first_control(this)) first->setFocus(Qt::TabFocusReason);
   }
   void closeEvent(QCloseEvent* e) override {
     bool cancel_close = false;
@@ -210,6 +230,7 @@ QWidget* Form::inner() const { return f_->client; }
 
 bool Form::save_image(const std::string& png_path) const {
   f_->dlg->ensurePolished();
+  ready_grids_to_draw(f_->dlg);
   return f_->dlg->grab().save(qs(png_path), "PNG");
 }
 

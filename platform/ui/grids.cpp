@@ -1,13 +1,17 @@
 #include "platform/ui/grids.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <map>
@@ -54,6 +58,23 @@ Qt::Alignment cell_align(Align a) {
 
 struct GridBase::State {
   QTableWidget* table = nullptr;
+  GridBase* grid = nullptr;
+  // The frozen parts: the fixed rows over the scrolling columns, the fixed
+  // columns beside the scrolling rows, and the corner where both meet. The
+  // table itself shows the scrolling cells only. The parts are made when the
+  // grid is first shown (most grids of the main window's pages never are).
+  QTableView* top = nullptr;
+  QTableView* side = nullptr;
+  QTableView* corner = nullptr;
+  std::set<int> hidden_cols;  // hidden by the program
+  // Every row's height and column's width in pixels, whichever view shows
+  // it (a view that hides a row cannot tell its size).
+  std::vector<int> row_px, col_px;
+  int default_row_px = 0;
+  struct Span {
+    int row, col, rows, cols;
+  };
+  std::vector<Span> spans;  // the merged cells
   bool editable_grid = false;
   bool setting = false;
   int fixed_rows = 1, fixed_cols = 1;
@@ -95,7 +116,7 @@ struct GridBase::State {
       it->setData(kFixedGreyRole, true);
       auto a = fixed_align.find(c);
       it->setTextAlignment(a != fixed_align.end() ? cell_align(a->second) : cell_align(Align::Left));
-      it->setFlags(Qt::ItemIsEnabled);
+      set_flags(it, Qt::ItemIsEnabled);
     } else {
       if (it->data(kFixedGreyRole).toBool()) {
         it->setBackground(QBrush());
@@ -105,9 +126,13 @@ struct GridBase::State {
       it->setTextAlignment(a != col_align.end() ? cell_align(a->second) : cell_align(Align::Left));
       Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
       if (editable_grid) f |= Qt::ItemIsEditable;
-      it->setFlags(f);
+      set_flags(it, f);
     }
     setting = was;
+  }
+  // Qt announces every flag change to the views, also an unchanged one.
+  static void set_flags(QTableWidgetItem* it, Qt::ItemFlags f) {
+    if (it->flags() != f) it->setFlags(f);
   }
   void restyle() {
     for (int r = 0; r < table->rowCount(); ++r)
@@ -184,52 +209,296 @@ struct GridBase::State {
     take_edit(it);
     if (xqv && xqv->on_cell_changed) xqv->on_cell_changed();
   }
+  std::vector<QTableView*> views() const {
+    if (!top) return {table};
+    return {table, top, side, corner};
+  }
+  // The view that shows a cell (the frozen parts once they are made).
+  QTableView* view_of(int r, int c) const {
+    if (r >= fixed_rows && c >= fixed_cols) return table;
+    if (!top) return nullptr;
+    if (r < fixed_rows) return c < fixed_cols ? corner : top;
+    return side;
+  }
+  void make_parts();
+  // The sizes follow the rows and columns as they come and go.
+  void count_sections() {
+    row_px.resize(static_cast<size_t>(table->rowCount()), default_row_px);
+    col_px.resize(static_cast<size_t>(table->columnCount()), table->horizontalHeader()->defaultSectionSize());
+  }
+  void size_row(int r, int px) {
+    if (r < 0 || r >= table->rowCount()) return;
+    row_px[static_cast<size_t>(r)] = px;
+    for (QTableView* v : views()) v->setRowHeight(r, px);
+  }
+  void size_col(int c, int px) {
+    if (c < 0 || c >= table->columnCount()) return;
+    col_px[static_cast<size_t>(c)] = px;
+    for (QTableView* v : views()) v->setColumnWidth(c, px);
+  }
+  // Each view shows its own part of the cells; a column the program hid
+  // stays hidden in all of them.
+  void lay_out_parts() {
+    auto show = [](QTableView* v, bool row, int i, bool on) {
+      if (!v) return;
+      if (row && v->isRowHidden(i) == on) v->setRowHidden(i, !on);
+      if (!row && v->isColumnHidden(i) == on) v->setColumnHidden(i, !on);
+    };
+    for (int r = 0; r < table->rowCount(); ++r) {
+      const bool f = r < fixed_rows;
+      show(table, true, r, !f);
+      show(side, true, r, !f);
+      show(top, true, r, f);
+      show(corner, true, r, f);
+    }
+    for (int c = 0; c < table->columnCount(); ++c) {
+      const bool f = c < fixed_cols, on = !hidden_cols.count(c);
+      show(table, false, c, on && !f);
+      show(top, false, c, on && !f);
+      show(side, false, c, on && f);
+      show(corner, false, c, on && f);
+    }
+    frame_parts();
+  }
+  // The table keeps room for the frozen parts where its headers would stand
+  // (its headers, never seen, are as high as the fixed rows and as wide as
+  // the fixed columns), so that the scrolling cells never pass under them.
+  void frame_parts();
+  // A row holds an entry when one of its scrolling cells holds a text.
+  bool row_has_data(int r) const {
+    for (int c = fixed_cols; c < table->columnCount(); ++c)
+      if (QTableWidgetItem* it = table->item(r, c); it && !held_text(it).isEmpty()) return true;
+    return false;
+  }
+  bool row_heading(int r) const {
+    for (int c = 0; c < fixed_cols && c < table->columnCount(); ++c)
+      if (QTableWidgetItem* it = table->item(r, c); it && !it->text().isEmpty()) return true;
+    return false;
+  }
+  // The last row Tab walks: the rows entered, and the row after them where a
+  // new entry goes when the grid offers one there (a heading stands beside
+  // it, or the grid has no row headings). The rows further down are
+  // reached with the arrow keys.
+  int last_tab_row() const {
+    const int n = table->rowCount();
+    int last = fixed_rows - 1;
+    for (int r = n - 1; r >= fixed_rows; --r)
+      if (row_has_data(r)) {
+        last = r;
+        break;
+      }
+    const int next = last + 1;
+    if (next >= n) return n - 1;
+    if (last < fixed_rows || fixed_cols == 0 || row_heading(next)) return next;
+    return last;
+  }
+  // A cell Tab stops at: one the person can type into, shown.
+  bool tab_stop(int r, int c) const {
+    return can_edit(r, c) && !hidden_cols.count(c) && row_px[static_cast<size_t>(r)] > 0;
+  }
+  // The cell Tab (next) or Shift+Tab goes to from `from` (none: into the
+  // grid), in reading order among the stops of the rows Tab walks; none
+  // when the walk ends there.
+  QModelIndex tab_target(const QModelIndex& from, bool next) const {
+    const int cols = table->columnCount();
+    const int end = last_tab_row();
+    if (cols == 0 || end < fixed_rows) return {};
+    const long first_pos = static_cast<long>(fixed_rows) * cols, last_pos = static_cast<long>(end) * cols + cols - 1;
+    const long at = from.isValid() ? static_cast<long>(from.row()) * cols + from.column() : -1;
+    if (next) {
+      for (long p = std::max(at + 1, first_pos); p <= last_pos; ++p)
+        if (tab_stop(static_cast<int>(p / cols), static_cast<int>(p % cols)))
+          return table->model()->index(static_cast<int>(p / cols), static_cast<int>(p % cols));
+    } else {
+      for (long p = at < 0 ? last_pos : std::min(at - 1, last_pos); p >= first_pos; --p)
+        if (tab_stop(static_cast<int>(p / cols), static_cast<int>(p % cols)))
+          return table->model()->index(static_cast<int>(p / cols), static_cast<int>(p % cols));
+    }
+    return {};
+  }
+  // Equal neighbours merge within the fixed cells and within the scrolling
+  // cells, never across the edge between them (the two lie in different
+  // views).
   void merge() {
     if (merge_rows.empty() && merge_cols.empty()) return;
-    table->clearSpans();
+    spans.clear();
     std::set<std::pair<int, int>> covered;
     auto txt = [&](int r, int c) {
       QTableWidgetItem* it = table->item(r, c);
       return it ? it->text() : QString();
     };
+    const int rows = table->rowCount(), cols = table->columnCount();
     for (int r : merge_rows) {
-      if (r >= table->rowCount()) continue;
-      for (int c = 0; c < table->columnCount();) {
+      if (r >= rows) continue;
+      for (int c = 0; c < cols;) {
+        const int edge = c < fixed_cols ? std::min(fixed_cols, cols) : cols;
         int e = c + 1;
-        while (e < table->columnCount() && !txt(r, c).isEmpty() && txt(r, e) == txt(r, c)) ++e;
+        while (e < edge && !txt(r, c).isEmpty() && txt(r, e) == txt(r, c)) ++e;
         if (e - c > 1) {
-          table->setSpan(r, c, 1, e - c);
+          spans.push_back({r, c, 1, e - c});
           for (int k = c; k < e; ++k) covered.insert({r, k});
         }
         c = e;
       }
     }
     for (int c : merge_cols) {
-      if (c >= table->columnCount()) continue;
-      for (int r = 0; r < table->rowCount();) {
+      if (c >= cols) continue;
+      for (int r = 0; r < rows;) {
+        const int edge = r < fixed_rows ? std::min(fixed_rows, rows) : rows;
         int e = r + 1;
         if (!covered.count({r, c}))
-          while (e < table->rowCount() && !covered.count({e, c}) && !txt(r, c).isEmpty() && txt(e, c) == txt(r, c)) ++e;
-        if (e - r > 1) table->setSpan(r, c, e - r, 1);
+          while (e < edge && !covered.count({e, c}) && !txt(r, c).isEmpty() && txt(e, c) == txt(r, c)) ++e;
+        if (e - r > 1) spans.push_back({r, c, e - r, 1});
         r = e;
       }
     }
+    show_spans();
   }
+  void show_spans() {
+    for (QTableView* v : views()) v->clearSpans();
+    for (const Span& m : spans)
+      if (QTableView* v = view_of(m.row, m.col)) v->setSpan(m.row, m.col, m.rows, m.cols);
+  }
+  // The columns the merged cell over (r, c) spans; 1 for a cell not merged.
+  int span_cols(int r, int c) const {
+    for (const Span& m : spans)
+      if (r >= m.row && r < m.row + m.rows && c >= m.col && c < m.col + m.cols) return m.cols;
+    return 1;
+  }
+};
+
+// One frozen part of a grid: the same cells as the grid's, of which it shows
+// its part only; it never takes the focus, and it follows the grid's
+// scrolling in the one direction it scrolls (the fixed rows sideways, the
+// fixed columns up and down, the corner not at all).
+class FrozenView : public QTableView {
+ public:
+  enum Part { Rows, Cols, Corner };
+  FrozenView(QTableWidget* grid, Part part) : QTableView(grid), grid_(grid), part_(part) {
+    setModel(grid->model());
+    setFocusPolicy(Qt::NoFocus);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setAutoScroll(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(grid->horizontalScrollMode());
+    setVerticalScrollMode(grid->verticalScrollMode());
+    for (auto [mine, theirs] : {std::pair{horizontalHeader(), grid->horizontalHeader()},
+                                std::pair{verticalHeader(), grid->verticalHeader()}}) {
+      mine->setMinimumSectionSize(theirs->minimumSectionSize());
+      mine->setDefaultSectionSize(theirs->defaultSectionSize());
+    }
+    hide();
+  }
+  void follow() {
+    if (part_ == Rows) horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->value());
+    if (part_ == Cols) verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
+  }
+
+ protected:
+  void updateGeometries() override {
+    QTableView::updateGeometries();
+    follow();
+  }
+  // The wheel over a frozen part scrolls the grid.
+  void wheelEvent(QWheelEvent* e) override { QCoreApplication::sendEvent(grid_->viewport(), e); }
+
+ private:
+  QTableWidget* grid_;
+  Part part_;
 };
 
 // The table: refuses edits of fixed, locked and read-only cells, offers
 // drop-down lists, and inserts or deletes rows when the grid allows it.
+// The keyboard walks the cells the person types into: Tab and Shift+Tab go
+// from one to the next and, past the last (first), on to the window's next
+// (previous) control, as Ctrl+Tab and Ctrl+Shift+Tab do from any cell; the
+// arrow keys move over every scrolling cell.
 class GridView : public QTableWidget {
  public:
   GridBase::State* s = nullptr;
   bool editing() const { return state() == EditingState; }
+  void relayout() { updateGeometries(); }
+  // Tab within the grid: to the next stop, else out of it.
+  void tab(bool next, bool open_editor) {
+    const QModelIndex to = s ? s->tab_target(currentIndex(), next) : QModelIndex();
+    if (!to.isValid()) {
+      leave(next);
+      return;
+    }
+    setCurrentIndex(to);
+    if (open_editor) QAbstractItemView::edit(to);
+  }
+  // On to the window's next (previous) control; a grid that is the only
+  // control of its window starts its walk again.
+  void leave(bool next) {
+    QWidget::focusNextPrevChild(next);
+    if (!hasFocus() || !s) return;
+    const QModelIndex to = s->tab_target({}, next);
+    if (to.isValid()) setCurrentIndex(to);
+  }
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
     if (!s->can_edit(index.row(), index.column())) return false;
     return QTableWidget::edit(index, trigger, event);
   }
+  bool focusNextPrevChild(bool next) override {
+    tab(next, false);
+    return true;
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    const QModelIndex before = currentIndex();
+    QTableWidget::focusInEvent(e);
+    if (!s) return;
+    // Tab comes in at the first stop, Shift+Tab at the last; a grid that
+    // gets the focus with no cell of its own chosen yet (a window that opens
+    // on it) starts at the first.
+    const Qt::FocusReason why = e->reason();
+    const bool none = !before.isValid() || s->fixed(before.row(), before.column());
+    if (why == Qt::MouseFocusReason || (why != Qt::TabFocusReason && why != Qt::BacktabFocusReason && !none)) return;
+    const QModelIndex to = s->tab_target({}, why != Qt::BacktabFocusReason);
+    if (to.isValid()) setCurrentIndex(to);
+  }
+  // Tab in an open editor ends the edit and goes on as Tab does.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
+      QTableWidget::closeEditor(editor, hint);
+      return;
+    }
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    tab(hint == QAbstractItemDelegate::EditNextItem, true);
+  }
+  // The arrow keys, Home, End and the page keys never land on a fixed cell.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (s && to.isValid() && s->fixed(to.row(), to.column())) return currentIndex();
+    return to;
+  }
+  void updateGeometries() override {
+    QTableWidget::updateGeometries();
+    if (s && s->top) place_parts();
+  }
+  // The frozen parts are made when the grid is first shown (or drawn while
+  // hidden: ready_grids_to_draw).
+  void showEvent(QShowEvent* e) override {
+    if (s && !s->top) s->make_parts();
+    QTableWidget::showEvent(e);
+  }
   void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+      const bool next = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+      if (e->modifiers() & Qt::ControlModifier)
+        leave(next);
+      else
+        tab(next, false);
+      return;
+    }
     if (s->row_editing && (e->modifiers() & Qt::ControlModifier) &&
         (e->key() == Qt::Key_Insert || e->key() == Qt::Key_Delete)) {
       shift_rows(e->key() == Qt::Key_Insert);
@@ -242,6 +511,23 @@ class GridView : public QTableWidget {
   }
 
  private:
+  void place_parts() {
+    QHeaderView* above = horizontalHeader();
+    QHeaderView* beside = verticalHeader();
+    const bool rows = !above->isHidden(), cols = !beside->isHidden();
+    auto place = [](QTableView* v, bool on, const QRect& where) {
+      if (on) {
+        v->setGeometry(where);
+        v->raise();
+      }
+      v->setVisible(on);
+      static_cast<FrozenView*>(v)->follow();
+    };
+    place(s->top, rows, above->geometry());
+    place(s->side, cols, beside->geometry());
+    place(s->corner, rows && cols, QRect(beside->x(), above->y(), beside->width(), above->height()));
+  }
+
   // Delete empties the selected cell, BackSpace opens its editor without
   // the text; either way the change reaches the grid's edit event as a
   // typed value does. False when the cell takes no such edit.
@@ -316,6 +602,22 @@ class ListDelegate : public QStyledItemDelegate {
     if (!s_->next_edit_empty) return;
     if (auto* line = qobject_cast<QLineEdit*>(editor)) line->clear();
   }
+  // Ctrl+Tab (Ctrl+Shift+Tab) in an open editor ends the edit and leaves
+  // the grid; the delegate's own filter would take it for a plain Tab.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier)) {
+        const bool next = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        static_cast<GridView*>(s_->table)->leave(next);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& i) const override {
     // A changed text reaches the grid through the item's change.
     QStyledItemDelegate::setModelData(editor, model, i);
@@ -328,12 +630,52 @@ class ListDelegate : public QStyledItemDelegate {
 };
 }  // namespace
 
+void GridBase::State::make_parts() {
+  auto* t = static_cast<GridView*>(table);
+  FrozenView* parts[] = {new FrozenView(t, FrozenView::Rows), new FrozenView(t, FrozenView::Cols),
+                         new FrozenView(t, FrozenView::Corner)};
+  top = parts[0];
+  side = parts[1];
+  corner = parts[2];
+  for (FrozenView* v : parts) {
+    v->setItemDelegate(new PictureDelegate(this, v));
+    v->verticalHeader()->setDefaultSectionSize(default_row_px);
+    for (int r = 0; r < table->rowCount(); ++r) v->setRowHeight(r, row_px[static_cast<size_t>(r)]);
+    for (int c = 0; c < table->columnCount(); ++c) v->setColumnWidth(c, col_px[static_cast<size_t>(c)]);
+    // A click on a fixed cell makes it the current cell, as on any other.
+    QObject::connect(v, &QAbstractItemView::pressed, t, [t] {
+      if (t->focusPolicy() & Qt::ClickFocus) t->setFocus(Qt::MouseFocusReason);
+    });
+    QObject::connect(v, &QAbstractItemView::clicked, v, [g = grid](const QModelIndex& i) { g->click(i.row(), i.column()); });
+  }
+  QObject::connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, parts[0], [v = parts[0]] { v->follow(); });
+  QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, parts[1], [v = parts[1]] { v->follow(); });
+  lay_out_parts();
+  show_spans();
+  t->relayout();
+}
+
+void GridBase::State::frame_parts() {
+  int high = 0, wide = 0;
+  for (int r = 0; r < fixed_rows && r < table->rowCount(); ++r) high += row_px[static_cast<size_t>(r)];
+  for (int c = 0; c < fixed_cols && c < table->columnCount(); ++c)
+    if (!hidden_cols.count(c)) wide += col_px[static_cast<size_t>(c)];
+  QHeaderView* above = table->horizontalHeader();
+  QHeaderView* beside = table->verticalHeader();
+  const bool rows_on = fixed_rows > 0 && table->rowCount() > 0, cols_on = fixed_cols > 0 && table->columnCount() > 0;
+  if (above->maximumHeight() == high && beside->maximumWidth() == wide && above->isHidden() != rows_on &&
+      beside->isHidden() != cols_on)
+    return;
+  above->setFixedHeight(high);
+  above->setVisible(rows_on);
+  beside->setFixedWidth(wide);
+  beside->setVisible(cols_on);
+  static_cast<GridView*>(table)->relayout();
+}
+
 GridBase::GridBase(Container& parent) : Control(new GridView, parent), g_(std::make_unique<State>()) {
   auto* t = static_cast<GridView*>(widget());
-  t->s = g_.get();
   g_->table = t;
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
   t->setRowCount(2);
   t->setColumnCount(2);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -343,9 +685,15 @@ GridBase::GridBase(Container& parent) : Control(new GridView, parent), g_(std::m
   t->verticalHeader()->setMinimumSectionSize(1);
   t->horizontalHeader()->setMinimumSectionSize(1);
   t->verticalHeader()->setDefaultSectionSize(to_pixels(255));
+  t->setCornerButtonEnabled(false);
+  g_->grid = this;
+  g_->default_row_px = to_pixels(255);
+  g_->count_sections();
+  t->s = g_.get();
   g_->restyle();
+  g_->lay_out_parts();
   auto scrolled = [this](int) {
-    if (on_scrolled) on_scrolled(g_->table->rowAt(0), g_->table->columnAt(0));
+    if (on_scrolled) on_scrolled(top_row(), left_col());
   };
   QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, scrolled);
   QObject::connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, scrolled);
@@ -360,7 +708,12 @@ GridBase::GridBase(Container& parent) : Control(new GridView, parent), g_(std::m
     g_->tip_target(tip != g_->col_tip.end() ? tip->second : std::string());
   });
 }
-GridBase::~GridBase() = default;
+GridBase::~GridBase() {
+  // The parts go first, so that the table's cells need not tell them of
+  // their end.
+  for (QTableView* v : {g_->top, g_->side, g_->corner}) delete v;
+  static_cast<GridView*>(g_->table)->s = nullptr;
+}
 
 void GridBase::set_redraw(bool on) {
   g_->table->setUpdatesEnabled(on);
@@ -379,22 +732,30 @@ void GridBase::clear() {
 }
 void GridBase::set_rows(int n) {
   g_->table->setRowCount(std::max(0, n));
+  g_->count_sections();
   g_->restyle();
+  g_->lay_out_parts();
 }
 int GridBase::rows() const { return g_->table->rowCount(); }
 void GridBase::set_cols(int n) {
   g_->table->setColumnCount(std::max(0, n));
+  g_->count_sections();
   g_->restyle();
+  g_->lay_out_parts();
 }
 int GridBase::cols() const { return g_->table->columnCount(); }
 void GridBase::set_fixed_rows(int n) {
   g_->fixed_rows = std::max(0, n);
   g_->restyle();
+  g_->lay_out_parts();
+  if (g_->table->updatesEnabled()) g_->merge();
 }
 int GridBase::fixed_rows() const { return g_->fixed_rows; }
 void GridBase::set_fixed_cols(int n) {
   g_->fixed_cols = std::max(0, n);
   g_->restyle();
+  g_->lay_out_parts();
+  if (g_->table->updatesEnabled()) g_->merge();
 }
 int GridBase::fixed_cols() const { return g_->fixed_cols; }
 void GridBase::set_text(int row, int col, const std::string& text) {
@@ -414,16 +775,33 @@ void GridBase::set_row_text(int row, const std::string& tab_separated) {
   QStringList parts = qs(tab_separated).split('\t');
   for (int c = 0; c < parts.size() && c < cols(); ++c) set_text(row, c, ss(parts[c]));
 }
-void GridBase::set_col_width(int col, double twips) { g_->table->setColumnWidth(col, to_pixels(twips)); }
-double GridBase::col_width(int col) const { return to_twips(g_->table->columnWidth(col)); }
-void GridBase::set_row_height(int row, double twips) { g_->table->setRowHeight(row, to_pixels(twips)); }
-double GridBase::row_height(int row) const { return to_twips(g_->table->rowHeight(row)); }
+// Sizes go to every view, so that a row or column shows at its size in
+// whichever part shows it.
+void GridBase::set_col_width(int col, double twips) {
+  g_->size_col(col, to_pixels(twips));
+  if (col < g_->fixed_cols) g_->frame_parts();
+}
+double GridBase::col_width(int col) const {
+  if (col < 0 || col >= cols() || g_->hidden_cols.count(col)) return 0;
+  return to_twips(g_->col_px[static_cast<size_t>(col)]);
+}
+void GridBase::set_row_height(int row, double twips) {
+  g_->size_row(row, to_pixels(twips));
+  if (row < g_->fixed_rows) g_->frame_parts();
+}
+double GridBase::row_height(int row) const {
+  if (row < 0 || row >= rows()) return 0;
+  return to_twips(g_->row_px[static_cast<size_t>(row)]);
+}
 void GridBase::reset_row_height(int row) {
-  if (row >= 0 && row < rows()) g_->table->setRowHeight(row, g_->table->verticalHeader()->defaultSectionSize());
+  g_->size_row(row, g_->default_row_px);
+  if (row < g_->fixed_rows) g_->frame_parts();
 }
 void GridBase::set_default_row_height(double twips) {
-  g_->table->verticalHeader()->setDefaultSectionSize(to_pixels(twips));
-  for (int r = 0; r < rows(); ++r) g_->table->setRowHeight(r, to_pixels(twips));
+  g_->default_row_px = to_pixels(twips);
+  for (QTableView* v : g_->views()) v->verticalHeader()->setDefaultSectionSize(g_->default_row_px);
+  for (int r = 0; r < rows(); ++r) g_->size_row(r, g_->default_row_px);
+  g_->frame_parts();
 }
 void GridBase::set_col_alignment(int col, Align a) {
   g_->col_align[col] = a;
@@ -433,21 +811,39 @@ void GridBase::set_fixed_alignment(int col, Align a) {
   g_->fixed_align[col] = a;
   g_->restyle();
 }
-void GridBase::set_col_visible(int col, bool on) { g_->table->setColumnHidden(col, !on); }
+void GridBase::set_col_visible(int col, bool on) {
+  if (on)
+    g_->hidden_cols.erase(col);
+  else
+    g_->hidden_cols.insert(col);
+  g_->lay_out_parts();
+}
+
+namespace {
+// The scroll bar value that brings a section to the start of its view: the
+// sections shown before it, or its position when the view scrolls by pixels.
+int scroll_value(const QHeaderView* header, QAbstractItemView::ScrollMode mode, int section) {
+  if (mode == QAbstractItemView::ScrollPerPixel) return header->sectionPosition(section);
+  int value = 0;
+  for (int v = 0; v < header->visualIndex(section); ++v)
+    if (!header->isSectionHidden(header->logicalIndex(v))) ++value;
+  return value;
+}
+}  // namespace
+
+// The fixed rows stand still: the top row is the first scrolling row shown
+// under them.
 void GridBase::set_top_row(int row) {
-  if (row >= 0 && row < rows()) g_->table->scrollToItem(g_->item(row, 0), QAbstractItemView::PositionAtTop);
+  if (row < 0 || row >= rows()) return;
+  QTableWidget* t = g_->table;
+  const int value = row < g_->fixed_rows ? 0 : scroll_value(t->verticalHeader(), t->verticalScrollMode(), row);
+  t->verticalScrollBar()->setValue(value);
 }
 int GridBase::top_row() const { return std::max(0, g_->table->rowAt(0)); }
 void GridBase::set_left_col(int col) {
   if (col < 0 || col >= cols()) return;
   QTableWidget* t = g_->table;
-  QHeaderView* header = t->horizontalHeader();
-  int value = header->sectionPosition(col);
-  if (t->horizontalScrollMode() == QAbstractItemView::ScrollPerItem) {
-    value = 0;  // the scroll bar counts the shown columns before it
-    for (int v = 0; v < header->visualIndex(col); ++v)
-      if (!header->isSectionHidden(header->logicalIndex(v))) ++value;
-  }
+  const int value = col < g_->fixed_cols ? 0 : scroll_value(t->horizontalHeader(), t->horizontalScrollMode(), col);
   t->horizontalScrollBar()->setValue(value);
 }
 int GridBase::left_col() const { return std::max(0, g_->table->columnAt(0)); }
@@ -500,6 +896,11 @@ void GridBase::click(int row, int col) {
 }
 int GridBase::mouse_row() const { return g_->mouse_row; }
 int GridBase::mouse_col() const { return g_->mouse_col; }
+
+void ready_grids_to_draw(QWidget* window) {
+  for (GridView* v : window->findChildren<GridView*>())
+    if (v->s && !v->s->top) v->s->make_parts();
+}
 
 // ---- XqvGrid ----
 XqvGrid::XqvGrid(Container& parent) : GridBase(parent) {
@@ -601,6 +1002,6 @@ void DisplayGrid::set_merge_col(int col, bool on) {
   else
     g_->merge_cols.erase(col);
 }
-int DisplayGrid::merged_span(int row, int col) const { return g_->table->columnSpan(row, col); }
+int DisplayGrid::merged_span(int row, int col) const { return g_->span_cols(row, col); }
 
 }  // namespace qdx::ui

@@ -1,5 +1,14 @@
 // The two grids of the screens. Cells are addressed (row, column); row 0 and
 // column 0 are the first, fixed ones included. Widths and heights in twips.
+// The fixed rows and columns stay in place while the other cells scroll.
+//
+// The keyboard: Tab and Shift+Tab go from one cell the person can type into
+// to the next (previous) in reading order, over the rows entered and the
+// row after them where a new entry goes; past the last (first) of them, and
+// from any cell with Ctrl+Tab (Ctrl+Shift+Tab), on to the window's next
+// (previous) control. Tab into a grid comes to its first such cell,
+// Shift+Tab to its last; a display grid has none and Tab passes through it.
+// The arrow keys move over all the cells that scroll, never onto a fixed one.
 //
 // XqvGrid is the editable grid XQV_FLG: fixed header rows and columns,
 // per-column width, alignment, kind (1 = drop-down list), list, format,
@@ -55,10 +64,14 @@ class GridBase : public Control {
   void set_col_alignment(int col, Align a);   // data cells
   void set_fixed_alignment(int col, Align a); // fixed cells of the column
   void set_col_visible(int col, bool on);
+  // The fixed rows and columns stay in place while the other cells scroll.
+  // The top row is the first scrolling row shown under the fixed rows (VB
+  // TopRow); setting it scrolls the grid (a fixed row scrolls to the top).
   void set_top_row(int row);
   int top_row() const;
-  // The first column shown at the left edge; setting it scrolls the grid
-  // sideways (and reports the scroll through on_scrolled).
+  // The first scrolling column shown beside the fixed columns (VB LeftCol);
+  // setting it scrolls the grid sideways (and reports the scroll through
+  // on_scrolled).
   void set_left_col(int col);
   int left_col() const;
   void set_cell_fore_color(int row, int col, Color c);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QString>
+#include <QWidget>
 
 #include <string>
 
@@ -35,5 +36,9 @@ int vb_key_code(int qt_key);
 int vb_key_ascii(const QKeyEvent& e);
 int shift_mask(Qt::KeyboardModifiers m);
 int button_mask(Qt::MouseButtons b);
+
+// Makes the grids of a window that has not been shown ready to be drawn (a
+// grid makes its frozen heads when it is first shown).
+void ready_grids_to_draw(QWidget* window);
 
 }  // namespace qdx::ui

@@ -13,6 +13,7 @@
 #include "main/blocks/install.h"
 #include "main/datastore/block_outline.h"
 #include "main/section/install.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::blocks {
 namespace {
@@ -125,6 +126,55 @@ TEST_F(BlockEditorsOnScreenTest, TabGoesDownEachEditorAsItReads) {
               (std::vector<std::string>{"名称", "No", "部分係数", "飽和", "湿潤", "水中", "無筋C", "鉄筋C", "土ブロック",
                                         "X", "Y", "重量延長", "m換算"}));
   }
+}
+
+// Tab from the polygon editor's name walks on through the vertex grid (the
+// vertex entered and the row for the next one, never the heads or the
+// numbers) to the buttons under it, and Shift+Tab walks back.
+TEST_F(BlockEditorsOnScreenTest, TabWalksIntoAndOutOfTheVertexGrid) {
+  FrmBlkNin w(form.get(), data::design_data().blocks, 0, true);
+  ASSERT_TRUE(w.Form_Load());
+  ASSERT_TRUE(ui::testing::show_active(w));
+  std::vector<ui::testing::Stop> stops{{"名称", &w.txt_NB(0)}, {"No", w.cbo_BNo},       {"部分係数", w.Cbo_GmTp},
+                                       {"X", &w.txt_NB(4)},    {"Y", &w.txt_NB(5)},    {"重量延長", &w.txt_NB(6)},
+                                       {"m換算", &w.txt_NB(7)}, {"構成点", w.XQV_GRID.get()}, {"終了", &w.cmd_NB(0)},
+                                       {"取消", &w.cmd_NB(1)}};
+  const char* weights[] = {"飽和", "湿潤", "水中"};
+  const char* presets[] = {"無筋C", "鉄筋C", "土ブロック"};
+  for (int i = 0; i < 3; ++i) {
+    stops.push_back({weights[i], &w.txt_NB(1 + i)});
+    stops.push_back({presets[i], &w.Btn_Tn(i)});
+  }
+  EXPECT_EQ(ui::testing::focus_label(stops), "名称");  // the window opens on its first control
+  ui::testing::click_at(w.txt_NB(0), 0);
+  EXPECT_EQ(ui::testing::focus_after_keys(stops, 20),
+            (std::vector<std::string>{"No", "部分係数", "飽和", "湿潤", "水中", "無筋C", "鉄筋C", "土ブロック", "X", "Y",
+                                      "重量延長", "m換算", "構成点 1,1", "構成点 1,2", "構成点 2,1", "構成点 2,2", "終了",
+                                      "取消", "名称", "No"}));
+  w.cmd_NB(0).set_focus();
+  EXPECT_EQ(ui::testing::focus_after_keys(stops, 6, Qt::Key_Backtab, Qt::ShiftModifier),
+            (std::vector<std::string>{"構成点 2,2", "構成点 2,1", "構成点 1,2", "構成点 1,1", "m換算", "重量延長"}));
+  ui::testing::screenshot(w, "polygon_editor");
+}
+
+// The caisson editor's infill page: Tab comes into the layer grid at the
+// name of the first layer and goes over its inputs (the shown thickness,
+// the three weights and the class) to the sums and the options under them.
+TEST_F(BlockEditorsOnScreenTest, TabWalksIntoAndOutOfTheLayerGrid) {
+  FrmBlkKsn w(form.get(), data::design_data().blocks, 0, true, false);
+  ASSERT_TRUE(w.Form_Load());
+  ASSERT_TRUE(ui::testing::show_active(w));
+  w.cmd_fm2(1).click();
+  w.cmd_fm2(1).click();
+  const std::vector<ui::testing::Stop> stops{
+      {"層", &w.infill->layers}, {"合計", &w.infill->sums}, {"隔室共通", &w.Option1(0)}, {"取消", &w.cmd_fm2(3)}};
+  w.cmd_fm2(3).set_focus();
+  EXPECT_EQ(ui::testing::focus_after_keys(stops, 8),
+            (std::vector<std::string>{"層 1,1", "層 1,2", "層 1,10", "層 1,11", "層 1,12", "層 1,13", "合計 0,1",
+                                      "隔室共通"}));
+  EXPECT_EQ(ui::testing::focus_after_keys(stops, 3, Qt::Key_Backtab, Qt::ShiftModifier),
+            (std::vector<std::string>{"合計 0,1", "層 1,13", "層 1,12"}));
+  ui::testing::screenshot(w, "caisson_infill_page");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "main/app/dialog_message_sink.h"
 #include "main/datastore/data_set_files.h"
 #include "main/results/tests/result_window_fixture.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::results {
 namespace {
@@ -241,6 +242,56 @@ TEST_F(ResultWindowTest, TheTwoCheckBoxesExcludeEachOtherAndFillTheGridsOnce) {
     EXPECT_EQ(w.grd1(0).text(2, 3), "1.500");
     EXPECT_EQ(w.grd1(0).text(2, 6), "3.000");
     EXPECT_EQ(w.lblTT(0).caption(), "波圧時 波の谷が作用する場合");
+  });
+}
+
+// Scrolled down to the last points, the check-point grid still shows its
+// column heads above them and the point names beside them.
+TEST_F(ResultWindowTest, AScrolledPointGridKeepsItsHeads) {
+  write_results("  15,   0,   0,\"x\"", {block("   0,   0,   0,   1.500", 15)});
+  open([&](ResultWindow& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    EXPECT_TRUE(w.cmdClose.has_focus());  // the window gives its button the focus itself
+    ui::DisplayGrid& g = w.grd1(0);
+    g.set_top_row(9);  // point h
+    EXPECT_EQ(g.top_row(), 9);
+    // Every cell shown, from the top down, in the middle of the columns
+    // "No" and "計算値" (sliding): the two head rows, then points h to o.
+    const int x_no = 550 / 15 / 2, x_value = (550 + 900 + 900 + 1260 / 2) / 15;
+    std::vector<std::pair<int, int>> no_column, value_column;
+    for (int y = 2; y < ui::to_pixels(g.height()); y += 4) {
+      for (auto [x, seen] : {std::pair{x_no, &no_column}, std::pair{x_value, &value_column}}) {
+        const auto cell = ui::testing::cell_seen_at(g, QPoint(x, y));
+        if (cell.first >= 0 && (seen->empty() || seen->back() != cell)) seen->push_back(cell);
+      }
+    }
+    ASSERT_GE(value_column.size(), 4u);
+    EXPECT_EQ(value_column[0], std::make_pair(0, 3));  // "滑  動"
+    EXPECT_EQ(value_column[1], std::make_pair(1, 3));  // "計算値"
+    EXPECT_EQ(value_column[2], std::make_pair(9, 3));  // point h
+    EXPECT_EQ(no_column[1], std::make_pair(1, 0));     // "No"
+    EXPECT_EQ(no_column[2], std::make_pair(9, 0));
+    EXPECT_EQ(g.text(9, 0), "h");
+    EXPECT_EQ(g.text(1, 3), "計算値");
+    app::testing::AppTest::screenshot(w, "result_window_scrolled");
+  });
+}
+
+// Each display grid of the page is one stop of Tab; in it the arrow keys
+// go over the points, never onto the heads.
+TEST_F(ResultWindowTest, TabPassesThroughTheGridsAndTheArrowsGoOverThePoints) {
+  write_results("  15,   0,   0,\"x\"", {block("   0,   0,   0,   1.500", 15)});
+  open([&](ResultWindow& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    const std::vector<ui::testing::Stop> stops{
+        {"点", &w.grd1(0)}, {"底面", &w.Grd3(0)}, {"地盤", &w.grd2(0)}, {"波の山", &w.cmdYama(0)}};
+    w.grd1(0).set_focus();
+    EXPECT_EQ(ui::testing::focus_label(stops), "点 2,1");
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 2, Qt::Key_Up), (std::vector<std::string>{"点 2,1", "点 2,1"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 2, Qt::Key_Down), (std::vector<std::string>{"点 3,1", "点 4,1"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 3), (std::vector<std::string>{"底面 2,0", "地盤 2,1", "波の山"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 3, Qt::Key_Backtab, Qt::ShiftModifier),
+              (std::vector<std::string>{"地盤 2,1", "底面 2,0", "点 4,1"}));
   });
 }
 

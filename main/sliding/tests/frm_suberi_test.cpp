@@ -14,6 +14,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/sliding/install.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::sliding {
 namespace {
@@ -75,6 +76,21 @@ TEST_F(FrmSuberiTest, WithoutResultsItOpensEmptyAndWritesEmptyFiles) {
   EXPECT_EQ(folder.read("QBTSBL.DAT"), "");
   EXPECT_TRUE(folder.read("19SUBERIL.PDT").find("   0   0   0   0   0   0        \r\n") != std::string::npos);
   EXPECT_FALSE(folder.exists("無題.SBL"));
+}
+
+// The window opens in its grid, on the first force of the first case; Tab
+// goes over the forces of the cases and on to the boxes.
+TEST_F(FrmSuberiTest, TheWindowOpensInItsGridAndTabGoesOnToTheBoxes) {
+  folder.write("QBTHSK.DAT", kHsk);
+  open([](FrmSuberi& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    const std::vector<ui::testing::Stop> stops{{"表", &w.XQVGrd}, {"壁体底面高", &w.Txt_Sbr(0)}, {"内天端", &w.Txt_Sbr(1)}};
+    EXPECT_EQ(ui::testing::focus_label(stops), "表 1,3");
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 5),
+              (std::vector<std::string>{"表 1,4", "表 2,3", "表 2,4", "壁体底面高", "内天端"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 2, Qt::Key_Backtab, Qt::ShiftModifier),
+              (std::vector<std::string>{"壁体底面高", "表 2,4"}));
+  });
 }
 
 TEST_F(FrmSuberiTest, TabReadsTheBoxesColumnByColumn) {

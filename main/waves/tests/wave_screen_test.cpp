@@ -12,6 +12,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/datastore/design_data.h"
 #include "main/waves/install.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::waves {
 namespace {
@@ -71,6 +72,28 @@ TEST_F(WaveScreenTest, ANewHarbourDocumentShowsItsDefaultsAndLocks) {
     for (int c : {7, 12, 13, 14}) EXPECT_FALSE(a.editable(r, c)) << r << "," << c;
     for (int c : {6, 11, 16, 17, 18}) EXPECT_TRUE(a.editable(r, c)) << r << "," << c;
   }
+}
+
+// Tab from H.W.L. H1/3 walks the open cells of the four water levels in
+// reading order (never the titles, the levels or a locked cell) and goes
+// on to the first box under the grid; Shift+Tab comes back to the last.
+TEST_F(WaveScreenTest, TabWalksOutOfTheWaveGridToTheBoxesUnderIt) {
+  WaveScreen& w = load_waves();
+  show();
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  ui::XqvGrid& a = w.Aflg_namiK(0);
+  a.select(1, 3);
+  a.set_focus();
+  std::vector<std::string> expected;
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 2; c < a.cols(); ++c)
+      if ((r > 1 || c > 3) && a.editable(r, c)) expected.push_back("表 " + std::to_string(r) + "," + std::to_string(c));
+  ASSERT_GT(expected.size(), 20u);
+  const std::string last = expected.back();
+  expected.push_back("C位置");
+  const std::vector<ui::testing::Stop> stops{{"表", &a}, {"C位置", &w.txt_gm2(2)}};
+  EXPECT_EQ(ui::testing::focus_after_keys(stops, static_cast<int>(expected.size())), expected);
+  EXPECT_EQ(ui::testing::focus_after_keys(stops, 1, Qt::Key_Backtab, Qt::ShiftModifier), std::vector<std::string>{last});
 }
 
 TEST_F(WaveScreenTest, LocksFollowTheDropDownCellsOfTheirRow) {

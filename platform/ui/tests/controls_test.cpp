@@ -33,6 +33,45 @@ TEST(Twips, FifteenTwipsMakeOnePixel) {
   EXPECT_EQ(to_pixels(8), 1);
 }
 
+// Enter and Return on a focused command button press it, as Space does, in
+// a window with a default button as in one without. Enter in a box presses
+// the window's default button, also after another button had the focus,
+// and nothing where the window has none.
+TEST(CommandButton, EnterPressesTheFocusedButton) {
+  for (bool with_default : {true, false}) {
+    Form owner;
+    Form f(with_default ? &owner : nullptr);
+    TextBox box(f);
+    CommandButton run(f, "計算"), close(f, "終了");
+    box.move(120, 120, 1200, 300);
+    run.move(120, 600, 1200, 375);
+    close.move(1500, 600, 1200, 375);
+    std::vector<std::string> pressed;
+    run.on_click = [&] { pressed.push_back("計算"); };
+    close.on_click = [&] { pressed.push_back("終了"); };
+    if (with_default) {
+      f.set_fixed_dialog(true);
+      f.set_default_button(close);
+    }
+    ASSERT_TRUE(testing::show_active(f));
+    run.set_focus();
+    testing::press_key(Qt::Key_Return);
+    testing::press_key(Qt::Key_Enter, Qt::KeypadModifier);
+    testing::press_key(Qt::Key_Space);
+    box.set_focus();
+    testing::press_key(Qt::Key_Return);
+    close.set_focus();
+    testing::press_key(Qt::Key_Return);
+    run.set_focus();
+    box.set_focus();
+    testing::press_key(Qt::Key_Enter, Qt::KeypadModifier);
+    const std::vector<std::string> expected =
+        with_default ? std::vector<std::string>{"計算", "計算", "計算", "終了", "終了", "終了"}
+                     : std::vector<std::string>{"計算", "計算", "計算", "終了"};
+    EXPECT_EQ(pressed, expected) << (with_default ? "with a default button" : "without one");
+  }
+}
+
 TEST(Label, ForeColorReadsBackTheColourSet) {
   Form f;
   Label l(f, "0.000");

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::ui {
 namespace {
@@ -162,6 +163,38 @@ TEST(Form, ADoubleClickOnTheFreeAreaReachesTheForm) {
   EXPECT_EQ(label_clicks, 1);
   EXPECT_EQ(form_clicks, 1);  // the label keeps its own
   f.hide();
+}
+
+// A window opens with the focus on the first control of its Tab order (a
+// hidden or disabled control is no stop, and the order given counts, also
+// for a button before the default one), unless its code chose another.
+TEST(Form, AWindowOpensOnTheFirstControlOfItsTabOrder) {
+  enum First { Box, Button };
+  struct Case {
+    const char* what;
+    First first;
+    bool focus_by_code;
+    const char* focused;
+  };
+  const Case cases[] = {{"the first stop", Box, false, "b"},
+                        {"a button first, before the default one", Button, false, "a"},
+                        {"a control chosen by the code", Box, true, "ok"}};
+  for (const Case& c : cases) {
+    Form owner;
+    Form f(&owner);
+    Label l(f, "名称");
+    TextBox hidden(f), disabled(f), b(f);
+    CommandButton a(f, "参照"), ok(f, "OK");
+    hidden.set_visible(false);
+    disabled.set_enabled(false);
+    f.set_default_button(ok);
+    // Built in the order label, boxes, buttons.
+    if (c.first == Button) set_tab_order({&a, &hidden, &disabled, &b, &ok});
+    if (c.focus_by_code) ok.set_focus();
+    ASSERT_TRUE(testing::show_active(f)) << c.what;
+    const std::vector<testing::Stop> stops{{"b", &b}, {"a", &a}, {"ok", &ok}};
+    EXPECT_EQ(testing::focus_label(stops), c.focused) << c.what;
+  }
 }
 
 TEST(FormImage, AHiddenWindowIsRenderedWithItsControls) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -10,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/qt_test_environment.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::ui {
 namespace {
@@ -385,7 +388,7 @@ TEST(GridBase, LeftColumnScrollsSidewaysAndReportsTheScroll) {
   d.set_cols(15);
   for (int c = 0; c < 15; ++c) d.set_col_width(c, 800);
   form.show();
-  EXPECT_EQ(d.left_col(), 0);
+  EXPECT_EQ(d.left_col(), 1);  // the first column that scrolls, beside the fixed one
   int reported = -1;
   d.on_scrolled = [&reported](int, int left) { reported = left; };
   d.set_left_col(6);
@@ -396,6 +399,214 @@ TEST(GridBase, LeftColumnScrollsSidewaysAndReportsTheScroll) {
   d.set_left_col(99);  // outside the grid: stays
   EXPECT_EQ(d.left_col(), 2);
   form.hide();
+}
+
+
+// A window with a box, a wave grid and a button, in that Tab order. The grid
+// has its heading row and title column, two rows entered (in the second
+// the period is locked by "しない") and headings down to row 5.
+struct GridWindow {
+  Form form;
+  TextBox before{form};
+  XqvGrid grid{form};
+  CommandButton after{form, "終了"};
+  GridWindow() {
+    form.resize(6000, 4000);
+    before.move(120, 120, 1200, 300);
+    grid.move(120, 540, 4800, 2400);
+    after.move(120, 3060, 1200, 375);
+    grid.set_rows(6);
+    grid.set_cols(4);
+    grid.set_fixed_rows(1);
+    grid.set_fixed_cols(1);
+    grid.set_row_text(0, "\t波高\t周期\t入力");
+    for (int r = 1; r < 6; ++r) grid.set_text(r, 0, std::to_string(r));
+    grid.set_col_kind(3, XqvGrid::DropDown);
+    grid.set_col_list(3, "する|しない");
+    grid.add_lock(2, 3, "しない");
+    grid.set_row_text(1, "1\t5.2\t10.0\tする");
+    grid.set_row_text(2, "2\t3.5\t8.0\tしない");
+  }
+  // Where the focus is: "before", "after", or the grid's current cell.
+  std::string focus() const {
+    const Control* c = testing::focused_control({&before, &grid, &after});
+    if (c == &before) return "before";
+    if (c == &after) return "after";
+    if (c == &grid) return std::to_string(grid.row()) + "," + std::to_string(grid.col());
+    return "none";
+  }
+};
+
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* focus;  // where the focus is after the key
+};
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier, kShift = Qt::ShiftModifier, kCtrl = Qt::ControlModifier;
+
+// Tab walks the cells a person types into, in reading order, over the rows
+// entered and the headed row after them, and goes on past the last of them;
+// Shift+Tab back; Ctrl+Tab leaves from any cell. The heading row, the title
+// column and the locked period of row 2 are never stops.
+TEST(XqvGrid, TabWalksTheEditableCellsAndGoesOnToTheNextControl) {
+  GridWindow w;
+  ASSERT_TRUE(testing::show_active(w.form));
+  w.before.set_focus();
+  const Key keys[] = {
+      {Qt::Key_Tab, kNone, "1,1"},          {Qt::Key_Tab, kNone, "1,2"},          {Qt::Key_Tab, kNone, "1,3"},
+      {Qt::Key_Tab, kNone, "2,1"},          {Qt::Key_Tab, kNone, "2,3"},          {Qt::Key_Tab, kNone, "3,1"},
+      {Qt::Key_Tab, kNone, "3,2"},          {Qt::Key_Tab, kNone, "3,3"},          {Qt::Key_Tab, kNone, "after"},
+      {Qt::Key_Backtab, kShift, "3,3"},     {Qt::Key_Backtab, kShift, "3,2"},     {Qt::Key_Tab, kCtrl, "after"},
+      {Qt::Key_Backtab, kShift, "3,3"},     {Qt::Key_Backtab, kCtrl | kShift, "before"},
+      {Qt::Key_Tab, kNone, "1,1"},          {Qt::Key_Backtab, kShift, "before"},
+  };
+  for (size_t k = 0; k < std::size(keys); ++k) {
+    testing::press_key(keys[k].key, keys[k].modifiers);
+    EXPECT_EQ(w.focus(), keys[k].focus) << "key " << k;
+  }
+}
+
+// The arrow keys move over every scrolling cell, also below the rows Tab
+// walks, and never onto the heading row or the title column.
+TEST(XqvGrid, ArrowKeysStayOffTheFixedCells) {
+  GridWindow w;
+  ASSERT_TRUE(testing::show_active(w.form));
+  w.before.set_focus();
+  const Key keys[] = {
+      {Qt::Key_Tab, kNone, "1,1"},  {Qt::Key_Up, kNone, "1,1"},   {Qt::Key_Left, kNone, "1,1"},
+      {Qt::Key_Home, kNone, "1,1"}, {Qt::Key_Down, kNone, "2,1"}, {Qt::Key_Down, kNone, "3,1"},
+      {Qt::Key_Down, kNone, "4,1"}, {Qt::Key_Down, kNone, "5,1"}, {Qt::Key_Down, kNone, "5,1"},
+      {Qt::Key_Right, kNone, "5,2"},
+      // Below the walk: Tab goes on, Shift+Tab back to its last stop.
+      {Qt::Key_Tab, kNone, "after"}, {Qt::Key_Backtab, kShift, "3,3"},
+  };
+  for (size_t k = 0; k < std::size(keys); ++k) {
+    testing::press_key(keys[k].key, keys[k].modifiers);
+    EXPECT_EQ(w.focus(), keys[k].focus) << "key " << k;
+  }
+}
+
+// Tab in an open editor keeps what was typed and goes on to the next stop;
+// a row that receives an entry offers the headed row under it.
+TEST(XqvGrid, TabFromAnEditorKeepsTheTextAndTheWalkGrowsWithTheEntries) {
+  GridWindow w;
+  ASSERT_TRUE(testing::show_active(w.form));
+  std::vector<std::string> changed;
+  w.grid.on_cell_changed = [&] { changed.push_back(w.grid.text(3, 1)); };
+  w.grid.select(3, 1);
+  w.grid.set_focus();
+  testing::type_key('4');
+  ASSERT_NE(w.grid.widget()->findChild<QLineEdit*>(), nullptr);
+  testing::press_key(Qt::Key_Tab);
+  EXPECT_EQ(w.grid.text(3, 1), "4");
+  EXPECT_EQ(changed, std::vector<std::string>{"4"});
+  EXPECT_EQ(w.focus(), "3,2");
+  testing::press_key(Qt::Key_Tab);
+  testing::press_key(Qt::Key_Tab);
+  EXPECT_EQ(w.focus(), "4,1");  // the new row under the entry
+  // Ctrl+Tab in an open editor keeps the text too and leaves the grid.
+  testing::type_key('7');
+  testing::press_key(Qt::Key_Tab, kCtrl);
+  EXPECT_EQ(w.grid.text(4, 1), "7");
+  EXPECT_EQ(w.focus(), "after");
+}
+
+// A display grid has no cell to type into: Tab passes through it.
+TEST(DisplayGrid, TabPassesThrough) {
+  Form form;
+  TextBox before(form);
+  DisplayGrid grid(form);
+  CommandButton after(form, "終了");
+  grid.set_rows(5);
+  grid.set_cols(3);
+  ASSERT_TRUE(testing::show_active(form));
+  before.set_focus();
+  testing::press_key(Qt::Key_Tab);
+  EXPECT_EQ(testing::focused_control({&before, &grid, &after}), &grid);
+  testing::press_key(Qt::Key_Down);
+  EXPECT_EQ(grid.row(), 2);  // the arrow keys still move in it
+  testing::press_key(Qt::Key_Tab);
+  EXPECT_EQ(testing::focused_control({&before, &grid, &after}), &after);
+  testing::press_key(Qt::Key_Backtab, kShift);
+  testing::press_key(Qt::Key_Backtab, kShift);
+  EXPECT_EQ(testing::focused_control({&before, &grid, &after}), &before);
+}
+
+// The fixed rows and columns stay in place while the cells scroll: after a
+// scroll down and sideways the heads still stand above the cells, the row
+// titles beside them, and the corner where it was.
+TEST(GridBase, FixedRowsAndColumnsStayWhileTheCellsScroll) {
+  Form form;
+  form.resize(6000, 4000);
+  DisplayGrid grid(form);
+  grid.move(0, 0, 3000, 2000);
+  grid.set_rows(30);
+  grid.set_cols(12);
+  grid.set_fixed_rows(2);
+  grid.set_fixed_cols(1);
+  grid.set_default_row_height(300);  // 20 pixels
+  for (int c = 0; c < 12; ++c) grid.set_col_width(c, 900);  // 60 pixels
+  grid.set_merge_row(0, true);
+  for (int c = 1; c < 12; ++c) grid.set_text(0, c, c < 6 ? "A" : "B");
+  ASSERT_TRUE(testing::show_active(form));
+  const int f = static_cast<QFrame*>(grid.widget())->frameWidth();
+  auto at = [&](int x, int y) { return testing::cell_seen_at(grid, QPoint(f + x, f + y)); };
+  using Cell = std::pair<int, int>;
+  EXPECT_EQ(at(30, 10), Cell(0, 0));
+  EXPECT_EQ(at(90, 30), Cell(1, 1));
+  EXPECT_EQ(at(90, 50), Cell(2, 1));
+  EXPECT_EQ(grid.top_row(), 2);  // the first row that scrolls
+  EXPECT_EQ(grid.left_col(), 1);
+
+  grid.set_top_row(20);
+  grid.set_left_col(7);
+  EXPECT_EQ(grid.top_row(), 20);
+  EXPECT_EQ(grid.left_col(), 7);
+  EXPECT_EQ(at(30, 10), Cell(0, 0));   // the corner
+  EXPECT_EQ(at(90, 10), Cell(0, 6));   // "B" merged from column 6 on
+  EXPECT_EQ(at(90, 30), Cell(1, 7));   // the head of the first column shown
+  EXPECT_EQ(at(30, 50), Cell(20, 0));  // the title of the first row shown
+  EXPECT_EQ(at(90, 50), Cell(20, 7));
+  EXPECT_EQ(grid.merged_span(0, 6), 6);
+  testing::screenshot(form, "grid_scrolled");
+
+  // A click on a head is a click on its cell.
+  std::vector<Cell> clicked;
+  grid.on_click = [&] { clicked.emplace_back(grid.mouse_row(), grid.mouse_col()); };
+  QWidget* head = grid.widget()->childAt(QPoint(f + 90, f + 30));
+  ASSERT_NE(head, nullptr);
+  QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->mapFrom(grid.widget(), QPoint(f + 90, f + 30)));
+  EXPECT_EQ(clicked, std::vector<Cell>{Cell(1, 7)});
+  EXPECT_EQ(grid.row(), 1);
+  EXPECT_EQ(grid.col(), 7);
+}
+
+// A grid whose heads grow taller keeps them whole above the cells.
+TEST(GridBase, FixedRowSizesMoveTheCellsBelowThem) {
+  Form form;
+  form.resize(6000, 4000);
+  XqvGrid grid(form);
+  grid.move(0, 0, 3000, 2000);
+  grid.set_rows(10);
+  grid.set_cols(3);
+  grid.set_default_row_height(300);
+  for (int c = 0; c < 3; ++c) grid.set_col_width(c, 900);
+  grid.set_row_height(0, 600);  // 40 pixels
+  EXPECT_EQ(grid.row_height(0), 600);
+  ASSERT_TRUE(testing::show_active(form));
+  const int f = static_cast<QFrame*>(grid.widget())->frameWidth();
+  using Cell = std::pair<int, int>;
+  EXPECT_EQ(testing::cell_seen_at(grid, QPoint(f + 90, f + 35)), Cell(0, 1));
+  EXPECT_EQ(testing::cell_seen_at(grid, QPoint(f + 90, f + 45)), Cell(1, 1));
+  grid.set_fixed_rows(2);  // row 1 becomes a head too
+  EXPECT_EQ(testing::cell_seen_at(grid, QPoint(f + 90, f + 45)), Cell(1, 1));
+  EXPECT_EQ(testing::cell_seen_at(grid, QPoint(f + 90, f + 65)), Cell(2, 1));
+  EXPECT_EQ(grid.row_height(1), 300);
+  grid.set_col_visible(0, false);  // the title column hidden: the heads start at the left
+  EXPECT_EQ(testing::cell_seen_at(grid, QPoint(f + 30, f + 65)), Cell(2, 1));
+  EXPECT_EQ(grid.col_width(0), 0);
+  grid.set_col_visible(0, true);
+  EXPECT_EQ(grid.col_width(0), 900);
 }
 
 }  // namespace

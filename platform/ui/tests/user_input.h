@@ -5,12 +5,19 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grids.h"
 
 namespace qdx::ui::testing {
 
@@ -47,6 +54,69 @@ inline void click_at(TextBox& box, int position) {
 // focus).
 inline void type_key(char key) {
   if (QWidget* focused = QApplication::focusWidget()) QTest::keyClick(focused, key);
+}
+
+// A key with modifiers pressed on the focused control.
+inline void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if (QWidget* focused = QApplication::focusWidget()) QTest::keyClick(focused, key, modifiers);
+}
+
+// The control of `form` that has the focus: the one whose widget is the
+// focus widget or holds it (a grid's cell editor); nullptr for none of them.
+inline const Control* focused_control(std::initializer_list<const Control*> controls) {
+  QWidget* focused = QApplication::focusWidget();
+  for (const Control* c : controls)
+    if (focused && (focused == c->widget() || c->widget()->isAncestorOf(focused))) return c;
+  return nullptr;
+}
+
+// A control a walk with the keys may meet, by the name a test lists it by.
+struct Stop {
+  std::string label;
+  const Control* control;
+};
+
+// Where the focus is among `stops`: the label of the stop that holds it,
+// followed by the current cell for a grid ("表 1,3"); "?" elsewhere.
+inline std::string focus_label(const std::vector<Stop>& stops) {
+  QWidget* focused = QApplication::focusWidget();
+  for (const Stop& s : stops) {
+    if (!focused || (focused != s.control->widget() && !s.control->widget()->isAncestorOf(focused))) continue;
+    if (auto* grid = dynamic_cast<const GridBase*>(s.control))
+      return s.label + " " + std::to_string(grid->row()) + "," + std::to_string(grid->col());
+    return s.label;
+  }
+  return "?";
+}
+
+// Presses `key` `strokes` times and lists where the focus is after each.
+inline std::vector<std::string> focus_after_keys(const std::vector<Stop>& stops, int strokes,
+                                                 Qt::Key key = Qt::Key_Tab,
+                                                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  std::vector<std::string> out;
+  for (int i = 0; i < strokes; ++i) {
+    press_key(key, modifiers);
+    out.push_back(focus_label(stops));
+  }
+  return out;
+}
+
+// The cell a person sees at `point` of a grid (pixels from its top left):
+// {-1, -1} where no cell is.
+inline std::pair<int, int> cell_seen_at(const GridBase& grid, QPoint point) {
+  QWidget* under = grid.widget()->childAt(point);
+  auto* view = under ? qobject_cast<QTableView*>(under->parentWidget()) : nullptr;
+  if (!view) return {-1, -1};
+  const QModelIndex at = view->indexAt(under->mapFrom(grid.widget(), point));
+  return at.isValid() ? std::pair{at.row(), at.column()} : std::pair{-1, -1};
+}
+
+// Writes <name>.png of the window into $QDX_SCREENSHOT_DIR when that is set.
+inline void screenshot(const Form& form, const std::string& name) {
+  const char* dir = std::getenv("QDX_SCREENSHOT_DIR");
+  if (!dir || !*dir) return;
+  std::filesystem::create_directories(dir);
+  form.save_image(std::string(dir) + "/" + name + ".png");
 }
 
 }  // namespace qdx::ui::testing
