@@ -193,34 +193,36 @@ TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
   EXPECT_EQ(f.dir.read(misread), "kept");
 }
 
-// The reports the window opens spend one budget: the second report's
-// picture does not fit beside the first's (two of 31,360,000 pixels in
-// 40,000,000), and a report opened after another has made every page the
-// window may make has none, and says why.
+// The reports the window opens spend one budget: the third report's
+// picture does not fit beside the first two's (three of 31,360,000 pixels
+// in 80,000,000), and a report opened after another has made every page
+// the window may make has none, and says why.
 TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
   struct Case {
     const char* label;
     void (*write)(const std::string& folder);
-    int pages;          // of the second report
+    int pages;          // of the last report
     const char* status;  // part of the status line then
   } cases[] = {
-      {"a picture in each", [](const std::string& f) { write_picture_reports(f, 2); }, 1, "警告 1 件"},
-      {"after a thousand pages",
+      {"a picture in each", [](const std::string& f) { write_picture_reports(f, 3); }, 1, "警告 1 件"},
+      // 174,753 chapters, each on a page of its own.
+      {"after eight thousand pages",
        [](const std::string& f) {
          write_empty_chapters(f, 1u << 20);
          std::filesystem::rename(std::filesystem::path(f) / "01CHAP.PDT", std::filesystem::path(f) / "00CHAP.PDT");
          write_picture_reports(f, 1);
        },
-       0, "頁が全体の上限 1000 頁に達したため、この帳票は示しません"},
+       0, "頁が全体の上限 8000 頁に達したため、この帳票は示しません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempFolder dir;
     c.write(dir.path());
     ViewerWindow window(dir.path());
-    ASSERT_EQ(window.report_list()->count(), 2);
+    const int last = window.report_list()->count() - 1;
+    ASSERT_GE(last, 1);
     EXPECT_GT(window.page_count(), 0);
-    window.report_list()->setCurrentRow(1);
+    for (int row = 1; row <= last; ++row) window.report_list()->setCurrentRow(row);
     EXPECT_EQ(window.page_count(), c.pages);
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QString::fromUtf8(c.status)))
         << window.statusBar()->currentMessage().toStdString();
