@@ -62,14 +62,19 @@ class Allowance {
   std::size_t room() const { return spent_ ? 0 : limit_ - used_; }
   // Takes `amount` when it fits in the room; otherwise refuses it.
   bool take(std::size_t amount);
+  // Refuses what was found not to fit without taking it.
+  void refuse();
   std::size_t limit() const { return limit_; }
   std::size_t used() const { return used_; }
+  // How many times it refused something.
+  std::size_t refusals() const { return refusals_; }
 
  private:
   std::size_t limit_;
   bool until_refused_;
   std::size_t used_ = 0;
   bool spent_ = false;
+  std::size_t refusals_ = 0;
 };
 
 // What one document was refused of one budget, for its mark and warning.
@@ -99,6 +104,13 @@ struct RunBudget {
   // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
   // again is not decoded again to be counted.
   std::map<std::string, std::size_t> picture_sizes;
+
+  // How many times any of them refused something: a document loaded while
+  // this grew was cut.
+  std::size_t refusals() const {
+    return lines.refusals() + drawings.refusals() + headings.refusals() + picture_pixels.refusals() +
+           pictures.refusals() + pages.refusals();
+  }
 };
 
 }  // namespace qdx::view

@@ -130,6 +130,7 @@ TEST(ViewerLargestRun, ThePdfOfTheWholeRunMeetsNoBudget) {
       const std::unique_ptr<LoadedDocument> doc = load_document(folders, budget, e.path, error);
       ASSERT_NE(doc, nullptr) << error;
       EXPECT_TRUE(doc->composed.warnings.empty()) << listed(doc->composed.warnings);
+      EXPECT_FALSE(doc->cut);
       EXPECT_FALSE(doc->pages.empty());
       for (const Block& b : doc->composed.blocks) {
         for (const GridLine& l : b.lines) EXPECT_NE(l.style, LineStyle::Mark) << l.text.plain();

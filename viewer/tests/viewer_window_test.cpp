@@ -232,6 +232,56 @@ TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
   }
 }
 
+// "PDF保存" saves the pages shown. Of a report the window's budgets cut (a
+// picture past the pixels left, a title past its length) that is not the
+// whole report, and the window says so where it says it saved; a whole
+// report is saved without a word.
+TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
+  struct Case {
+    const char* label;
+    void (*write)(const std::string& folder);
+    int report;  // the one saved, after the window opened those before it
+    bool cut;
+    const char* mark;  // in the PDF
+  } cases[] = {
+      {"a whole report", [](const std::string& f) { write_picture_reports(f, 3); }, 1, false, ""},
+      {"its picture left out", [](const std::string& f) { write_picture_reports(f, 3); }, 2, true,
+       "絵が全体の上限（1000 枚、80000000 画素）を超えるため描きません"},
+      {"its title cut", [](const std::string& f) { write_long_title(f); }, 0, true, "512 バイトから先は示しません"},
+  };
+  auto tight = [](const std::string& text) {
+    std::string out;
+    for (char ch : text)
+      if (ch != ' ' && ch != '\n') out += ch;
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder dir;
+    c.write(dir.path());
+    ViewerWindow window(dir.path());
+    for (int row = 1; row <= c.report; ++row) window.report_list()->setCurrentRow(row);
+    ui::ScriptedDialogs dialogs;
+    const std::string path = dir.file("saved.pdf");
+    dialogs.files.push_back(path);
+    window.save_pdf();
+    ASSERT_TRUE(dir.exists("saved.pdf"));
+    const std::string text = tight(pdf_text(path));
+    const QString status = window.statusBar()->currentMessage();
+    if (!c.cut) {
+      EXPECT_EQ(text.find("上限"), std::string::npos) << text;
+      EXPECT_TRUE(dialogs.messages.empty());
+      EXPECT_EQ(status, QString::fromStdString(path + " に保存しました。"));
+      continue;
+    }
+    EXPECT_NE(text.find(tight(c.mark)), std::string::npos) << text.substr(0, 2000);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              path + " に保存しました。\nこの帳票は全体の上限を超えたため一部を省いています（印のある箇所）。PDF は帳票の全体ではありません。");
+    EXPECT_EQ(status, QString::fromStdString(path + " に保存しました（帳票の一部を省いています）。"));
+  }
+}
+
 TEST(ViewerWindow, AnEmptyFolderSaysSo) {
   TempFolder dir;
   ViewerWindow window(dir.path());
