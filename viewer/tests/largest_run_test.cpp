@@ -114,77 +114,106 @@ TEST(ViewerLargestRun, TheMainProgramRunsTheLargestDocumentToItsEnd) {
   }
 }
 
-// Every report of the folder loaded as "--pdf" loads them, one budget for
-// all: each whole, and each budget spent to half its size at most.
+// A report of the run as "--pdf" loads it: one after another, on one
+// budget for all.
+struct LaidOutReport {
+  std::string name, error;
+  std::size_t pages = 0, title = 0;
+  bool cut = false;
+  std::vector<std::string> warnings;
+  std::vector<std::string> marks;  // the viewer's marked lines and the notes of drawings not drawn
+};
+
+struct CommandLayout {
+  std::vector<LaidOutReport> reports;
+  std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>();
+};
+
+// Made once for all tests.
+const CommandLayout& command_layout(const examples::LargestChoice& choice) {
+  static std::map<std::pair<bool, bool>, std::unique_ptr<CommandLayout>> layouts;
+  std::unique_ptr<CommandLayout>& out = layouts[{choice.fishing_port, choice.backfill}];
+  if (out) return *out;
+  out = std::make_unique<CommandLayout>();
+  ReportFolders folders({QDX_PROGRAM_DIR});
+  for (const ReportEntry& e : list_reports(largest_run(choice).dir.path())) {
+    LaidOutReport r;
+    r.name = e.name;
+    const std::unique_ptr<LoadedDocument> doc = load_document(folders, out->budget, e.path, r.error);
+    if (doc) {
+      r.pages = doc->pages.size();
+      r.title = doc->composed.title.size();
+      r.cut = doc->cut;
+      r.warnings = doc->composed.warnings;
+      for (const Block& b : doc->composed.blocks) {
+        for (const GridLine& l : b.lines)
+          if (l.style == LineStyle::Mark) r.marks.push_back(l.text.plain());
+        if (b.has_drawing && !b.drawing.drawing) r.marks.push_back(b.drawing_note);
+      }
+    }
+    out->reports.push_back(std::move(r));
+  }
+  return *out;
+}
+
+// Every report of the folder loaded as "--pdf" loads them: each whole, and
+// each budget spent to half its size at most.
 TEST(ViewerLargestRun, ThePdfOfTheWholeRunMeetsNoBudget) {
   for (const examples::LargestChoice& choice : kChoices) {
     SCOPED_TRACE(label(choice));
-    const LargestRun& run = largest_run(choice);
-    ReportFolders folders({QDX_PROGRAM_DIR});
-    const auto budget = std::make_shared<RunBudget>();
-    std::vector<std::string> names;
+    const CommandLayout& layout = command_layout(choice);
     std::size_t pages = 0, title = 0;
-    for (const ReportEntry& e : list_reports(run.dir.path())) {
-      SCOPED_TRACE(e.name);
-      std::string error;
-      const std::unique_ptr<LoadedDocument> doc = load_document(folders, budget, e.path, error);
-      ASSERT_NE(doc, nullptr) << error;
-      EXPECT_TRUE(doc->composed.warnings.empty()) << listed(doc->composed.warnings);
-      EXPECT_FALSE(doc->cut);
-      EXPECT_FALSE(doc->pages.empty());
-      for (const Block& b : doc->composed.blocks) {
-        for (const GridLine& l : b.lines) EXPECT_NE(l.style, LineStyle::Mark) << l.text.plain();
-        if (b.has_drawing) {
-          EXPECT_NE(b.drawing.drawing, nullptr) << b.drawing_note;
-        }
-      }
-      names.push_back(e.name);
-      pages += doc->pages.size();
-      title = std::max(title, doc->composed.title.size());
+    for (const LaidOutReport& r : layout.reports) {
+      SCOPED_TRACE(r.name);
+      EXPECT_EQ(r.error, "");
+      EXPECT_TRUE(r.warnings.empty()) << listed(r.warnings);
+      EXPECT_TRUE(r.marks.empty()) << listed(r.marks);
+      EXPECT_FALSE(r.cut);
+      EXPECT_GT(r.pages, 0u);
+      pages += r.pages;
+      title = std::max(title, r.title);
     }
     for (const char* report : kReports)
-      EXPECT_TRUE(std::any_of(names.begin(), names.end(),
-                              [&](const std::string& n) { return n.find(report) != std::string::npos; }))
+      EXPECT_TRUE(std::any_of(layout.reports.begin(), layout.reports.end(),
+                              [&](const LaidOutReport& r) { return r.name.find(report) != std::string::npos; }))
           << report;
-    EXPECT_EQ(pages, budget->pages.used());
+    const RunBudget& budget = *layout.budget;
+    EXPECT_EQ(pages, budget.pages.used());
     const struct {
       const char* what;
       std::size_t used, limit;
-    } spent[] = {{"pages", budget->pages.used(), kMaxPages},
-                 {"lines", budget->lines.used(), kMaxPlacedLines},
-                 {"drawings", budget->drawings.used(), kMaxDrawingSize},
-                 {"heading bytes", budget->headings.used(), kMaxHeadingBytes},
-                 {"pictures", budget->pictures.used(), kMaxPictures},
-                 {"picture pixels", budget->picture_pixels.used(), kMaxPicturePixels},
+    } spent[] = {{"pages", budget.pages.used(), kMaxPages},
+                 {"lines", budget.lines.used(), kMaxPlacedLines},
+                 {"drawings", budget.drawings.used(), kMaxDrawingSize},
+                 {"heading bytes", budget.headings.used(), kMaxHeadingBytes},
+                 {"pictures", budget.pictures.used(), kMaxPictures},
+                 {"picture pixels", budget.picture_pixels.used(), kMaxPicturePixels},
                  {"title bytes", title, kMaxTitleBytes}};
     for (const auto& s : spent) {
       EXPECT_LE(2 * s.used, s.limit) << s.what;
-      std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), names.size(), s.what, s.used, s.limit);
+      std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), layout.reports.size(), s.what,
+                  s.used, s.limit);
     }
   }
 }
 
 // The window opens every report of the run one after another on its one
-// budget: each shows all its pages without a warning, and the last one,
-// opened when all the others have spent their share, is saved whole.
+// budget: each shows the pages the command makes of it without a warning,
+// and the last one, opened when all the others have spent their share, is
+// saved whole.
 TEST(ViewerLargestRun, TheWindowShowsEveryReportOfTheRunWhole) {
   const LargestRun& run = largest_run(kChoices[1]);
-  ReportFolders folders({QDX_PROGRAM_DIR});
-  const auto budget = std::make_shared<RunBudget>();
-  std::vector<int> pages;
-  for (const ReportEntry& e : list_reports(run.dir.path())) {
-    std::string error;
-    const std::unique_ptr<LoadedDocument> doc = load_document(folders, budget, e.path, error);
-    pages.push_back(doc ? static_cast<int>(doc->pages.size()) : -1);
-  }
+  const CommandLayout& layout = command_layout(kChoices[1]);
   ::setenv("QDX_HOME", QDX_PROGRAM_DIR, 1);  // the forms are the program folder's
   ViewerWindow window(run.dir.path());
   ::unsetenv("QDX_HOME");
-  ASSERT_EQ(window.report_list()->count(), static_cast<int>(pages.size()));
+  ASSERT_EQ(window.report_list()->count(), static_cast<int>(layout.reports.size()));
   for (int row = 0; row < window.report_list()->count(); ++row) {
-    SCOPED_TRACE(window.reports()[static_cast<std::size_t>(row)].name);
+    const LaidOutReport& r = layout.reports[static_cast<std::size_t>(row)];
+    SCOPED_TRACE(r.name);
     window.report_list()->setCurrentRow(row);
-    EXPECT_EQ(window.page_count(), pages[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(window.reports()[static_cast<std::size_t>(row)].name, r.name);
+    EXPECT_EQ(window.page_count(), static_cast<int>(r.pages));
     const std::string status = window.statusBar()->currentMessage().toStdString();
     EXPECT_EQ(status.find("警告"), std::string::npos) << status;
   }
