@@ -1,18 +1,71 @@
-// Writes the report documents that make far more than their size (a form,
-// a drawing or pictures placed again and again, a title or a heading of
-// megabytes, a line of many slots of a long field, icons larger than their
-// entries say, folders of reports each at the budgets, one report named
-// many times, a header form over many pages, thousands of empty chapters),
-// each into a folder of its own under FOLDER, for the viewer's benchmark
-// (scripts/bench-viewer.sh), which times `qdxview --pdf` on each. Prints one
-// line per document: its folder, what it is, and the reports to name (none:
-// every report of the folder), separated by tabs.
+// Writes what the viewer's benchmark (scripts/bench-viewer.sh) times
+// `qdxview --pdf` on, each into a folder of its own under FOLDER: the report
+// documents that make far more than their size (a form, a drawing or
+// pictures placed again and again, a title or a heading of megabytes, a
+// line of many slots of a long field, icons larger than their entries say,
+// folders of reports each at the budgets, one report named many times, a
+// header form over many pages, thousands of empty chapters), and the
+// largest run of the system: the engine run on the largest document (under
+// the fishing-port standard, with the backfill: the most pages) with the
+// reports of the main program's studies beside its own. Prints one line per
+// folder: the folder, what it is, and the reports to name (none: every
+// report of the folder), separated by tabs.
 //   viewer_documents FOLDER
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "examples/largest_document.h"
+#include "platform/process/child_process.h"
 #include "viewer/tests/expanding_documents.h"
+#include "viewer/tests/largest_run.h"
+
+namespace {
+
+// The engine in `folder`, its progress lines drained; true when it ended
+// with 0.
+bool run_engine(const std::string& folder) {
+  qdx::process::ChildProcess child;
+  child.capture_stderr(true);
+  const std::string qdxcal = (std::filesystem::path(QDX_BENCH_PROGRAM_DIR) / "qdxcal").string();
+  if (!child.start(qdxcal, {}, folder)) {
+    std::fprintf(stderr, "viewer_documents: %s: %s\n", qdxcal.c_str(), child.error().c_str());
+    return false;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  while (child.poll() == qdx::process::ChildState::Running && std::chrono::steady_clock::now() < deadline) {
+    child.read_stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (child.state() == qdx::process::ChildState::Running) child.terminate();
+  return child.state() == qdx::process::ChildState::Exited && child.exit_code() == 0;
+}
+
+bool write_largest_run(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  auto design = std::make_unique<qdx::data::DesignData>();
+  qdx::examples::make_largest_document(*design, {.fishing_port = true, .backfill = true});
+  std::string error;
+  if (!qdx::view::testing::prepare_run(folder, QDX_SOURCE_DATA_DIR, QDX_BENCH_PROGRAM_DIR, *design, error)) {
+    std::fprintf(stderr, "viewer_documents: %s\n", error.c_str());
+    return false;
+  }
+  if (!run_engine(folder)) {
+    std::fprintf(stderr, "viewer_documents: the engine did not end normally in %s\n", folder.c_str());
+    return false;
+  }
+  error = qdx::view::testing::write_study_reports(folder, *design);
+  if (!error.empty()) {
+    std::fprintf(stderr, "viewer_documents: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -30,5 +83,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\t%s\t%s\n", folder.c_str(), d.label, names.c_str());
   }
+  const std::filesystem::path largest = std::filesystem::path(argv[1]) / "largest";
+  if (!write_largest_run(largest.string())) return 1;
+  std::printf("%s\t%s\t\n", largest.c_str(), "the largest run's reports (fishing port, backfill)");
   return 0;
 }

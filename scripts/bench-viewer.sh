@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Times the report viewer on documents that make far more than their size
-# (bench/viewer_documents.cpp: a form of 100,000 lines placed 200 times, a
+# (bench/viewer_documents.cpp: a form of 340,000 lines placed 200 times, a
 # drawing of 300,000 records named 200 times, ten and twenty pictures of
 # 5600 x 5600, a title of 1 MB over 100 pages, a heading of 4 MB, a line of
 # 25,000 slots of a 100 KB field, 40 and 80 icons whose entry says 1 x 1
 # holding 5000 x 5000, 30 and 50 reports of a picture each and one of them
-# named 30 times, a header form over 1,290 pages and over 100 KB of empty
-# chapters, 249,000 pictures of 1 x 1, 1 MB of empty chapters) and on the
-# engine's reports (all the reports of the example, and of the example with
-# the partial-factor method and earthquake cases: QBTJKN.CAL lines 12 and 13
-# "1,1,1,1", lines 459 and 507 "1"), on a Release build of its own
-# (build-bench/, or QDX_BENCH_BUILD_DIR): `qdxview --pdf` as a whole process
-# on each, QDX_BENCH_RUNS times (5 unless set), with the median and range of
-# wall time and of peak resident memory (the process's own maximum resident
-# set size, as /usr/bin/time -v gives it), its exit code and the PDF's
-# pages. Run it by hand on a quiet machine; tests and CI never do.
+# named 30 times, a header form over 8,400 pages and over 100 KB of empty
+# chapters, 249,000 pictures of 1 x 1, 1 MB of empty chapters), on the
+# largest run of the system (the engine's reports of the largest document
+# under the fishing-port standard with the backfill, and the reports of the
+# main program's studies: about 3,560 pages, every one of them in the PDF)
+# and on the engine's reports of the example (all the reports of the
+# example, and of the example with the partial-factor method and earthquake
+# cases: QBTJKN.CAL lines 12 and 13 "1,1,1,1", lines 459 and 507 "1"), on a
+# Release build of its own (build-bench/, or QDX_BENCH_BUILD_DIR):
+# `qdxview --pdf` as a whole process on each, QDX_BENCH_RUNS times (5 unless
+# set), with the median and range of wall time and of peak resident memory
+# (the process's own maximum resident set size, as /usr/bin/time -v gives
+# it), its exit code and the PDF's pages. Run it by hand on a quiet
+# machine; tests and CI never do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QDX_BENCH_BUILD_DIR:-"$root/build-bench"}

@@ -122,6 +122,7 @@ void budget_pictures(ComposedDocument& document) {
       continue;
     }
     refused.add(cost.pixels, b.source_line);
+    budget.pictures.refuse();
     b.drawing = DrawingLookup{};
     b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、絵が全体の上限（" + std::to_string(kMaxPictures) + " 枚、" +
                      std::to_string(kMaxPicturePixels) + " 画素）を超えるため描きません（絵 " +

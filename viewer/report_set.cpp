@@ -16,10 +16,14 @@ std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std:
   if (!parse_report_document(bytes, parsed, error)) return nullptr;
   auto doc = std::make_unique<LoadedDocument>();
   doc->path = path;
-  doc->composed =
-      compose_document(std::filesystem::path(path).filename().string(), parsed, folders.for_document(path), budget);
+  // Without a run's budget the document is a run of its own.
+  const std::shared_ptr<RunBudget> run_budget = budget ? budget : std::make_shared<RunBudget>();
+  const std::size_t refused_before = run_budget->refusals();
+  doc->composed = compose_document(std::filesystem::path(path).filename().string(), parsed, folders.for_document(path),
+                                   run_budget);
   budget_pictures(doc->composed);
   doc->pages = paginate(doc->composed, &doc->composed.warnings);
+  doc->cut = run_budget->refusals() > refused_before || doc->composed.title.size() < parsed.title.size();
   return doc;
 }
 

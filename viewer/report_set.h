@@ -15,6 +15,9 @@ struct LoadedDocument {
   std::string path;
   ComposedDocument composed;
   std::vector<Page> pages;  // point into `composed`: a loaded document stays where it was made
+  // A budget of the run (its title's length among them) left something of
+  // it out: its pages are not the whole report.
+  bool cut = false;
 };
 
 // Null with `error` (UTF-8, without the file's name) when the file cannot

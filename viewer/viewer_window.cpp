@@ -261,6 +261,14 @@ void ViewerWindow::save_pdf() {
     ui::msg_box(*path + " に保存できません。\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
     return;
   }
+  // The PDF holds the pages shown: of a report that the window's budgets
+  // cut, not the whole report, which the user must be told.
+  if (doc->cut) {
+    const std::string why = "この帳票は全体の上限を超えたため一部を省いています（印のある箇所）。PDF は帳票の全体ではありません。";
+    statusBar()->showMessage(q(*path) + QStringLiteral(" に保存しました（帳票の一部を省いています）。"));
+    ui::msg_box(*path + " に保存しました。\n" + why, ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
+    return;
+  }
   statusBar()->showMessage(q(*path) + QStringLiteral(" に保存しました。"));
 }
 

@@ -39,7 +39,9 @@ class ViewerWindow : public QMainWindow {
 
   // "PDF保存": asks for the file, starting in the design document's folder
   // with its name (else in the data folder with the report's name), and
-  // writes the chosen report's pages there, when pdf_target allows.
+  // writes the chosen report's pages there, when pdf_target allows. Of a
+  // report the window's budgets cut, the message that it was saved says
+  // that it is not the whole report.
   void save_pdf();
   // "印刷": the print dialog, then the pages it names to the printer.
   void print();

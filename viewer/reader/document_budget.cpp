@@ -7,8 +7,13 @@ bool Allowance::take(std::size_t amount) {
     used_ += amount;
     return true;
   }
-  if (until_refused_) spent_ = true;
+  refuse();
   return false;
+}
+
+void Allowance::refuse() {
+  ++refusals_;
+  if (until_refused_) spent_ = true;
 }
 
 void Refusals::add(std::size_t amount, int line) {

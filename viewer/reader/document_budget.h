@@ -9,13 +9,22 @@
 // budgets. Past a budget what is left out is marked on the page where it
 // begins and named in the warnings, and the rest is still shown.
 //
-// The budgets stand far above what the engine's reports reach: all the
-// reports of one run of the example or of any of its variants make at most
-// 3,041 lines (forms, tables, headings and the header forms repeated),
-// 43,114 drawing records and bytes of drawing text, 5,718 bytes of headings
-// and 122 pages, with titles of 26 bytes and headings of 64; the main
-// program's trial report draws one picture, its window's graph, of a few
-// million pixels at most.
+// The budgets stand at least twice above what the largest run of the system
+// makes: the engine's reports of the largest document
+// (examples/largest_document.h: 24 cases, 15 check points, 20 blocks, 20
+// other forces a case at every point, five ground sections, the limit
+// states, both methods' reports, the backfill or the anchors, the cellular
+// check) and the reports the main program's studies write beside them
+// (viewer/tests/largest_run.h). Under either standard, with the backfill or
+// the anchors, they made at most 3,559 pages, 141,634 lines (forms, tables,
+// headings and the header forms repeated), 1,078,029 drawing records and
+// bytes of drawing text and 28,686 bytes of headings when the budgets were
+// set, with titles of 30 bytes; the trial report draws one picture, the
+// graph of its window, which is smaller than the screen: at most 33,177,600
+// pixels on one of 7680 x 4320. The viewer's tests hold that run to half
+// of every budget. No file of it comes near the bounds of one file either:
+// the largest report has 4.4 MB and 48,435 items, the largest drawing
+// bundle 122,472 lines.
 #pragma once
 
 #include <cstddef>
@@ -26,19 +35,19 @@ namespace qdx::view {
 
 // Lines of forms, tables, notes and headings, a header form's lines on
 // every page it is repeated on.
-constexpr std::size_t kMaxPlacedLines = 50000;
+constexpr std::size_t kMaxPlacedLines = 320000;
 // Drawings: their records and the bytes of their texts, counted each time
 // one is drawn (a text is drawn and measured glyph by glyph).
-constexpr std::size_t kMaxDrawingSize = 500000;
-constexpr std::size_t kMaxHeadingBytes = 64 * 1024;  // text of the headings and chapters
-constexpr std::size_t kMaxTitleBytes = 512;          // line 1, of each document
+constexpr std::size_t kMaxDrawingSize = 2500000;
+constexpr std::size_t kMaxHeadingBytes = 128 * 1024;  // text of the headings and chapters
+constexpr std::size_t kMaxTitleBytes = 512;           // line 1, of each document
 // Pictures: the pixels they decode to and how many are drawn, each time one
 // is drawn; no picture larger than kMaxPictureSide a side is decoded.
-constexpr std::size_t kMaxPicturePixels = 40000000;
+constexpr std::size_t kMaxPicturePixels = 80000000;
 constexpr std::size_t kMaxPictures = 1000;
 constexpr int kMaxPictureSide = 8000;
 constexpr std::size_t kLargestPicture = static_cast<std::size_t>(kMaxPictureSide) * kMaxPictureSide;
-constexpr std::size_t kMaxPages = 1000;
+constexpr std::size_t kMaxPages = 8000;
 
 // One budget as the documents of a run spend it. A budget that runs out for
 // good (`until_refused`) gives nothing more once it has refused something,
@@ -53,14 +62,19 @@ class Allowance {
   std::size_t room() const { return spent_ ? 0 : limit_ - used_; }
   // Takes `amount` when it fits in the room; otherwise refuses it.
   bool take(std::size_t amount);
+  // Refuses what was found not to fit without taking it.
+  void refuse();
   std::size_t limit() const { return limit_; }
   std::size_t used() const { return used_; }
+  // How many times it refused something.
+  std::size_t refusals() const { return refusals_; }
 
  private:
   std::size_t limit_;
   bool until_refused_;
   std::size_t used_ = 0;
   bool spent_ = false;
+  std::size_t refusals_ = 0;
 };
 
 // What one document was refused of one budget, for its mark and warning.
@@ -90,6 +104,13 @@ struct RunBudget {
   // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
   // again is not decoded again to be counted.
   std::map<std::string, std::size_t> picture_sizes;
+
+  // How many times any of them refused something: a document loaded while
+  // this grew was cut.
+  std::size_t refusals() const {
+    return lines.refusals() + drawings.refusals() + headings.refusals() + picture_pixels.refusals() +
+           pictures.refusals() + pages.refusals();
+  }
 };
 
 }  // namespace qdx::view

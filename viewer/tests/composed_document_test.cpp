@@ -305,30 +305,35 @@ struct BudgetCase {
 // is marked where it begins and named in the warnings; the rest is shown.
 TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
   const BudgetCase cases[] = {
+      // A form of 340,000 lines does not fit in 320,000 even once.
       {"form", write_repeated_form,
-       "3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません",
+       "3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 200 個（68000000 行）は示しません",
        [](const Composed& c) {
          std::size_t lines = 0;
          for (const Block& b : c.doc.blocks) lines += b.lines.size();
          EXPECT_EQ(lines, 1u);  // the mark
        }},
+      // Eight times 300,000 records fit in 2,500,000, a ninth does not:
+      // the drawings on lines 11 to 202 are left out.
       {"drawing", write_repeated_drawing, "",
        [](const Composed& c) {
          ASSERT_EQ(c.doc.blocks.size(), 200u);
-         ASSERT_NE(c.doc.blocks[0].drawing.drawing, nullptr);
-         EXPECT_EQ(c.doc.blocks[0].drawing.drawing->records.size(), 300000u);
-         for (std::size_t i = 1; i < 200; ++i) {
+         for (std::size_t i = 0; i < 8; ++i) {
+           ASSERT_NE(c.doc.blocks[i].drawing.drawing, nullptr);
+           EXPECT_EQ(c.doc.blocks[i].drawing.drawing->records.size(), 300000u);
+         }
+         for (std::size_t i = 8; i < 200; ++i) {
            EXPECT_EQ(c.doc.blocks[i].drawing.drawing, nullptr);
            EXPECT_EQ(c.doc.blocks[i].drawing_note,
-                     "図面 BIGD.PZK は、図形と文字が全体の上限 500000 を超えるため描きません（図形 300000 個、文字 0 バイト）");
+                     "図面 BIGD.PZK は、図形と文字が全体の上限 2500000 を超えるため描きません（図形 300000 個、文字 0 バイト）");
          }
-         EXPECT_TRUE(c.warned("01DRAW.PDT 4 行目: 図形と文字が全体の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません"));
+         EXPECT_TRUE(c.warned("01DRAW.PDT 11 行目: 図形と文字が全体の上限 2500000 を超えるため、図面 192 個（図形と文字 57600000）は描きません"));
        }},
       // A text is drawn glyph by glyph: its bytes count.
       {"drawing text",
        [](const std::string& f) {
          std::ofstream(f + "/01TEXTA.PZA", std::ios::binary)
-             << "LONG.PZK\r\n46 25\r\nK 0 100 60 60 0 2\r\n" << std::string(600000, 'x') << "\r\n$E\r\n";
+             << "LONG.PZK\r\n46 25\r\nK 0 100 60 60 0 2\r\n" << std::string(3000000, 'x') << "\r\n$E\r\n";
          std::ofstream(f + "/01TEXT.PDT", std::ios::binary)
              << "t\r\n  26  12  14  11  50  57        x\r\n$0                  LONG.PZK\r\n$E\r\n";
          return std::string("01TEXT.PDT");
@@ -338,7 +343,7 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
          ASSERT_EQ(c.doc.blocks.size(), 1u);
          EXPECT_EQ(c.doc.blocks[0].drawing.drawing, nullptr);
          EXPECT_EQ(c.doc.blocks[0].drawing_note,
-                   "図面 LONG.PZK は、図形と文字が全体の上限 500000 を超えるため描きません（図形 1 個、文字 600000 バイト）");
+                   "図面 LONG.PZK は、図形と文字が全体の上限 2500000 を超えるため描きません（図形 1 個、文字 3000000 バイト）");
        }},
       {"title", write_long_title, "1 行目: 題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません",
        [](const Composed& c) {
@@ -346,7 +351,8 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
          EXPECT_EQ(c.doc.blocks.size(), 101u);  // the mark and the chapters
        }},
       {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
-       "3 行目: 見出しの文字が全体の上限 65536 バイトを超えるため、ここから先の見出しの文字 4128771 バイトは示しません",
+       // 4,194,307 bytes, of which 131,072 are shown.
+       "3 行目: 見出しの文字が全体の上限 131072 バイトを超えるため、ここから先の見出しの文字 4063235 バイトは示しません",
        [](const Composed& c) {
          ASSERT_EQ(c.doc.blocks.size(), 2u);  // the heading as far as the budget goes, the mark
          EXPECT_EQ(c.doc.blocks[0].text.plain().size(), kMaxHeadingBytes);
@@ -369,10 +375,13 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
 // in full. The lines a form's figure box reaches below its body count as
 // its lines.
 TEST(ViewerComposedDocument, PlacedLinesAreCountedAcrossTheDocument) {
-  std::string half = "HALF.PFM\r\n20000\r\n";
-  for (int i = 0; i < 20000; ++i) half += "{00}\r\n";
+  // Two copies of 128,000 lines fit in 320,000, a third does not; nor do
+  // the missing form after it (its mark and its field: 2 lines) and the
+  // heading. A form whose box reaches 1,000 lines down fits 320 times.
+  std::string half = "HALF.PFM\r\n128000\r\n";
+  for (int i = 0; i < 128000; ++i) half += "{00}\r\n";
   std::string fills;
-  for (int i = 0; i < 60; ++i) fills += "00  x\n";
+  for (int i = 0; i < 330; ++i) fills += "00  x\n";
   struct Case {
     const char* label;
     std::string form;
@@ -381,9 +390,9 @@ TEST(ViewerComposedDocument, PlacedLinesAreCountedAcrossTheDocument) {
     const char* mark;
   } cases[] = {
       {"a long form", half, "$0  HALF.PFM\n00  a\n00  b\n00  c\n$0  SMALL.PFM\n00  d\n", 2,
-       "3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 3 個（20003 行）は示しません"},
-      {"a figure box 1000 lines down", "BOX.PFM\r\n1\r\n{00}\r\n#FIGURE 0 990 10 10\r\n", "$0  BOX.PFM\n" + fills, 50,
-       "3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 11 個（10001 行）は示しません"},
+       "3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 3 個（128003 行）は示しません"},
+      {"a figure box 1000 lines down", "BOX.PFM\r\n1\r\n{00}\r\n#FIGURE 0 990 10 10\r\n", "$0  BOX.PFM\n" + fills, 320,
+       "3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 11 個（10001 行）は示しません"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.label);

@@ -41,19 +41,19 @@ TEST(ViewerDocumentBudget, PastABudgetTheRestIsShownAndWhatIsLeftOutMarked) {
     const char* warning;  // on the error stream
     const char* mark;     // on the page
   } cases[] = {
-      {"form", write_repeated_form, "01FORM.PDT 3 行目: 行が全体の上限 50000 行を超えるため",
-       "行が全体の上限 50000 行を超えるため、ここから先の 200 個（20000000 行）は示しません"},
+      {"form", write_repeated_form, "01FORM.PDT 3 行目: 行が全体の上限 320000 行を超えるため",
+       "行が全体の上限 320000 行を超えるため、ここから先の 200 個（68000000 行）は示しません"},
       {"drawing", write_repeated_drawing,
-       "01DRAW.PDT 4 行目: 図形と文字が全体の上限 500000 を超えるため、図面 199 個（図形と文字 59700000）は描きません",
-       "図面 BIGD.PZK は、図形と文字が全体の上限 500000 を超えるため描きません"},
+       "01DRAW.PDT 11 行目: 図形と文字が全体の上限 2500000 を超えるため、図面 192 個（図形と文字 57600000）は描きません",
+       "図面 BIGD.PZK は、図形と文字が全体の上限 2500000 を超えるため描きません"},
       {"pictures", [](const std::string& f) { return write_large_pictures(f, 10, false); },
-       "01PIC.PDT 4 行目: 絵が全体の上限（1000 枚、40000000 画素）を超えるため、図面 9 個",
-       "図面 PIC9.PZK は、絵が全体の上限（1000 枚、40000000 画素）を超えるため描きません"},
+       "01PIC.PDT 5 行目: 絵が全体の上限（1000 枚、80000000 画素）を超えるため、図面 8 個",
+       "図面 PIC9.PZK は、絵が全体の上限（1000 枚、80000000 画素）を超えるため描きません"},
       {"title", write_long_title, "01TITLE.PDT 1 行目: 題名が長過ぎるため（1048576 バイト）",
        "題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません"},
       {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
-       "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 65536 バイトを超えるため",
-       "見出しの文字が全体の上限 65536 バイトを超えるため、ここから先の見出しの文字"},
+       "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 131072 バイトを超えるため",
+       "見出しの文字が全体の上限 131072 バイトを超えるため、ここから先の見出しの文字"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -169,9 +169,9 @@ std::size_t occurrences(const std::vector<std::string>& texts, const std::string
 // what each budget leaves out is marked where it begins and named in the
 // warnings, with the amounts worked out by hand below.
 TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
-  const std::string pictures = "絵が全体の上限（1000 枚、40000000 画素）を超えるため";
+  const std::string pictures = "絵が全体の上限（1000 枚、80000000 画素）を超えるため";
   std::vector<std::string> report_warnings;
-  for (int n = 2; n <= 30; ++n) {
+  for (int n = 3; n <= 30; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "%02d", n);
     report_warnings.push_back(std::string(name) + "PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 31360000 画素）は描きません");
@@ -188,47 +188,47 @@ TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
       // lines of 224: 11,160,715 lines, refused before they are made.
       {"a line of many slots of a long field",
        [](const std::string& f) { return std::vector<std::string>{write_wide_template_line(f)}; },
-       {"01WIDE.PDT 3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 1 個（11160715 行）は示しません"},
-       "［3 行目: 行が全体の上限 50000 行を超えるため、ここから先の 1 個（11160715 行）は示しません］", 1, 0},
+       {"01WIDE.PDT 3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 1 個（11160715 行）は示しません"},
+       "［3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 1 個（11160715 行）は示しません］", 1, 0},
       // Each icon decodes to 5000 × 5000 = 25,000,000 pixels, whatever its
-      // entry says: one fits in 40,000,000, the other 39 do not.
+      // entry says: three fit in 80,000,000, the other 37 do not; the
+      // first of them stands on line 3 + 3. Each picture drawn takes a page
+      // of its own, the notes of the others three more.
       {"forty icons of 1 × 1 holding 5000 × 5000",
        [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40)}; },
-       {"01ICON.PDT 4 行目: " + pictures + "、図面 39 個（絵 975000000 画素）は描きません"},
-       "図面 ICON1.PZK は、" + pictures + "描きません（絵 1 枚、25000000 画素）", 4, 1},
-      // 5600 × 5600 = 31,360,000 pixels: the first report's picture fits,
-      // every later one's does not.
+       {"01ICON.PDT 6 行目: " + pictures + "、図面 37 個（絵 925000000 画素）は描きません"},
+       "図面 ICON3.PZK は、" + pictures + "描きません（絵 1 枚、25000000 画素）", 6, 3},
+      // 5600 × 5600 = 31,360,000 pixels: the first two reports' pictures
+      // fit, every later one's does not.
       {"thirty reports of a picture each", [](const std::string& f) { return (write_picture_reports(f, 30), std::vector<std::string>{}); },
-       report_warnings, "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 1},
+       report_warnings, "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 2},
       {"one report of a picture named thirty times",
        [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1).front()); },
-       std::vector<std::string>(29, "01PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 31360000 画素）は描きません"),
-       "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 1},
-      // 1,290 forms of 38 lines take 49,020 lines; the header form's 18
-      // lines on pages 2 to 55 take 972 more, on page 56 they would pass
-      // 50,000. Each page holds the end of one form (25 lines) and the
-      // start of the next (13), which on page 55 gives way to the mark:
-      // the 56th form, on line 60.
-      {"a header form over 1,290 pages",
-       [](const std::string& f) { return std::vector<std::string>{write_header_pages(f, 1290)}; },
-       {"01HDR.PDT 60 行目: 行が全体の上限 50000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません"},
-       "［60 行目: 行が全体の上限 50000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません］", 55, 0},
-      // A chapter on each page, the header form above it: page 1001 would
-      // pass the budget of pages; its chapter stands on line 4 + 1001.
+       std::vector<std::string>(28, "01PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 31360000 画素）は描きません"),
+       "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 2},
+      // 8,400 forms of 38 lines take 319,200 lines; the header form's 18
+      // lines on pages 2 to 45 take 792 more, on page 46 they would pass
+      // 320,000. Each page holds the end of one form (25 lines) and the
+      // start of the next (13), which on page 45 gives way to the mark:
+      // the 46th form, on line 50.
+      {"a header form over 8,400 pages",
+       [](const std::string& f) { return std::vector<std::string>{write_header_pages(f, 8400)}; },
+       {"01HDR.PDT 50 行目: 行が全体の上限 320000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません"},
+       "［50 行目: 行が全体の上限 320000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません］", 45, 0},
+      // A chapter on each page, the header form above it: page 8001 would
+      // pass the budget of pages; its chapter stands on line 4 + 8001.
       {"a header form over 100 KB of chapters",
        [](const std::string& f) { return std::vector<std::string>{write_header_chapters(f, 100u << 10)}; },
-       {"01HCH.PDT 1005 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません"},
-       "［1005 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません］", 1000, 0},
+       {"01HCH.PDT 8005 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません"},
+       "［8005 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません］", 8000, 0},
       {"249,000 pictures of 1 × 1", [](const std::string& f) { return std::vector<std::string>{write_many_pictures(f)}; },
        {"01ONE.PDT 3 行目: " + pictures + "、図面 1 個（絵 249000 画素）は描きません"},
        "図面 ONE.PZK は、" + pictures + "描きません（絵 249000 枚、249000 画素）", 1, 0},
-      // (1,048,576 − 57) / 6 = 174,753 chapters: 50,000 of them count as
-      // lines, the 50,001st stands on line 50,003; page 1001 would hold the
-      // chapter on line 1,003.
+      // (1,048,576 − 57) / 6 = 174,753 chapters, each starting a page:
+      // page 8001 would hold the chapter on line 8,003.
       {"1 MB of empty chapters", [](const std::string& f) { return std::vector<std::string>{write_empty_chapters(f, 1u << 20)}; },
-       {"01CHAP.PDT 50003 行目: 行が全体の上限 50000 行を超えるため、ここから先の 124753 個（124753 行）は示しません",
-        "01CHAP.PDT 1003 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません"},
-       "［1003 行目: 頁が全体の上限 1000 頁に達したため、ここから先は示しません］", 1000, 0},
+       {"01CHAP.PDT 8003 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません"},
+       "［8003 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません］", 8000, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -242,23 +242,25 @@ TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
   }
 }
 
-// Past its budget of pictures a PDF holds the one picture the budget let be
-// drawn, at the size it decodes to, whatever the icon's entry says, and
+// Past its budget of pictures a PDF holds the pictures the budget let be
+// drawn (three of 25,000,000 pixels, two of 31,360,000), at the size each
+// decodes to, whatever the icon's entry says, and
 // whether the pictures come from a folder of reports or one report named
 // again and again.
 TEST(ViewerDocumentBudget, ThePdfHoldsThePicturesTheBudgetLetsBeDrawn) {
   struct Case {
     const char* label;
     std::function<std::vector<std::string>(const std::string&)> write;
-    QSize size;  // of the one picture
+    QSize size;  // of each picture
+    int count;   // drawn
   } cases[] = {
       {"forty icons", [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40)}; },
-       QSize(5000, 5000)},
+       QSize(5000, 5000), 3},
       {"thirty reports", [](const std::string& f) { return (write_picture_reports(f, 30), std::vector<std::string>{}); },
-       QSize(5600, 5600)},
+       QSize(5600, 5600), 2},
       {"one report named thirty times",
        [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1).front()); },
-       QSize(5600, 5600)},
+       QSize(5600, 5600), 2},
   };
   const std::string tool = poppler_tool("pdfimages");
   ASSERT_FALSE(tool.empty()) << "pdfimages is missing (poppler-utils, installed by scripts/setup.sh)";
@@ -271,8 +273,13 @@ TEST(ViewerDocumentBudget, ThePdfHoldsThePicturesTheBudgetLetsBeDrawn) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const ProgramRun images = run_program(tool, {"-png", "out.pdf", "image"}, dir.path());
     ASSERT_EQ(images.exit_code, 0) << images.err;
-    EXPECT_EQ(QImageReader(QString::fromStdString(dir.file("image-000.png"))).size(), c.size);
-    EXPECT_FALSE(dir.exists("image-001.png"));
+    char name[32];
+    for (int k = 0; k < c.count; ++k) {
+      std::snprintf(name, sizeof name, "image-%03d.png", k);
+      EXPECT_EQ(QImageReader(QString::fromStdString(dir.file(name))).size(), c.size) << name;
+    }
+    std::snprintf(name, sizeof name, "image-%03d.png", c.count);
+    EXPECT_FALSE(dir.exists(name));
   }
 }
 

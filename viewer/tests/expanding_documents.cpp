@@ -158,8 +158,8 @@ std::string header_form() {
 }  // namespace
 
 std::string write_repeated_form(const std::string& folder) {
-  std::string form = "BIG.PFM\r\n100000\r\n";
-  for (int i = 0; i < 100000; ++i) form += "x\r\n";
+  std::string form = "BIG.PFM\r\n340000\r\n";
+  for (int i = 0; i < 340000; ++i) form += "x\r\n";
   write_file_in(folder, "BIG.PFM", form);
   std::string body;
   for (int i = 0; i < 200; ++i) body += "$0  BIG.PFM\r\n";
@@ -299,7 +299,7 @@ std::string write_empty_chapters(const std::string& folder, std::size_t bytes) {
 const std::vector<ExpandingDocument>& expanding_documents() {
   using Names = std::vector<std::string>;
   static const std::vector<ExpandingDocument> documents = {
-      {"form of 100,000 lines placed 200 times", [](const std::string& f) { return Names{write_repeated_form(f)}; }},
+      {"form of 340,000 lines placed 200 times", [](const std::string& f) { return Names{write_repeated_form(f)}; }},
       {"drawing of 300,000 records named 200 times",
        [](const std::string& f) { return Names{write_repeated_drawing(f)}; }},
       {"ten pictures of 5600 x 5600", [](const std::string& f) { return Names{write_large_pictures(f, 10, true)}; }},
@@ -319,7 +319,7 @@ const std::vector<ExpandingDocument>& expanding_documents() {
        }},
       {"one report of a picture named 30 times",
        [](const std::string& f) { return Names(30, write_picture_reports(f, 1).front()); }},
-      {"header form over 1,290 pages", [](const std::string& f) { return Names{write_header_pages(f, 1290)}; }},
+      {"header form over 8,400 pages", [](const std::string& f) { return Names{write_header_pages(f, 8400)}; }},
       {"header form over 100 KB of chapters",
        [](const std::string& f) { return Names{write_header_chapters(f, 100u << 10)}; }},
       {"249,000 pictures of 1 x 1", [](const std::string& f) { return Names{write_many_pictures(f)}; }},

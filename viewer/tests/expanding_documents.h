@@ -11,7 +11,7 @@
 
 namespace qdx::view::testing {
 
-// A 2.6 KB report placing one 300 KB form of 100,000 lines 200 times.
+// A 2.6 KB report placing one 1 MB form of 340,000 lines 200 times.
 std::string write_repeated_form(const std::string& folder);
 // A 300,000-record drawing named 200 times.
 std::string write_repeated_drawing(const std::string& folder);
@@ -54,9 +54,10 @@ struct ExpandingDocument {
   std::vector<std::string> (*write)(const std::string& folder);
 };
 // The documents above as the benchmark runs them: the pictures ten and
-// twenty, filled; the heading of 4 MB; forty icons; thirty reports of a
-// picture each, and one of them named thirty times; a header form over
-// 1,290 pages and over 100 KB of chapters; 1 MB of empty chapters.
+// twenty, filled; the heading of 4 MB; forty and eighty icons; thirty and
+// fifty reports of a picture each, and one of them named thirty times; a
+// header form over 8,400 pages and over 100 KB of chapters; 1 MB of empty
+// chapters.
 const std::vector<ExpandingDocument>& expanding_documents();
 
 }  // namespace qdx::view::testing

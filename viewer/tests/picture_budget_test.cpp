@@ -29,16 +29,17 @@ TEST(ViewerPictureBudget, PicturesPastTheBudgetAreMarkedNotDrawn) {
   ComposedDocument doc = compose_document(name, parsed, folders.for_document(dir.file(name)));
   ASSERT_EQ(doc.blocks.size(), 10u);
   budget_pictures(doc);
-  // One picture of 5600 × 5600 fits in the budget, a second does not.
-  static_assert(5600ull * 5600 <= kMaxPicturePixels && 2 * 5600ull * 5600 > kMaxPicturePixels);
+  // Two pictures of 5600 × 5600 fit in the budget, a third does not.
+  static_assert(2 * 5600ull * 5600 <= kMaxPicturePixels && 3 * 5600ull * 5600 > kMaxPicturePixels);
   ASSERT_NE(doc.blocks[0].drawing.drawing, nullptr);
-  for (std::size_t i = 1; i < 10; ++i) {
+  ASSERT_NE(doc.blocks[1].drawing.drawing, nullptr);
+  for (std::size_t i = 2; i < 10; ++i) {
     EXPECT_EQ(doc.blocks[i].drawing.drawing, nullptr);
     EXPECT_EQ(doc.blocks[i].drawing_note, "図面 PIC" + std::to_string(i) +
-                                              ".PZK は、絵が全体の上限（1000 枚、40000000 画素）を超えるため描きません（絵 1 枚、31360000 画素）");
+                                              ".PZK は、絵が全体の上限（1000 枚、80000000 画素）を超えるため描きません（絵 1 枚、31360000 画素）");
   }
   ASSERT_EQ(doc.warnings.size(), 1u);
-  EXPECT_EQ(doc.warnings[0], "01PIC.PDT 4 行目: 絵が全体の上限（1000 枚、40000000 画素）を超えるため、図面 9 個（絵 282240000 画素）は描きません");
+  EXPECT_EQ(doc.warnings[0], "01PIC.PDT 5 行目: 絵が全体の上限（1000 枚、80000000 画素）を超えるため、図面 8 個（絵 250880000 画素）は描きません");
 }
 
 // The decoder of an icon that holds a 5000 × 5000 picture (25,000,000

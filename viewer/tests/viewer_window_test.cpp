@@ -193,40 +193,92 @@ TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
   EXPECT_EQ(f.dir.read(misread), "kept");
 }
 
-// The reports the window opens spend one budget: the second report's
-// picture does not fit beside the first's (two of 31,360,000 pixels in
-// 40,000,000), and a report opened after another has made every page the
-// window may make has none, and says why.
+// The reports the window opens spend one budget: the third report's
+// picture does not fit beside the first two's (three of 31,360,000 pixels
+// in 80,000,000), and a report opened after another has made every page
+// the window may make has none, and says why.
 TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
   struct Case {
     const char* label;
     void (*write)(const std::string& folder);
-    int pages;          // of the second report
+    int pages;          // of the last report
     const char* status;  // part of the status line then
   } cases[] = {
-      {"a picture in each", [](const std::string& f) { write_picture_reports(f, 2); }, 1, "警告 1 件"},
-      {"after a thousand pages",
+      {"a picture in each", [](const std::string& f) { write_picture_reports(f, 3); }, 1, "警告 1 件"},
+      // 174,753 chapters, each on a page of its own.
+      {"after eight thousand pages",
        [](const std::string& f) {
          write_empty_chapters(f, 1u << 20);
          std::filesystem::rename(std::filesystem::path(f) / "01CHAP.PDT", std::filesystem::path(f) / "00CHAP.PDT");
          write_picture_reports(f, 1);
        },
-       0, "頁が全体の上限 1000 頁に達したため、この帳票は示しません"},
+       0, "頁が全体の上限 8000 頁に達したため、この帳票は示しません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempFolder dir;
     c.write(dir.path());
     ViewerWindow window(dir.path());
-    ASSERT_EQ(window.report_list()->count(), 2);
+    const int last = window.report_list()->count() - 1;
+    ASSERT_GE(last, 1);
     EXPECT_GT(window.page_count(), 0);
-    window.report_list()->setCurrentRow(1);
+    for (int row = 1; row <= last; ++row) window.report_list()->setCurrentRow(row);
     EXPECT_EQ(window.page_count(), c.pages);
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QString::fromUtf8(c.status)))
         << window.statusBar()->currentMessage().toStdString();
     if (c.pages > 0) continue;
     window.show_page(1);  // nothing to turn, nothing breaks
     window.save_pdf();    // nothing to save
+  }
+}
+
+// "PDF保存" saves the pages shown. Of a report the window's budgets cut (a
+// picture past the pixels left, a title past its length) that is not the
+// whole report, and the window says so where it says it saved; a whole
+// report is saved without a word.
+TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
+  struct Case {
+    const char* label;
+    void (*write)(const std::string& folder);
+    int report;  // the one saved, after the window opened those before it
+    bool cut;
+    const char* mark;  // in the PDF
+  } cases[] = {
+      {"a whole report", [](const std::string& f) { write_picture_reports(f, 3); }, 1, false, ""},
+      {"its picture left out", [](const std::string& f) { write_picture_reports(f, 3); }, 2, true,
+       "絵が全体の上限（1000 枚、80000000 画素）を超えるため描きません"},
+      {"its title cut", [](const std::string& f) { write_long_title(f); }, 0, true, "512 バイトから先は示しません"},
+  };
+  auto tight = [](const std::string& text) {
+    std::string out;
+    for (char ch : text)
+      if (ch != ' ' && ch != '\n') out += ch;
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder dir;
+    c.write(dir.path());
+    ViewerWindow window(dir.path());
+    for (int row = 1; row <= c.report; ++row) window.report_list()->setCurrentRow(row);
+    ui::ScriptedDialogs dialogs;
+    const std::string path = dir.file("saved.pdf");
+    dialogs.files.push_back(path);
+    window.save_pdf();
+    ASSERT_TRUE(dir.exists("saved.pdf"));
+    const std::string text = tight(pdf_text(path));
+    const QString status = window.statusBar()->currentMessage();
+    if (!c.cut) {
+      EXPECT_EQ(text.find("上限"), std::string::npos) << text;
+      EXPECT_TRUE(dialogs.messages.empty());
+      EXPECT_EQ(status, QString::fromStdString(path + " に保存しました。"));
+      continue;
+    }
+    EXPECT_NE(text.find(tight(c.mark)), std::string::npos) << text.substr(0, 2000);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              path + " に保存しました。\nこの帳票は全体の上限を超えたため一部を省いています（印のある箇所）。PDF は帳票の全体ではありません。");
+    EXPECT_EQ(status, QString::fromStdString(path + " に保存しました（帳票の一部を省いています）。"));
   }
 }
 

@@ -1,0 +1,231 @@
+// The largest run the system can make (examples/largest_document.h: every
+// table of the document at its largest, with the reports the main
+// program's studies write beside the engine's) through the viewer: a PDF
+// command and a window, each spending one budget on all of it, lay out
+// every report whole, with no mark and no warning; and every budget stands
+// at least twice above what the run spends of it. Of the studies that
+// exclude each other the run takes the backfill, whose report is the
+// longest (the anchors' is a few pages), under both standards: the
+// harbour's makes the most lines, the fishing port's the most pages and
+// drawings. The layout is not painted here (it would take minutes under
+// the sanitizers), but for one report the window saves as PDF.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QStatusBar>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "examples/largest_document.h"
+#include "main/app/input_checks.h"
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/ui/qt_test_environment.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "viewer/report_set.h"
+#include "viewer/tests/largest_run.h"
+#include "viewer/tests/layout_invariants.h"
+#include "viewer/tests/viewer_run.h"
+#include "viewer/viewer_window.h"
+
+namespace qdx::view::testing {
+namespace {
+
+namespace files = std::filesystem;
+
+// The main program's check before a run: every message it would show, every
+// question answered No.
+struct KeptChecks : app::CheckDialogs {
+  std::vector<std::string> said;
+  void inform(const std::string& text, const std::string& title) override { said.push_back(title + ": " + text); }
+  bool ask(const std::string& text, const std::string& title) override {
+    said.push_back(title + ": " + text);
+    return false;
+  }
+};
+
+struct LargestRun {
+  qdx::testing::TempFolder dir;
+  std::unique_ptr<data::DesignData> design = std::make_unique<data::DesignData>();
+  int check = -1;  // what the check before a run gave
+  std::vector<std::string> said;
+  ProgramRun engine;
+  std::string studies;  // what the studies could not write
+};
+
+// The run of the largest document with `choice`, made once for all tests:
+// checked as the main program checks it, its exchange set written, the
+// engine run, the studies' reports written.
+const LargestRun& largest_run(const examples::LargestChoice& choice) {
+  static std::map<std::pair<bool, bool>, std::unique_ptr<LargestRun>> runs;
+  std::unique_ptr<LargestRun>& run = runs[{choice.fishing_port, choice.backfill}];
+  if (run) return *run;
+  run = std::make_unique<LargestRun>();
+  examples::make_largest_document(*run->design, choice);
+  KeptChecks checks;
+  run->check = app::funInpDtChk(*run->design, checks);
+  run->said = checks.said;
+  std::string error;
+  if (!prepare_run(run->dir.path(), (files::path(qdx_source_dir) / "data").string(), QDX_PROGRAM_DIR, *run->design,
+                   error)) {
+    run->studies = error;
+    return *run;
+  }
+  run->engine = run_program(files::absolute(files::path(QDX_PROGRAM_DIR) / "qdxcal").string(), {}, run->dir.path(), 600000);
+  run->studies = write_study_reports(run->dir.path(), *run->design);
+  return *run;
+}
+
+// The largest runs: with the backfill, under either standard.
+const examples::LargestChoice kChoices[] = {{false, true}, {true, true}};
+
+std::string label(const examples::LargestChoice& c) {
+  return std::string(c.fishing_port ? "fishing port" : "harbour") + (c.backfill ? ", backfill" : ", anchors");
+}
+
+// The names the engine and the studies write in the largest run, besides the
+// report numbers: every kind of report the system makes except the anchors'.
+const char* const kReports[] = {"CHKLST", "SKJKN", "HAATSU", "MATOM", "YOUATSU", "JIJYU", "FURYOKU", "DOSUI",
+                                "GAIRYOKU", "SHOUSA", "HENSIN", "URAGOME", "SHIJI", "KEKA", "KEKB", "GENKAI",
+                                "SNAKA", "SUBERIL", "HSKKJ", "KTWAKU", "FYJ00", "TRIAL"};
+
+TEST(ViewerLargestRun, TheMainProgramRunsTheLargestDocumentToItsEnd) {
+  for (const examples::LargestChoice& choice : {examples::LargestChoice{false, false}, examples::LargestChoice{true, false},
+                                                kChoices[0], kChoices[1]}) {
+    SCOPED_TRACE(label(choice));
+    const LargestRun& run = largest_run(choice);
+    EXPECT_EQ(run.check, 0);
+    EXPECT_TRUE(run.said.empty()) << listed(run.said);
+    ASSERT_TRUE(run.engine.exited) << run.engine.err;
+    EXPECT_EQ(run.engine.exit_code, 0) << run.engine.err;
+    // The design run and the limit-state pass both end normally, the
+    // anchors found where they are studied.
+    EXPECT_NE(run.engine.err.find("MSG\tEND\t正常終了しました。"), std::string::npos) << run.engine.err;
+    EXPECT_NE(run.engine.err.find("《限界状態用外力計算》"), std::string::npos) << run.engine.err;
+    EXPECT_EQ(run.engine.err.find("MSG\terror"), std::string::npos) << run.engine.err;
+    if (!choice.backfill) {
+      EXPECT_NE(run.engine.err.find("MSG\tアンカー種別\t選択されたアンカー"), std::string::npos) << run.engine.err;
+    }
+    EXPECT_EQ(run.studies, "");
+  }
+}
+
+// A report of the run as "--pdf" loads it: one after another, on one
+// budget for all.
+struct LaidOutReport {
+  std::string name, error;
+  std::size_t pages = 0, title = 0;
+  bool cut = false;
+  std::vector<std::string> warnings;
+  std::vector<std::string> marks;  // the viewer's marked lines and the notes of drawings not drawn
+};
+
+struct CommandLayout {
+  std::vector<LaidOutReport> reports;
+  std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>();
+};
+
+// Made once for all tests.
+const CommandLayout& command_layout(const examples::LargestChoice& choice) {
+  static std::map<std::pair<bool, bool>, std::unique_ptr<CommandLayout>> layouts;
+  std::unique_ptr<CommandLayout>& out = layouts[{choice.fishing_port, choice.backfill}];
+  if (out) return *out;
+  out = std::make_unique<CommandLayout>();
+  ReportFolders folders({QDX_PROGRAM_DIR});
+  for (const ReportEntry& e : list_reports(largest_run(choice).dir.path())) {
+    LaidOutReport r;
+    r.name = e.name;
+    const std::unique_ptr<LoadedDocument> doc = load_document(folders, out->budget, e.path, r.error);
+    if (doc) {
+      r.pages = doc->pages.size();
+      r.title = doc->composed.title.size();
+      r.cut = doc->cut;
+      r.warnings = doc->composed.warnings;
+      for (const Block& b : doc->composed.blocks) {
+        for (const GridLine& l : b.lines)
+          if (l.style == LineStyle::Mark) r.marks.push_back(l.text.plain());
+        if (b.has_drawing && !b.drawing.drawing) r.marks.push_back(b.drawing_note);
+      }
+    }
+    out->reports.push_back(std::move(r));
+  }
+  return *out;
+}
+
+// Every report of the folder loaded as "--pdf" loads them: each whole, and
+// each budget spent to half its size at most.
+TEST(ViewerLargestRun, ThePdfOfTheWholeRunMeetsNoBudget) {
+  for (const examples::LargestChoice& choice : kChoices) {
+    SCOPED_TRACE(label(choice));
+    const CommandLayout& layout = command_layout(choice);
+    std::size_t pages = 0, title = 0;
+    for (const LaidOutReport& r : layout.reports) {
+      SCOPED_TRACE(r.name);
+      EXPECT_EQ(r.error, "");
+      EXPECT_TRUE(r.warnings.empty()) << listed(r.warnings);
+      EXPECT_TRUE(r.marks.empty()) << listed(r.marks);
+      EXPECT_FALSE(r.cut);
+      EXPECT_GT(r.pages, 0u);
+      pages += r.pages;
+      title = std::max(title, r.title);
+    }
+    for (const char* report : kReports)
+      EXPECT_TRUE(std::any_of(layout.reports.begin(), layout.reports.end(),
+                              [&](const LaidOutReport& r) { return r.name.find(report) != std::string::npos; }))
+          << report;
+    const RunBudget& budget = *layout.budget;
+    EXPECT_EQ(pages, budget.pages.used());
+    const struct {
+      const char* what;
+      std::size_t used, limit;
+    } spent[] = {{"pages", budget.pages.used(), kMaxPages},
+                 {"lines", budget.lines.used(), kMaxPlacedLines},
+                 {"drawings", budget.drawings.used(), kMaxDrawingSize},
+                 {"heading bytes", budget.headings.used(), kMaxHeadingBytes},
+                 {"pictures", budget.pictures.used(), kMaxPictures},
+                 {"picture pixels", budget.picture_pixels.used(), kMaxPicturePixels},
+                 {"title bytes", title, kMaxTitleBytes}};
+    for (const auto& s : spent) {
+      EXPECT_LE(2 * s.used, s.limit) << s.what;
+      std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), layout.reports.size(), s.what,
+                  s.used, s.limit);
+    }
+  }
+}
+
+// The window opens every report of the run one after another on its one
+// budget: each shows the pages the command makes of it without a warning,
+// and the last one, opened when all the others have spent their share, is
+// saved whole.
+TEST(ViewerLargestRun, TheWindowShowsEveryReportOfTheRunWhole) {
+  const LargestRun& run = largest_run(kChoices[1]);
+  const CommandLayout& layout = command_layout(kChoices[1]);
+  ::setenv("QDX_HOME", QDX_PROGRAM_DIR, 1);  // the forms are the program folder's
+  ViewerWindow window(run.dir.path());
+  ::unsetenv("QDX_HOME");
+  ASSERT_EQ(window.report_list()->count(), static_cast<int>(layout.reports.size()));
+  for (int row = 0; row < window.report_list()->count(); ++row) {
+    const LaidOutReport& r = layout.reports[static_cast<std::size_t>(row)];
+    SCOPED_TRACE(r.name);
+    window.report_list()->setCurrentRow(row);
+    EXPECT_EQ(window.reports()[static_cast<std::size_t>(row)].name, r.name);
+    EXPECT_EQ(window.page_count(), static_cast<int>(r.pages));
+    const std::string status = window.statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(status.find("警告"), std::string::npos) << status;
+  }
+  ui::ScriptedDialogs dialogs;
+  const std::string saved = run.dir.file("saved.pdf");
+  dialogs.files.push_back(saved);
+  window.save_pdf();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), saved + " に保存しました。");
+  const std::string text = pdf_text(saved);
+  EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\f')), window.page_count());
+}
+
+}  // namespace
+}  // namespace qdx::view::testing
