@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QToolButton>
 #include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
@@ -363,6 +364,33 @@ TEST(TabContainer, TabsPerRowShareTheRowAndWrapTheirCaptions) {
   EXPECT_GE(bar->tabRect(6).height(), (shown.count(QLatin1Char('\n')) + 1) * line_box(bar->font()).height);
   EXPECT_GT(tab.tab_height(), one_line);  // the row grew for the lines
   EXPECT_EQ(bar->tabText(0), "堤");  // a caption that fits keeps one line
+}
+
+// A row of captions wider than the strip shows its scroll arrows; Tab and
+// Shift+Tab go between the row and the page's controls and never stop on
+// an arrow, on every tab strip.
+TEST(TabContainer, TheScrollArrowsTakeNoFocus) {
+  Form f;
+  f.move(0, 0, 4500, 3000);
+  CommandButton before(f, "前");
+  before.move(60, 60, 900, 300);
+  TabContainer tab(f, 8);
+  tab.move(60, 420, 3000, 2000);
+  for (int i = 0; i < 8; ++i) tab.set_tab_caption(i, "長い見出しの事例 " + std::to_string(i));
+  CommandButton on_page(tab.page(0), "頁");
+  on_page.move(120, 600, 900, 300);
+  set_tab_order({&before, &tab, &on_page});
+  ASSERT_TRUE(testing::show_active(f));
+  auto* row = tab.widget()->findChild<QTabBar*>();
+  ASSERT_NE(row, nullptr);
+  bool arrows = false;
+  for (auto* b : row->findChildren<QToolButton*>()) arrows = arrows || b->isVisible();
+  ASSERT_TRUE(arrows);
+  const std::vector<testing::Stop> stops{{"前", &before}, {"頁", &on_page}, {"行", &tab}};
+  before.set_focus();
+  EXPECT_EQ(testing::focus_after_keys(stops, 3), (std::vector<std::string>{"行", "頁", "前"}));
+  EXPECT_EQ(testing::focus_after_keys(stops, 3, Qt::Key_Tab, Qt::ShiftModifier),
+            (std::vector<std::string>{"頁", "行", "前"}));
 }
 
 TEST(FolderList, ShowsThePathFromTheRootDownAndBrowsesItsFolders) {
