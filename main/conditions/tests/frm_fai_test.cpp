@@ -16,7 +16,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/ground_conditions_screen.h"
 #include "main/conditions/install.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "platform/ui/tests/user_input.h"
 
 namespace qdx::conditions {
@@ -119,7 +119,7 @@ TEST_F(FrmFaiTest, EveryControlLiesInsideTheDialogInBothModes) {
   open([](FrmFai& w) {
     for (int mode : {1, 0}) {
       w.Option1(mode).click();
-      EXPECT_EQ(testing::controls_outside(w), std::vector<std::string>{}) << mode;
+      EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << mode;
     }
     w.hide();
   });
