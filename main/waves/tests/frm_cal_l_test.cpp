@@ -12,6 +12,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/waves/install.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::waves {
 namespace {
@@ -73,8 +74,11 @@ TEST_F(FrmCalLTest, OpensCentredWithItsInitialBoxes) {
     EXPECT_FALSE(w.Option1(1).value());
     EXPECT_GE(w.Frame1(0).top(), w.height());  // below the visible area
     screenshot(w, "frm_cal_l");
+    // The pressure panel lies out of sight until the window grows.
+    EXPECT_EQ(ui::testing::controls_outside(w, {&w.Frame1(0)}), std::vector<std::string>{});
     w.resize(4800, w.Frame1(0).top() + w.Frame1(0).height() + 120);
     screenshot(w, "frm_cal_l_goda");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
   });
 }
 

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,11 @@ inline std::string text_cut(const QString& text, const QFont& font, const QRect&
   const QStringList lines = text_lines(font, area.width(), flags, text);
   std::string s;
   int widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, static_cast<int>(std::ceil(text_width(line, font))));
+  // Blanks at a line's end show nothing.
+  for (QString line : lines) {
+    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+    widest = std::max(widest, static_cast<int>(std::ceil(text_width(line, font))));
+  }
   if (widest > area.width()) s += " text cut at the side by " + std::to_string(widest - area.width());
   const LineBox box = line_box(font);
   const double total = lines.size() * box.height;
@@ -117,12 +122,21 @@ inline std::string cut_text_of(QWidget* w) {
 // combo box or a tab row the toolkit places the parts (cells, scroll bars,
 // arrows) itself, within the control. The window is shown first: the
 // toolkit sizes the parts of a container (the pages of a tab strip) only
-// when it is shown.
-inline std::vector<std::string> controls_outside(Form& window) {
+// when it is shown. A window may keep a part out of sight until a person
+// enlarges it (`shown_when_enlarged`): while such a part lies wholly beyond
+// the window's edge, it and what it holds are passed over.
+inline std::vector<std::string> controls_outside(Form& window,
+                                                 std::initializer_list<const Control*> shown_when_enlarged = {}) {
   window.show();
   do_events();
   QWidget* top = window.widget();
   const QRect client(0, 0, top->width(), top->height());
+  auto out_of_sight = [&](QWidget* w, const QRect& r) {
+    if (client.intersects(r)) return false;
+    for (const Control* c : shown_when_enlarged)
+      if (c->widget() == w) return true;
+    return false;
+  };
   std::vector<std::string> out;
   auto walk = [&](auto&& self, QWidget* holder) -> void {
     const QRect held(holder->mapTo(top, QPoint(0, 0)), holder->size());
@@ -130,6 +144,7 @@ inline std::vector<std::string> controls_outside(Form& window) {
       auto* w = qobject_cast<QWidget*>(o);
       if (!w || w->isWindow() || !w->isVisibleTo(top) || w->width() <= 0 || w->height() <= 0) continue;
       const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+      if (out_of_sight(w, r)) continue;
       if (!client.contains(r))
         out.push_back(describe_control(w, r) + overhang(r, client) + " of the window");
       else if (holder != top && !held.contains(r))
