@@ -34,6 +34,10 @@ void WaveScreen::build_limit_state_page() {
       g.move(300, 300, 10965, 2205 + kExtraHeaderHeight);
     else
       g.move(720, 480, 9195, 1965 + kExtraHeaderHeight);
+    // The harbour grid's columns pass its width: a larger window shows
+    // more of them (every row shows already). The fishing-port grid is as
+    // wide as its columns.
+    if (k == kHarbour) g.follow_room({0, 0, 1, 0});
     g.set_visible(false);
   }
   img_gm20 = std::make_unique<ui::PictureBox>(page);
@@ -66,6 +70,10 @@ void WaveScreen::build_fatigue_page() {
       g.move(kFatigueLeft, 480, kFatigueWidth, 5400);
     else
       g.move(kFatigueLeft, 480, kFatigueWidth, 5010);
+    // The harbour grid's columns pass its width: a larger window shows
+    // more of them (every row shows already). The fishing-port grid is as
+    // wide as its columns.
+    if (k == kHarbour) g.follow_room({0, 0, 1, 0});
     g.set_visible(false);
   }
   Lbl_Nami.add(2, page, "※ 最大波高ランクから入力して下さい。").move(kFatigueLeft, 180, kFatigueWidth, 240);

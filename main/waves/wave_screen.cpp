@@ -83,6 +83,10 @@ WaveScreen::WaveScreen(app::Form1& form) : form_(form) {
       g.move(300, 420, 10935, 2145 + kExtraHeaderHeight);
     else
       g.move(720, 420, 9495, 1905 + kExtraHeaderHeight);
+    // The harbour grid's columns pass its width: a larger window shows
+    // more of them (every row shows already). The fishing-port grid is as
+    // wide as its columns.
+    if (k == kHarbour) g.follow_room({0, 0, 1, 0});
     g.set_visible(false);
   }
   img_gm2 = std::make_unique<ui::PictureBox>(page);

@@ -393,6 +393,58 @@ TEST(TabContainer, TheScrollArrowsTakeNoFocus) {
             (std::vector<std::string>{"頁", "行", "前"}));
 }
 
+// A frame that takes the room of its page: the upper one grows by all of
+// the room's width and half its height, the lower one moves down by the
+// other half; a box in the lower frame grows by that frame's room and a
+// button stays where it was laid out. The code's places stay as it gave
+// them; a room below 0 is none.
+TEST(Follow, ControlsTakeTheirSharesOfTheRoom) {
+  Form f;
+  f.resize(12000, 9000);
+  Frame page(f);
+  page.move(0, 0, 9000, 6000);
+  Frame upper(page), lower(page);
+  upper.move(60, 60, 3000, 1500);
+  lower.move(60, 1620, 3000, 1500);
+  TextBox box(lower, true);
+  box.move(120, 240, 2700, 1200);
+  CommandButton button(lower, "");
+  button.move(120, 60, 900, 150);
+  upper.follow_room({0, 0, 1, 0.5});
+  lower.follow_room({0, 0.5, 1, 0.5});
+  box.follow_room({0, 0, 1, 1});
+  auto px = [](const Control& c) { return c.widget()->geometry(); };
+  struct Case {
+    double room_w, room_h;
+    QRect upper, lower, box;
+  };
+  const Case cases[] = {
+      {0, 0, {4, 4, 200, 100}, {4, 108, 200, 100}, {8, 16, 180, 80}},
+      {1500, 600, {4, 4, 300, 120}, {4, 128, 300, 120}, {8, 16, 280, 100}},
+      {-300, -300, {4, 4, 200, 100}, {4, 108, 200, 100}, {8, 16, 180, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room_w);
+    page.set_room(c.room_w, c.room_h);
+    EXPECT_EQ(px(upper), c.upper);
+    EXPECT_EQ(px(lower), c.lower);
+    EXPECT_EQ(px(box), c.box);
+    EXPECT_EQ(px(button), QRect(8, 4, 60, 10));
+    EXPECT_DOUBLE_EQ(lower.top(), 1620);
+    EXPECT_DOUBLE_EQ(box.width(), 2700);
+  }
+  // The code places a follower anew: it shows there, grown by the room.
+  page.set_room(1500, 600);
+  box.move(120, 240, 1500, 600);
+  EXPECT_EQ(px(box), QRect(8, 16, 200, 60));
+  EXPECT_DOUBLE_EQ(box.height(), 600);
+  // In another container it follows that one's room.
+  Frame other(f);
+  other.move(0, 0, 9000, 6000);
+  box.set_container(other);
+  EXPECT_EQ(px(box), QRect(8, 16, 100, 40));
+}
+
 TEST(FolderList, ShowsThePathFromTheRootDownAndBrowsesItsFolders) {
   qdx::testing::TempFolder dir;
   std::filesystem::create_directories(dir.file("形状/B"));
