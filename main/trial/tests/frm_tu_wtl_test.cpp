@@ -172,6 +172,11 @@ TEST_F(FrmTuWtlTest, EveryControlLiesInsideBothWindows) {
   FrmTuWtl w(form.get());
   w.Form_Load();
   EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
+  // Enlarged, the graph takes the room and the controls beside and under
+  // it follow the window's edges.
+  w.resize(w.width() + 4500, w.height() + 3000);
+  EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
+  screenshot(w, "frm_tu_wtl_enlarged");
   w.hide();
   FrmTuWtlInf inf(form.get());
   inf.Form_Load();
