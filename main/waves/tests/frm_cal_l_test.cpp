@@ -13,6 +13,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/waves/install.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::waves {
 namespace {
@@ -35,6 +36,17 @@ class FrmCalLTest : public app::testing::AppTest {
     return out;
   }
 };
+
+// The calculator opens on its first box, the period, as the first control
+// of its Tab order.
+TEST_F(FrmCalLTest, OpensOnThePeriodBox) {
+  open([](FrmCalL& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    ui::do_events();
+    EXPECT_TRUE(w.Text1(0).has_focus());
+    w.hide();
+  });
+}
 
 TEST_F(FrmCalLTest, TabTakesTheWaveLengthThenTheGodaPanelColumnByColumn) {
   open([](FrmCalL& w) {
