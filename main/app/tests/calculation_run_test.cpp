@@ -363,8 +363,9 @@ TEST_F(CalculationRunTest, TheProgressWindowBuildsUpLineByLineEachTextWhole) {
         EXPECT_TRUE(QRect(QPoint(0, 0), p.inner()->size()).contains(q->geometry())) << label.caption();
       }
       if (++seen == run.lines.size()) {
-        screenshot(p, std::string("progress_") + (run.trial ? "trial" : "design"));
-        EXPECT_EQ(ui::testing::controls_outside(p), std::vector<std::string>{}) << std::string("progress_") + (run.trial ? "trial" : "design");
+        const std::string name = std::string("progress_") + (run.trial ? "trial" : "design");
+        screenshot(p, name);
+        EXPECT_EQ(ui::testing::controls_outside(p), std::vector<std::string>{}) << name;
       }
     };
     EXPECT_TRUE(run_engine(r).exited_with(0));

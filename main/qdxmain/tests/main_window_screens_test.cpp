@@ -41,9 +41,9 @@ class MainWindowScreens : public app::testing::AppTest {
   // document hides or disables is shown for the look) and lists what the
   // geometry check finds on each, as "<screen>/<sub-tab>: <finding>";
   // pictures named <name>_<screen>_<sub-tab> when QDX_SCREENSHOT_DIR is set.
-  std::vector<std::string> walk_screens(const std::string& name) {
+  std::vector<std::string> walk_screens(const std::string& name, std::vector<int> screens = {0, 1, 2, 3, 4, 5, 6, 7}) {
     std::vector<std::string> found;
-    for (int s = 0; s < app::Form1::kScreens; ++s) {
+    for (int s : screens) {
       form->opt_menu(s).click();
       ui::TabContainer& tabs = form->tab_gm(s);
       for (int t = 0; t < tabs.tabs(); ++t) {
@@ -59,14 +59,15 @@ class MainWindowScreens : public app::testing::AppTest {
   }
 };
 
-// The harbour and the fishing-port standard lay the wave screen out apart.
+// The fishing-port standard lays the design-conditions, ground and wave
+// screens out apart from the harbour standard.
 TEST_F(MainWindowScreens, EverySubTabInsideTheWindowAtTheOpeningSize) {
   open_example();
-  form->resize(ui::to_twips(800), ui::to_twips(615));
+  form->resize(app::Form1::kOpeningWidth, app::Form1::kOpeningHeight);
   EXPECT_EQ(walk_screens("opening"), std::vector<std::string>{});
   data::design_data().conditions.design_standard = 2;
   form->show_all_screens();
-  EXPECT_EQ(walk_screens("opening_fishing_port"), std::vector<std::string>{});
+  EXPECT_EQ(walk_screens("opening_fishing_port", {0, 1, 6}), std::vector<std::string>{});
 }
 
 // Enlarged, every screen still keeps its controls inside the window (the

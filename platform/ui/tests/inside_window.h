@@ -82,7 +82,8 @@ inline std::string text_cut(const QString& text, const QFont& font, const QRect&
   const double reach = std::ceil(box.height / 2);
   double room = area.height() + reach;  // a line box may reach below the area
   if (flags & (Qt::AlignVCenter | Qt::AlignBottom)) room += reach;
-  if (total > room + 0.5) s += " text cut at the bottom by " + std::to_string(static_cast<int>(std::ceil(total - room)));
+  if (total > room + 0.5)
+    s += " text cut at the bottom by " + std::to_string(static_cast<int>(std::ceil(total - room)));
   return s;
 }
 
