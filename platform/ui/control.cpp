@@ -246,8 +246,6 @@ void Container::set_room(double width, double height) {
     if (v.isValid()) static_cast<Control*>(v.value<void*>())->show_followed();
   }
 }
-double Container::room_width() const { return room_of(inner()).width(); }
-double Container::room_height() const { return room_of(inner()).height(); }
 
 void set_tab_order(std::initializer_list<Control*> controls) {
   QWidget* prev = nullptr;

@@ -128,8 +128,6 @@ class Container : public Control {
   // laid out for (below 0 counts as 0): the controls that follow it
   // (Control::follow_room) take their shares of it.
   void set_room(double width, double height);
-  double room_width() const;
-  double room_height() const;
 
  protected:
   using Control::Control;
