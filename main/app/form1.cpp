@@ -270,9 +270,13 @@ void Form1::build_screens() {
     auto& c = chk_gm1.add(k, page(0, 0));
     c.set_visible(false);
   }
+  // The two frames of a sub-tab fill its page at the opening size, 60
+  // twips from its top and bottom edges and 45 apart.
   for (int k = 0; k < 24; ++k) {
     auto& f = fra_gm9.add(k, page(2, k / 2));
-    f.move(60, 60 + (k % 2) * 3120, 11355, 3015);
+    f.move(60, 60 + (k % 2) * 3015, 11355, 2970);
+    // A larger window gives both frames its width and half its height each.
+    f.follow_room({0, k % 2 == 0 ? 0.0 : 0.5, 1, 0.5});
   }
   fra_uplift = std::make_unique<ui::Frame>(page(0, 2), "揚圧力の低減 （波圧時）");
   fra_uplift->set_visible(false);
@@ -336,8 +340,7 @@ void Form1::Form_Load() {
   st.section_canvas_width = 6795;
   st.section_canvas_height = 6375;
   st.document.program_folder = program_folder_;
-  // 800 x 615 pixels, centred on the screen.
-  resize(ui::to_twips(800), ui::to_twips(615));
+  resize(kOpeningWidth, kOpeningHeight);
   center_on_screen();
   recent_->GetRecentFiles();
   for (int s = 0; s < kScreens; ++s) {

@@ -33,6 +33,10 @@ struct MainCommands {
 class Form1 : public ui::Form {
  public:
   static constexpr int kScreens = 8;
+  // The window opens 800 x 615 pixels large, the size its screens were laid
+  // out for; a larger window gives the pages of its screens room, which
+  // their grids and the frames that hold them take (Control::follow_room).
+  static constexpr double kOpeningWidth = 800 * 15, kOpeningHeight = 615 * 15;
 
   Form1(const std::string& program_folder, ui::SettingsStore& settings);
   ~Form1() override;

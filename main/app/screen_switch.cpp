@@ -234,10 +234,19 @@ void Form1::Form_Resize() {
   st.section_canvas_width = static_cast<int>(pic_gm.width() - 60);
   st.section_canvas_height = static_cast<int>(pic_gm.height() - 60);
   for (int s : {0, 1, 2, 6, 7}) tab_gm(s).move(60, 1020, W - 225, H - 2310);
+  // The room beyond the opening size: screens 3 to 5 keep their width.
+  const double room_w = W - kOpeningWidth, room_h = H - kOpeningHeight;
   for (int s = 0; s < kScreens; ++s) {
     double pw = tab_gm(s).width() - 120, ph = tab_gm(s).height() - tab_gm(s).tab_height() - 90;
-    for (int t = 0; t < page_count(s); ++t) page(s, t).resize(pw, ph);
-    if (s == 1) soil_page.resize(pw, ph);
+    const double rw = s >= 3 && s <= 5 ? 0 : room_w;
+    for (int t = 0; t < page_count(s); ++t) {
+      page(s, t).resize(pw, ph);
+      page(s, t).set_room(rw, room_h);
+    }
+    if (s == 1) {
+      soil_page.resize(pw, ph);
+      soil_page.set_room(rw, room_h);
+    }
   }
   if (pic_gm.visible()) {
     ScreenServices::call(sv().subSetPicRange);

@@ -293,6 +293,8 @@ void FrmBlkKsn::lay_out_kind() {
   const bool rim = !cellular && st.caisson_rim_band_input;
   const double width = rim ? 12000 : 11100;
   resize(width, 6750);
+  // The pages are as wide as the window: the narrower one has no rim band.
+  for (int p = 0; p < 3; ++p) fra_fm2(p).resize(width, kPageHeight);
   for (int i = 0; i < 4; ++i) cmd_fm2(i).move(width - 4800 + i * 1140, 5580, 1080, 420);
   set_caption(cellular ? "セルラー詳細設定" : "ケーソン詳細設定");
   txt_KS2(kSlab).set_visible(!cellular);

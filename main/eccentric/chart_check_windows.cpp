@@ -1,5 +1,6 @@
 #include "main/eccentric/chart_check_windows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -223,7 +224,10 @@ FrmGraph2::FrmGraph2(ui::Form& owner, MdlHensin& shared, std::array<std::string,
     p.set_drawing_font(ui::Font{"ＭＳ Ｐゴシック", 7});
     for (int k = 0; k < 9; ++k) tick(tan_lefts[i], tan_tick_top(tan_tops[k]), 300, kTanTickHeight, kTanTicks[k]);
     axis_title(i == 0 ? 48 : 4704, 1392, 540, "tanθ");
-    for (int k = 0; k < 6; ++k) tick(eps_lefts[i][k], 4992, eps_tick_width(k), 204, kEpsTicks[k]);
+    // The second chart's last number stands near the window's right edge:
+    // its box ends there.
+    for (int k = 0; k < 6; ++k)
+      tick(eps_lefts[i][k], 4992, std::min(eps_tick_width(k), width() - eps_lefts[i][k]), 204, kEpsTicks[k]);
     axis_title(i == 0 ? 4128 : 8784, 5280, 396, "|ε|");
   }
   lblTitle1.move(96, 144, 1596, 204);

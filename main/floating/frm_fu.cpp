@@ -137,8 +137,9 @@ void FrmFU::build_inputs() {
     box.on_lost_focus = [&box, decimals] { box.reformat(decimals, ui::NumberPolicy::WholeNumberOnly); };
   }
   Frame4.move(120, 1160, 6780, 720);
-  Opt_Mat.add(0, Frame4, "フーチング部のマット厚を考慮しない").move(120, 300, 3300, 300);
-  Opt_Mat.add(1, Frame4, "フーチング部のマット厚を考慮する").move(3480, 300, 3200, 300);
+  // The first caption and its mark take 3360 twips.
+  Opt_Mat.add(0, Frame4, "フーチング部のマット厚を考慮しない").move(120, 300, 3360, 300);
+  Opt_Mat.add(1, Frame4, "フーチング部のマット厚を考慮する").move(3540, 300, 3200, 300);
 }
 
 void FrmFU::build_results() {

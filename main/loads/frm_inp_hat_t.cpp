@@ -20,7 +20,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QTabBar>
-#include <QToolButton>
 
 namespace qdx::loads {
 
@@ -90,14 +89,8 @@ ui::Picture reset_picture() {
   return p;
 }
 
-// The row of case tabs, the first control to take the focus. Its scroll
-// arrows (shown when the captions pass the window's width) only move the
-// row; they take no focus.
-QWidget* case_tabs(ui::TabContainer& tabs) {
-  auto* row = tabs.widget()->findChild<QTabBar*>();
-  for (auto* arrow : row->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
-  return row;
-}
+// The row of case tabs, the first control to take the focus.
+QWidget* case_tabs(ui::TabContainer& tabs) { return tabs.widget()->findChild<QTabBar*>(); }
 
 void set_button_picture(ui::CommandButton& button, const ui::Picture& picture) {
   auto* b = static_cast<QAbstractButton*>(button.widget());

@@ -24,8 +24,12 @@ OtherForcesScreen* other_forces_screen() { return current_screen; }
 OtherForcesScreen::OtherForcesScreen(app::Form1& form) : form_(form) {
   for (int i = 0; i < kLoadCases; ++i) {
     // 60 twips lower than the frames were laid out for: the platform
-    // font's caption line is taller and the grid must not cover it.
-    Aflg_gm9.add(i, form.fra_gm9(i)).move(180, 270, 11010, 2715);
+    // font's caption line is taller and the grid must not cover it. It
+    // ends 30 twips above the frame's bottom edge.
+    ui::XqvGrid& grid = Aflg_gm9.add(i, form.fra_gm9(i));
+    grid.move(180, 270, 11010, 2670);
+    // In a larger window it shows more rows and columns, as its frame grows.
+    grid.follow_room({0, 0, 1, 1});
   }
   current_screen = this;
 }

@@ -87,7 +87,8 @@ FrmSuberi::FrmSuberi(ui::Form* owner, std::string program_folder)
   note0.move(5220, 7320, 4620, 540);
   note0.set_word_wrap(true);
   ui::Label& note1 = Label1.add(1, *this, "部分係数法の場合、計算結果 V、H、B、b' は特性値です。");
-  note1.move(5220, 6960, 4620, 270);
+  // The line takes 4665 twips, 45 more than the note under it.
+  note1.move(5220, 6960, 4680, 270);
   for (ui::Label* l : {&note0, &note1}) l->set_fore_color(ui::qb_color(9));
   set_tab_order();
   resize(11280, 8070);

@@ -28,7 +28,8 @@ FrmTuWtlResRank::FrmTuWtlResRank(ui::Form* owner)
   set_caption("水位トライアル結果帳票");
   set_fixed_dialog(true);
   resize(3480, 1290);
-  Label1.move(120, 345, 1755, 225);
+  // Ten full-width characters take 1800 twips: 1755 cut the last one.
+  Label1.move(120, 345, 1860, 225);
   TxtRank.move(2100, 300, 495, 270);
   TxtRank.set_text("1");
   Command1.move(2400, 720, 795, 375);

@@ -101,7 +101,6 @@ void FrmCalL::Form_Load() {
   Text4(0).set_text("3");
   Text4(1).set_text("2");
   resize(kCalculatorWidth, kCalculatorHeight);
-  Text1(0).set_focus();
 }
 
 void FrmCalL::Command1_Click() {

@@ -15,6 +15,10 @@ constexpr const char* kAPositionCaption = "有義波高の5倍離れた地点の
 // Where the notes of the two pages stand under each standard.
 constexpr double kHarbourNoteTops[2] = {3780, 6000};
 constexpr double kFishingNoteTops[2] = {3000, 5520};
+// The fatigue page's note stands under the rank grid, 390 twips above the
+// page's bottom at the main window's opening size: it is two lines high
+// (its text takes one) rather than the limit-state note's 480.
+constexpr double kNoteHeights[2] = {480, 360};
 constexpr double kLimitRight = 4380;  // left edge of the buttons beside the sketch
 constexpr double kLimitRightWidth = 6885;
 constexpr double kFatigueLeft = 3480;  // left edge of the rank grids
@@ -30,6 +34,10 @@ void WaveScreen::build_limit_state_page() {
       g.move(300, 300, 10965, 2205 + kExtraHeaderHeight);
     else
       g.move(720, 480, 9195, 1965 + kExtraHeaderHeight);
+    // The harbour grid's columns pass its width: a larger window shows
+    // more of them (every row shows already). The fishing-port grid is as
+    // wide as its columns.
+    if (k == kHarbour) g.follow_room({0, 0, 1, 0});
     g.set_visible(false);
   }
   img_gm20 = std::make_unique<ui::PictureBox>(page);
@@ -42,7 +50,7 @@ void WaveScreen::build_limit_state_page() {
   Cmd_GenA->move(kLimitRight + 3720, 2880, 1095, 360);
   Cmd_GenA->on_click = [this] { Cmd_GenA_Click(); };
   ui::Label& note = Lbl_Nami.add(0, page);
-  note.move(kLimitRight, kHarbourNoteTops[0], kLimitRightWidth, 480);
+  note.move(kLimitRight, kHarbourNoteTops[0], kLimitRightWidth, kNoteHeights[0]);
   note.set_word_wrap(true);
   Command1 = std::make_unique<ui::CommandButton>(page, "基本設計 HWL/LWL の波浪条件を終局限界の波浪条件へコピーする");
   Command1->move(kLimitRight, 4380, kLimitRightWidth, 390);
@@ -62,6 +70,10 @@ void WaveScreen::build_fatigue_page() {
       g.move(kFatigueLeft, 480, kFatigueWidth, 5400);
     else
       g.move(kFatigueLeft, 480, kFatigueWidth, 5010);
+    // The harbour grid's columns pass its width: a larger window shows
+    // more of them (every row shows already). The fishing-port grid is as
+    // wide as its columns.
+    if (k == kHarbour) g.follow_room({0, 0, 1, 0});
     g.set_visible(false);
   }
   Lbl_Nami.add(2, page, "※ 最大波高ランクから入力して下さい。").move(kFatigueLeft, 180, kFatigueWidth, 240);
@@ -83,7 +95,7 @@ void WaveScreen::build_fatigue_page() {
   // Tab takes the left column (the level and "計 算") before the grid.
   app::set_tab_chain({txt_gm21.get(), Cmd_GenB.get(), &Aflg_namiH(kHarbour), &Aflg_namiH(kFishingPort)});
   ui::Label& note = Lbl_Nami.add(1, page);
-  note.move(kFatigueLeft, kHarbourNoteTops[1], kFatigueWidth, 480);
+  note.move(kFatigueLeft, kHarbourNoteTops[1], kFatigueWidth, kNoteHeights[1]);
   note.set_word_wrap(true);
 }
 

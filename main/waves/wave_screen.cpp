@@ -30,6 +30,12 @@ constexpr double kBoxWidth = 1100;
 // One line of the crest and base label: the 195 twips the screen was laid out with
 // cut the lower part of the glyphs of the installed fonts.
 constexpr double kLevelsLineHeight = 240;
+// The wall's levels: one line above the harbour grid, two lines beside the
+// narrower fishing-port grid, as wide as the page leaves them there (the
+// longer line, "壁体底面高 -10.000m", takes 1710 twips).
+constexpr double kLevelsWidth = 4200;
+constexpr double kFishingLevelsLeft = 9300;
+constexpr double kFishingLevelsWidth = 2250;
 
 const char* const kUsedNotUsed[] = {"使用しない", "使用する"};
 
@@ -77,6 +83,10 @@ WaveScreen::WaveScreen(app::Form1& form) : form_(form) {
       g.move(300, 420, 10935, 2145 + kExtraHeaderHeight);
     else
       g.move(720, 420, 9495, 1905 + kExtraHeaderHeight);
+    // The harbour grid's columns pass its width: a larger window shows
+    // more of them (every row shows already). The fishing-port grid is as
+    // wide as its columns.
+    if (k == kHarbour) g.follow_room({0, 0, 1, 0});
     g.set_visible(false);
   }
   img_gm2 = std::make_unique<ui::PictureBox>(page);
@@ -85,7 +95,7 @@ WaveScreen::WaveScreen(app::Form1& form) : form_(form) {
   build_fishing_items();
   fra_gm2(1).set_visible(false);
   ui::Label& levels = lbl_gm2.add(22, page);
-  levels.move(7200, 180, 4200, kLevelsLineHeight);
+  levels.move(7200, 180, kLevelsWidth, kLevelsLineHeight);
   levels.bring_to_front();
   build_limit_state_page();
   build_fatigue_page();
@@ -245,10 +255,10 @@ void WaveScreen::show_levels_label(bool harbour) {
   const std::string base = "壁体底面高 " + data::funStrNum(w.wall_base, 7, 3, 1, 0) + "m";
   ui::Label& l = lbl_gm2(22);
   if (harbour) {
-    l.move(7200, 180, l.width(), kLevelsLineHeight);
+    l.move(7200, 180, kLevelsWidth, kLevelsLineHeight);
     l.set_caption(crest + "   " + base);
   } else {
-    l.move(9300, 720, l.width(), 2 * kLevelsLineHeight);
+    l.move(kFishingLevelsLeft, 720, kFishingLevelsWidth, 2 * kLevelsLineHeight);
     l.set_caption(crest + "\r\n" + base);
   }
 }

@@ -7,7 +7,12 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QSizeF>
+#include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
 
 #include "platform/ui/qt_bridge.h"
 
@@ -76,7 +81,37 @@ class ControlHooks : public QObject {
 struct Control::State {
   QPointer<QWidget> w;
   std::unique_ptr<ControlHooks> hooks;
+  // A control that follows its container's room keeps the place the code
+  // gave it (twips) and shows it moved and grown by its shares.
+  std::optional<Follow> follow;
+  double left = 0, top = 0, width = 0, height = 0;
 };
+
+namespace {
+
+// The room of a container is kept on the widget its controls are placed in,
+// where a control finds it; a control that follows is found from its widget.
+constexpr const char* kRoomProperty = "qdx_room";
+constexpr const char* kFollowerProperty = "qdx_follower";
+
+QSizeF room_of(const QWidget* inner) {
+  if (!inner) return {};
+  const QVariant v = inner->property(kRoomProperty);
+  return v.isValid() ? v.toSizeF() : QSizeF();
+}
+
+}  // namespace
+
+// Shows a control that follows where its container's room takes it, and
+// passes the room it grew by on to its own controls.
+void Control::show_followed() {
+  const Follow& f = *s_->follow;
+  const QSizeF room = room_of(widget()->parentWidget());
+  widget()->setGeometry(to_pixels(s_->left + f.right * room.width()), to_pixels(s_->top + f.down * room.height()),
+                        std::max(0, to_pixels(s_->width + f.wider * room.width())),
+                        std::max(0, to_pixels(s_->height + f.taller * room.height())));
+  if (auto* c = dynamic_cast<Container*>(this)) c->set_room(f.wider * room.width(), f.taller * room.height());
+}
 
 Control::Control(QWidget* w) : Control(w, nullptr) {}
 
@@ -100,18 +135,52 @@ Control::~Control() {
 
 QWidget* Control::widget() const { return s_->w.data(); }
 
-void Control::move(double left, double top) { widget()->move(to_pixels(left), to_pixels(top)); }
+void Control::move(double left, double top) {
+  if (s_->follow) {
+    s_->left = left;
+    s_->top = top;
+    show_followed();
+    return;
+  }
+  widget()->move(to_pixels(left), to_pixels(top));
+}
 void Control::move(double left, double top, double width, double height) {
+  if (s_->follow) {
+    s_->left = left;
+    s_->top = top;
+    s_->width = width;
+    s_->height = height;
+    show_followed();
+    return;
+  }
   widget()->setGeometry(to_pixels(left), to_pixels(top), std::max(0, to_pixels(width)),
                         std::max(0, to_pixels(height)));
 }
 void Control::resize(double width, double height) {
+  if (s_->follow) {
+    s_->width = width;
+    s_->height = height;
+    show_followed();
+    return;
+  }
   widget()->resize(std::max(0, to_pixels(width)), std::max(0, to_pixels(height)));
 }
-double Control::left() const { return to_twips(widget()->x()); }
-double Control::top() const { return to_twips(widget()->y()); }
-double Control::width() const { return to_twips(widget()->width()); }
-double Control::height() const { return to_twips(widget()->height()); }
+double Control::left() const { return s_->follow ? s_->left : to_twips(widget()->x()); }
+double Control::top() const { return s_->follow ? s_->top : to_twips(widget()->y()); }
+double Control::width() const { return s_->follow ? s_->width : to_twips(widget()->width()); }
+double Control::height() const { return s_->follow ? s_->height : to_twips(widget()->height()); }
+
+void Control::follow_room(const Follow& follow) {
+  if (!s_->follow) {
+    s_->left = left();
+    s_->top = top();
+    s_->width = width();
+    s_->height = height();
+  }
+  s_->follow = follow;
+  widget()->setProperty(kFollowerProperty, QVariant::fromValue(static_cast<void*>(this)));
+  show_followed();
+}
 
 void Control::set_visible(bool on) { widget()->setVisible(on); }
 bool Control::visible() const { return !widget()->isHidden(); }
@@ -159,12 +228,24 @@ void Control::set_container(Container& parent) {
   QPoint at = widget()->pos();
   widget()->setParent(parent.inner());
   widget()->move(at);
+  if (s_->follow) show_followed();  // the new container's room
   widget()->setVisible(shown);
 }
 
 QWidget* Container::inner() const { return widget(); }
 double Container::inner_width() const { return to_twips(inner()->width()); }
 double Container::inner_height() const { return to_twips(inner()->height()); }
+
+void Container::set_room(double width, double height) {
+  QWidget* in = inner();
+  const QSizeF room(std::max(0.0, width), std::max(0.0, height));
+  if (room_of(in) == room && in->property(kRoomProperty).isValid()) return;
+  in->setProperty(kRoomProperty, room);
+  for (QObject* o : in->children()) {
+    const QVariant v = o->property(kFollowerProperty);
+    if (v.isValid()) static_cast<Control*>(v.value<void*>())->show_followed();
+  }
+}
 
 void set_tab_order(std::initializer_list<Control*> controls) {
   QWidget* prev = nullptr;

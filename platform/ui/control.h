@@ -24,6 +24,8 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   // Position and size in twips, relative to the container's inner area.
+  // For a control that follows its container's room (follow_room) they are
+  // the place the code laid it out at.
   void move(double left, double top);
   void move(double left, double top, double width, double height);
   void resize(double width, double height);
@@ -64,6 +66,18 @@ class Control {
   // Moves the control into another container (pages shared between tabs).
   void set_container(Container& parent);
 
+  // How a control follows the room its container has beyond the size its
+  // controls were laid out for (Container::set_room): it moves right and
+  // down by the shares `right` and `down` of that room and grows by the
+  // shares `wider` and `taller`, so that it is never smaller than laid out.
+  // The code goes on placing the control, and reading its place, as laid
+  // out; it shows where the room takes it. A container that follows gives
+  // the room it grew by to its own controls.
+  struct Follow {
+    double right = 0, down = 0, wider = 0, taller = 0;
+  };
+  void follow_room(const Follow& follow);
+
   // Focus and key events (KeyAscii = 0 swallows the key).
   std::function<void()> on_got_focus;
   std::function<void()> on_lost_focus;
@@ -96,6 +110,8 @@ class Control {
 
  private:
   friend class ControlHooks;
+  friend class Container;
+  void show_followed();
   struct State;
   std::unique_ptr<State> s_;
 };
@@ -108,6 +124,10 @@ class Container : public Control {
   // Inner size in twips (VB ScaleWidth / ScaleHeight of a twips container).
   double inner_width() const;
   double inner_height() const;
+  // The room in twips the container has beyond the size its controls were
+  // laid out for (below 0 counts as 0): the controls that follow it
+  // (Control::follow_room) take their shares of it.
+  void set_room(double width, double height);
 
  protected:
   using Control::Control;

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cmath>
@@ -86,6 +87,10 @@ TabContainer::TabContainer(Container& parent, int tabs)
   t_->bar = new State::TabRow(w);
   t_->bar->setExpanding(false);
   t_->bar->setUsesScrollButtons(true);
+  // The row's scroll arrows (shown while the captions pass its width) only
+  // move the row: Tab goes from the row to the page's controls, never onto
+  // an arrow.
+  for (auto* arrow : t_->bar->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
   t_->tab_height_px = to_pixels(300);
   for (int i = 0; i < std::max(1, tabs); ++i) {
     t_->bar->addTab(QString());

@@ -16,6 +16,7 @@
 #include "main/app/tests/sound_document.h"
 #include "main/datastore/data_set_files.h"
 #include "platform/fs/names.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::app {
 namespace {
@@ -361,7 +362,11 @@ TEST_F(CalculationRunTest, TheProgressWindowBuildsUpLineByLineEachTextWhole) {
         EXPECT_LE(QFontMetrics(q->font()).horizontalAdvance(q->text()), q->width()) << label.caption();
         EXPECT_TRUE(QRect(QPoint(0, 0), p.inner()->size()).contains(q->geometry())) << label.caption();
       }
-      if (++seen == run.lines.size()) screenshot(p, std::string("progress_") + (run.trial ? "trial" : "design"));
+      if (++seen == run.lines.size()) {
+        const std::string name = std::string("progress_") + (run.trial ? "trial" : "design");
+        screenshot(p, name);
+        EXPECT_EQ(ui::testing::controls_outside(p), std::vector<std::string>{}) << name;
+      }
     };
     EXPECT_TRUE(run_engine(r).exited_with(0));
     EXPECT_EQ(seen, run.lines.size());

@@ -4,7 +4,9 @@
 #include "main/app/about_window.h"
 #include "main/app/custom_window.h"
 #include "main/app/help_files.h"
+#include "main/app/splash_window.h"
 #include "main/app/tests/app_fixture.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::app {
 namespace {
@@ -91,6 +93,21 @@ TEST_F(HelpTest, TheStartUpCheckIsStoredWhenTheWindowCloses) {
   form->show();
   EXPECT_TRUE(form->close());
   EXPECT_EQ(settings.get("Qbt_win5", "Settings", "VerCheckFlag"), "False");
+}
+
+// The version window, the output settings and the start-up window keep
+// every control inside and show their captions whole.
+TEST_F(HelpTest, TheSmallWindowsShowEverythingWhole) {
+  AboutWindow about(nullptr, "1.0.0");
+  EXPECT_EQ(ui::testing::controls_outside(about), std::vector<std::string>{});
+  screenshot(about, "about_window");
+  CustomWindow custom(nullptr, folder.path());
+  custom.Form_Load();
+  EXPECT_EQ(ui::testing::controls_outside(custom), std::vector<std::string>{});
+  screenshot(custom, "custom_window");
+  SplashWindow splash("1.0.0");
+  EXPECT_EQ(ui::testing::controls_outside(splash), std::vector<std::string>{});
+  screenshot(splash, "splash_window");
 }
 
 TEST_F(HelpTest, VersionWindowShowsTheVersionUnchanged) {

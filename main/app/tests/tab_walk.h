@@ -2,8 +2,8 @@
 // which its controls take the focus.
 #pragma once
 
-#include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <string>
@@ -21,32 +21,17 @@ struct TabStop {
   ui::Control* control;
 };
 
-// The grid (a Qt item view) that holds the focus widget `w`, if any.
-inline QAbstractItemView* grid_of(QWidget* w) {
-  for (; w && !w->isWindow(); w = w->parentWidget())
-    if (auto* g = qobject_cast<QAbstractItemView*>(w)) return g;
-  return nullptr;
-}
-
-// The control Tab goes to after the grid `g` when it leaves the grid: the
-// next in the window's order that takes the focus by Tab.
-inline QWidget* after_grid(QAbstractItemView* g) {
-  QWidget* window = g->window();
-  for (QWidget* n = g->nextInFocusChain(); n != g; n = n->nextInFocusChain()) {
-    if (g->isAncestorOf(n)) continue;
-    if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(window) && n->isEnabled()) return n;
-  }
-  return nullptr;
-}
-
-// Shows `window`, puts the focus into `first` and presses Tab, listing the
-// controls the focus comes to, `first` included. The walk ends when the
-// focus is back in `first` or in a control that is not among `stops` (for a
-// page of the main window: the first control off the page). A grid keeps
-// Tab among its cells, so the walk lists it and goes on with the control
-// after it in the order.
+// Shows `window`, puts the focus into `first` and presses Tab (Shift+Tab
+// when `backward`) on the focused control as a person does, listing the
+// controls the focus comes to, `first` included, each once for as long as
+// it keeps the focus: a grid takes Tab from one cell to the next and passes
+// it on after its last cell (its first, going back), and is listed once
+// however many of its cells the walk goes through. The walk ends when the
+// focus comes back to `first` from another control, or comes to a control
+// that is not among `stops` (for a page of the main window: the first
+// control off the page), or after `strokes` presses.
 inline std::vector<std::string> tab_walk(ui::Form& window, ui::Control& first, const std::vector<TabStop>& stops,
-                                         int strokes = 400) {
+                                         bool backward = false, int strokes = 1000) {
   window.show();
   window.widget()->activateWindow();
   QApplication::setActiveWindow(window.widget());
@@ -65,12 +50,7 @@ inline std::vector<std::string> tab_walk(ui::Form& window, ui::Control& first, c
     const TabStop* s = stop_with_focus();
     if (!s || (i > 0 && s->control == &first && out.back() != s->label)) break;
     if (out.empty() || out.back() != s->label) out.push_back(s->label);
-    QAbstractItemView* grid = grid_of(QApplication::focusWidget());
-    QWidget* next = grid ? after_grid(grid) : nullptr;
-    if (next)
-      next->setFocus(Qt::TabFocusReason);
-    else
-      ui::focus_next_control();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
     ui::do_events();
   }
   return out;

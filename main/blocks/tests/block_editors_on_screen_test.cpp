@@ -14,6 +14,7 @@
 #include "main/datastore/block_outline.h"
 #include "main/section/install.h"
 #include "platform/ui/tests/user_input.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::blocks {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(BlockEditorsOnScreenTest, TabWalksIntoAndOutOfTheVertexGrid) {
   EXPECT_EQ(ui::testing::focus_after_keys(stops, 6, Qt::Key_Backtab, Qt::ShiftModifier),
             (std::vector<std::string>{"構成点 2,2", "構成点 2,1", "構成点 1,2", "構成点 1,1", "m換算", "重量延長"}));
   ui::testing::screenshot(w, "polygon_editor");
+  EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "polygon_editor";
 }
 
 // The caisson editor's infill page: Tab comes into the layer grid at the
@@ -175,6 +177,7 @@ TEST_F(BlockEditorsOnScreenTest, TabWalksIntoAndOutOfTheLayerGrid) {
   EXPECT_EQ(ui::testing::focus_after_keys(stops, 3, Qt::Key_Backtab, Qt::ShiftModifier),
             (std::vector<std::string>{"合計 0,1", "層 1,13", "層 1,12"}));
   ui::testing::screenshot(w, "caisson_infill_page");
+  EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_infill_page";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "main/blocks/frm_blk_ksn.h"
 #include "main/blocks/install.h"
 #include "main/section/section_view.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::blocks {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(CaissonSizeBoxesTest, FocusedBoxIsMarkedInYellowAndErasedInBlackOnLeaving
     EXPECT_GT(count_near(pic, 3120, 2410, kYellow), 0);
     EXPECT_GT(count_near(pic, 4470, 2450, kYellow), 0);
     screenshot(w, "caisson_sizes_width_focused");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_sizes_width_focused";
     w.txt_KS2(kWidth).on_lost_focus();
     EXPECT_EQ(w.ks2_no, -1);
     EXPECT_EQ(count_near(pic, 3120, 2410, kYellow), 0);
@@ -107,6 +109,7 @@ TEST_F(CaissonSizeBoxesTest, MarksFollowTheRoomCountChosenOnPageZero) {
     // (60, 150, 240) beside R 3840 without a land-side footing.
     EXPECT_GT(count_near(pic, 3990, 1200, kYellow), 0);
     screenshot(w, "cellular_sizes_height_focused");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "cellular_sizes_height_focused";
     w.txt_KS2(kHeight).on_lost_focus();
     w.cmd_fm2(0).click();
     w.cbo_KS1(1).set_list_index(7);  // eight rooms: L 870, R 5370
@@ -229,6 +232,7 @@ TEST_F(CaissonSizeBoxesTest, ParapetBoxShowsItsPictureUntilLeft) {
     pic.paint();  // a repaint keeps the picture
     EXPECT_GT(cyan_pixels(), 0);
     screenshot(w, "caisson_sizes_parapet_focused");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_sizes_parapet_focused";
     w.txt_KSH(0).set_text("1.5");
     w.txt_KSH(0).on_lost_focus();
     EXPECT_EQ(w.parapet_pic_on, 0);

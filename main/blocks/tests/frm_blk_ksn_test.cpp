@@ -14,6 +14,7 @@
 #include "main/blocks/install.h"
 #include "main/datastore/block_outline.h"
 #include "main/section/section_view.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::blocks {
 namespace {
@@ -98,6 +99,7 @@ TEST_F(FrmBlkKsnTest, NewCaissonShowsItsDefaultsAndCancelWritesNothing) {
     EXPECT_FALSE(w.txt_KS2(kPartitionAcross).visible());
     EXPECT_FALSE(w.txt_KS2(13).visible());
     screenshot(w, "caisson_new_page0");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_new_page0";
     w.cmd_fm2(3).click();
   });
   EXPECT_EQ(dialogs.modal_forms, std::vector<std::string>{"FrmBlkKsn"});
@@ -167,13 +169,16 @@ TEST_F(FrmBlkKsnTest, ExampleCaissonRegistersUnchangedAfterEnd) {
     EXPECT_EQ(w.lbl_KS2B(9).fore_color(), ui::qb_color(9));
     EXPECT_TRUE(w.label_follows);
     screenshot(w, "caisson_edit_page0");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_edit_page0";
     w.cmd_fm2(1).click();
     screenshot(w, "caisson_edit_page1");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_edit_page1";
     w.cmd_fm2(1).click();
     EXPECT_EQ(w.infill->layers.text(2, 1), "中詰砂");
     EXPECT_EQ(w.infill->layers.text(0, 2), "層厚");
     EXPECT_EQ(w.infill->sums.text(1, 2), "0.000");
     screenshot(w, "caisson_edit_page2");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_edit_page2";
     w.cmd_fm2(2).click();
   });
   EXPECT_TRUE(dialogs.messages.empty());
@@ -192,6 +197,7 @@ TEST_F(FrmBlkKsnTest, FlagsShowTheRimBandAndTheSideWallFrame) {
     EXPECT_NEAR(w.size_frames(0).left(), 5820, 15);  // whole pixels
     w.cmd_fm2(1).click();
     screenshot(w, "caisson_rim_page1");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "caisson_rim_page1";
     w.cmd_fm2(3).click();
   });
   open(0, true, 3, [](FrmBlkKsn& w) {
@@ -227,6 +233,7 @@ TEST_F(FrmBlkKsnTest, SlitDialogEditsTheWorkingSetOnlyAndCancelLeavesTheBlock) {
     s.Text1(12).set_text("0.0002");  // f1
     s.Text1(29).set_text("abc");  // i8
     screenshot(s, "slit_dialog");
+    EXPECT_EQ(ui::testing::controls_outside(s), std::vector<std::string>{}) << "slit_dialog";
     s.Command1(0).click();
     EXPECT_EQ(s.EndSw, -1);
   };
@@ -272,8 +279,10 @@ TEST_F(FrmBlkKsnTest, ExampleBlockAEditedAndEndedLeavesTheDocumentUnchanged) {
   form->opt_menu(3).click();
   open(slot, false, type, [](FrmBlkKsn& w) {
     screenshot(w, "example_block_a_page0");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "example_block_a_page0";
     w.cmd_fm2(0).click();
     screenshot(w, "example_block_a_page2");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "example_block_a_page2";
     w.cmd_fm2(2).click();
   });
   EXPECT_TRUE(dialogs.messages.empty());

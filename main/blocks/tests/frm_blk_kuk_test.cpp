@@ -12,6 +12,7 @@
 #include "main/blocks/install.h"
 #include "main/datastore/block_outline.h"
 #include "main/section/section_view.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::blocks {
 namespace {
@@ -67,6 +68,7 @@ TEST_F(FrmBlkKukTest, NewRectangleIsCheckedAskedAboutItsLengthsAndRegistered) {
     EXPECT_EQ(w.cbo_RA->text(), "B");
     EXPECT_EQ(w.Cbo_RA_GmTp->list_index(), -1);
     screenshot(w, "rectangle_new");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "rectangle_new";
     w.cmd_gm(0).click();  // B 0
     w.txt_RA(4).set_text("2");
     w.cmd_gm(0).click();  // H 0
@@ -167,6 +169,7 @@ TEST_F(FrmBlkKukTest, NewAbsorberDerivesItsUnitWeights) {
     EXPECT_EQ(w.Cbo_RB_GmTp->text(), "ＷNC");
     EXPECT_EQ(w.cbo_RB->text(), "A");
     screenshot(w, "absorber_new");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "absorber_new";
     const char* typed[] = {"", "23", "1", "1", "1", "1", "0.2", "0", "0.5", "2", "-1"};
     for (int i = 1; i <= 10; ++i) w.txt_RB(i).set_text(typed[i]);
     w.cmd_gm(0).click();  // centroid X 0

@@ -13,6 +13,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/blocks/install.h"
 #include "main/section/section_view.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::blocks {
 namespace {
@@ -107,7 +108,10 @@ TEST_F(FrmBlkNinTest, VerticesAreStoredClockwise) {
     open(0, true, [&](FrmBlkNin& w) {
       type_vertices(w, c.typed);
       EXPECT_EQ(w.edit_points, c.typed) << c.what;
-      if (c.typed.size() == 4 && c.notice) screenshot(w, "polygon_square");
+      if (c.typed.size() == 4 && c.notice) {
+        screenshot(w, "polygon_square");
+        EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "polygon_square";
+      }
       w.cmd_NB(0).click();
     });
     EXPECT_EQ(texts(), c.notice ? std::vector<std::string>{kTurned} : std::vector<std::string>{}) << c.what;
@@ -231,6 +235,7 @@ TEST_F(FrmBlkNinTest, ExampleCrownRegistersUnchangedAndAMovedLabelStays) {
     EXPECT_EQ(w.XQV_GRID->text(3, 1), "18.000");
     EXPECT_EQ(w.XQV_GRID->text(2, 2), "4.000");
     screenshot(w, "polygon_example_crown");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "polygon_example_crown";
     w.cmd_NB(0).click();
   });
   EXPECT_TRUE(dialogs.messages.empty());

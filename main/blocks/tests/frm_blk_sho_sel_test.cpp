@@ -11,6 +11,7 @@
 #include "main/blocks/install.h"
 #include "main/blocks/shape_chooser_rules.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::blocks {
 namespace {
@@ -53,6 +54,7 @@ TEST_F(FrmBlkShoSelTest, ListsEveryReadableShapeOfTheFolderAndPreviewsTheFirst) 
     EXPECT_EQ(w.List1.list_index(), 0);
     EXPECT_EQ(w.Label3.caption(), "TB2");
     screenshot(w, "FrmBlkShoSel");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "FrmBlkShoSel";
     w.List1.set_list_index(1);
     EXPECT_EQ(w.Label3.caption(), "big");
     w.Command1(0).click();

@@ -14,6 +14,7 @@
 #include "main/blocks/install.h"
 #include "main/section/section_view.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::blocks {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(FrmBlkShoTest, NewBlockFacingRightTakesTheShapeAndItsLabelPoint) {
         w.Txt_SHB(2).set_text("-5");
         w.Opt_SHB(1).set_value(true);
         screenshot(w, "FrmBlkSho");
+        EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "FrmBlkSho";
         w.Cmd_SHB(0).click();
       },
       {0});

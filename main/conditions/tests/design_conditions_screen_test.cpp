@@ -11,7 +11,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/rounding.h"
 
@@ -625,7 +625,7 @@ TEST_F(ScreenTest, EverySubTabInsideTheWindowAndForAPerson) {
   form->resize(ui::to_twips(800), ui::to_twips(615));
   for (int k = 0; k < 8; ++k) {
     form->tab_gm(0).set_tab(k);
-    EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{}) << k;
+    EXPECT_EQ(ui::testing::controls_outside(*form), std::vector<std::string>{}) << k;
     screenshot(*form, "conditions_" + std::to_string(k));
   }
   EXPECT_EQ(form->tab_gm(0).tab(), 7);

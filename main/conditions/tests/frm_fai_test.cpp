@@ -16,7 +16,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/ground_conditions_screen.h"
 #include "main/conditions/install.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "platform/ui/tests/user_input.h"
 
 namespace qdx::conditions {
@@ -115,11 +115,55 @@ TEST_F(FrmFaiTest, OpensOnTheFirstOptionAndTabReadsFromTheTopDownEachLineFromThe
   });
 }
 
+// Tab and Shift+Tab pressed as a person does, cell by cell: from the unit
+// weight mode through every cell of the three rows entered and of the row
+// where a fourth goes (the weight column only while each layer has its
+// own), on through the result grid (one stop) to "計  算", the adopted φ
+// and the closing buttons, round to "一括設定"; Shift+Tab the same way
+// back.
+TEST_F(FrmFaiTest, TabAndShiftTabWalkThroughBothGrids) {
+  data::NValueProfile& p = stored();
+  screen();
+  p.row_count = 3;
+  p.row_level = {1.5, -2, -4.25};
+  p.row_n_value = {0, 12, 20};
+  p.row_thickness = {0, 3.5, 2.25};
+  p.row_unit_weight = {10, 9, 8.5};
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    p.weight_input_mode = static_cast<int16_t>(mode);
+    dialogs.modal_forms.clear();
+    open([mode](FrmFai& w) {
+      ASSERT_TRUE(ui::testing::show_active(w));
+      ui::do_events();
+      ASSERT_TRUE(w.Option1(0).has_focus());
+      const std::vector<ui::testing::Stop> stops{
+          {"一括設定", &w.Option1(0)},  {"各層で設定", &w.Option1(1)}, {"単位体積重量", w.Text1.get()},
+          {"入力項目", w.AGrd_Fai.get()}, {"計算", w.Command1.get()},     {"計算結果", w.FGrd_FaiC.get()},
+          {"φ採用値", w.Text2.get()},     {"終了", &w.Command2(0)},        {"取消", &w.Command2(1)}};
+      std::vector<std::string> cells;
+      for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < (mode == 1 ? 3 : 2); ++c)
+          cells.push_back("入力項目 " + std::to_string(r) + "," + std::to_string(c));
+      std::vector<std::string> forward{"単位体積重量", "各層で設定"};
+      forward.insert(forward.end(), cells.begin(), cells.end());
+      forward.insert(forward.end(), {"計算結果 1,0", "計算", "φ採用値", "終了", "取消", "一括設定"});
+      EXPECT_EQ(ui::testing::focus_after_keys(stops, static_cast<int>(forward.size())), forward);
+      std::vector<std::string> back{"取消", "終了", "φ採用値", "計算", "計算結果 1,0"};
+      back.insert(back.end(), cells.rbegin(), cells.rend());
+      back.insert(back.end(), {"各層で設定", "単位体積重量", "一括設定"});
+      EXPECT_EQ(ui::testing::focus_after_keys(stops, static_cast<int>(back.size()), Qt::Key_Tab, Qt::ShiftModifier),
+                back);
+      w.hide();
+    });
+  }
+}
+
 TEST_F(FrmFaiTest, EveryControlLiesInsideTheDialogInBothModes) {
   open([](FrmFai& w) {
     for (int mode : {1, 0}) {
       w.Option1(mode).click();
-      EXPECT_EQ(testing::controls_outside(w), std::vector<std::string>{}) << mode;
+      EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << mode;
     }
     w.hide();
   });

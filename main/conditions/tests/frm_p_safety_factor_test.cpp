@@ -14,7 +14,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/conditions/design_conditions_screen.h"
 #include "main/conditions/install.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::conditions {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(PsfEditorTest, TheReferencePanelShowsOnlyInTheWideWindowAndNothingPassesT
     for (bool wide : {false, true, false}) {
       if (wide != (w.Command1->caption() == "係数一覧 <<")) w.Command1->click();
       EXPECT_EQ(w.SSTab1->visible(), wide);
-      EXPECT_EQ(testing::controls_outside(w), std::vector<std::string>{}) << wide;
+      EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << wide;
     }
     w.hide();
   });

@@ -11,7 +11,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/app/tests/sound_document.h"
 #include "main/conditions/install.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "main/conditions/tests/ground_sections_fixture.h"
 #include "main/datastore/data_set_files.h"
 
@@ -464,17 +464,17 @@ TEST_F(GroundScreenTest, EveryTypeInsideTheWindowAndForAPerson) {
   data::design_data() = *app::sound_document();
   form->resize(ui::to_twips(800), ui::to_twips(615));
   show_sections({1, 2, 3, 4, 5}, 5);
-  EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{});
+  EXPECT_EQ(ui::testing::controls_outside(*form), std::vector<std::string>{});
   screenshot(*form, "ground_list");
   for (int k = 0; k < 5; ++k) {
     on_section(k);
-    EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{}) << k;
+    EXPECT_EQ(ui::testing::controls_outside(*form), std::vector<std::string>{}) << k;
     screenshot(*form, "ground_type" + std::to_string(k + 1));
   }
   form->tab_gm(1).set_tab(0);
   data::design_data().conditions.design_standard = 2;
   on_section(0);
-  EXPECT_EQ(testing::controls_outside(*form), std::vector<std::string>{});
+  EXPECT_EQ(ui::testing::controls_outside(*form), std::vector<std::string>{});
   screenshot(*form, "ground_type1_fishing");
   EXPECT_EQ(form->tab_gm(1).tab(), 1);
 }

@@ -12,6 +12,7 @@
 #include "main/eccentric/fishing_port_window.h"
 #include "main/eccentric/install.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::eccentric {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(ChartCheckTest, OneChartWindowDrawsGridCurvesGuidesAndLabels) {
          EXPECT_EQ(w.pic1.point(15, 40), ui::kWhite);
          EXPECT_EQ(w.pic1.point(30, 40), ui::kWhite);
          app::testing::AppTest::screenshot(w, "frmGraph1");
+         EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmGraph1";
        });
   EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmFishingPort", "frmGraph1"}));
 }
@@ -125,6 +127,7 @@ TEST_F(ChartCheckTest, TwoChartWindowForPhiBetweenCharts) {
            EXPECT_EQ(w.pic1(i).point(15, 30), kRed) << i;
          }
          app::testing::AppTest::screenshot(w, "frmGraph2");
+         EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmGraph2";
        });
   EXPECT_EQ(dialogs.modal_forms, (std::vector<std::string>{"frmFishingPort", "frmGraph2"}));
 }
@@ -302,7 +305,10 @@ TEST_F(ChartCheckTest, TwoChartWindowAndReportSayHowNCameFromTheCharts) {
         const auto& row = rows[shown++];
         EXPECT_EQ(w.lblValue(5).caption(), row.n) << row.phi;
         EXPECT_EQ(w.lblReading.caption(), "Ｎ : " + row.says) << row.phi;
-        if (row.phi == 20.0) app::testing::AppTest::screenshot(w, "frmGraph2_extrapolated_floored");
+        if (row.phi == 20.0) {
+          app::testing::AppTest::screenshot(w, "frmGraph2_extrapolated_floored");
+          EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmGraph2_extrapolated_floored";
+        }
       });
   EXPECT_EQ(shown, 4);
   const std::string doc = text::from_cp932(folder.read("20HSKKJ.PDT"));

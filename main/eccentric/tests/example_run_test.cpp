@@ -18,6 +18,7 @@
 #include "main/summary/summary_load.h"
 #include "platform/text/cp932.h"
 #include "platform/text/number_text.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::eccentric {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(EccentricExampleRunTest, TheMenuOpensTheWindowWithTheRunsCases) {
       EXPECT_EQ(w.txtFai(r).text(), "45.0") << r;
     }
     app::testing::AppTest::screenshot(w, "frmFishingPort_example");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmFishingPort_example";
   };
   form->menu("henshin_OLD").click();
   EXPECT_EQ(shown, 1);
@@ -90,6 +92,7 @@ TEST_F(EccentricExampleRunTest, ChartMethodReportAndItsFactorInTheSummary) {
   dialogs.on_modal = [&](ui::Form& f) {
     if (f.name == "frmGraph1" || f.name == "frmGraph2") {
       app::testing::AppTest::screenshot(f, f.name + "_example");
+      EXPECT_EQ(ui::testing::controls_outside(f), std::vector<std::string>{}) << f.name + "_example";
       return;
     }
     if (f.name != "frmFishingPort") return;
@@ -144,6 +147,7 @@ TEST_F(EccentricExampleRunTest, BishopResultsReachTheFileTheReportAndTheSummary)
       w.txtF_LostFocus(r);
     }
     app::testing::AppTest::screenshot(w, "frmHarbors_example");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmHarbors_example";
     w.cmnMakePDT.click();
   };
   form->menu("henshin").click();

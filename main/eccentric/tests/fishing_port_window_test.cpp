@@ -7,6 +7,7 @@
 #include "main/eccentric/fishing_port_window.h"
 #include "main/eccentric/install.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::eccentric {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(FishingPortWindowTest, ShowsTheCasesGroupedWithTheirRulings) {
               EXPECT_EQ(black_between(200, 1000, 900).first, 0);
               EXPECT_EQ(black_between(200, 1000, 1140).second, 0);
               app::testing::AppTest::screenshot(w, "frmFishingPort");
+              EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmFishingPort";
             }),
             1);
 }

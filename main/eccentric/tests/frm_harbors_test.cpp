@@ -18,6 +18,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::eccentric {
 namespace {
@@ -161,6 +162,7 @@ TEST_F(FrmHarborsTest, TableShowsTheCasesGroupedWithTheirRulings) {
               for (double y : {1140, 1380, 1620}) EXPECT_EQ(ruling(w, 200, 8200, y).second, 0) << y;
               EXPECT_EQ(ruling(w, 200, 1100, 1860).first, 0);
               app::testing::AppTest::screenshot(w, "frmHarbors");
+              EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmHarbors";
             }),
             1);
 }
@@ -215,6 +217,7 @@ TEST_F(FrmHarborsTest, PartialFactorCaptionsAndEveryRowTakesFWhenAsked) {
     for (int r = 0; r < 3; ++r) EXPECT_TRUE(w.txtF(r).enabled()) << r;
     EXPECT_EQ(w.txtF(1).text(), "1.700");
     app::testing::AppTest::screenshot(w, "frmHarbors_partial");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmHarbors_partial";
   });
 }
 
@@ -372,6 +375,7 @@ TEST_F(FrmHarborsTest, TrialModeShowsOnlyTheMoundAndSoilValues) {
               EXPECT_NE(w.CmdTXW(1).tool_tip().find("2.0"), std::string::npos);
               EXPECT_EQ(w.Txt_Sbr(25).text(), "25.000");
               app::testing::AppTest::screenshot(w, "frmHarbors_trial");
+              EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmHarbors_trial";
             }),
             1);
   EXPECT_TRUE(dialogs.messages.empty());  // no case file is read in this mode
@@ -497,6 +501,7 @@ TEST_F(FrmHarborsTest, ExportButtonsByMode) {
     EXPECT_TRUE(w.CmdTXW(0).enabled());
     EXPECT_TRUE(w.CmdTXW(1).enabled());
     app::testing::AppTest::screenshot(w, "frmHarbors_exports");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmHarbors_exports";
   });
   open(1, [&](FrmHarbors& w) {
     EXPECT_TRUE(w.CmdTXW(0).enabled());

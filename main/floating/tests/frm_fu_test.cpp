@@ -21,6 +21,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/number_text.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::floating {
 namespace {
@@ -113,6 +114,7 @@ TEST_F(FrmFUTest, OneCaissonStableAsBuilt) {
     EXPECT_EQ(row(w.Lbl_Kek, 12), std::vector<std::string>(12, "----"));
     EXPECT_EQ(row(w.Lbl_Han, 3), std::vector<std::string>(3, "----"));
     screenshot(w, "frm_fu_stable");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_fu_stable";
   });
   EXPECT_EQ(data::design_data().memory.floating_study_done, -1);
   const std::string report = text::from_cp932(folder.read("22FYJ00.PDT"));
@@ -151,6 +153,7 @@ TEST_F(FrmFUTest, CaissonsInSlots2_5And9) {
     EXPECT_EQ(w.Lbl_Han(2).fore_color(), ui::qb_color(0));
     EXPECT_EQ(w.Lbl_Kek(11).caption(), "----");
     screenshot(w, "frm_fu_searched");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_fu_searched";
     const std::string kfu = folder.read("UNTITLED.KFU");
     EXPECT_EQ(kfu, "1\r\n" + text::format_real(std::round(std::stod(w.Lbl_Kek(2).caption()) * 1000) / 1000) +
                        "\r\n0\r\n0\r\n");
@@ -309,6 +312,7 @@ TEST_F(FrmFUTest, TheExampleDocumentsCaissonWithoutADesignCalculation) {
     EXPECT_NE(w.Lbl_KekOrg(2).caption(), "");
     EXPECT_NE(w.Lbl_KekOrg(2).caption(), "----");
     screenshot(w, "frm_fu_example");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_fu_example";
   });
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(folder.exists("22FYJ00.PDT"));

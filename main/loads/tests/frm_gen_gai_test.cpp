@@ -10,7 +10,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
 
@@ -69,7 +69,7 @@ TEST_F(FrmGenGaiTest, EveryControlLiesInsideTheWindowOnEveryTabOfBothModes) {
       for (int t = 0; t < w.SSTab1.tabs(); ++t) {
         if (!w.SSTab1.tab_visible(t)) continue;
         w.SSTab1.set_tab(t);
-        EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{}) << mode << " " << t;
+        EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << mode << " " << t;
       }
       w.hide();
     });

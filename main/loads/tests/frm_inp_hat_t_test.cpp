@@ -13,7 +13,7 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/loads/install.h"
 #include "platform/ui/application.h"
@@ -122,7 +122,7 @@ TEST_F(FrmInpHatTTest, EveryControlLiesInsideBothEditors) {
   for (int HtSw : {0, 1}) {
     dialogs.modal_forms.clear();
     open(HtSw, [HtSw](FrmInpHatT& w) {
-      EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{}) << HtSw;
+      EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << HtSw;
       // Each uplift grid shows its columns and the room of a scroll bar.
       const double columns = HtSw == 0 ? 1440 + 930 : 1440 + 930 + 930;
       EXPECT_NEAR(w.Yat_Grid(0).width(), columns + 375, 15) << HtSw;

@@ -86,7 +86,7 @@ TEST_F(OtherForcesScreenTest, EnteringTheScreenBuildsEveryGridFromTheTable) {
   EXPECT_EQ(form->stv_gm.panel_text(1), "登録済の各検討点で、1:考慮する or 0:考慮しない を設定して下さい。");
 
   EXPECT_DOUBLE_EQ(form->fra_gm9(3).left(), 60);
-  EXPECT_DOUBLE_EQ(form->fra_gm9(3).top(), 3180);
+  EXPECT_DOUBLE_EQ(form->fra_gm9(3).top(), 3075);
   EXPECT_DOUBLE_EQ(form->fra_gm9(2).top(), 60);
   EXPECT_DOUBLE_EQ(form->fra_gm9(3).width(), 11355);
   form->tab_gm(2).set_tab(1);

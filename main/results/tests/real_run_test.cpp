@@ -19,6 +19,7 @@
 #include "main/results/tests/result_window_fixture.h"
 #include "platform/fs/names.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::results {
 namespace {
@@ -86,6 +87,7 @@ TEST_F(ResultWindowTest, TheExampleRunShowsTheHandCheckedValues) {
     expect_agrees(w.Grd3(0).text(2, 1), hand[1]["p1"], "p1");
     expect_agrees(w.Grd3(0).text(2, 2), hand[1]["p2"], "p2");
     app::testing::AppTest::screenshot(w, "result_window_example");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_example";
   };
   form->menu("sakusei").click();
   EXPECT_EQ(shown, 1);
@@ -220,8 +222,14 @@ TEST_F(ResultWindowTest, ACaseWithoutGroundReactionReadsAsFailed) {
       const ui::DisplayGrid& ground = w.grd2(0);
       for (int col = 1; col < 5; ++col) EXPECT_EQ(ground.text(2, col), " ----- ") << col;
       EXPECT_EQ(ground.text(2, 5), " --- ");
-      if (std::string(row.what) == "beyond the toe") app::testing::AppTest::screenshot(w, "result_window_beyond_the_toe");
-      if (std::string(row.what) == "lifted") app::testing::AppTest::screenshot(w, "result_window_lifted_wall");
+      if (std::string(row.what) == "beyond the toe") {
+        app::testing::AppTest::screenshot(w, "result_window_beyond_the_toe");
+        EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_beyond_the_toe";
+      }
+      if (std::string(row.what) == "lifted") {
+        app::testing::AppTest::screenshot(w, "result_window_lifted_wall");
+        EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_lifted_wall";
+      }
     });
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/results/tests/result_window_fixture.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::results {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(ResultWindowTest, CheckPointGridPlainBackfillAndPullOut) {
     // The note follows the block's flag, set by one point.
     EXPECT_TRUE(w.Lbl_Ank(0).visible());
     app::testing::AppTest::screenshot(w, "result_window_safety_anchor_note");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_safety_anchor_note";
 
     w.Chk_Zan(0).click();
     expect_cells(g,
@@ -127,6 +129,7 @@ TEST_F(ResultWindowTest, PartialFactorColumnsAndTheAnchorValues) {
                  "partial factor");
     EXPECT_TRUE(w.Lbl_Ank(0).visible());
     app::testing::AppTest::screenshot(w, "result_window_anchor_note");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_anchor_note";
     w.cmdTani(0).click();
     EXPECT_FALSE(w.Lbl_Ank(0).visible());
     EXPECT_EQ(w.grd1(0).text(3, 9), "1.500");

@@ -9,6 +9,7 @@
 #include "main/datastore/data_set_files.h"
 #include "main/results/tests/result_window_fixture.h"
 #include "platform/ui/tests/user_input.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::results {
 namespace {
@@ -89,6 +90,7 @@ TEST_F(ResultWindowTest, PartialFactorLayoutShowsBothResultSetsInAWideGrid) {
     EXPECT_EQ(w.cmdHiki(0).width(), 930);
     EXPECT_EQ(w.cmdHiki(0).height(), 405);
     app::testing::AppTest::screenshot(w, "result_window_partial_factor");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_partial_factor";
   });
 }
 
@@ -135,6 +137,7 @@ TEST_F(ResultWindowTest, SafetyFactorLayoutAndTheGridsOfBothMethods) {
                                            "反力P2", "許容qa", "判定", "Level", "反力P1", "反力P2", "許容qa", "判定"}));
     EXPECT_EQ(widths(ground), pixels({300, 720, 840, 840, 840, 540, 720, 840, 840, 840, 540, 720, 840, 840, 840, 540}));
     app::testing::AppTest::screenshot(w, "result_window_safety_factor");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_safety_factor";
   });
 }
 
@@ -274,6 +277,7 @@ TEST_F(ResultWindowTest, AScrolledPointGridKeepsItsHeads) {
     EXPECT_EQ(g.text(9, 0), "h");
     EXPECT_EQ(g.text(1, 3), "計算値");
     app::testing::AppTest::screenshot(w, "result_window_scrolled");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "result_window_scrolled";
   });
 }
 

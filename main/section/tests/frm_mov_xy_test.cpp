@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main/section/tests/check_point_fixture.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::section {
 namespace {
@@ -44,10 +45,13 @@ TEST_F(FrmMovXYTest, StartsAtZeroWithTheLowerPartHidden) {
     EXPECT_EQ(w.height(), FrmMovXY::kHiddenHeight);
     EXPECT_GE(w.Text1(0).top(), w.inner_height());  // below the visible part
     screenshot(w, "frm_mov_xy");
+    // The horizontal shift lies out of sight until the window grows.
+    EXPECT_EQ(ui::testing::controls_outside(w, {&w.Label1(0), &w.Text1(0)}), std::vector<std::string>{});
     w.on_dbl_click();
     EXPECT_EQ(w.height(), FrmMovXY::kShownHeight);
     EXPECT_LE(w.Text1(0).top() + w.Text1(0).height(), w.inner_height());
     screenshot(w, "frm_mov_xy_lower");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
     w.on_dbl_click();
     EXPECT_EQ(w.height(), FrmMovXY::kHiddenHeight);
     w.Command1(1).click();

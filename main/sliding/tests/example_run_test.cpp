@@ -12,6 +12,7 @@
 #include "main/sliding/frm_suberi.h"
 #include "main/sliding/install.h"
 #include "main/summary/summary_load.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::sliding {
 namespace {
@@ -52,6 +53,7 @@ TEST_F(SlidingExampleRunTest, TheStudyAfterARunOfTheExample) {
     w.Command2.click();
     for (const SuberiResult& r : w.results()) f.push_back(r.F);
     app::testing::AppTest::screenshot(w, "frm_suberi_example");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_suberi_example";
   };
   const size_t before = dialogs.messages.size();
   form->menu_bar().find("mnuSuberi")->click();

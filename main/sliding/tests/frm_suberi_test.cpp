@@ -15,6 +15,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/sliding/install.h"
 #include "platform/ui/tests/user_input.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::sliding {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(FrmSuberiTest, WithoutResultsItOpensEmptyAndWritesEmptyFiles) {
     EXPECT_EQ(w.XQVGrd.text(0, 10), "Ｆ");
     EXPECT_EQ(w.XQVGrd.text(1, 0), "");
     screenshot(w, "frm_suberi_empty");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_suberi_empty";
     w.Txt_Sbr(2).set_text("-3");
     w.Txt_Sbr(10).set_text("-3");
     w.Command2.click();
@@ -147,6 +149,7 @@ TEST_F(FrmSuberiTest, CalculatesShowsAndWritesEveryFile) {
     EXPECT_EQ(w.XQVGrd.text(1, 10), "1.835");
     EXPECT_EQ(w.XQVGrd.cell_fore_color(1, 10), ui::qb_color(9));
     screenshot(w, "frm_suberi_results");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_suberi_results";
   });
   EXPECT_TRUE(folder.exists("19SUBERIL.PDT"));
   EXPECT_TRUE(folder.read("19SUBERIL.PZA").find("B_SBR00.PZK\r\n45  15\r\n") == 0);

@@ -16,6 +16,7 @@
 #include "main/summary/install.h"
 #include "main/summary/settle_window.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::summary {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(SummaryExampleRunTest, TheMenuOpensTheRunsSummaryAndFinishWritesItsFiles)
   dialogs.on_modal = [&](ui::Form& f) {
     if (f.name == "FrmFiguresDialog") {
       app::testing::AppTest::screenshot(f, "FrmFiguresDialog");
+      EXPECT_EQ(ui::testing::controls_outside(f), std::vector<std::string>{}) << "FrmFiguresDialog";
       return static_cast<FrmFiguresDialog&>(f).CmdOK.click();
     }
     ++shown;
@@ -55,6 +57,7 @@ TEST_F(SummaryExampleRunTest, TheMenuOpensTheRunsSummaryAndFinishWritesItsFiles)
     w.value_LostFocus(0, 1);
     w.TxtC(8).set_text("円弧すべり");
     app::testing::AppTest::screenshot(w, "frmSettle_example");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmSettle_example";
     w.cmnClose.click();
   };
   form->menu("matome").click();
@@ -108,7 +111,10 @@ TEST_F(SummaryExampleRunTest, ACaseWithoutGroundReactionReadsAsFailed) {
       EXPECT_EQ(w.LblLSSign(0).caption(), ">");
       EXPECT_EQ(w.LblLSR(0).caption(), "500.000");
       EXPECT_EQ(w.LblLSL(1).caption(), "未検討");  // the ground
-      if (std::string(row.what) == "beyond the toe") app::testing::AppTest::screenshot(w, "frmSettle_beyond_the_toe");
+      if (std::string(row.what) == "beyond the toe") {
+        app::testing::AppTest::screenshot(w, "frmSettle_beyond_the_toe");
+        EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmSettle_beyond_the_toe";
+      }
       w.cmnClose.click();
     };
     form->menu("matome").click();

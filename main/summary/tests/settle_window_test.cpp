@@ -17,6 +17,7 @@
 #include "main/summary/install.h"
 #include "main/summary/tests/summary_fixture.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::summary {
 namespace {
@@ -292,6 +293,7 @@ TEST_F(SettleTest, TheBearingRowsShowPressuresOrOneValue) {
     }
     EXPECT_EQ(w.TxtC(2).text(), "砂 質 土 面");
     screenshot(w, "frm_settle_bearing");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_settle_bearing";
     EXPECT_EQ(w.TxtC(4).text(), "粘 性 土 面");
   });
 }
@@ -310,6 +312,7 @@ TEST_F(SettleTest, TheEccentricRowShowsOnlyWithFactors) {
     EXPECT_EQ(w.LblRSL(3).caption(), "1.200");
     EXPECT_EQ(w.LblRSSign(3).caption(), "=");
     screenshot(w, "frm_settle_eccentric");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_settle_eccentric";
   });
   write_cases({{0, 0}});
   open([&](FrmSettle& w) {
@@ -416,6 +419,7 @@ TEST_F(SettleTest, TheDecimalsOfTheReportComeFromTheDialog) {
     open([](FrmSettle& w) {
       EXPECT_EQ(w.Tbs1.tab_caption(0), "H.W.L.+1.500m");
       screenshot(w, "frm_settle_one_case");
+      EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frm_settle_one_case";
       w.cmnClose.click();
     });
     EXPECT_NE(read_utf8("02MATOM.PDT").find(std::string(c.line) + "\r\n"), std::string::npos);

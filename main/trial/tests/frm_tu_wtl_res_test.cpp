@@ -10,7 +10,7 @@
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_res_rank.h"
@@ -93,10 +93,10 @@ TEST_F(TrialResultWindowTest, EachPointOpensFoldedOnAGreyRowWithItsJudgements) {
 TEST_F(TrialResultWindowTest, EveryControlLiesInsideTheWindowAndItsDepthDialog) {
   write_results(three_points());
   auto w = open();
-  EXPECT_EQ(conditions::testing::controls_outside(*w), std::vector<std::string>{});
+  EXPECT_EQ(ui::testing::controls_outside(*w), std::vector<std::string>{});
   w->hide();
   FrmTuWtlResRank d(form.get());
-  EXPECT_EQ(conditions::testing::controls_outside(d), std::vector<std::string>{});
+  EXPECT_EQ(ui::testing::controls_outside(d), std::vector<std::string>{});
   d.hide();
 }
 

@@ -11,7 +11,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_inf.h"
 #include "main/trial/install.h"
@@ -171,11 +171,16 @@ TEST_F(FrmTuWtlTest, EveryControlLiesInsideBothWindows) {
   every_three_seconds();
   FrmTuWtl w(form.get());
   w.Form_Load();
-  EXPECT_EQ(conditions::testing::controls_outside(w), std::vector<std::string>{});
+  EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
+  // Enlarged, the graph takes the room and the controls beside and under
+  // it follow the window's edges.
+  w.resize(w.width() + 4500, w.height() + 3000);
+  EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
+  screenshot(w, "frm_tu_wtl_enlarged");
   w.hide();
   FrmTuWtlInf inf(form.get());
   inf.Form_Load();
-  EXPECT_EQ(conditions::testing::controls_outside(inf), std::vector<std::string>{});
+  EXPECT_EQ(ui::testing::controls_outside(inf), std::vector<std::string>{});
   inf.hide();
 }
 

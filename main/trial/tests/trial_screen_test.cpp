@@ -8,7 +8,7 @@
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
-#include "main/conditions/tests/inside_window.h"
+#include "platform/ui/tests/inside_window.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/install.h"
 
@@ -54,7 +54,7 @@ TEST_F(TrialScreenTest, ANewDocumentShowsTheDefaults) {
 
 TEST_F(TrialScreenTest, EveryControlLiesInsideTheMainWindowAtItsOpeningSize) {
   screen();
-  EXPECT_EQ(conditions::testing::controls_outside(*form), std::vector<std::string>{});
+  EXPECT_EQ(ui::testing::controls_outside(*form), std::vector<std::string>{});
 }
 
 TEST_F(TrialScreenTest, TabReadsTheLeftColumnThenTheDataThenTheButtonsFromTheLeft) {

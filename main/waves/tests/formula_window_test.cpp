@@ -17,6 +17,7 @@
 #include "main/waves/formula_toggle.h"
 #include "main/waves/install.h"
 #include "main/waves/wave_screen.h"
+#include "platform/ui/tests/inside_window.h"
 
 namespace qdx::waves {
 namespace {
@@ -71,12 +72,14 @@ TEST_F(FormulaWindowTest, APressOpensTheWindowBesideTheMainWindowOnTabZero) {
   EXPECT_GT(colours(w.Image1), 4u);
   QApplication::processEvents();  // the text box lays its lines out
   screenshot(w, "form2_tab0");
+  EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "form2_tab0";
   for (int k = 1; k < kFormulaTabs; ++k) {
     w.Text1.set_text("typed");
     w.SSTab1.set_tab(k);
     EXPECT_EQ(w.Text1.text(), shown_text(k)) << k;
     EXPECT_GT(colours(w.Image1), 4u) << k;
     screenshot(w, "form2_tab" + std::to_string(k));
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "form2_tab" + std::to_string(k);
   }
   command2().click();
   EXPECT_EQ(form2(), nullptr);

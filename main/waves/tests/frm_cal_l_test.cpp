@@ -12,6 +12,8 @@
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
 #include "main/waves/install.h"
+#include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::waves {
 namespace {
@@ -34,6 +36,17 @@ class FrmCalLTest : public app::testing::AppTest {
     return out;
   }
 };
+
+// The calculator opens on its first box, the period, as the first control
+// of its Tab order.
+TEST_F(FrmCalLTest, OpensOnThePeriodBox) {
+  open([](FrmCalL& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    ui::do_events();
+    EXPECT_TRUE(w.Text1(0).has_focus());
+    w.hide();
+  });
+}
 
 TEST_F(FrmCalLTest, TabTakesTheWaveLengthThenTheGodaPanelColumnByColumn) {
   open([](FrmCalL& w) {
@@ -73,8 +86,11 @@ TEST_F(FrmCalLTest, OpensCentredWithItsInitialBoxes) {
     EXPECT_FALSE(w.Option1(1).value());
     EXPECT_GE(w.Frame1(0).top(), w.height());  // below the visible area
     screenshot(w, "frm_cal_l");
+    // The pressure panel lies out of sight until the window grows.
+    EXPECT_EQ(ui::testing::controls_outside(w, {&w.Frame1(0)}), std::vector<std::string>{});
     w.resize(4800, w.Frame1(0).top() + w.Frame1(0).height() + 120);
     screenshot(w, "frm_cal_l_goda");
+    EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
   });
 }
 

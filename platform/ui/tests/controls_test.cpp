@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QToolButton>
 #include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
@@ -363,6 +364,85 @@ TEST(TabContainer, TabsPerRowShareTheRowAndWrapTheirCaptions) {
   EXPECT_GE(bar->tabRect(6).height(), (shown.count(QLatin1Char('\n')) + 1) * line_box(bar->font()).height);
   EXPECT_GT(tab.tab_height(), one_line);  // the row grew for the lines
   EXPECT_EQ(bar->tabText(0), "堤");  // a caption that fits keeps one line
+}
+
+// A row of captions wider than the strip shows its scroll arrows; Tab and
+// Shift+Tab go between the row and the page's controls and never stop on
+// an arrow, on every tab strip.
+TEST(TabContainer, TheScrollArrowsTakeNoFocus) {
+  Form f;
+  f.move(0, 0, 4500, 3000);
+  CommandButton before(f, "前");
+  before.move(60, 60, 900, 300);
+  TabContainer tab(f, 8);
+  tab.move(60, 420, 3000, 2000);
+  for (int i = 0; i < 8; ++i) tab.set_tab_caption(i, "長い見出しの事例 " + std::to_string(i));
+  CommandButton on_page(tab.page(0), "頁");
+  on_page.move(120, 600, 900, 300);
+  set_tab_order({&before, &tab, &on_page});
+  ASSERT_TRUE(testing::show_active(f));
+  auto* row = tab.widget()->findChild<QTabBar*>();
+  ASSERT_NE(row, nullptr);
+  bool arrows = false;
+  for (auto* b : row->findChildren<QToolButton*>()) arrows = arrows || b->isVisible();
+  ASSERT_TRUE(arrows);
+  const std::vector<testing::Stop> stops{{"前", &before}, {"頁", &on_page}, {"行", &tab}};
+  before.set_focus();
+  EXPECT_EQ(testing::focus_after_keys(stops, 3), (std::vector<std::string>{"行", "頁", "前"}));
+  EXPECT_EQ(testing::focus_after_keys(stops, 3, Qt::Key_Tab, Qt::ShiftModifier),
+            (std::vector<std::string>{"頁", "行", "前"}));
+}
+
+// A frame that takes the room of its page: the upper one grows by all of
+// the room's width and half its height, the lower one moves down by the
+// other half; a box in the lower frame grows by that frame's room and a
+// button stays where it was laid out. The code's places stay as it gave
+// them; a room below 0 is none.
+TEST(Follow, ControlsTakeTheirSharesOfTheRoom) {
+  Form f;
+  f.resize(12000, 9000);
+  Frame page(f);
+  page.move(0, 0, 9000, 6000);
+  Frame upper(page), lower(page);
+  upper.move(60, 60, 3000, 1500);
+  lower.move(60, 1620, 3000, 1500);
+  TextBox box(lower, true);
+  box.move(120, 240, 2700, 1200);
+  CommandButton button(lower, "");
+  button.move(120, 60, 900, 150);
+  upper.follow_room({0, 0, 1, 0.5});
+  lower.follow_room({0, 0.5, 1, 0.5});
+  box.follow_room({0, 0, 1, 1});
+  auto px = [](const Control& c) { return c.widget()->geometry(); };
+  struct Case {
+    double room_w, room_h;
+    QRect upper, lower, box;
+  };
+  const Case cases[] = {
+      {0, 0, {4, 4, 200, 100}, {4, 108, 200, 100}, {8, 16, 180, 80}},
+      {1500, 600, {4, 4, 300, 120}, {4, 128, 300, 120}, {8, 16, 280, 100}},
+      {-300, -300, {4, 4, 200, 100}, {4, 108, 200, 100}, {8, 16, 180, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room_w);
+    page.set_room(c.room_w, c.room_h);
+    EXPECT_EQ(px(upper), c.upper);
+    EXPECT_EQ(px(lower), c.lower);
+    EXPECT_EQ(px(box), c.box);
+    EXPECT_EQ(px(button), QRect(8, 4, 60, 10));
+    EXPECT_DOUBLE_EQ(lower.top(), 1620);
+    EXPECT_DOUBLE_EQ(box.width(), 2700);
+  }
+  // The code places a follower anew: it shows there, grown by the room.
+  page.set_room(1500, 600);
+  box.move(120, 240, 1500, 600);
+  EXPECT_EQ(px(box), QRect(8, 16, 200, 60));
+  EXPECT_DOUBLE_EQ(box.height(), 600);
+  // In another container it follows that one's room.
+  Frame other(f);
+  other.move(0, 0, 9000, 6000);
+  box.set_container(other);
+  EXPECT_EQ(px(box), QRect(8, 16, 100, 40));
 }
 
 TEST(FolderList, ShowsThePathFromTheRootDownAndBrowsesItsFolders) {
