@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/process/child_process.h"
 #include "platform/text/cp932.h"
 #include "platform/text/tests/cp932_lines.h"
+#include "viewer/pdf_command.h"
 
 namespace qdx::view::testing {
 
@@ -57,6 +59,38 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
   out.exited = child.state() == process::ChildState::Exited;
   out.exit_code = child.exit_code();
   return out;
+}
+
+ProgramRun run_pdf_here(const std::string& folder, const std::string& out, const std::vector<std::string>& files,
+                        std::shared_ptr<RunBudget> budget) {
+  ProgramRun r;
+  std::error_code ec;
+  const fs::path before = fs::current_path(ec);
+  if (ec) {
+    r.err = "no current folder: " + ec.message();
+    return r;
+  }
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* messages = ::open_memstream(&text, &size);
+  if (!messages) {
+    r.err = "no stream for the messages";
+    return r;
+  }
+  // In the folder the command would run in, for as long as it runs.
+  fs::current_path(folder, ec);
+  if (!ec) {
+    r.exit_code = run_pdf(PdfRun{out, files, {}, messages, std::move(budget)});
+    r.exited = true;
+    fs::current_path(before, ec);
+    EXPECT_FALSE(ec) << "back to " << before << ": " << ec.message();
+  } else {
+    std::fprintf(messages, "%s: %s", folder.c_str(), ec.message().c_str());
+  }
+  std::fclose(messages);
+  r.err.assign(text, size);
+  std::free(text);
+  return r;
 }
 
 ProgramRun run_unprivileged(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
