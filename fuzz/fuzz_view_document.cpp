@@ -4,9 +4,12 @@
 // its budgets, cut into pages; every page is painted offscreen as the
 // window shows it, and the document goes into a PDF through the command's
 // own routine, with its checks of the paths and of the target (for a
-// document of a few pages, which is enough to reach them). A document
-// that makes far more than its size shows as a run past libFuzzer's memory
-// or time limit.
+// document of a few pages, which is enough to reach them). The budgets are
+// the target's own, far below the program's (kFuzzLimits): past them the
+// viewer does what it does past the program's, while an input of a few
+// kilobytes that fills the program's would take seconds to paint. A
+// document that makes far more than its size shows as a run past
+// libFuzzer's memory or time limit.
 // Input: the document, then optionally (each after a NUL byte) a form
 // template written under the first names of forms the document names, a
 // drawing bundle written as the document's own bundle and under the first
@@ -40,6 +43,16 @@ namespace {
 // document to find a form, a drawing and a picture by two names each.
 constexpr std::size_t kNamesPerPart = 3;
 constexpr long kPdfPages = 4;
+// 200 pages, 10,000 lines, 50,000 drawing records and text bytes: a form
+// of 1,000 lines placed 1,000 times (14 KB) paints in half a second here,
+// where the program's budgets (320,000 lines over thousands of pages) take
+// it 16 seconds under the sanitizers.
+constexpr qdx::view::RunLimits kFuzzLimits{.lines = 10000,
+                                           .drawings = 50000,
+                                           .headings = 16 * 1024,
+                                           .picture_pixels = 4000000,
+                                           .pictures = 100,
+                                           .pages = 200};
 
 // The pages need Qt's fonts and painter: one application for the process,
 // offscreen unless the caller chose a platform, ended before Qt's own
@@ -143,7 +156,7 @@ long paint_as_the_window(const std::string& path) {
   qdx::view::ReportFolders folders({});
   std::string error;
   std::unique_ptr<qdx::view::LoadedDocument> doc =
-      qdx::view::load_document(folders, std::make_shared<qdx::view::RunBudget>(), path, error);
+      qdx::view::load_document(folders, std::make_shared<qdx::view::RunBudget>(kFuzzLimits), path, error);
   if (!doc) return -1;
   (void)qdx::view::outline(doc->pages);
   constexpr double kScale = 0.05;  // pixels per twip
@@ -210,7 +223,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ec;
   if (std::filesystem::is_symlink(folder + "/" + out, ec)) written = std::filesystem::read_symlink(folder + "/" + out, ec).string();
   std::map<std::string, std::string> before = entries(folder);
-  qdx::view::run_pdf(qdx::view::PdfRun{folder + "/" + out, {path}, {}, no_messages()});
+  qdx::view::run_pdf(qdx::view::PdfRun{folder + "/" + out, {path}, {}, no_messages(),
+                                       std::make_shared<qdx::view::RunBudget>(kFuzzLimits)});
   std::map<std::string, std::string> after = entries(folder);
   if (written == "FUZZ.PDT" && after[written] != before[written]) __builtin_trap();
   before.erase(written);

@@ -216,7 +216,7 @@ class Paginator {
   // against the budgets: false when they end the document here.
   bool start_page(int header, std::size_t from) {
     if (!budget_.pages.take(1)) {
-      stop("頁が全体の上限 " + std::to_string(kMaxPages) + " 頁に達したため");
+      stop("頁が全体の上限 " + std::to_string(budget_.pages.limit()) + " 頁に達したため");
       return false;
     }
     std::vector<PlacedBlock> carried;
@@ -227,7 +227,7 @@ class Paginator {
     if (!carried.empty()) header = carried.front().block->header;
     const Block* repeated = header_block(header);
     if (repeated && !budget_.lines.take(static_cast<std::size_t>(grid_rows(*repeated)))) {
-      stop("行が全体の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため（頁ごとに繰り返す様式）");
+      stop("行が全体の上限 " + std::to_string(budget_.lines.limit()) + " 行を超えるため（頁ごとに繰り返す様式）");
       return false;
     }
     if (!pages_.empty()) pages_.back().blocks.resize(from);

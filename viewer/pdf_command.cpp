@@ -47,7 +47,7 @@ int run_pdf(const PdfRun& run) {
   }
   ReportFolders folders(run.install_folders);
   // One budget for everything the PDF is made of.
-  const auto budget = std::make_shared<RunBudget>();
+  const std::shared_ptr<RunBudget> budget = run.budget ? run.budget : std::make_shared<RunBudget>();
   std::vector<std::unique_ptr<LoadedDocument>> docs;
   for (const std::string& path : paths) {
     std::string error;
@@ -69,7 +69,7 @@ int run_pdf(const PdfRun& run) {
 }
 
 int run_pdf_command(const std::string& out, const std::vector<std::string>& files) {
-  return run_pdf(PdfRun{out, files, install_folders(), stderr});
+  return run_pdf(PdfRun{out, files, install_folders(), stderr, nullptr});
 }
 
 }  // namespace qdx::view

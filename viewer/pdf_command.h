@@ -10,8 +10,11 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "viewer/reader/document_budget.h"
 
 namespace qdx::view {
 
@@ -20,6 +23,10 @@ struct PdfRun {
   std::vector<std::string> files;            // empty: the reports of the current folder
   std::vector<std::string> install_folders;  // searched after each document's own folder
   std::FILE* messages = stderr;              // refusals, failures and warnings
+  // The budgets of everything the PDF is made of; none: the program's own
+  // (document_budget.h). Smaller ones make a run past them from small
+  // documents.
+  std::shared_ptr<RunBudget> budget;
 };
 
 // The command's work: 0 when the PDF is written, else 1.

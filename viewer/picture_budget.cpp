@@ -62,6 +62,13 @@ std::size_t measure(const std::string& path, std::size_t room) {
   return 0;
 }
 
+// Why a drawing's pictures are not drawn, naming the run's budgets as they
+// stand (a run may have budgets of other sizes than the program's).
+std::string over_pictures(const RunBudget& budget) {
+  return "絵が全体の上限（" + std::to_string(budget.pictures.limit()) + " 枚、" +
+         std::to_string(budget.picture_pixels.limit()) + " 画素）を超えるため";
+}
+
 struct PictureCost {
   std::size_t pixels = 0;
   std::size_t count = 0;
@@ -124,14 +131,12 @@ void budget_pictures(ComposedDocument& document) {
     refused.add(cost.pixels, b.source_line);
     budget.pictures.refuse();
     b.drawing = DrawingLookup{};
-    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、絵が全体の上限（" + std::to_string(kMaxPictures) + " 枚、" +
-                     std::to_string(kMaxPicturePixels) + " 画素）を超えるため描きません（絵 " +
+    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、" + over_pictures(budget) + "描きません（絵 " +
                      std::to_string(cost.count) + " 枚、" + std::to_string(cost.pixels) + " 画素）";
   }
   if (!refused.any()) return;
-  document.warnings.push_back(document.file_name + " " + std::to_string(refused.first_line()) + " 行目: 絵が全体の上限（" +
-                              std::to_string(kMaxPictures) + " 枚、" + std::to_string(kMaxPicturePixels) +
-                              " 画素）を超えるため、図面 " + std::to_string(refused.items()) + " 個（絵 " +
+  document.warnings.push_back(document.file_name + " " + std::to_string(refused.first_line()) + " 行目: " +
+                              over_pictures(budget) + "、図面 " + std::to_string(refused.items()) + " 個（絵 " +
                               std::to_string(refused.amount()) + " 画素）は描きません");
 }
 

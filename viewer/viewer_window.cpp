@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "platform/fs/names.h"
 #include "platform/fs/program_folder.h"
@@ -55,8 +56,11 @@ QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(const std::string& folder)
-    : folder_(folder), reports_(list_reports(folder)), folders_(install_folders()) {
+ViewerWindow::ViewerWindow(const std::string& folder, std::shared_ptr<RunBudget> budget)
+    : folder_(folder),
+      reports_(list_reports(folder)),
+      folders_(install_folders()),
+      budget_(budget ? std::move(budget) : std::make_shared<RunBudget>()) {
   build();
   if (!reports_.empty()) {
     list_->setCurrentRow(0);  // chooses the first report

@@ -25,7 +25,9 @@ class PageView;
 
 class ViewerWindow : public QMainWindow {
  public:
-  explicit ViewerWindow(const std::string& folder);
+  // `budget`: the one budget of every report the window opens; none: the
+  // program's own (document_budget.h).
+  explicit ViewerWindow(const std::string& folder, std::shared_ptr<RunBudget> budget = nullptr);
   ~ViewerWindow() override;
 
   // The report chosen in the list (-1 none) and the page shown (from 0).
@@ -67,7 +69,7 @@ class ViewerWindow : public QMainWindow {
   std::vector<ReportEntry> reports_;
   ReportFolders folders_;
   // One budget for every report the window opens.
-  std::shared_ptr<RunBudget> budget_ = std::make_shared<RunBudget>();
+  std::shared_ptr<RunBudget> budget_;
   std::map<std::string, std::unique_ptr<LoadedDocument>> loaded_;
   std::map<std::string, std::string> errors_;
   int report_ = -1;

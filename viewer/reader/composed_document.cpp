@@ -318,7 +318,7 @@ class Composer {
     const std::size_t size = d.records.size() + d.text_bytes;
     if (drawings_.allowance.take(size)) return;
     drawings_.refused.add(size, b.source_line);
-    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、図形と文字が全体の上限 " + std::to_string(kMaxDrawingSize) +
+    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、図形と文字が全体の上限 " + std::to_string(drawings_.allowance.limit()) +
                      " を超えるため描きません（図形 " + std::to_string(d.records.size()) + " 個、文字 " +
                      std::to_string(d.text_bytes) + " バイト）";
     b.drawing = DrawingLookup{};
@@ -432,16 +432,16 @@ class Composer {
   void close_budgets() {
     const Refusals& lines = lines_.refused;
     if (lines.any())
-      close_mark(lines_, "行が全体の上限 " + std::to_string(kMaxPlacedLines) + " 行を超えるため、ここから先の " +
+      close_mark(lines_, "行が全体の上限 " + std::to_string(lines_.allowance.limit()) + " 行を超えるため、ここから先の " +
                              std::to_string(lines.items()) + " 個（" + std::to_string(lines.amount()) + " 行）は示しません");
     const Refusals& headings = headings_.refused;
     if (headings.any())
-      close_mark(headings_, "見出しの文字が全体の上限 " + std::to_string(kMaxHeadingBytes) +
+      close_mark(headings_, "見出しの文字が全体の上限 " + std::to_string(headings_.allowance.limit()) +
                                 " バイトを超えるため、ここから先の見出しの文字 " + std::to_string(headings.amount()) +
                                 " バイトは示しません");
     const Refusals& drawings = drawings_.refused;
     if (drawings.any())
-      warn(drawings.first_line(), "図形と文字が全体の上限 " + std::to_string(kMaxDrawingSize) + " を超えるため、図面 " +
+      warn(drawings.first_line(), "図形と文字が全体の上限 " + std::to_string(drawings_.allowance.limit()) + " を超えるため、図面 " +
                                       std::to_string(drawings.items()) + " 個（図形と文字 " +
                                       std::to_string(drawings.amount()) + "）は描きません");
   }

@@ -92,14 +92,35 @@ class Refusals {
   int first_line_ = 0;
 };
 
+// The sizes of a run's budgets: the program's own unless said otherwise. A
+// run of other sizes (the tests' small ones) goes past them in the same
+// way, and its marks and warnings name its own sizes.
+struct RunLimits {
+  std::size_t lines = kMaxPlacedLines;
+  std::size_t drawings = kMaxDrawingSize;
+  std::size_t headings = kMaxHeadingBytes;
+  std::size_t picture_pixels = kMaxPicturePixels;
+  std::size_t pictures = kMaxPictures;
+  std::size_t pages = kMaxPages;
+};
+
 // The budgets of one run, shared by every document it loads.
 struct RunBudget {
-  Allowance lines{kMaxPlacedLines, true};
-  Allowance drawings{kMaxDrawingSize, false};
-  Allowance headings{kMaxHeadingBytes, true};
-  Allowance picture_pixels{kMaxPicturePixels, false};
-  Allowance pictures{kMaxPictures, false};
-  Allowance pages{kMaxPages, true};
+  RunBudget() : RunBudget(RunLimits{}) {}
+  explicit RunBudget(const RunLimits& limits)
+      : lines{limits.lines, true},
+        drawings{limits.drawings, false},
+        headings{limits.headings, true},
+        picture_pixels{limits.picture_pixels, false},
+        pictures{limits.pictures, false},
+        pages{limits.pages, true} {}
+
+  Allowance lines;
+  Allowance drawings;
+  Allowance headings;
+  Allowance picture_pixels;
+  Allowance pictures;
+  Allowance pages;
   // The pixels each picture file decoded to when it was measured, by path
   // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
   // again is not decoded again to be counted.

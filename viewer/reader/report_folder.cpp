@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "platform/fs/names.h"
 #include "platform/fs/program_folder.h"
@@ -89,14 +90,14 @@ class DocumentResources : public ResourceFinder {
     std::sort(own_bundles_.begin(), own_bundles_.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
   }
 
+  // A document names a form again for each row of a table, and a picture
+  // for each time it is drawn: each name is looked for once, as the
+  // folders' listings and the files read stay as they were first found for
+  // the whole run.
   FormLookup form(std::string_view name) override {
-    if (!is_bare_name(utf8(name))) return FormLookup{nullptr, "様式名がファイル名ではありません", {}};
-    const bool literal = is_check_list_form(name);
-    for (const std::string& folder : search_) {
-      std::string path = find_in(folder, name);
-      if (!path.empty()) return folders_.form_at(path, literal);
-    }
-    return {};
+    auto known = forms_.find(name);
+    if (known == forms_.end()) known = forms_.emplace(std::string(name), find_form(name)).first;
+    return known->second;
   }
 
   DrawingLookup drawing(std::string_view name) override {
@@ -126,6 +127,23 @@ class DocumentResources : public ResourceFinder {
   }
 
   std::string picture(std::string_view name) override {
+    auto known = pictures_.find(name);
+    if (known == pictures_.end()) known = pictures_.emplace(std::string(name), find_picture(name)).first;
+    return known->second;
+  }
+
+ private:
+  FormLookup find_form(std::string_view name) {
+    if (!is_bare_name(utf8(name))) return FormLookup{nullptr, "様式名がファイル名ではありません", {}};
+    const bool literal = is_check_list_form(name);
+    for (const std::string& folder : search_) {
+      std::string path = find_in(folder, name);
+      if (!path.empty()) return folders_.form_at(path, literal);
+    }
+    return {};
+  }
+
+  std::string find_picture(std::string_view name) {
     if (!is_bare_name(utf8(name))) return {};
     for (const std::string& folder : search_) {
       std::string path = find_in(folder, name);
@@ -136,7 +154,6 @@ class DocumentResources : public ResourceFinder {
     return {};
   }
 
- private:
   // A name from a document is CP932; the folder's names are UTF-8 (as the
   // programs create them) or, copied from elsewhere, the CP932 bytes.
   std::string find_in(const std::string& folder, std::string_view name) {
@@ -163,6 +180,8 @@ class DocumentResources : public ResourceFinder {
 
   ReportFolders& folders_;
   std::vector<std::string> search_, keys_, own_bundles_;
+  std::map<std::string, FormLookup, std::less<>> forms_;
+  std::map<std::string, std::string, std::less<>> pictures_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ std::string cp(const std::string& utf8) { return qdx::testing::cp932_lines(utf8)
 struct Composed {
   TempFolder dir;
   ReportFolders folders{{}};
+  std::shared_ptr<RunBudget> budget;  // none: the program's
   ComposedDocument doc;
 
   void compose(const std::string& name, const std::string& body_utf8) {
@@ -37,7 +39,7 @@ struct Composed {
     ReportDocument parsed;
     std::string error;
     ASSERT_TRUE(parse_report_document(dir.read(name), parsed, error)) << error;
-    doc = compose_document(name, parsed, folders.for_document(dir.file(name)));
+    doc = compose_document(name, parsed, folders.for_document(dir.file(name)), budget);
   }
   // The lines of block i as UTF-8, marks led by "!".
   std::vector<std::string> lines(std::size_t i) const {
@@ -303,37 +305,40 @@ struct BudgetCase {
 
 // The documents that grow without bound: what a budget leaves out
 // is marked where it begins and named in the warnings; the rest is shown.
+// On budgets far below the program's (4,000 lines, 25,000 drawing records
+// and text bytes, 1,024 bytes of headings), with documents as much
+// smaller; the title is held to its own bound, of each document.
 TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
   const BudgetCase cases[] = {
-      // A form of 340,000 lines does not fit in 320,000 even once.
-      {"form", write_repeated_form,
-       "3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 200 個（68000000 行）は示しません",
+      // A form of 4,250 lines does not fit in 4,000 even once.
+      {"form", [](const std::string& f) { return write_repeated_form(f, 4250); },
+       "3 行目: 行が全体の上限 4000 行を超えるため、ここから先の 200 個（850000 行）は示しません",
        [](const Composed& c) {
          std::size_t lines = 0;
          for (const Block& b : c.doc.blocks) lines += b.lines.size();
          EXPECT_EQ(lines, 1u);  // the mark
        }},
-      // Eight times 300,000 records fit in 2,500,000, a ninth does not:
-      // the drawings on lines 11 to 202 are left out.
-      {"drawing", write_repeated_drawing, "",
+      // Eight times 3,000 records fit in 25,000, a ninth does not: the
+      // drawings on lines 11 to 202 are left out.
+      {"drawing", [](const std::string& f) { return write_repeated_drawing(f, 3000); }, "",
        [](const Composed& c) {
          ASSERT_EQ(c.doc.blocks.size(), 200u);
          for (std::size_t i = 0; i < 8; ++i) {
            ASSERT_NE(c.doc.blocks[i].drawing.drawing, nullptr);
-           EXPECT_EQ(c.doc.blocks[i].drawing.drawing->records.size(), 300000u);
+           EXPECT_EQ(c.doc.blocks[i].drawing.drawing->records.size(), 3000u);
          }
          for (std::size_t i = 8; i < 200; ++i) {
            EXPECT_EQ(c.doc.blocks[i].drawing.drawing, nullptr);
            EXPECT_EQ(c.doc.blocks[i].drawing_note,
-                     "図面 BIGD.PZK は、図形と文字が全体の上限 2500000 を超えるため描きません（図形 300000 個、文字 0 バイト）");
+                     "図面 BIGD.PZK は、図形と文字が全体の上限 25000 を超えるため描きません（図形 3000 個、文字 0 バイト）");
          }
-         EXPECT_TRUE(c.warned("01DRAW.PDT 11 行目: 図形と文字が全体の上限 2500000 を超えるため、図面 192 個（図形と文字 57600000）は描きません"));
+         EXPECT_TRUE(c.warned("01DRAW.PDT 11 行目: 図形と文字が全体の上限 25000 を超えるため、図面 192 個（図形と文字 576000）は描きません"));
        }},
       // A text is drawn glyph by glyph: its bytes count.
       {"drawing text",
        [](const std::string& f) {
          std::ofstream(f + "/01TEXTA.PZA", std::ios::binary)
-             << "LONG.PZK\r\n46 25\r\nK 0 100 60 60 0 2\r\n" << std::string(3000000, 'x') << "\r\n$E\r\n";
+             << "LONG.PZK\r\n46 25\r\nK 0 100 60 60 0 2\r\n" << std::string(30000, 'x') << "\r\n$E\r\n";
          std::ofstream(f + "/01TEXT.PDT", std::ios::binary)
              << "t\r\n  26  12  14  11  50  57        x\r\n$0                  LONG.PZK\r\n$E\r\n";
          return std::string("01TEXT.PDT");
@@ -343,24 +348,27 @@ TEST(ViewerComposedDocument, BudgetsLeaveOutWhatIsPastThemWithAMark) {
          ASSERT_EQ(c.doc.blocks.size(), 1u);
          EXPECT_EQ(c.doc.blocks[0].drawing.drawing, nullptr);
          EXPECT_EQ(c.doc.blocks[0].drawing_note,
-                   "図面 LONG.PZK は、図形と文字が全体の上限 2500000 を超えるため描きません（図形 1 個、文字 3000000 バイト）");
+                   "図面 LONG.PZK は、図形と文字が全体の上限 25000 を超えるため描きません（図形 1 個、文字 30000 バイト）");
        }},
-      {"title", write_long_title, "1 行目: 題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません",
+      {"title", [](const std::string& f) { return write_long_title(f); },
+       "1 行目: 題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません",
        [](const Composed& c) {
          EXPECT_EQ(c.doc.title.size(), kMaxTitleBytes);
          EXPECT_EQ(c.doc.blocks.size(), 101u);  // the mark and the chapters
        }},
-      {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
-       // 4,194,307 bytes, of which 131,072 are shown.
-       "3 行目: 見出しの文字が全体の上限 131072 バイトを超えるため、ここから先の見出しの文字 4063235 バイトは示しません",
+      {"heading", [](const std::string& f) { return write_long_heading(f, 32u << 10); },
+       // 3,640 words of 9 bytes and the next heading's 10: 32,770 bytes, of
+       // which 1,024 are shown.
+       "3 行目: 見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 31746 バイトは示しません",
        [](const Composed& c) {
          ASSERT_EQ(c.doc.blocks.size(), 2u);  // the heading as far as the budget goes, the mark
-         EXPECT_EQ(c.doc.blocks[0].text.plain().size(), kMaxHeadingBytes);
+         EXPECT_EQ(c.doc.blocks[0].text.plain().size(), 1024u);
        }},
   };
   for (const BudgetCase& bc : cases) {
     SCOPED_TRACE(bc.label);
     Composed c;
+    c.budget = std::make_shared<RunBudget>(RunLimits{.lines = 4000, .drawings = 25000, .headings = 1024});
     c.compose_file(bc.write(c.dir.path()));
     if (!bc.mark.empty()) {
       EXPECT_TRUE(c.marked("［" + bc.mark + "］"));

@@ -2,7 +2,12 @@
 // each budget, marks what it leaves out on the page, names it on the error
 // stream and ends with 0, since the PDF was made. The budgets hold for the
 // whole run: a folder of such documents, or one named many times, has no
-// more than one.
+// more than one. What happens past a budget does not depend on its size:
+// most cases run on budgets far smaller than the program's (kSmall), made
+// from documents as much smaller, and their marks and warnings name the
+// sizes of those budgets; one runs as the program does, on its own.
+// viewer/tests/largest_run_test.cpp holds the program's budgets to the
+// largest run of the system.
 #include <gtest/gtest.h>
 
 #include <QImageReader>
@@ -26,6 +31,14 @@ namespace {
 
 using qdx::testing::TempFolder;
 
+// Budgets of a run far below the program's: a few thousand lines and
+// drawing records, a kilobyte of headings, pictures of a few thousand
+// pixels, 80 pages.
+constexpr RunLimits kSmall{
+    .lines = 4000, .drawings = 25000, .headings = 1024, .picture_pixels = 8000, .pictures = 10, .pages = 80};
+
+std::shared_ptr<RunBudget> small_budget() { return std::make_shared<RunBudget>(kSmall); }
+
 // The text without line ends and runs of blanks, as pdftotext cuts it.
 std::string tight(const std::string& text) {
   std::string out;
@@ -34,35 +47,45 @@ std::string tight(const std::string& text) {
   return out;
 }
 
+// As the program runs, on its own budgets: a form too long for the budget
+// of lines, placed 200 times, which leaves nothing to paint. The others on
+// kSmall, through the command's routine run here: 3,000 records a drawing,
+// eight fit in 25,000; pictures of 56 × 56 (3,136 pixels), two fit in
+// 8,000; a heading of 32 KB (3,640 words of 9 bytes, 32,760 bytes) past
+// 1,024 bytes. A title is held to its own bound, of each document.
 TEST(ViewerDocumentBudget, PastABudgetTheRestIsShownAndWhatIsLeftOutMarked) {
   struct Case {
     const char* label;
     std::function<std::string(const std::string&)> write;
+    bool program;         // run as the program, on its budgets; else on kSmall
     const char* warning;  // on the error stream
     const char* mark;     // on the page
   } cases[] = {
-      {"form", write_repeated_form, "01FORM.PDT 3 行目: 行が全体の上限 320000 行を超えるため",
+      {"form", [](const std::string& f) { return write_repeated_form(f); }, true,
+       "01FORM.PDT 3 行目: 行が全体の上限 320000 行を超えるため",
        "行が全体の上限 320000 行を超えるため、ここから先の 200 個（68000000 行）は示しません"},
-      {"drawing", write_repeated_drawing,
-       "01DRAW.PDT 11 行目: 図形と文字が全体の上限 2500000 を超えるため、図面 192 個（図形と文字 57600000）は描きません",
-       "図面 BIGD.PZK は、図形と文字が全体の上限 2500000 を超えるため描きません"},
-      {"pictures", [](const std::string& f) { return write_large_pictures(f, 10, false); },
-       "01PIC.PDT 5 行目: 絵が全体の上限（1000 枚、80000000 画素）を超えるため、図面 8 個",
-       "図面 PIC9.PZK は、絵が全体の上限（1000 枚、80000000 画素）を超えるため描きません"},
-      {"title", write_long_title, "01TITLE.PDT 1 行目: 題名が長過ぎるため（1048576 バイト）",
+      {"drawing", [](const std::string& f) { return write_repeated_drawing(f, 3000); }, false,
+       "01DRAW.PDT 11 行目: 図形と文字が全体の上限 25000 を超えるため、図面 192 個（図形と文字 576000）は描きません",
+       "図面 BIGD.PZK は、図形と文字が全体の上限 25000 を超えるため描きません"},
+      {"pictures", [](const std::string& f) { return write_large_pictures(f, 10, false, 56); }, false,
+       "01PIC.PDT 5 行目: 絵が全体の上限（10 枚、8000 画素）を超えるため、図面 8 個（絵 25088 画素）は描きません",
+       "図面 PIC9.PZK は、絵が全体の上限（10 枚、8000 画素）を超えるため描きません"},
+      {"title", [](const std::string& f) { return write_long_title(f, 2); }, false,
+       "01TITLE.PDT 1 行目: 題名が長過ぎるため（1048576 バイト）",
        "題名が長過ぎるため（1048576 バイト）、512 バイトから先は示しません"},
-      {"heading", [](const std::string& f) { return write_long_heading(f, 4u << 20); },
-       "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 131072 バイトを超えるため",
-       "見出しの文字が全体の上限 131072 バイトを超えるため、ここから先の見出しの文字"},
+      {"heading", [](const std::string& f) { return write_long_heading(f, 32u << 10); }, false,
+       "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 31746 バイトは示しません",
+       "見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempFolder dir;
     const std::string name = c.write(dir.path());
-    ProgramRun r = run_program(qdxview_path(), {"--pdf", "out.pdf", name}, dir.path());
+    const ProgramRun r = c.program ? run_program(qdxview_path(), {"--pdf", "out.pdf", name}, dir.path())
+                                   : run_pdf_here(dir.path(), "out.pdf", {name}, small_budget());
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.err.find(c.warning), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(std::string("qdxview: 警告: ") + c.warning), std::string::npos) << r.err;
     ASSERT_TRUE(dir.exists("out.pdf"));
     EXPECT_NE(tight(pdf_text(dir.file("out.pdf"))).find(tight(c.mark)), std::string::npos);
   }
@@ -109,18 +132,18 @@ TEST(ViewerDocumentBudget, TheRunningHeadShowsOneLineOfTheTitle) {
   }
 }
 
-// The reports of one run of the viewer, loaded (read, composed, their
-// pictures measured and laid out) as a command or a window loads them.
+// The reports of one run of the viewer on `budget`, loaded (read,
+// composed, their pictures measured and laid out) as a command or a window
+// loads them.
 struct LoadedRun {
   std::vector<std::unique_ptr<LoadedDocument>> docs;
   std::vector<std::string> warnings;
   std::size_t pages = 0;
 
-  LoadedRun(const std::string& folder, std::vector<std::string> names) {
+  LoadedRun(const std::string& folder, std::vector<std::string> names, const std::shared_ptr<RunBudget>& budget) {
     if (names.empty())
       for (const ReportEntry& e : list_reports(folder)) names.push_back(e.name);
     ReportFolders folders({});
-    const auto budget = std::make_shared<RunBudget>();
     for (const std::string& name : names) {
       std::string error;
       docs.push_back(load_document(folders, budget, folder + "/" + name, error));
@@ -165,16 +188,16 @@ std::size_t occurrences(const std::vector<std::string>& texts, const std::string
   return n;
 }
 
-// The run-wide budgets on the documents that made far more than they may:
-// what each budget leaves out is marked where it begins and named in the
-// warnings, with the amounts worked out by hand below.
+// The run-wide budgets on the documents that made far more than they may,
+// on kSmall: what each budget leaves out is marked where it begins and
+// named in the warnings, with the amounts worked out by hand below.
 TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
-  const std::string pictures = "絵が全体の上限（1000 枚、80000000 画素）を超えるため";
+  const std::string pictures = "絵が全体の上限（10 枚、8000 画素）を超えるため";
   std::vector<std::string> report_warnings;
   for (int n = 3; n <= 30; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "%02d", n);
-    report_warnings.push_back(std::string(name) + "PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 31360000 画素）は描きません");
+    report_warnings.push_back(std::string(name) + "PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 3136 画素）は描きません");
   }
   struct Case {
     const char* label;
@@ -188,52 +211,58 @@ TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
       // lines of 224: 11,160,715 lines, refused before they are made.
       {"a line of many slots of a long field",
        [](const std::string& f) { return std::vector<std::string>{write_wide_template_line(f)}; },
-       {"01WIDE.PDT 3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 1 個（11160715 行）は示しません"},
-       "［3 行目: 行が全体の上限 320000 行を超えるため、ここから先の 1 個（11160715 行）は示しません］", 1, 0},
-      // Each icon decodes to 5000 × 5000 = 25,000,000 pixels, whatever its
-      // entry says: three fit in 80,000,000, the other 37 do not; the
-      // first of them stands on line 3 + 3. Each picture drawn takes a page
-      // of its own, the notes of the others three more.
-      {"forty icons of 1 × 1 holding 5000 × 5000",
-       [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40)}; },
-       {"01ICON.PDT 6 行目: " + pictures + "、図面 37 個（絵 925000000 画素）は描きません"},
-       "図面 ICON3.PZK は、" + pictures + "描きません（絵 1 枚、25000000 画素）", 6, 3},
-      // 5600 × 5600 = 31,360,000 pixels: the first two reports' pictures
-      // fit, every later one's does not.
-      {"thirty reports of a picture each", [](const std::string& f) { return (write_picture_reports(f, 30), std::vector<std::string>{}); },
-       report_warnings, "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 2},
+       {"01WIDE.PDT 3 行目: 行が全体の上限 4000 行を超えるため、ここから先の 1 個（11160715 行）は示しません"},
+       "［3 行目: 行が全体の上限 4000 行を超えるため、ここから先の 1 個（11160715 行）は示しません］", 1, 0},
+      // Each icon decodes to 50 × 50 = 2,500 pixels, whatever its entry
+      // says: three fit in 8,000, the other 37 do not; the first of them
+      // stands on line 3 + 3. Each picture drawn takes a page of its own,
+      // the notes of the others three more.
+      {"forty icons of 1 × 1 holding 50 × 50",
+       [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40, 50)}; },
+       {"01ICON.PDT 6 行目: " + pictures + "、図面 37 個（絵 92500 画素）は描きません"},
+       "図面 ICON3.PZK は、" + pictures + "描きません（絵 1 枚、2500 画素）", 6, 3},
+      // 56 × 56 = 3,136 pixels: the first two reports' pictures fit, every
+      // later one's does not.
+      {"thirty reports of a picture each",
+       [](const std::string& f) { return (write_picture_reports(f, 30, 56), std::vector<std::string>{}); },
+       report_warnings, "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、3136 画素）", 30, 2},
       {"one report of a picture named thirty times",
-       [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1).front()); },
-       std::vector<std::string>(28, "01PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 31360000 画素）は描きません"),
-       "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、31360000 画素）", 30, 2},
-      // 8,400 forms of 38 lines take 319,200 lines; the header form's 18
-      // lines on pages 2 to 45 take 792 more, on page 46 they would pass
-      // 320,000. Each page holds the end of one form (25 lines) and the
-      // start of the next (13), which on page 45 gives way to the mark:
-      // the 46th form, on line 50.
-      {"a header form over 8,400 pages",
-       [](const std::string& f) { return std::vector<std::string>{write_header_pages(f, 8400)}; },
-       {"01HDR.PDT 50 行目: 行が全体の上限 320000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません"},
-       "［50 行目: 行が全体の上限 320000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません］", 45, 0},
-      // A chapter on each page, the header form above it: page 8001 would
-      // pass the budget of pages; its chapter stands on line 4 + 8001.
-      {"a header form over 100 KB of chapters",
-       [](const std::string& f) { return std::vector<std::string>{write_header_chapters(f, 100u << 10)}; },
-       {"01HCH.PDT 8005 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません"},
-       "［8005 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません］", 8000, 0},
-      {"249,000 pictures of 1 × 1", [](const std::string& f) { return std::vector<std::string>{write_many_pictures(f)}; },
-       {"01ONE.PDT 3 行目: " + pictures + "、図面 1 個（絵 249000 画素）は描きません"},
-       "図面 ONE.PZK は、" + pictures + "描きません（絵 249000 枚、249000 画素）", 1, 0},
-      // (1,048,576 − 57) / 6 = 174,753 chapters, each starting a page:
-      // page 8001 would hold the chapter on line 8,003.
-      {"1 MB of empty chapters", [](const std::string& f) { return std::vector<std::string>{write_empty_chapters(f, 1u << 20)}; },
-       {"01CHAP.PDT 8003 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません"},
-       "［8003 行目: 頁が全体の上限 8000 頁に達したため、ここから先は示しません］", 8000, 0},
+       [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1, 56).front()); },
+       std::vector<std::string>(28, "01PIC.PDT 3 行目: " + pictures + "、図面 1 個（絵 3136 画素）は描きません"),
+       "図面 PIC.PZK は、" + pictures + "描きません（絵 1 枚、3136 画素）", 30, 2},
+      // 84 forms of 38 lines take 3,192 lines; the header form's 18 lines
+      // on pages 2 to 45 take 792 more, on page 46 they would pass 4,000.
+      // Each page holds the end of one form (25 lines) and the start of the
+      // next (13), which on page 45 gives way to the mark: the 46th form,
+      // on line 50.
+      {"a header form over 84 pages",
+       [](const std::string& f) { return std::vector<std::string>{write_header_pages(f, 84)}; },
+       {"01HDR.PDT 50 行目: 行が全体の上限 4000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません"},
+       "［50 行目: 行が全体の上限 4000 行を超えるため（頁ごとに繰り返す様式）、ここから先は示しません］", 45, 0},
+      // A chapter on each page, the header form above it: page 81 would
+      // pass the budget of pages; its chapter stands on line 4 + 81 (1 KB
+      // holds (1,024 − 57 − 24) / 6 = 157 of them).
+      {"a header form over 1 KB of chapters",
+       [](const std::string& f) { return std::vector<std::string>{write_header_chapters(f, 1u << 10)}; },
+       {"01HCH.PDT 85 行目: 頁が全体の上限 80 頁に達したため、ここから先は示しません"},
+       "［85 行目: 頁が全体の上限 80 頁に達したため、ここから先は示しません］", 80, 0},
+      // 2,490 pictures are past 10, while their 2,490 pixels fit in 8,000
+      // and their records and names (4,980) in 25,000.
+      {"2,490 pictures of 1 × 1",
+       [](const std::string& f) { return std::vector<std::string>{write_many_pictures(f, 2490)}; },
+       {"01ONE.PDT 3 行目: " + pictures + "、図面 1 個（絵 2490 画素）は描きません"},
+       "図面 ONE.PZK は、" + pictures + "描きません（絵 2490 枚、2490 画素）", 1, 0},
+      // (1,024 − 57) / 6 = 161 chapters, each starting a page: page 81
+      // would hold the chapter on line 83.
+      {"1 KB of empty chapters",
+       [](const std::string& f) { return std::vector<std::string>{write_empty_chapters(f, 1u << 10)}; },
+       {"01CHAP.PDT 83 行目: 頁が全体の上限 80 頁に達したため、ここから先は示しません"},
+       "［83 行目: 頁が全体の上限 80 頁に達したため、ここから先は示しません］", 80, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempFolder dir;
-    const LoadedRun run(dir.path(), c.write(dir.path()));
+    const LoadedRun run(dir.path(), c.write(dir.path()), small_budget());
     EXPECT_EQ(run.warnings.size(), c.warnings.size()) << listed(run.warnings);
     for (const std::string& w : c.warnings) EXPECT_EQ(occurrences(run.warnings, w), occurrences(c.warnings, w)) << w;
     EXPECT_GE(occurrences(run.marks(), c.mark), 1u) << listed(run.marks());
@@ -243,10 +272,9 @@ TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
 }
 
 // Past its budget of pictures a PDF holds the pictures the budget let be
-// drawn (three of 25,000,000 pixels, two of 31,360,000), at the size each
-// decodes to, whatever the icon's entry says, and
-// whether the pictures come from a folder of reports or one report named
-// again and again.
+// drawn (on kSmall: three of 2,500 pixels, two of 3,136), at the size each
+// decodes to, whatever the icon's entry says, and whether the pictures come
+// from a folder of reports or one report named again and again.
 TEST(ViewerDocumentBudget, ThePdfHoldsThePicturesTheBudgetLetsBeDrawn) {
   struct Case {
     const char* label;
@@ -254,22 +282,21 @@ TEST(ViewerDocumentBudget, ThePdfHoldsThePicturesTheBudgetLetsBeDrawn) {
     QSize size;  // of each picture
     int count;   // drawn
   } cases[] = {
-      {"forty icons", [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40)}; },
-       QSize(5000, 5000), 3},
-      {"thirty reports", [](const std::string& f) { return (write_picture_reports(f, 30), std::vector<std::string>{}); },
-       QSize(5600, 5600), 2},
+      {"forty icons", [](const std::string& f) { return std::vector<std::string>{write_icon_pictures(f, 40, 50)}; },
+       QSize(50, 50), 3},
+      {"thirty reports",
+       [](const std::string& f) { return (write_picture_reports(f, 30, 56), std::vector<std::string>{}); },
+       QSize(56, 56), 2},
       {"one report named thirty times",
-       [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1).front()); },
-       QSize(5600, 5600), 2},
+       [](const std::string& f) { return std::vector<std::string>(30, write_picture_reports(f, 1, 56).front()); },
+       QSize(56, 56), 2},
   };
   const std::string tool = poppler_tool("pdfimages");
   ASSERT_FALSE(tool.empty()) << "pdfimages is missing (poppler-utils, installed by scripts/setup.sh)";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempFolder dir;
-    std::vector<std::string> args{"--pdf", "out.pdf"};
-    for (const std::string& name : c.write(dir.path())) args.push_back(name);
-    const ProgramRun r = run_program(qdxview_path(), args, dir.path());
+    const ProgramRun r = run_pdf_here(dir.path(), "out.pdf", c.write(dir.path()), small_budget());
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const ProgramRun images = run_program(tool, {"-png", "out.pdf", "image"}, dir.path());
     ASSERT_EQ(images.exit_code, 0) << images.err;

@@ -14,7 +14,6 @@ namespace qdx::view::testing {
 namespace {
 
 constexpr const char* kExpandingStamp = "  26  12  14  11  50  57        expanding\r\n";
-constexpr int kExpandingPictureSide = 5600;
 
 void write_file_in(const std::string& folder, const std::string& name, const std::string& bytes) {
   std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << bytes;
@@ -157,9 +156,9 @@ std::string header_form() {
 
 }  // namespace
 
-std::string write_repeated_form(const std::string& folder) {
-  std::string form = "BIG.PFM\r\n340000\r\n";
-  for (int i = 0; i < 340000; ++i) form += "x\r\n";
+std::string write_repeated_form(const std::string& folder, int lines) {
+  std::string form = "BIG.PFM\r\n" + std::to_string(lines) + "\r\n";
+  for (int i = 0; i < lines; ++i) form += "x\r\n";
   write_file_in(folder, "BIG.PFM", form);
   std::string body;
   for (int i = 0; i < 200; ++i) body += "$0  BIG.PFM\r\n";
@@ -167,10 +166,10 @@ std::string write_repeated_form(const std::string& folder) {
   return "01FORM.PDT";
 }
 
-std::string write_repeated_drawing(const std::string& folder) {
+std::string write_repeated_drawing(const std::string& folder, int records) {
   std::string bundle = "BIGD.PZK\r\n46 25\r\n";
   char record[64];
-  for (int i = 0; i < 300000; ++i) {
+  for (int i = 0; i < records; ++i) {
     std::snprintf(record, sizeof record, "L %d %d %d %d 0 2\r\n", 100 + i % 4000, 100 + i % 2400, 4100 - i % 4000,
                   2500 - i % 2400);
     bundle += record;
@@ -183,11 +182,11 @@ std::string write_repeated_drawing(const std::string& folder) {
   return "01DRAW.PDT";
 }
 
-std::string write_large_pictures(const std::string& folder, int count, bool filled) {
+std::string write_large_pictures(const std::string& folder, int count, bool filled, int side) {
   std::string bundle, body;
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
-    write_bitmap_file((std::filesystem::path(folder) / ("PIC" + n + ".BMP")).string(), kExpandingPictureSide, filled);
+    write_bitmap_file((std::filesystem::path(folder) / ("PIC" + n + ".BMP")).string(), side, filled);
     bundle += "PIC" + n + ".PZK\r\n45 28\r\nB 0 0 2800 2800 1 0\r\nPIC" + n + ".BMP\r\n$E\r\n";
     body += "$0                  PIC" + n + ".PZK\r\n";
   }
@@ -196,7 +195,7 @@ std::string write_large_pictures(const std::string& folder, int count, bool fill
   return "01PIC.PDT";
 }
 
-std::string write_long_title(const std::string& folder) {
+std::string write_long_title(const std::string& folder, int chapters) {
   std::string title;
   for (int i = 0; title.size() < (1u << 20); ++i) {
     title += 'T';
@@ -205,7 +204,7 @@ std::string write_long_title(const std::string& folder) {
   }
   title.resize(1u << 20);
   std::string body;
-  for (int i = 1; i <= 100; ++i) body += "$N0 " + text::to_cp932("第 " + std::to_string(i) + " 章") + "\r\n";
+  for (int i = 1; i <= chapters; ++i) body += "$N0 " + text::to_cp932("第 " + std::to_string(i) + " 章") + "\r\n";
   write_file_in(folder, "01TITLE.PDT", report_text(title, body));
   return "01TITLE.PDT";
 }
@@ -231,8 +230,8 @@ std::string write_wide_template_line(const std::string& folder) {
   return "01WIDE.PDT";
 }
 
-std::string write_icon_pictures(const std::string& folder, int count) {
-  write_file_in(folder, "BIG.ICO", icon_file(png_picture(5000)));
+std::string write_icon_pictures(const std::string& folder, int count, int side) {
+  write_file_in(folder, "BIG.ICO", icon_file(png_picture(side)));
   std::string bundle, body;
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
@@ -244,8 +243,8 @@ std::string write_icon_pictures(const std::string& folder, int count) {
   return "01ICON.PDT";
 }
 
-std::vector<std::string> write_picture_reports(const std::string& folder, int count) {
-  write_bitmap_file((std::filesystem::path(folder) / "PIC.BMP").string(), kExpandingPictureSide, false);
+std::vector<std::string> write_picture_reports(const std::string& folder, int count, int side) {
+  write_bitmap_file((std::filesystem::path(folder) / "PIC.BMP").string(), side, false);
   write_file_in(folder, "PIC.PZK", "PIC.PZK\r\n45 28\r\nB 0 0 2800 2800 1 0\r\nPIC.BMP\r\n$E\r\n");
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
@@ -277,12 +276,12 @@ std::string write_header_chapters(const std::string& folder, std::size_t bytes) 
   return "01HCH.PDT";
 }
 
-std::string write_many_pictures(const std::string& folder) {
+std::string write_many_pictures(const std::string& folder, int count) {
   // A name of one byte: the records and the bytes of their names stay
   // within the budget of drawings.
   write_bitmap_file((std::filesystem::path(folder) / "P").string(), 1, true);
   std::string bundle = "ONE.PZK\r\n45 28\r\n";
-  for (int i = 0; i < 249000; ++i) bundle += "B " + std::to_string(i % 2800) + " 0 1 1 1 0\r\nP\r\n";
+  for (int i = 0; i < count; ++i) bundle += "B " + std::to_string(i % 2800) + " 0 1 1 1 0\r\nP\r\n";
   write_file_in(folder, "01ONEA.PZA", bundle + "$E\r\n");
   write_file_in(folder, "01ONE.PDT", report_text("pictures", "$0                  ONE.PZK\r\n"));
   return "01ONE.PDT";

@@ -1,8 +1,10 @@
 // Small report documents that make far more than their size: a form, a
 // drawing or pictures placed again and again, a title or a heading of
 // megabytes. Each writer puts the document and the files it names into a
-// folder and returns the document's file name. The viewer's tests check
-// what its budgets make of them; the viewer's benchmark times them.
+// folder and returns the document's file name. The viewer's benchmark times
+// them at the sizes they are given below, which go past the program's
+// budgets; the viewer's tests check what the budgets make of them, mostly
+// made smaller, on budgets as much smaller (RunLimits).
 #pragma once
 
 #include <cstddef>
@@ -11,36 +13,37 @@
 
 namespace qdx::view::testing {
 
-// A 2.6 KB report placing one 1 MB form of 340,000 lines 200 times.
-std::string write_repeated_form(const std::string& folder);
-// A 300,000-record drawing named 200 times.
-std::string write_repeated_drawing(const std::string& folder);
-// `count` drawings, each a picture of 5600 × 5600 pixels of its own. The
+// A 2.6 KB report placing one form of `lines` lines 200 times (a 1 MB
+// form of 340,000 lines).
+std::string write_repeated_form(const std::string& folder, int lines = 340000);
+// A drawing of `records` line records named 200 times.
+std::string write_repeated_drawing(const std::string& folder, int records = 300000);
+// `count` drawings, each a picture of side × side pixels of its own. The
 // pictures are uncompressed (BMP); `filled` writes every pixel, otherwise
 // the files are sparse (their headers alone are read unless one is drawn).
-std::string write_large_pictures(const std::string& folder, int count, bool filled);
-// A title of 1 MB over 100 pages (a chapter on each).
-std::string write_long_title(const std::string& folder);
+std::string write_large_pictures(const std::string& folder, int count, bool filled, int side = 5600);
+// A title of 1 MB over `chapters` pages (a chapter on each).
+std::string write_long_title(const std::string& folder, int chapters = 100);
 // One heading of `bytes` bytes of numbered words ("w0000001 w0000002 …").
 std::string write_long_heading(const std::string& folder, std::size_t bytes);
 // A form of one line of 25,000 slots of field 01, filled with a field of
 // 100,000 bytes.
 std::string write_wide_template_line(const std::string& folder);
 // `count` drawings, each of one picture record naming one icon file whose
-// entry says 1 × 1 and which holds a PNG picture of 5000 × 5000 pixels.
-std::string write_icon_pictures(const std::string& folder, int count);
-// `count` reports, each drawing one picture of 5600 × 5600 (a sparse BMP);
+// entry says 1 × 1 and which holds a PNG picture of side × side pixels.
+std::string write_icon_pictures(const std::string& folder, int count, int side = 5000);
+// `count` reports, each drawing one picture of side × side (a sparse BMP);
 // their names in report order.
-std::vector<std::string> write_picture_reports(const std::string& folder, int count);
+std::vector<std::string> write_picture_reports(const std::string& folder, int count, int side = 5600);
 // A report whose 18-line header form stands above `pages` forms of a page
 // each (the header repeated on all of them but the first).
 std::string write_header_pages(const std::string& folder, int pages);
 // A report of `bytes` bytes: the header form above, then empty chapters,
 // each of which starts a page.
 std::string write_header_chapters(const std::string& folder, std::size_t bytes);
-// One drawing of 249,000 picture records of a picture of 1 × 1 pixel (its
+// One drawing of `count` picture records of a picture of 1 × 1 pixel (its
 // name one byte long).
-std::string write_many_pictures(const std::string& folder);
+std::string write_many_pictures(const std::string& folder, int count = 249000);
 // A report of `bytes` bytes of empty chapters.
 std::string write_empty_chapters(const std::string& folder, std::size_t bytes);
 

@@ -2,13 +2,18 @@
 // table of the document at its largest, with the reports the main
 // program's studies write beside the engine's) through the viewer: a PDF
 // command and a window, each spending one budget on all of it, lay out
-// every report whole, with no mark and no warning; and every budget stands
-// at least twice above what the run spends of it. Of the studies that
-// exclude each other the run takes the backfill, whose report is the
-// longest (the anchors' is a few pages), under both standards: the
+// every report whole, with no mark and no warning; and every budget of the
+// program stands at least twice above what the run spends of it. Of the
+// studies that exclude each other the run takes the backfill, whose report
+// is the longest (the anchors' is a few pages), under both standards: the
 // harbour's makes the most lines, the fishing port's the most pages and
 // drawings. The layout is not painted here (it would take minutes under
 // the sanitizers), but for one report the window saves as PDF.
+// The tests of a process share what they make (each engine run, each
+// layout), but each test may run in a process of its own: so one test
+// lays out the runs with the backfill, for the PDF and for the window, and
+// checks that the engine ran them to their end; the other runs the engine
+// on the documents with the anchors.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -93,25 +98,31 @@ const char* const kReports[] = {"CHKLST", "SKJKN", "HAATSU", "MATOM", "YOUATSU",
                                 "GAIRYOKU", "SHOUSA", "HENSIN", "URAGOME", "SHIJI", "KEKA", "KEKB", "GENKAI",
                                 "SNAKA", "SUBERIL", "HSKKJ", "KTWAKU", "FYJ00", "TRIAL"};
 
-TEST(ViewerLargestRun, TheMainProgramRunsTheLargestDocumentToItsEnd) {
-  for (const examples::LargestChoice& choice : {examples::LargestChoice{false, false}, examples::LargestChoice{true, false},
-                                                kChoices[0], kChoices[1]}) {
-    SCOPED_TRACE(label(choice));
-    const LargestRun& run = largest_run(choice);
-    EXPECT_EQ(run.check, 0);
-    EXPECT_TRUE(run.said.empty()) << listed(run.said);
-    ASSERT_TRUE(run.engine.exited) << run.engine.err;
-    EXPECT_EQ(run.engine.exit_code, 0) << run.engine.err;
-    // The design run and the limit-state pass both end normally, the
-    // anchors found where they are studied.
-    EXPECT_NE(run.engine.err.find("MSG\tEND\t正常終了しました。"), std::string::npos) << run.engine.err;
-    EXPECT_NE(run.engine.err.find("《限界状態用外力計算》"), std::string::npos) << run.engine.err;
-    EXPECT_EQ(run.engine.err.find("MSG\terror"), std::string::npos) << run.engine.err;
-    if (!choice.backfill) {
-      EXPECT_NE(run.engine.err.find("MSG\tアンカー種別\t選択されたアンカー"), std::string::npos) << run.engine.err;
-    }
-    EXPECT_EQ(run.studies, "");
+// The main program's check lets the run of `choice` start, and the engine
+// runs it to its end, the studies' reports written after it.
+void expect_run_to_its_end(const examples::LargestChoice& choice) {
+  SCOPED_TRACE(label(choice));
+  const LargestRun& run = largest_run(choice);
+  EXPECT_EQ(run.check, 0);
+  EXPECT_TRUE(run.said.empty()) << listed(run.said);
+  ASSERT_TRUE(run.engine.exited) << run.engine.err;
+  EXPECT_EQ(run.engine.exit_code, 0) << run.engine.err;
+  // The design run and the limit-state pass both end normally, the
+  // anchors found where they are studied.
+  EXPECT_NE(run.engine.err.find("MSG\tEND\t正常終了しました。"), std::string::npos) << run.engine.err;
+  EXPECT_NE(run.engine.err.find("《限界状態用外力計算》"), std::string::npos) << run.engine.err;
+  EXPECT_EQ(run.engine.err.find("MSG\terror"), std::string::npos) << run.engine.err;
+  if (!choice.backfill) {
+    EXPECT_NE(run.engine.err.find("MSG\tアンカー種別\t選択されたアンカー"), std::string::npos) << run.engine.err;
   }
+  EXPECT_EQ(run.studies, "");
+}
+
+// The runs with the anchors; those with the backfill (kChoices) are checked
+// alike by the test that lays them out.
+TEST(ViewerLargestRun, TheMainProgramRunsTheLargestDocumentToItsEnd) {
+  for (const examples::LargestChoice& choice : {examples::LargestChoice{false, false}, examples::LargestChoice{true, false}})
+    expect_run_to_its_end(choice);
 }
 
 // A report of the run as "--pdf" loads it: one after another, on one
@@ -156,54 +167,55 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
   return *out;
 }
 
-// Every report of the folder loaded as "--pdf" loads them: each whole, and
-// each budget spent to half its size at most.
-TEST(ViewerLargestRun, ThePdfOfTheWholeRunMeetsNoBudget) {
-  for (const examples::LargestChoice& choice : kChoices) {
-    SCOPED_TRACE(label(choice));
-    const CommandLayout& layout = command_layout(choice);
-    std::size_t pages = 0, title = 0;
-    for (const LaidOutReport& r : layout.reports) {
-      SCOPED_TRACE(r.name);
-      EXPECT_EQ(r.error, "");
-      EXPECT_TRUE(r.warnings.empty()) << listed(r.warnings);
-      EXPECT_TRUE(r.marks.empty()) << listed(r.marks);
-      EXPECT_FALSE(r.cut);
-      EXPECT_GT(r.pages, 0u);
-      pages += r.pages;
-      title = std::max(title, r.title);
-    }
-    for (const char* report : kReports)
-      EXPECT_TRUE(std::any_of(layout.reports.begin(), layout.reports.end(),
-                              [&](const LaidOutReport& r) { return r.name.find(report) != std::string::npos; }))
-          << report;
-    const RunBudget& budget = *layout.budget;
-    EXPECT_EQ(pages, budget.pages.used());
-    const struct {
-      const char* what;
-      std::size_t used, limit;
-    } spent[] = {{"pages", budget.pages.used(), kMaxPages},
-                 {"lines", budget.lines.used(), kMaxPlacedLines},
-                 {"drawings", budget.drawings.used(), kMaxDrawingSize},
-                 {"heading bytes", budget.headings.used(), kMaxHeadingBytes},
-                 {"pictures", budget.pictures.used(), kMaxPictures},
-                 {"picture pixels", budget.picture_pixels.used(), kMaxPicturePixels},
-                 {"title bytes", title, kMaxTitleBytes}};
-    for (const auto& s : spent) {
-      EXPECT_LE(2 * s.used, s.limit) << s.what;
-      std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), layout.reports.size(), s.what,
-                  s.used, s.limit);
-    }
+// Every report of the folder loaded as "--pdf" loads them, on the program's
+// budgets: each whole, and each budget spent to half its size at most.
+void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
+  SCOPED_TRACE(label(choice));
+  const CommandLayout& layout = command_layout(choice);
+  std::size_t pages = 0, title = 0;
+  for (const LaidOutReport& r : layout.reports) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.warnings.empty()) << listed(r.warnings);
+    EXPECT_TRUE(r.marks.empty()) << listed(r.marks);
+    EXPECT_FALSE(r.cut);
+    EXPECT_GT(r.pages, 0u);
+    pages += r.pages;
+    title = std::max(title, r.title);
+  }
+  for (const char* report : kReports)
+    EXPECT_TRUE(std::any_of(layout.reports.begin(), layout.reports.end(),
+                            [&](const LaidOutReport& r) { return r.name.find(report) != std::string::npos; }))
+        << report;
+  const RunBudget& budget = *layout.budget;
+  EXPECT_EQ(pages, budget.pages.used());
+  // Each budget the run spent, as the program sizes it.
+  const struct {
+    const char* what;
+    std::size_t used, limit, program;
+  } spent[] = {{"pages", budget.pages.used(), budget.pages.limit(), kMaxPages},
+               {"lines", budget.lines.used(), budget.lines.limit(), kMaxPlacedLines},
+               {"drawings", budget.drawings.used(), budget.drawings.limit(), kMaxDrawingSize},
+               {"heading bytes", budget.headings.used(), budget.headings.limit(), kMaxHeadingBytes},
+               {"pictures", budget.pictures.used(), budget.pictures.limit(), kMaxPictures},
+               {"picture pixels", budget.picture_pixels.used(), budget.picture_pixels.limit(), kMaxPicturePixels},
+               {"title bytes", title, kMaxTitleBytes, kMaxTitleBytes}};
+  for (const auto& s : spent) {
+    EXPECT_EQ(s.limit, s.program) << s.what;
+    EXPECT_LE(2 * s.used, s.limit) << s.what;
+    std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), layout.reports.size(), s.what,
+                s.used, s.limit);
   }
 }
 
 // The window opens every report of the run one after another on its one
-// budget: each shows the pages the command makes of it without a warning,
-// and the last one, opened when all the others have spent their share, is
-// saved whole.
-TEST(ViewerLargestRun, TheWindowShowsEveryReportOfTheRunWhole) {
-  const LargestRun& run = largest_run(kChoices[1]);
-  const CommandLayout& layout = command_layout(kChoices[1]);
+// budget, the program's: each shows the pages the command makes of it
+// without a warning, and the last one, opened when all the others have
+// spent their share, is saved whole.
+void expect_window_shows_it_whole(const examples::LargestChoice& choice) {
+  SCOPED_TRACE(label(choice));
+  const LargestRun& run = largest_run(choice);
+  const CommandLayout& layout = command_layout(choice);
   ::setenv("QDX_HOME", QDX_PROGRAM_DIR, 1);  // the forms are the program folder's
   ViewerWindow window(run.dir.path());
   ::unsetenv("QDX_HOME");
@@ -225,6 +237,17 @@ TEST(ViewerLargestRun, TheWindowShowsEveryReportOfTheRunWhole) {
   EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), saved + " に保存しました。");
   const std::string text = pdf_text(saved);
   EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\f')), window.page_count());
+}
+
+// The runs with the backfill, under either standard, each made once and
+// laid out once for the PDF: into one PDF's budget, and, the fishing
+// port's (the most pages), into the window's.
+TEST(ViewerLargestRun, TheWholeRunGoesThroughOnePdfsBudgetAndTheWindows) {
+  for (const examples::LargestChoice& choice : kChoices) {
+    expect_run_to_its_end(choice);
+    expect_pdf_meets_no_budget(choice);
+  }
+  expect_window_shows_it_whole(kChoices[1]);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // input, devices, pipes, read-only files and other names of the files read
 // (the document, its form, its drawing bundle, the picture a drawing
 // shows) are refused with a message naming OUT and nothing in the folder
-// changes; a write past the file size limit fails like any other.
+// changes; a write past the file size limit fails like any other. Tables
+// of many cases run most of them through the command's routine in this
+// process (run_pdf_here), which is what the program runs, and a few as the
+// program itself, each a process of its own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,15 +82,23 @@ struct TargetFolder {
   }
 };
 
+// The command's answer to "qdxview ARGS" in `folder`: as the program runs
+// it, or through its routine here.
+ProgramRun pdf_command(const std::vector<std::string>& args, const std::string& folder, bool as_program) {
+  if (as_program) return run_program(qdxview_path(), args, folder);
+  return run_pdf_here(folder, args.at(1), std::vector<std::string>(args.begin() + 2, args.end()));
+}
+
 TEST(ViewerPdfTarget, AnOutThatIsNoPlaceForThePdfIsRefusedAndNothingChanges) {
   TargetFolder f;
   struct Case {
     std::vector<std::string> args;
     const char* out;     // named in the message
     const char* reason;  // why it is refused
+    bool program = false;  // run as the program
   } cases[] = {
       // The output forgotten: the report itself became OUT.
-      {{"--pdf", "01HAATSU.PDT"}, "01HAATSU.PDT", "出力先の名前が .pdf で終わっていません"},
+      {{"--pdf", "01HAATSU.PDT"}, "01HAATSU.PDT", "出力先の名前が .pdf で終わっていません", true},
       {{"--pdf", "01HAATSU.PDT", "01HAATSU.PDT"}, "01HAATSU.PDT", "出力先の名前が .pdf で終わっていません"},
       {{"--pdf", "01HAATSUA.PZA", "01HAATSU.PDT"}, "01HAATSUA.PZA", "出力先の名前が .pdf で終わっていません"},
       {{"--pdf", "/dev/null", "01HAATSU.PDT"}, "/dev/null", "出力先の名前が .pdf で終わっていません"},
@@ -112,14 +123,14 @@ TEST(ViewerPdfTarget, AnOutThatIsNoPlaceForThePdfIsRefusedAndNothingChanges) {
       {{"--pdf", "pipe.pdf", "01HAATSU.PDT"}, "pipe.pdf", "通常のファイルではありません"},
       {{"--pdf", "folder.pdf", "01HAATSU.PDT"}, "folder.pdf", "通常のファイルではありません"},
       // Read-only, even for root.
-      {{"--pdf", "readonly.pdf", "01HAATSU.PDT"}, "readonly.pdf", "書き込みが許されていないファイルです"},
+      {{"--pdf", "readonly.pdf", "01HAATSU.PDT"}, "readonly.pdf", "書き込みが許されていないファイルです", true},
   };
   const std::map<std::string, std::string> before = f.snapshot();
   for (const Case& c : cases) {
     std::string command;
     for (const std::string& a : c.args) command += " " + a;
     SCOPED_TRACE(command);
-    ProgramRun r = run_program(qdxview_path(), c.args, f.dir.path());
+    ProgramRun r = pdf_command(c.args, f.dir.path(), c.program);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find(std::string("qdxview: ") + c.out + ": " + c.reason), std::string::npos) << r.err;
@@ -248,18 +259,19 @@ TEST(ViewerPdfTarget, EverySpellingOfOneFileGetsOneAnswer) {
   const char* folder_name = "の名前がファイルの名前で終わっていません（/、.、.. で終わる名前はフォルダを指します）";
   const std::string out_folder = std::string("出力先") + folder_name;
   struct Case {
-    std::string path;     // from the folder, or from the root
-    const char* refusal;  // empty: the PDF is written to ".pdf"
+    std::string path;       // from the folder, or from the root
+    const char* refusal;    // empty: the PDF is written to ".pdf"
+    bool program = false;   // "--pdf" run as the program
   };
   const std::string reason_link = std::string("リンクの先") + folder_name;
   const std::vector<Case> cases = {
-      {".pdf", ""},
+      {".pdf", "", true},
       {"./.pdf", ""},
       {"sub/../.pdf", ""},
       {"sub/.././/.pdf", ""},
       {dir.file(".pdf"), ""},
       {"link.pdf", ""},
-      {"out.pdf/", out_folder.c_str()},
+      {"out.pdf/", out_folder.c_str(), true},
       {"old.pdf/", out_folder.c_str()},
       {".pdf/", out_folder.c_str()},
       {"sub/", out_folder.c_str()},
@@ -286,7 +298,7 @@ TEST(ViewerPdfTarget, EverySpellingOfOneFileGetsOneAnswer) {
       EXPECT_NE(pdf_text(dir.file(".pdf")).find("一番の見出し"), std::string::npos);
       fs::remove(dir.file(".pdf"));
     };
-    ProgramRun r = run_program(qdxview_path(), {"--pdf", c.path, "01A.PDT"}, dir.path());
+    ProgramRun r = pdf_command({"--pdf", c.path, "01A.PDT"}, dir.path(), c.program);
     ASSERT_TRUE(r.exited);
     ui::ScriptedDialogs dialogs;
     if (*c.refusal == 0) {

@@ -42,21 +42,22 @@ TEST(ViewerPictureBudget, PicturesPastTheBudgetAreMarkedNotDrawn) {
   EXPECT_EQ(doc.warnings[0], "01PIC.PDT 5 行目: 絵が全体の上限（1000 枚、80000000 画素）を超えるため、図面 8 個（絵 250880000 画素）は描きません");
 }
 
-// The decoder of an icon that holds a 5000 × 5000 picture (25,000,000
-// pixels) behind an entry of 1 × 1 is held to the pixels it is given: below
-// them it refuses to make the picture at all (Qt says so as it refuses),
-// and the picture is never drawn larger than allowed.
+// The decoder of an icon that holds a 1000 × 1000 picture (1,000,000
+// pixels, 4,000,000 bytes) behind an entry of 1 × 1 is held to the pixels
+// it is given: well below them (200,000 pixels, a limit of 1 MB) it
+// refuses to make the picture at all (Qt says so as it refuses), and the
+// picture is never drawn larger than allowed.
 TEST(ViewerPictureBudget, TheDecoderItselfIsHeldToThePixelsAllowed) {
   static QString refusals;
   refusals.clear();
   qdx::testing::TempFolder dir;
-  write_icon_pictures(dir.path(), 1);
+  write_icon_pictures(dir.path(), 1, 1000);
   const std::string icon = dir.file("BIG.ICO");
   struct Case {
     std::size_t pixels;
     bool decoded;
     bool refused_by_decoder;  // the decoder refused to allocate it
-  } cases[] = {{25000000, true, false}, {24999999, false, false}, {1000000, false, true}, {0, false, false}};
+  } cases[] = {{1000000, true, false}, {999999, false, false}, {200000, false, true}, {0, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pixels);
     refusals.clear();
@@ -67,7 +68,7 @@ TEST(ViewerPictureBudget, TheDecoderItselfIsHeldToThePixelsAllowed) {
     qInstallMessageHandler(before);
     EXPECT_EQ(!image.isNull(), c.decoded);
     if (c.decoded) {
-      EXPECT_EQ(image.size(), QSize(5000, 5000));
+      EXPECT_EQ(image.size(), QSize(1000, 1000));
     }
     EXPECT_EQ(!refusals.isEmpty(), c.refused_by_decoder) << refusals.toStdString();
   }

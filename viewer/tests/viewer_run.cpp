@@ -1,10 +1,14 @@
 #include "viewer/tests/viewer_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +21,7 @@
 #include "platform/process/child_process.h"
 #include "platform/text/cp932.h"
 #include "platform/text/tests/cp932_lines.h"
+#include "viewer/pdf_command.h"
 
 namespace qdx::view::testing {
 
@@ -57,6 +62,39 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
   out.exited = child.state() == process::ChildState::Exited;
   out.exit_code = child.exit_code();
   return out;
+}
+
+ProgramRun run_pdf_here(const std::string& folder, const std::string& out, const std::vector<std::string>& files,
+                        std::shared_ptr<RunBudget> budget) {
+  ProgramRun r;
+  // The folder the process is in, by a descriptor: it may have been
+  // removed by a test before, and it is where the process goes back to.
+  const int before = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (before < 0) {
+    r.err = std::string("the current folder cannot be opened: ") + std::strerror(errno);
+    return r;
+  }
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* messages = ::open_memstream(&text, &size);
+  if (!messages) {
+    ::close(before);
+    r.err = "no stream for the messages";
+    return r;
+  }
+  // In the folder the command would run in, for as long as it runs.
+  if (::chdir(folder.c_str()) == 0) {
+    r.exit_code = run_pdf(PdfRun{out, files, {}, messages, std::move(budget)});
+    r.exited = true;
+    EXPECT_EQ(::fchdir(before), 0) << std::strerror(errno);
+  } else {
+    std::fprintf(messages, "%s: %s", folder.c_str(), std::strerror(errno));
+  }
+  ::close(before);
+  std::fclose(messages);
+  r.err.assign(text, size);
+  std::free(text);
+  return r;
 }
 
 ProgramRun run_unprivileged(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {

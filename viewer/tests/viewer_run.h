@@ -2,8 +2,11 @@
 // pdftotext) in a folder, and a program folder with the example's run in it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "viewer/reader/document_budget.h"
 
 namespace qdx::view::testing {
 
@@ -23,6 +26,14 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
 // capabilities through setpriv. `exited` is false and `err` says so when
 // that cannot be done (no setpriv).
 ProgramRun run_unprivileged(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
+
+// The command's routine, as "qdxview --pdf OUT FILE…" runs it in `folder`,
+// run in this process (in `folder` while it runs) on `budget` (none: the
+// program's), with no program folder after each document's own: `exited`
+// is true, `exit_code` its answer and `err` what it wrote to its error
+// stream. On budgets of a test's sizes small documents go past them.
+ProgramRun run_pdf_here(const std::string& folder, const std::string& out, const std::vector<std::string>& files,
+                        std::shared_ptr<RunBudget> budget = nullptr);
 
 // The built viewer, and a tool of poppler-utils (pdftotext, pdfimages) from
 // the search path (empty when it is not installed).

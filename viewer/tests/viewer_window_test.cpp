@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/fs/tests/temp_folder.h"
@@ -26,6 +27,13 @@ namespace qdx::view::testing {
 namespace {
 
 using qdx::testing::TempFolder;
+
+// Budgets of the window far below the program's: pictures of 8,000 pixels,
+// 80 pages. Past them it does what it does past its own (the reports'
+// marks and warnings name these sizes).
+std::shared_ptr<RunBudget> small_window_budget() {
+  return std::make_shared<RunBudget>(RunLimits{.picture_pixels = 8000, .pages = 80});
+}
 
 // A report of three pages or more: a chapter, headings and a long form.
 std::string long_report() {
@@ -193,10 +201,10 @@ TEST(ViewerWindow, SavingRefusesAPlaceThatIsNoPlaceForThePdf) {
   EXPECT_EQ(f.dir.read(misread), "kept");
 }
 
-// The reports the window opens spend one budget: the third report's
-// picture does not fit beside the first two's (three of 31,360,000 pixels
-// in 80,000,000), and a report opened after another has made every page
-// the window may make has none, and says why.
+// The reports the window opens spend one budget (small_window_budget): the
+// third report's picture does not fit beside the first two's (three of
+// 3,136 pixels in 8,000), and a report opened after another has made every
+// page the window may make has none, and says why.
 TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
   struct Case {
     const char* label;
@@ -204,21 +212,21 @@ TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
     int pages;          // of the last report
     const char* status;  // part of the status line then
   } cases[] = {
-      {"a picture in each", [](const std::string& f) { write_picture_reports(f, 3); }, 1, "警告 1 件"},
-      // 174,753 chapters, each on a page of its own.
-      {"after eight thousand pages",
+      {"a picture in each", [](const std::string& f) { write_picture_reports(f, 3, 56); }, 1, "警告 1 件"},
+      // 161 chapters, each on a page of its own.
+      {"after eighty pages",
        [](const std::string& f) {
-         write_empty_chapters(f, 1u << 20);
+         write_empty_chapters(f, 1u << 10);
          std::filesystem::rename(std::filesystem::path(f) / "01CHAP.PDT", std::filesystem::path(f) / "00CHAP.PDT");
-         write_picture_reports(f, 1);
+         write_picture_reports(f, 1, 56);
        },
-       0, "頁が全体の上限 8000 頁に達したため、この帳票は示しません"},
+       0, "頁が全体の上限 80 頁に達したため、この帳票は示しません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TempFolder dir;
     c.write(dir.path());
-    ViewerWindow window(dir.path());
+    ViewerWindow window(dir.path(), small_window_budget());
     const int last = window.report_list()->count() - 1;
     ASSERT_GE(last, 1);
     EXPECT_GT(window.page_count(), 0);
@@ -233,9 +241,9 @@ TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
 }
 
 // "PDF保存" saves the pages shown. Of a report the window's budgets cut (a
-// picture past the pixels left, a title past its length) that is not the
-// whole report, and the window says so where it says it saved; a whole
-// report is saved without a word.
+// picture past the pixels left, on small_window_budget; a title past its
+// length) that is not the whole report, and the window says so where it
+// says it saved; a whole report is saved without a word.
 TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
   struct Case {
     const char* label;
@@ -244,10 +252,10 @@ TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
     bool cut;
     const char* mark;  // in the PDF
   } cases[] = {
-      {"a whole report", [](const std::string& f) { write_picture_reports(f, 3); }, 1, false, ""},
-      {"its picture left out", [](const std::string& f) { write_picture_reports(f, 3); }, 2, true,
-       "絵が全体の上限（1000 枚、80000000 画素）を超えるため描きません"},
-      {"its title cut", [](const std::string& f) { write_long_title(f); }, 0, true, "512 バイトから先は示しません"},
+      {"a whole report", [](const std::string& f) { write_picture_reports(f, 3, 56); }, 1, false, ""},
+      {"its picture left out", [](const std::string& f) { write_picture_reports(f, 3, 56); }, 2, true,
+       "絵が全体の上限（1000 枚、8000 画素）を超えるため描きません"},
+      {"its title cut", [](const std::string& f) { write_long_title(f, 2); }, 0, true, "512 バイトから先は示しません"},
   };
   auto tight = [](const std::string& text) {
     std::string out;
@@ -259,7 +267,7 @@ TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
     SCOPED_TRACE(c.label);
     TempFolder dir;
     c.write(dir.path());
-    ViewerWindow window(dir.path());
+    ViewerWindow window(dir.path(), small_window_budget());
     for (int row = 1; row <= c.report; ++row) window.report_list()->setCurrentRow(row);
     ui::ScriptedDialogs dialogs;
     const std::string path = dir.file("saved.pdf");
