@@ -16,6 +16,12 @@ class TempFolder {
   }
   ~TempFolder() {
     std::error_code ec;
+    // A test whose code changed into the folder (the main window works in
+    // its program folder) must not leave the process in a removed folder,
+    // where every later test of the process would run.
+    const std::string cwd = std::filesystem::current_path(ec).string();
+    if (!ec && (cwd == path_ || cwd.rfind(path_ + "/", 0) == 0))
+      std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
     std::filesystem::remove_all(path_, ec);
   }
   TempFolder(const TempFolder&) = delete;
