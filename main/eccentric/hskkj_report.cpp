@@ -262,6 +262,17 @@ void case_lines(report::ReportFile& doc, int r, const FishingPortCase& c, const 
 
 }  // namespace
 
+HskkjNames hskkj_names(const data::ConditionsData& c) {
+  HskkjNames names;
+  const data::LoadCaseNames& n = c.load_case_names;
+  for (std::size_t t = 0; t < names.tide_name.size(); ++t) names.tide_name[t] = c.tide_name[t];
+  for (std::size_t s = 0; s < names.situation.size(); ++s) {
+    names.situation[s] = c.partial_factor_method != 0 ? n.state_name_partial[s] : n.state_name_safety[s];
+    names.direction[s] = {n.inward_name[s], n.outward_name[s]};
+  }
+  return names;
+}
+
 std::string hskkj_drawing_name(const FishingPortCase& c) {
   return "B_HSK" + std::to_string(c.TideSlot) + std::to_string(c.Pattern) + "A.PZK";
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "main/datastore/conditions.h"
 #include "main/eccentric/bearing_charts.h"
 #include "main/eccentric/fishing_port_cases.h"
 #include "main/eccentric/fishing_port_result.h"
@@ -26,6 +27,9 @@ struct HskkjNames {
   std::array<std::string, 3> situation;
   std::array<std::array<std::string, 2>, 3> direction;  // long names, by situation and direction
 };
+
+// The heading texts of a document's conditions.
+HskkjNames hskkj_names(const data::ConditionsData& c);
 
 // Everything one report is made from.
 struct HskkjInputs {

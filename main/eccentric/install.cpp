@@ -22,12 +22,8 @@ FishingPortNames document_names(const data::DesignData& d) {
   for (size_t s = 0; s < 3; ++s) {
     n.case_name[s] = c.load_case_names.state_short_safety[s];
     n.direction[s] = {c.load_case_names.inward_short[s], c.load_case_names.outward_short[s]};
-    const auto& names = c.load_case_names;
-    n.report.situation[s] = d.conditions.partial_factor_method != 0 ? names.state_name_partial[s]
-                                                                     : names.state_name_safety[s];
-    n.report.direction[s] = {names.inward_name[s], names.outward_name[s]};
   }
-  n.report.tide_name = n.tide_name;
+  n.report = hskkj_names(c);
   return n;
 }
 

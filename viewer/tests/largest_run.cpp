@@ -21,6 +21,7 @@
 #include "main/sliding/suberi_calculation.h"
 #include "main/sliding/suberi_cases.h"
 #include "main/sliding/suberi_report.h"
+#include "main/sliding/tests/document_report_input.h"
 #include "main/summary/summary_load.h"
 #include "main/summary/summary_report.h"
 #include "main/trial/trial_report.h"
@@ -94,14 +95,7 @@ std::string chart_method(const std::string& folder, const ReportNumberTable& num
   const double gamma = d.ground.sections[0].rubble_unit_weight[1];
   error = eccentric::funCalHensinAll(cases, results, {charts, data::RoundingSettings{}, gamma});
   if (!error.empty()) return error;
-  const data::ConditionsData& c = d.conditions;
-  eccentric::HskkjNames names;
-  const data::LoadCaseNames& n = c.load_case_names;
-  for (int t = 0; t < 4; ++t) names.tide_name[t] = c.tide_name[t];
-  for (int s = 0; s < 3; ++s) {
-    names.situation[s] = c.partial_factor_method == 1 ? n.state_name_partial[s] : n.state_name_safety[s];
-    names.direction[s] = {n.inward_name[s], n.outward_name[s]};
-  }
+  const eccentric::HskkjNames names = eccentric::hskkj_names(d.conditions);
   return eccentric::subMakeHskkjPDT(folder, numbers, {cases, results, charts, names, gamma});
 }
 
@@ -125,16 +119,8 @@ std::string sliding(const std::string& folder, const ReportNumberTable& numbers,
   in.requiredFactor = {1.2, 1.0, 1.2};
   in.armourGammaSat = 22.6, in.armourGammaSub = 12.5;
   const std::vector<sliding::SuberiResult> results = sliding::subCalSuberi(cases.cases, in, data::RoundingSettings{});
-  const data::ConditionsData& c = d.conditions;
-  sliding::SuberiReportInput r;
-  r.cases = &cases.cases;
-  r.results = &results;
-  r.input = &in;
-  r.stamp = cases.stamp;
-  for (int t = 0; t < 4; ++t) r.tide_names[t] = c.tide_name[t], r.tide_levels[t] = c.tide_level[t];
-  r.names = &c.load_case_names;
-  r.partial_factor_method = c.partial_factor_method;
-  const sliding::SuberiReport report = sliding::subMakeSuberiPDT(r);
+  const sliding::SuberiReport report =
+      sliding::subMakeSuberiPDT(sliding::testing::document_report_input(cases, results, in, d.conditions));
   const std::string bundle = qdx::fs::resolve(folder, numbers.file_name(19, "SUBERIL.PZA"));
   if (!report.bundle.save(bundle)) return bundle;
   const std::string document = qdx::fs::resolve(folder, numbers.file_name(19, "SUBERIL.PDT"));

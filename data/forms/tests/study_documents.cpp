@@ -20,6 +20,7 @@
 #include "main/sliding/suberi_calculation.h"
 #include "main/sliding/suberi_cases.h"
 #include "main/sliding/suberi_report.h"
+#include "main/sliding/tests/document_report_input.h"
 #include "main/summary/summary_load.h"
 #include "main/summary/summary_report.h"
 #include "main/trial/trial_report.h"
@@ -109,14 +110,7 @@ void add_hskkj(const EngineRun& run, FormUsage& usage) {
     ADD_FAILURE() << run.label << ": " << error;
     return;
   }
-  const data::ConditionsData& c = run.design->conditions;
-  eccentric::HskkjNames names;
-  const data::LoadCaseNames& n = c.load_case_names;
-  for (int t = 0; t < 4; ++t) names.tide_name[t] = c.tide_name[t];
-  for (int s = 0; s < 3; ++s) {
-    names.situation[s] = c.partial_factor_method == 1 ? n.state_name_partial[s] : n.state_name_safety[s];
-    names.direction[s] = {n.inward_name[s], n.outward_name[s]};
-  }
+  const eccentric::HskkjNames names = eccentric::hskkj_names(run.design->conditions);
   const eccentric::HskkjInputs in{cases, results, charts, names, gamma};
   usage.add_document(label(run, "HSKKJ.PDT"), eccentric::hskkj_report(in).document.bytes());
 }
@@ -152,14 +146,7 @@ void add_suberi(const EngineRun& run, FormUsage& usage) {
   for (bool armour : {true, false}) {
     const sliding::SuberiInput in = suberi_input(armour, armour ? -9.0 : -10.0);
     const std::vector<sliding::SuberiResult> results = sliding::subCalSuberi(cases.cases, in, data::RoundingSettings{});
-    sliding::SuberiReportInput r;
-    r.cases = &cases.cases;
-    r.results = &results;
-    r.input = &in;
-    r.stamp = cases.stamp;
-    for (int t = 0; t < 4; ++t) r.tide_names[t] = c.tide_name[t], r.tide_levels[t] = c.tide_level[t];
-    r.names = &c.load_case_names;
-    r.partial_factor_method = c.partial_factor_method;
+    const sliding::SuberiReportInput r = sliding::testing::document_report_input(cases, results, in, c);
     usage.add_document(label(run, armour ? "SUBERIL.PDT (armour)" : "SUBERIL.PDT"),
                        sliding::subMakeSuberiPDT(r).document.bytes());
   }
