@@ -6,6 +6,7 @@
 #include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
 #include "engine/checks/eccentric_load.h"
+#include "engine/checks/report_sections.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 
@@ -117,7 +118,7 @@ void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) 
   else
     text_printf(f, "%s", sj(distribution_label(r.state)));
   const bool unbounded = no_ground_reaction(r);
-  const std::string p1 = value_or_unbounded(unbounded, r.p1);
+  const std::string p1 = toe_pressure_text(r, 0);
   if (!lifted && resultant_beyond_toe(r))
     text_printf(f, ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない\n");
   text_printf(f, ", p1 = %s (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", p1.c_str(), r.p2, r.b);

@@ -5,6 +5,7 @@
 
 #include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/report_sections.h"
 #include "engine/run/run_files.h"
 #include "platform/text/c_text.h"
 
@@ -17,12 +18,6 @@ using text::text_printf;
 constexpr int kHarbour = 1;
 
 double magnitude(double v) { return v < 0 ? -v : v; }
-
-// p1 with three decimals, or "∞" where no ground reaction carries the
-// resultant.
-std::string toe_pressure(const BaseReaction& b) {
-  return no_ground_reaction(b) ? std::string(sj("∞")) : text::sj_format("%1.3f", b.p1);
-}
 
 // A resultant outside the base: its lever arm below 0 and what that means,
 // in place of a negative p1 and b'.
@@ -60,12 +55,12 @@ void put_distribution(std::FILE* f, const BaseReaction& b) {
   } else if (triangle && b.e < 0) {
     text_printf(f, ",,三角形分布(逆偏心)\n");
     text_printf(f, ",,x' = b-x = %1.3f - %1.3f = %1.3f (m)\n", b.base_width, b.x, b.x_dash);
-    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x_dash, toe_pressure(b).c_str());
+    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x_dash, toe_pressure_text(b, 0).c_str());
     text_printf(f, ",,p2 = 0.000 (kN/m2)\n");
     text_printf(f, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)\n", b.x_dash, b.b);
   } else if (triangle && b.e > 0) {
     text_printf(f, ",,三角形分布(通常偏心)\n");
-    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x, toe_pressure(b).c_str());
+    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x, toe_pressure_text(b, 0).c_str());
     text_printf(f, ",,p2 = 0.000 (kN/m2)\n");
     text_printf(f, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)\n", b.x, b.b);
   } else {
