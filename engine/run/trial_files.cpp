@@ -44,9 +44,9 @@ Columns columns_of(const Run& run) {
 // window say. The trial result window reads the mark back from the ranked
 // file.
 constexpr int kAllowableToePressureRow = 6;  // "許容端趾圧" of the safety-factor table
+constexpr int kTrialSituation = static_cast<int>(LoadSituation::Tsunami);  // the trial's cases
 std::string out_mark(const Run& run) {
-  const double allowable = run.design.safety_factor[kAllowableToePressureRow][static_cast<int>(LoadSituation::Tsunami)];
-  return allowable > 0.0001 ? " OUT" : "";
+  return run.design.safety_factor[kAllowableToePressureRow][kTrialSituation] > 0.0001 ? " OUT" : "";
 }
 std::string step_toe_pressure(const Run& run, const BaseReaction& b) {
   return toe_pressure_text(b, 0) + (no_ground_reaction(b) ? out_mark(run) : "");
