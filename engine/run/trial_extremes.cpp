@@ -12,13 +12,17 @@ void TrialExtremeList::clear() {
   }
 }
 
-bool TrialExtremeList::beats(double value, double listed) const {
-  return order_ == TrialOrder::Ascending ? listed > value : listed < value;
+bool TrialExtremeList::beats(const TrialEntry& e, const TrialEntry& listed) const {
+  if (order_ == TrialOrder::Ascending) return listed.value > e.value;
+  // A toe pressure without bound is larger than any p1 and any empty place;
+  // one already listed is never passed, so an equal one goes after it.
+  if (listed.unbounded) return false;
+  return e.unbounded || listed.value < e.value;
 }
 
 void TrialExtremeList::insert(const TrialEntry& e) {
   int at = 0;
-  while (at < kTrialListLength && !beats(e.value, entries_[at].value)) ++at;
+  while (at < kTrialListLength && !beats(e, entries_[at])) ++at;
   if (at == kTrialListLength) return;
   for (int i = kTrialListLength - 1; i > at; --i) entries_[i] = entries_[i - 1];
   entries_[at] = e;
@@ -27,7 +31,7 @@ void TrialExtremeList::insert(const TrialEntry& e) {
 int TrialExtremeList::count() const {
   const double mark = order_ == TrialOrder::Ascending ? kEmptyFactorMark : kEmptyReactionMark;
   int n = 0;
-  while (n < kTrialListLength && entries_[n].value != mark) ++n;
+  while (n < kTrialListLength && (entries_[n].unbounded || entries_[n].value != mark)) ++n;
   return n;
 }
 

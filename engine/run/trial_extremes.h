@@ -1,6 +1,10 @@
 // The ranked lists of the water-level trial: per side and check point the
 // twenty smallest sliding and overturning factors, and per side the twenty
-// largest bottom reactions, each with the time step that gave it.
+// largest bottom reactions, each with the time step that gave it. A step
+// that no ground reaction carries (a lifted wall, a resultant at the toe or
+// beyond it) has a toe pressure without bound: it ranks before every p1,
+// and several such steps keep the order in which they came (the earlier
+// step of the time history first).
 #pragma once
 
 #include "shared/codes.h"
@@ -21,6 +25,9 @@ struct TrialEntry {
   int overflow = 0;   // 1 for the water-level patterns 2 and 5
   int formula = 0;    // TrialFormula of the step
   double ai = 0, eta_f = 0, eta_r = 0, alpha_f = 0, alpha_r = 0;
+  // Reaction lists only: no ground reaction carries the step, its p1 (kept
+  // as the 0 of the base reaction) has no bound.
+  bool unbounded = false;
 };
 
 // Ascending lists keep the smallest values first, descending lists the
@@ -41,7 +48,7 @@ class TrialExtremeList {
   const TrialEntry& entry(int i) const { return entries_[i]; }
 
  private:
-  bool beats(double value, double listed) const;
+  bool beats(const TrialEntry& e, const TrialEntry& listed) const;
   TrialOrder order_;
   TrialEntry entries_[kTrialListLength];
 };

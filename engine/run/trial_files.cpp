@@ -1,6 +1,8 @@
 #include "engine/run/trial_files.h"
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
+#include "engine/checks/report_sections.h"
 #include "engine/run/end_calc.h"
 #include "engine/run/messages.h"
 
@@ -33,6 +35,24 @@ struct Columns {
 Columns columns_of(const Run& run) {
   if (uses_partial_factors(run)) return {kSlidingColumn, kOverturningColumn, 1};
   return {kCharacteristic, kCharacteristic, 0};
+}
+
+// A step that no ground reaction carries: its toe pressure is "∞", as the
+// design run's tables print it, and where the run judges the toe pressure
+// (an allowable one above 0 for the tsunami cases; 0 cancels the judgement)
+// it fails it: "∞ OUT", as the design run's bearing report and result
+// window say. The trial result window reads the mark back from the ranked
+// file.
+constexpr int kAllowableToePressureRow = 6;  // "許容端趾圧" of the safety-factor table
+constexpr int kTrialSituation = static_cast<int>(LoadSituation::Tsunami);  // the trial's cases
+std::string out_mark(const Run& run) {
+  return run.design.safety_factor[kAllowableToePressureRow][kTrialSituation] > 0.0001 ? " OUT" : "";
+}
+std::string step_toe_pressure(const Run& run, const BaseReaction& b) {
+  return toe_pressure_text(b, 0) + (no_ground_reaction(b) ? out_mark(run) : "");
+}
+std::string listed_toe_pressure(const Run& run, const TrialEntry& e) {
+  return e.unbounded ? unbounded_value(0) + out_mark(run) : text::sj_format("%f", e.value);
 }
 
 int step_case(int side) { return load_case(0, side == 0 ? LoadPattern::Push : LoadPattern::Pull); }
@@ -242,7 +262,7 @@ void write_trial_step_row(std::FILE* f, const Run& run, const CheckResults& resu
   }
   for (int u = 0; u < n; ++u) put_point_forces(f, cr, u, c);
   const BearingResult& br = results.bearing[h];
-  text_printf(f, ",%1.3f,%1.3f,%1.3f,", br.base.p1, br.base.p2, br.base.b);
+  text_printf(f, ",%s,%1.3f,%1.3f,", step_toe_pressure(run, br.base).c_str(), br.base.p2, br.base.b);
   put_bearing(f, run, br);
   text_printf(f, ",");
   const BishopValues b = bishop_values(run, cr);
@@ -283,7 +303,8 @@ void write_trial_log_extremes(std::FILE* f, const Run& run, const TrialExtremes&
     const TrialExtremeList& list = lists.reaction[side];
     for (int k = 0; k < list.count(); ++k) {
       const TrialEntry& e = list.entry(k);
-      text_printf(f, "%f,%f,%f,%f,%f,%f,", e.value, e.second, e.third, e.time, e.front_level, e.rear_level);
+      text_printf(f, "%s,%f,%f,%f,%f,%f,", listed_toe_pressure(run, e).c_str(), e.second, e.third, e.time,
+                  e.front_level, e.rear_level);
       put_list_tail(f, e);
     }
     text_printf(f, "\n");
@@ -305,7 +326,8 @@ void write_trial_ranked_file(std::FILE* f, const Run& run, const TrialExtremes& 
     text_printf(f, "%d\n", list.count());
     for (int k = 0; k < list.count(); ++k) {
       const TrialEntry& e = list.entry(k);
-      text_printf(f, "%f,%f,%f,%f,%f,%f", e.value, e.second, e.third, e.time, e.front_level, e.rear_level);
+      text_printf(f, "%s,%f,%f,%f,%f,%f", listed_toe_pressure(run, e).c_str(), e.second, e.third, e.time,
+                  e.front_level, e.rear_level);
       put_ranked_entry(f, e);
     }
   }

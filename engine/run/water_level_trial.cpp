@@ -13,6 +13,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
 #include "engine/input/data_path.h"
 #include "engine/run/end_calc.h"
@@ -137,7 +138,9 @@ TrialEntry entry_of(const TrialSample& sample, const TrialStep& step, double val
 }
 
 // The step's factors of every check point, unless they could not be
-// computed, and its bottom reaction, on the lists of its side.
+// computed, and its bottom reaction, on the lists of its side. A reaction
+// that no ground carries holds p1 0 but has no bound: it ranks as the
+// largest.
 void collect_step(const Run& run, const CheckResults& results, const TrialSample& sample, const TrialStep& step,
                   TrialExtremes& lists) {
   const bool partial = uses_partial_factors(run);
@@ -156,6 +159,7 @@ void collect_step(const Run& run, const CheckResults& results, const TrialSample
   const BaseReaction& base = results.bearing[h].base;
   TrialEntry e = entry_of(sample, step, base.p1, base.p2);
   e.third = base.b;
+  e.unbounded = no_ground_reaction(base);
   lists.reaction[step.side].insert(e);
 }
 

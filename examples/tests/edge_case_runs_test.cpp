@@ -200,9 +200,9 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   const std::string& row = log[2];
   EXPECT_EQ(row.substr(0, row.find(",,500.000")), "1.0,-4.000000,-4.500000,0.500000,-5.000000,,押し波,非越流,静水圧差式,,0.600,1.000");
   EXPECT_NE(row.find(",500.000,500.000,2500.000,2500.000,0.600,"), std::string::npos) << row;
-  // p1, p2 and b, then the empty bearing columns of section A and the
-  // empty Bishop values.
-  const std::string tail = ",0.000,0.000,0.000," + std::string(4, ',') + "," + std::string(5, ',');
+  // p1 without bound, above the allowable 500 (OUT), p2 and b, then the
+  // empty bearing columns of section A and the empty Bishop values.
+  const std::string tail = ",∞ OUT,0.000,0.000," + std::string(4, ',') + "," + std::string(5, ',');
   EXPECT_EQ(row.substr(row.size() - tail.size()), tail) << row;
 }
 
@@ -437,8 +437,9 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
     EXPECT_FALSE(has_line(shiji, "03  OK "));
 
     // The trial (its tsunami cases alone, once per kind): the step's row
-    // carries the reaction of the case at the toe, no bearing and no Bishop
-    // values, so does its entry among the largest toe pressures.
+    // carries the reaction of the case at the toe (p1 without bound, OUT),
+    // no bearing and no Bishop values, so does its entry among the largest
+    // toe pressures.
     if (!row.trial) continue;
     d->forces.trial_force_table.entry_counts[0] = 1;
     d->forces.trial_force_table.entries[0][0] = row.trial_force;
@@ -449,13 +450,14 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
     const std::vector<std::string> log = lines_of(t.utf8("doc_TUTRL.CSV"));
     ASSERT_GE(log.size(), 3u);
     EXPECT_NE(log[2].find(row.trial_sums), std::string::npos) << log[2];
-    const std::string tail = ",0.000,0.000,0.000," + std::string(4, ',') + "," + std::string(5, ',');
+    const std::string tail = ",∞ OUT,0.000,0.000," + std::string(4, ',') + "," + std::string(5, ',');
     EXPECT_EQ(log[2].substr(log[2].size() - tail.size()), tail) << log[2];
-    const std::vector<std::string> ranked = lines_of(t.read("doc_TURES.CSV"));
+    const std::vector<std::string> ranked = lines_of(t.utf8("doc_TURES.CSV"));
     ASSERT_GE(ranked.size(), 4u);
     // One entry among the largest toe pressures of the push, none of the pull.
     EXPECT_EQ(ranked[ranked.size() - 3], "1");
-    EXPECT_EQ(ranked[ranked.size() - 2].substr(0, 31), "0.000000,0.000000,0.000000,1.00");
+    const std::string entry = "∞ OUT,0.000000,0.000000,1.000000,-4.000000,-4.500000,";
+    EXPECT_EQ(ranked[ranked.size() - 2].substr(0, entry.size()), entry);
     EXPECT_EQ(ranked.back(), "0");
   }
 }

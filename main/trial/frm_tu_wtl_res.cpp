@@ -208,9 +208,14 @@ void FrmTuWtlRes::fill_reaction_grid(int s) {
   const TrialRankList& list = results_->reactions[static_cast<size_t>(s)];
   for (int i = 0; i < list.count; ++i) {
     const TrialEntry& e = list.entries[static_cast<size_t>(i)];
-    grid.set_row_text(i + 1, "\t" + fixed(e.value, 3) + "\t" + fixed(e.backfill_value, 3) + "\t" + fixed(e.b, 3) +
-                                 "\t" + fixed(e.time, 0) + "\t" + fixed(e.front_level, 3) + "\t" +
-                                 fixed(e.back_level, 3));
+    // A step that no ground reaction carries shows the engine's "∞" (and
+    // "OUT", in the colour of a failed check, where the run judged the toe
+    // pressure), never its p1 of 0.
+    const std::string unbounded = unbounded_toe_pressure(e);
+    grid.set_row_text(i + 1, "\t" + (unbounded.empty() ? fixed(e.value, 3) : unbounded) + "\t" +
+                                 fixed(e.backfill_value, 3) + "\t" + fixed(e.b, 3) + "\t" + fixed(e.time, 0) + "\t" +
+                                 fixed(e.front_level, 3) + "\t" + fixed(e.back_level, 3));
+    if (e.toe_out) grid.set_cell_fore_color(i + 1, 1, ui::qb_color(12));
   }
 }
 

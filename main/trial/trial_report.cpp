@@ -220,7 +220,10 @@ void put_reactions(const TrialResults& r, int n, Lines& doc) {
     for (int k = 0; k < n; ++k) {
       const TrialEntry& e = list.entries[static_cast<size_t>(k)];
       doc.push_back(report::form_line(0, "QBT_TRL03.PFM"));
-      doc.push_back("01   " + num(e.value, 9, 3) + "  " + num(e.b, 6, 3));
+      // A step without ground reaction prints the engine's mark, never p1 0.
+      const std::string unbounded = unbounded_toe_pressure(e);
+      doc.push_back("01   " + (unbounded.empty() ? num(e.value, 9, 3) : data::funStrPad(unbounded, 9, 0)) + "  " +
+                    num(e.b, 6, 3));
       doc.push_back("11   " + num(e.backfill_value, 9, 3));
       put_formula_rows(e, doc);
     }

@@ -40,11 +40,32 @@ void read_rank_list(text::FieldReader& in, int version, TrialRankList& list) {
   }
 }
 
+// The engine's marks of a toe pressure without bound.
+constexpr const char* kUnbounded = "∞";
+constexpr const char* kUnboundedOut = "∞ OUT";
+
+// p1: a number, or the mark of a step that no ground reaction carries. Its
+// value stays 0; it never reads as a pressure of 0.
+void read_toe_pressure(text::FieldReader& in, TrialEntry& e) {
+  const size_t at = in.position();
+  try {
+    e.value = in.real();
+    return;
+  } catch (const text::ReadFailure&) {
+    in.seek(at);
+  }
+  const std::string mark = in.text();
+  if (mark != kUnbounded && mark != kUnboundedOut) throw text::ReadFailure("not a toe pressure: " + mark);
+  e.value = 0;
+  e.unbounded = true;
+  e.toe_out = mark == kUnboundedOut;
+}
+
 void read_reaction_list(text::FieldReader& in, TrialRankList& list) {
   list.count = checked_count(in, kReactionEntries);
   for (int i = 0; i < list.count; ++i) {
     TrialEntry& e = list.entries[static_cast<size_t>(i)];
-    e.value = in.real();
+    read_toe_pressure(in, e);
     e.backfill_value = in.real();
     e.b = in.real();
     e.time = in.real();
@@ -82,6 +103,11 @@ void read_body(text::FieldReader& in, TrialResults& r) {
 }
 
 }  // namespace
+
+std::string unbounded_toe_pressure(const TrialEntry& e) {
+  if (!e.unbounded) return {};
+  return e.toe_out ? kUnboundedOut : kUnbounded;
+}
 
 std::string trial_file_path(const std::string& run_base, const char* suffix) { return run_base + suffix; }
 

@@ -26,7 +26,16 @@ struct TrialEntry {
   int16_t overflow = 0;
   int16_t formula = 0;
   double ai = 0, eta_f = 0, eta_r = 0, alpha_f = 0, alpha_r = 0;
+  // Bottom-reaction entries only: no ground reaction carries the step (the
+  // engine writes "∞" in place of p1, value stays 0); toe_out when the run
+  // judged the toe pressure and the step fails it ("∞ OUT").
+  bool unbounded = false;
+  bool toe_out = false;
 };
+
+// The toe pressure of a bottom-reaction entry that has no bound, as the
+// engine wrote it (UTF-8): "∞" or "∞ OUT"; empty for a p1 with a value.
+std::string unbounded_toe_pressure(const TrialEntry& e);
 
 struct TrialRankList {
   int16_t count = 0;
@@ -55,8 +64,10 @@ enum class TrialReadStatus { Read, Missing, Bad };
 // The file's name beside the run base.
 std::string trial_file_path(const std::string& run_base, const char* suffix);
 
-// subReadTuRes: reads `path` into `results` (which starts cleared). A missing
-// file leaves it cleared; a file that ends early, holds a field that is not a
+// subReadTuRes: reads `path` into `results` (which starts cleared). The p1
+// of a bottom-reaction entry is a number or the mark of a step without
+// ground reaction, "∞" or "∞ OUT"; anywhere else the mark is not a number.
+// A missing file leaves it cleared; a file that ends early, holds a field that is not a
 // number where one is due, or announces more points or entries than the
 // tables hold leaves it cleared too (version 0, no points), so that no grid
 // shows a field out of place.

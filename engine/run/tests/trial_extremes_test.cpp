@@ -84,6 +84,44 @@ TEST(TrialExtremes, AValueThatBeatsNoEntryIsLeftOut) {
   EXPECT_EQ(reactions.entry(19).time, 0);
 }
 
+// A step that no ground reaction carries holds p1 0 but has no bound: it
+// ranks before every p1 and before the places still empty; several of them
+// keep the order of their steps, and the others follow by p1.
+TEST(TrialExtremes, AReactionWithoutBoundRanksBeforeEveryP1) {
+  auto unbounded = [](double time) {
+    TrialEntry e = entry(0.0, time);
+    e.unbounded = true;
+    return e;
+  };
+  TrialExtremeList list(TrialOrder::Descending);
+  list.insert(entry(5.0, 1));
+  list.insert(unbounded(2));
+  list.insert(entry(9.0, 3));
+  list.insert(unbounded(4));
+  list.insert(entry(7.0, 5));
+  ASSERT_EQ(list.count(), 5);
+  const double times[] = {2, 4, 3, 5, 1};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(list.entry(i).time, times[i]) << i;
+  EXPECT_TRUE(list.entry(1).unbounded);
+  EXPECT_FALSE(list.entry(2).unbounded);
+
+  // A full list of twenty p1: the last one drops out.
+  TrialExtremeList full(TrialOrder::Descending);
+  for (int k = 0; k < 20; ++k) full.insert(entry(1000.0 - k, k));
+  full.insert(unbounded(50));
+  ASSERT_EQ(full.count(), 20);
+  EXPECT_EQ(full.entry(0).time, 50);
+  EXPECT_EQ(full.entry(19).value, 982.0);
+
+  // Twenty-one without bound: the first twenty in their order, and no p1
+  // however large after them.
+  TrialExtremeList none(TrialOrder::Descending);
+  for (int k = 0; k < 21; ++k) none.insert(unbounded(k));
+  none.insert(entry(1.0e9, 99));
+  ASSERT_EQ(none.count(), 20);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(none.entry(i).time, i);
+}
+
 // The count stops at the first mark even when the list was cleared again.
 TEST(TrialExtremes, ClearPutsEveryPlaceBackToItsMark) {
   TrialExtremeList list(TrialOrder::Descending);

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/run/stage_trace.h"
 #include "engine/run/stop_signal.h"
 #include "engine/run/tests/trial_fixture.h"
@@ -439,15 +440,18 @@ TEST(WaterLevelTrial, ColumnsOfBackfillGroundSectionsAndMissingValues) {
   EXPECT_EQ(flat.cases[4].stability[0].fs_judge[0], kJudgeNotComputed);
   EXPECT_NE(log[3].find(",,----,----,----,----,,----,----,0.000,----,,"), std::string::npos);
 
-  // Pull: the negative reaction leaves the bearing columns empty (4 + 8,
-  // none for the section without a type) before the empty Bishop columns.
+  // Pull: the force puts the resultant beyond the toe; no ground reaction
+  // carries it: p1 "∞", above the allowable toe pressure 500 ("OUT"), and
+  // the bearing columns empty (4 + 8, none for the section without a type)
+  // before the empty Bishop columns.
   const BaseReaction& qb = pull.bearing[5].base;
   ASSERT_EQ(qb.negative, 1);
+  ASSERT_TRUE(no_ground_reaction(qb));
   EXPECT_NE(log[4].find(",,----,----,----,----,,"), std::string::npos);  // no backfill on the pull side
-  const std::string tail = fmt(",%1.3f,%1.3f,%1.3f,", qb.p1, qb.p2, qb.b) + std::string(12, ',') + "," + ",,,,,";
+  const std::string tail = ",∞ OUT,0.000,0.000," + std::string(12, ',') + "," + ",,,,,";
   EXPECT_EQ(log[4].substr(log[4].size() - tail.size()), tail);
 
-  // Lists: no entry of the flat step; the negative reaction is listed.
+  // Lists: no entry of the flat step; the reaction without bound is listed.
   const std::vector<std::string> ranked = trial_lines(c.file(kTrialRankedSuffix));
   ASSERT_GE(ranked.size(), 7u);
   EXPECT_EQ(ranked[3], "1");  // push sliding of a: the push step only
@@ -457,7 +461,7 @@ TEST(WaterLevelTrial, ColumnsOfBackfillGroundSectionsAndMissingValues) {
   EXPECT_EQ(split(reactions[1])[3], "0.000000");  // the larger p1 of the push step first
   EXPECT_EQ(split(reactions[2])[3], "1.000000");
   EXPECT_EQ(reactions[3], "1");
-  EXPECT_EQ(reactions[4].substr(0, reactions[4].find(',')), fmt("%f", qb.p1));
+  EXPECT_EQ(text::from_cp932(reactions[4].substr(0, reactions[4].find(','))), "∞ OUT");
 }
 
 // ---------------------------------------------------------------------------

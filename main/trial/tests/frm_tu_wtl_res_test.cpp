@@ -16,6 +16,7 @@
 #include "main/trial/frm_tu_wtl_res_rank.h"
 #include "main/trial/install.h"
 #include "main/trial/tests/crlf_text.h"
+#include "platform/text/cp932.h"
 
 namespace qdx::trial {
 namespace {
@@ -88,6 +89,36 @@ TEST_F(TrialResultWindowTest, EachPointOpensFoldedOnAGreyRowWithItsJudgements) {
   EXPECT_EQ(w->FGridH(0).text(1, 3), "4.500");
   EXPECT_EQ(w->FGridH(0).text(1, 4), "12");
   EXPECT_EQ(w->FGridH(1).text(1, 1), "");
+}
+
+// Steps that no ground reaction carries come first in the file with the
+// engine's mark; the grid shows it, never p1 0: "∞ OUT" in the red of a
+// failed check where the run judged the toe pressure, "∞" alone where it
+// did not. The steps with a p1 follow in the file's order.
+TEST_F(TrialResultWindowTest, AToePressureWithoutBoundShowsItsMarkInRed) {
+  std::string s = "#0003\n26,12,14,4,5,6\n1\n0\n0\n0\n0\n";
+  s += "4\n∞ OUT,0,0,12,6,0,0,2,3,6,0,1.1,0.9\n∞ OUT,0,0,24,5.5,0,0,2,2.75,5.5,0,1.1,0.9\n";
+  s += "20833.334,0,0.048,11,5.25,0,0,2,2.625,5.25,0,1.1,0.9\n20833.334,0,0.048,23,5.25,0,0,2,2.625,5.25,0,1.1,0.9\n";
+  s += "1\n∞,0,0,30,0,1,0,2,0,0,1,0.9,1.1\n";
+  write_results(text::to_cp932(s));
+  auto w = open();
+  screenshot(*w, "trial_result_window_unbounded");
+  EXPECT_TRUE(dialogs.messages.empty());
+  ui::DisplayGrid& push = w->FGridH(0);
+  const char* const rows[4][4] = {{"∞ OUT", "0.000", "0.000", "12"},
+                                  {"∞ OUT", "0.000", "0.000", "24"},
+                                  {"20833.334", "0.000", "0.048", "11"},
+                                  {"20833.334", "0.000", "0.048", "23"}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(push.text(r + 1, c + 1), rows[r][c]) << r << "," << c;
+  EXPECT_EQ(push.cell_fore_color(1, 1), ui::rgb(255, 0, 0));
+  EXPECT_EQ(push.cell_fore_color(2, 1), ui::rgb(255, 0, 0));
+  EXPECT_EQ(push.cell_fore_color(3, 1), ui::kBlack);
+  EXPECT_EQ(push.cell_fore_color(1, 2), ui::kBlack);
+  EXPECT_EQ(push.text(5, 1), "");
+  EXPECT_EQ(w->FGridH(1).text(1, 1), "∞");
+  EXPECT_EQ(w->FGridH(1).cell_fore_color(1, 1), ui::kBlack);
+  EXPECT_EQ(w->FGridH(1).text(1, 4), "30");
 }
 
 TEST_F(TrialResultWindowTest, EveryControlLiesInsideTheWindowAndItsDepthDialog) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,32 @@ TEST(TrialReport, ARankFormCarriesLabelValuesAndFormula) {
   EXPECT_NE(at, doc.end());
   EXPECT_NE(std::find(doc.begin(), doc.end(), "01   検討点    安全率  "), doc.end());
   EXPECT_NE(std::find(doc.begin(), doc.end(), "$M1 トライアル結果－滑動、転倒"), doc.end());
+}
+
+// A bottom reaction without bound prints the engine's mark in the p1 field
+// (9 bytes, right-aligned), never p1 0.
+TEST(TrialReport, AToePressureWithoutBoundPrintsItsMark) {
+  Fixture f = version3(2);
+  TrialRankList& push = f.results.reactions[0];
+  push.count = 2;
+  push.entries[0] = entry(0, 0, 12, 6.0, 0);
+  push.entries[0].unbounded = push.entries[0].toe_out = true;
+  push.entries[1] = entry(20833.334, 0, 11, 5.25, 0);
+  push.entries[1].b = 0.048;
+  f.results.reactions[1].entries[0].unbounded = true;
+  const std::vector<std::string> doc = f.doc();
+  auto lines_after = [&](const std::string& side) {
+    auto at = std::find(std::find(doc.begin(), doc.end(), "$M1 トライアル結果－底面反力"), doc.end(), side);
+    std::vector<std::string> p1;
+    for (; at != doc.end(); ++at)
+      if (at->rfind("01   ", 0) == 0 && at->find("p1(") == std::string::npos) p1.push_back(*at);
+    return p1;
+  };
+  EXPECT_EQ(lines_after("00   [押し波時]"),
+            (std::vector<std::string>{"01      ∞ OUT   0.000", "01   20833.334   0.048", "01          ∞   0.000",
+                                      "01       0.000   0.000"}));
+  EXPECT_EQ(lines_after("00   [引き波時]"),
+            (std::vector<std::string>{"01          ∞   0.000", "01       0.000   0.000"}));
 }
 
 TEST(TrialReport, FormulaTextsByCode) {

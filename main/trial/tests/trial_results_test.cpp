@@ -8,6 +8,7 @@
 
 #include "main/trial/tests/crlf_text.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
 
 namespace qdx::trial {
 namespace {
@@ -64,6 +65,45 @@ TEST(TrialResultFile, VersionThreeReadsStampListsTailsAndBottomReactions) {
   EXPECT_DOUBLE_EQ(r.reactions[0].entries[0].time, 12.0);
   EXPECT_DOUBLE_EQ(r.reactions[0].entries[0].alpha_f, 1.1);
   EXPECT_EQ(r.reactions[1].count, 0);
+}
+
+// A step that no ground reaction carries: the engine writes "∞" in place of
+// p1, "∞ OUT" where the run judged the toe pressure. The mark reads as such,
+// never as a pressure of 0, and only where a p1 stands.
+TEST(TrialResultFile, TheMarkOfAToePressureWithoutBoundReadsAsSuch) {
+  const std::string head = "#0003\n26,12,14,4,5,6\n1\n0\n0\n0\n0\n";
+  const std::string tail = ",0.000000,0.000000,12.000000,6.000000,0.000000,0,2,3.0,6.0,0.0,1.1,0.9\n";
+  Read got = read(text::to_cp932(head + "3\n∞ OUT" + tail + "∞ OUT" + tail + "20833.334000,0,0.048,11,5.25,0,0,2,0,0,0,0,0\n" +
+                                 "1\n∞" + tail));
+  ASSERT_EQ(got.status, TrialReadStatus::Read);
+  const TrialRankList& push = got.r.reactions[0];
+  ASSERT_EQ(push.count, 3);
+  for (int i : {0, 1}) {
+    EXPECT_TRUE(push.entries[static_cast<size_t>(i)].unbounded);
+    EXPECT_TRUE(push.entries[static_cast<size_t>(i)].toe_out);
+    EXPECT_EQ(push.entries[static_cast<size_t>(i)].value, 0.0);
+    EXPECT_EQ(unbounded_toe_pressure(push.entries[static_cast<size_t>(i)]), "∞ OUT");
+  }
+  EXPECT_DOUBLE_EQ(push.entries[0].time, 12.0);
+  EXPECT_DOUBLE_EQ(push.entries[0].alpha_f, 1.1);
+  EXPECT_FALSE(push.entries[2].unbounded);
+  EXPECT_DOUBLE_EQ(push.entries[2].value, 20833.334);
+  EXPECT_EQ(unbounded_toe_pressure(push.entries[2]), "");
+  const TrialEntry& pull = got.r.reactions[1].entries[0];
+  EXPECT_TRUE(pull.unbounded);
+  EXPECT_FALSE(pull.toe_out);
+  EXPECT_EQ(unbounded_toe_pressure(pull), "∞");
+
+  // Anything else in place of p1, and the mark in place of a factor or of
+  // p2, makes the file one that cannot be trusted.
+  for (const std::string& bad : {head + "1\n∞ NG" + tail + "0\n", head + "1\n∞OUT" + tail + "0\n",
+                                 head + "1\nOUT" + tail + "0\n", head + "1\n1.0,∞" + tail.substr(9) + "0\n",
+                                 std::string("#0003\n26,12,14,4,5,6\n1\n1\n∞,0,1,1,0,0,2,0,0,0,0,0\n0\n0\n0\n0\n0\n")}) {
+    SCOPED_TRACE(bad);
+    Read refused = read(text::to_cp932(bad));
+    EXPECT_EQ(refused.status, TrialReadStatus::Bad);
+    EXPECT_EQ(refused.r.reactions[0].count, 0);
+  }
 }
 
 TEST(TrialResultFile, OlderVersionsCarryLessAndATaglessFileStartsWithItsCount) {
