@@ -117,6 +117,21 @@ TEST(ForceTable, WaveCaseWithEveryRowInItsOrder) {
   EXPECT_EQ(l, expected);
 }
 
+// A case without buoyancy carries it as -0.0 (a force that enters with a
+// negative sign), a moment of -0.0004 rounds to zero at the table's
+// precision: both are zeros and read 0.000, never -0.000; a negative value
+// keeps its sign.
+TEST(ForceTable, ZerosHaveNoSign) {
+  ReportCase c;
+  ForceTotals t;
+  t.buoyancy[0] = -0.0, t.buoyancy_moment[0] = -0.0004;
+  t.uplift[0] = -1.5, t.uplift_moment[0] = -0.0;
+  const ForceTableCall call{0, 0, 0, 0, 0, 0, 0, 0};
+  const auto l = printed(c, [&](std::FILE* f) { put_gairyoku_table(f, *c.run, call, t, {}, {}); });
+  EXPECT_EQ(run_of(l, "01  揚 圧 力", 3), (std::vector<std::string>{"01  揚 圧 力", "02      -1.500", "04         0.000"}));
+  EXPECT_EQ(run_of(l, "01  浮    力", 3), (std::vector<std::string>{"01  浮    力", "02       0.000", "04         0.000"}));
+}
+
 TEST(ForceTable, SeismicCaseWithTheBackfillRow) {
   ReportCase c;
   c.run->design.upper_slope_formula = 1;
