@@ -271,12 +271,14 @@ TEST(BaseReactionSection, FormByStateAndSignOfE) {
   }
 }
 
-// The resultant at the toe: p1 = 2V / (3 × 0.000) is shown without bound.
-// Beyond the toe (x = -1, or x' = B - x = 20 - 21 = -1 with the reversed
-// eccentricity) 2V / 3x would be negative: the lever arm is shown with what
-// it means in place of the triangle. A lifted wall (V = -100) shows its
-// upward V with what it means in place of any diagram.
-TEST(BaseReactionSection, NoGroundReactionShowsAnUnboundedToePressure) {
+// The resultant at the toe (x = 0) or at the heel (x' = B - x = 20 - 20 =
+// 0): p1 = 2V / (3 × 0) and b = 3 × 0 would divide by 0, so the lever arm
+// of 0 is shown with what it means in place of the triangle. Beyond the toe
+// (x = -1, or x' = 20 - 21 = -1 with the reversed eccentricity) 2V / 3x
+// would be negative: the lever arm is shown with what it means in place of
+// the triangle. A lifted wall (V = -100) shows its upward V with what it
+// means in place of any diagram. No formula of the triangle is printed.
+TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
   struct Row {
     int state;
     double e, x;
@@ -284,10 +286,12 @@ TEST(BaseReactionSection, NoGroundReactionShowsAnUnboundedToePressure) {
     double v = 2000;
   };
   const Row rows[] = {
-      {kTriangle, 10, 0, {"$0  MBM_SJ02.PFM", "00  2000.000", "01   0.000", "02        ∞", "03   0.000", "10   3.333"}},
+      {kTriangle, 10, 0,
+       {"$0  2行.PFM", "00      e > B/6 =  3.333 (m)、  x =  0.000 (m)",
+        "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
       {kReversedTriangle, -10, 20,
-       {"$0  MBM_SJ04.PFM", "00  2000.000", "01  20.000", "02        ∞", "03   0.000", "04  20.000", "05   0.000",
-        "10   3.333"}},
+       {"$0  2行.PFM", "00      e < 0, |e| > B/6 =  3.333 (m)、  x' = B － x = 20.000 － 20.000 =  0.000 (m)",
+        "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
       {kTriangle, 11, -1,
        {"$0  2行.PFM", "00      e > B/6 =  3.333 (m)、  x = -1.000 (m) ＜ 0",
         "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
