@@ -135,6 +135,13 @@ bool wall_lifted(const BaseReaction& r) { return r.v <= -kCheckTolerance; }
 
 bool no_ground_reaction(const BaseReaction& r) { return wall_lifted(r) || resultant_at_or_beyond_toe(r); }
 
+NoReaction no_reaction_kind(const BaseReaction& r) {
+  if (wall_lifted(r)) return NoReaction::kLifted;
+  if (resultant_beyond_toe(r)) return NoReaction::kOutside;
+  if (resultant_at_or_beyond_toe(r)) return NoReaction::kAtEdge;
+  return NoReaction::kNone;
+}
+
 void stop_base_reaction(const char* text_utf8) {
   show_message("error", text_utf8);
   end_calc(-1);

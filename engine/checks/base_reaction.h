@@ -41,6 +41,16 @@ bool wall_lifted(const BaseReaction& r);
 // bound; p1, p2, b, b', q' and 2b' are 0 and the case is flagged.
 bool no_ground_reaction(const BaseReaction& r);
 
+// Why no ground reaction carries a resultant, for the texts that say so in
+// place of a diagram's or a load width's formula (which would divide by 0).
+enum class NoReaction {
+  kNone,     // a ground reaction carries it
+  kLifted,   // a net upward force lifts the wall
+  kAtEdge,   // the lever arm from the loaded toe (x, or B - x) rounds to 0
+  kOutside,  // the lever arm lies 0.001 or more below 0: beyond the toe or the heel
+};
+NoReaction no_reaction_kind(const BaseReaction& r);
+
 // The error message (UTF-8), then the end of the run with -1.
 [[noreturn]] void stop_base_reaction(const char* text_utf8);
 

@@ -60,19 +60,14 @@ const char* distribution_label(int state) {
   return ", 三角形分布\n";
 }
 
-// A value with three decimals, or "∞" where it has no bound.
-std::string value_or_unbounded(bool unbounded, double value) {
-  return unbounded ? std::string(sj("∞")) : text::sj_format("%1.3f", value);
-}
-
 // The partial-factor lines: 2x, then q over the width it was computed from.
-// A resultant outside the base has 2x (or 2(B - x)) below 0 and no width,
-// a lifted wall no width whatever 2x is: the first line names 2x, and 2b'
-// is 0 with q and qd without bound.
+// Without a load width (a lifted wall; 2x, or 2(B - x), at or below 0:
+// the resultant at the toe or the heel or outside the base) the first line
+// names 2x and a statement of why there is no width stands in place of
+// q = ∑V / 2b', which would divide by 0.
 void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
-  const bool outside = resultant_beyond_toe(e);
-  const bool lifted = wall_lifted(e);
-  const char* name = outside || lifted ? "2x " : "2b'";
+  const NoReaction kind = no_reaction_kind(e);
+  const char* name = kind == NoReaction::kNone ? "2b'" : "2x ";
   text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
   if (e.passive_flag == 0)
     text_printf(f, ", %s = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv, e.mh, e.v,
@@ -80,26 +75,45 @@ void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
   else
     text_printf(f, ", %s = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv,
                 e.mh, e.mpr, e.v, e.two_x);
-  const bool unbounded = no_ground_reaction(e);
-  if (outside)
-    text_printf(f, ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))\n");
-  if (lifted) {
-    // ∑V / 0 of an upward ∑V is no pressure on the ground.
-    text_printf(f, ", ∑V = %1.3f (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0.000 (m))\n", e.v);
-    text_printf(f, ", q   = ∞ (kN/m2)\n");
-  } else {
-    text_printf(f, ", q   = ∑V/2b' = %1.3f/%1.3f = %s (kN/m2)\n", e.v, e.width_2b,
-                value_or_unbounded(unbounded, e.q).c_str());
+  const std::string no_width = sj(no_load_width_text(kind));
+  switch (kind) {
+    case NoReaction::kNone:
+      text_printf(f, ", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)\n", e.v, e.width_2b, e.q);
+      text_printf(f, ", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)\n", e.surcharge_factor, e.q, e.surcharge_q);
+      break;
+    case NoReaction::kLifted:
+      text_printf(f, ", ∑V = %1.3f (kN/m) < 0、%s\n", e.v, no_width.c_str());
+      text_printf(f, ", qd  = γq・q = ∞ (kN/m2)\n");
+      break;
+    case NoReaction::kAtEdge:
+    case NoReaction::kOutside: {
+      const char* where = kind == NoReaction::kOutside ? "外" : "端";
+      if (e.width_state == 1)
+        text_printf(f, ", x ≧ B/2、2(B-x) = %1.3f (m)、合力の作用位置が壁体底面の%sにあり、%s\n", e.width_arm,
+                    sj(where), no_width.c_str());
+      else
+        text_printf(f, ", 合力の作用位置が壁体底面の%sにあり、%s\n", sj(where), no_width.c_str());
+      text_printf(f, ", qd  = γq・q = ∞ (kN/m2)\n");
+      break;
+    }
   }
-  text_printf(f, ", qd  = γq・q = %1.3f * %s = %s (kN/m2)\n", e.surcharge_factor,
-              value_or_unbounded(unbounded, e.q).c_str(), value_or_unbounded(unbounded, e.surcharge_q).c_str());
   text_printf(f, ", Hd  = %1.3f (kN/m)\n", e.h4);
   text_printf(f, "\n\n");
 }
 
+// What stands in place of the distribution when no ground reaction carries
+// the resultant.
+const char* no_reaction_line(NoReaction kind) {
+  switch (kind) {
+    case NoReaction::kOutside: return ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない\n";
+    case NoReaction::kAtEdge: return ", 合力の作用位置が壁体底面の端にあり、地盤反力は求まらない\n";
+    default: return "";
+  }
+}
+
 // The q and 2b' lines show the widths q was computed from, so that every
-// line's arithmetic holds; p1 and q have no bound when no ground reaction
-// carries the resultant.
+// line's arithmetic holds. Without a ground reaction p1 has no bound and a
+// statement that there is no load width stands in place of q and 2b'.
 void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) {
   if (uses_partial_factors(run)) put_partial_hensin(f, c.eccentric);
   const BaseValues& v = c.base;
@@ -111,25 +125,19 @@ void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) 
     text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.mpr,
                 r.v, r.x);
   text_printf(f, ", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)\n", r.base_width, r.x, r.e);
-  const bool lifted = wall_lifted(r);
+  const NoReaction kind = no_reaction_kind(r);
   // A lifted wall has no diagram at all.
-  if (lifted)
+  if (kind == NoReaction::kLifted)
     text_printf(f, ", V = %1.3f (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない\n", r.v);
   else
-    text_printf(f, "%s", sj(distribution_label(r.state)));
-  const bool unbounded = no_ground_reaction(r);
-  const std::string p1 = toe_pressure_text(r, 0);
-  if (!lifted && resultant_beyond_toe(r))
-    text_printf(f, ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない\n");
-  text_printf(f, ", p1 = %s (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", p1.c_str(), r.p2, r.b);
-  if (lifted || resultant_beyond_toe(r)) {
-    // The lever arm below 0, or that of an upward V, is no arm of the
-    // reaction: q has none to be computed over.
-    text_printf(f, ", q  = ∞ (kN/m2)\n");
-    text_printf(f, ", 2b'= %1.3f (m)\n", v.width_2b);
+    text_printf(f, "%s%s", sj(distribution_label(r.state)), sj(no_reaction_line(kind)));
+  text_printf(f, ", p1 = %s (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", toe_pressure_text(r, 0).c_str(), r.p2,
+              r.b);
+  if (kind != NoReaction::kNone) {
+    text_printf(f, ", %s\n", sj(no_load_width_text(kind)));
   } else {
-    text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = (%s + %1.3f) * %1.3f / (4 * %1.3f) = %s (kN/m2)\n", p1.c_str(),
-                r.p2, r.b, r.lever_b, value_or_unbounded(unbounded, v.q).c_str());
+    text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f (kN/m2)\n", r.p1,
+                r.p2, r.b, r.lever_b, v.q);
     text_printf(f, ", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)\n", r.lever_b, v.width_2b);
   }
   text_printf(f, ", H  = %1.3f (kN/m)\n", v.h_net);

@@ -76,6 +76,13 @@ bool resultant_beyond_toe(const EccentricLoad& e) {
   return !wall_lifted(e) && no_ground_reaction(e) && e.width_arm <= -kCheckTolerance;
 }
 
+NoReaction no_reaction_kind(const EccentricLoad& e) {
+  if (!no_ground_reaction(e)) return NoReaction::kNone;
+  if (wall_lifted(e)) return NoReaction::kLifted;
+  if (resultant_beyond_toe(e)) return NoReaction::kOutside;
+  return NoReaction::kAtEdge;
+}
+
 int calc_hensin_keisha(Run& run, CheckResults& results) {
   const int p = point_count(run) - 1;
   if (p < 0) return 0;

@@ -4,6 +4,7 @@
 // width (safety-factor method).
 #pragma once
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/check_tables.h"
 #include "engine/run/run.h"
 
@@ -27,6 +28,10 @@ bool wall_lifted(const EccentricLoad& e);
 // The resultant strictly outside the base under a downward V: 2x (or
 // 2(B - x)) is 0.001 or more below 0.
 bool resultant_beyond_toe(const EccentricLoad& e);
+
+// Why the mean-value resultant has no load width: lifted, 2x (or 2(B - x))
+// rounding to 0 (at the toe or the heel), or below 0 (outside the base).
+NoReaction no_reaction_kind(const EccentricLoad& e);
 
 // BaseValues of every studied case from ValueColumn 0 at the wall base.
 int calc_shiji_kihon(Run& run, CheckResults& results);

@@ -107,15 +107,12 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
   return false;
 }
 
-// q = V / 2b' (or a multiple of it) in a field of 8, "∞" over a width of 0.
-std::string mean_pressure(const EccentricLoad& e, double q) {
-  return no_ground_reaction(e) ? unbounded_value(8) : text::sj_format("%8.3f", q);
-}
-
-// A resultant outside the base: 2x (or 2(B - x) with the reversed
-// eccentricity) below 0 is no load width, so the width's line says what it
-// means in place of a negative 2b'.
-void put_width_outside_base(std::FILE* f, const EccentricLoad& e) {
+// A resultant at the toe or the heel or outside the base: 2x (or 2(B - x)
+// with the reversed eccentricity) at or below 0 is no load width, so the
+// width's line says what it means in place of 2b' and of q = V / 2b',
+// which would divide by 0.
+void put_width_at_or_outside_base(std::FILE* f, const EccentricLoad& e) {
+  const bool outside = no_reaction_kind(e) == NoReaction::kOutside;
   put_form(f, 0, "4行.PFM");
   if (e.passive_flag == 0) {
     text_printf(f, "00      2x = 2・(M$SV$Z － M$SH$Z) / V\n");
@@ -125,11 +122,13 @@ void put_width_outside_base(std::FILE* f, const EccentricLoad& e) {
     text_printf(f, "01         = 2×(%9.3f － %9.3f + %9.3f) / %9.3f = %6.3f (m)\n", e.mv, e.mh, e.mpr, e.v,
                 e.two_x);
   }
+  const char* where = outside ? "外" : "端";
   if (e.width_state == 1)
-    text_printf(f, "02      x ≧ B/2,  2・(B － x) = %6.3f (m) ＜ 0 より合力の作用位置は壁体底面の外\n", e.width_arm);
+    text_printf(f, "02      x ≧ B/2,  2・(B － x) = %6.3f (m)%s より合力の作用位置は壁体底面の%s\n", e.width_arm,
+                sj(outside ? " ＜ 0" : ""), sj(where));
   else
-    text_printf(f, "02      2x ＜ 0 より合力の作用位置は壁体底面の外\n");
-  text_printf(f, "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)\n");
+    text_printf(f, "02      2x %s 0 より合力の作用位置は壁体底面の%s\n", sj(outside ? "＜" : "="), sj(where));
+  text_printf(f, "03      %s\n", sj(no_load_width_text(NoReaction::kOutside)));
 }
 
 // A lifted wall: the upward V with what it means, in place of a width
@@ -137,27 +136,25 @@ void put_width_outside_base(std::FILE* f, const EccentricLoad& e) {
 void put_width_lifted(std::FILE* f, const EccentricLoad& e) {
   put_form(f, 0, "2行.PFM");
   text_printf(f, "00      鉛直力 V = %1.3f (kN/m) ＜ 0\n", e.v);
-  text_printf(f, "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)\n");
+  text_printf(f, "01      %s\n", sj(no_load_width_text(NoReaction::kLifted)));
 }
 
 void put_load_width(std::FILE* f, const CaseBlock& b) {
   const EccentricLoad& e = b.result.eccentric;
   const bool seismic = b.key.situation == kEarthquakeSituation;
   text_printf(f, seismic ? "$M3 載荷幅および載荷重\n" : "$M3 載荷幅の平均値および載荷重の平均値\n");
-  if (wall_lifted(e)) {
-    put_width_lifted(f, e);
-    return;
-  }
-  if (resultant_beyond_toe(e)) {
-    put_width_outside_base(f, e);
-    return;
+  switch (no_reaction_kind(e)) {
+    case NoReaction::kLifted: put_width_lifted(f, e); return;
+    case NoReaction::kAtEdge:
+    case NoReaction::kOutside: put_width_at_or_outside_base(f, e); return;
+    case NoReaction::kNone: break;
   }
   static const char* const kForms[2][3] = {{"MBM_HK00", "MBM_HK04", "MBM_HK05"},
                                            {"MBM_HK10", "MBM_HK11", "MBM_HK12"}};
   const int state = e.width_state >= 0 && e.width_state <= 2 ? e.width_state : 0;
   put_hk_form(f, b, kForms[e.passive_flag == 0 ? 0 : 1][state]);
   text_printf(f, "01  %9.3f\n02  %9.3f\n03  %9.3f\n04  %6.3f\n", e.mv, e.mh, e.v, e.two_x);
-  text_printf(f, "05  %s\n06  %6.3f\n07  %9.3f\n", mean_pressure(e, e.q).c_str(), e.width_2b, e.mpr);
+  text_printf(f, "05  %8.3f\n06  %6.3f\n07  %9.3f\n", e.q, e.width_2b, e.mpr);
 }
 
 void put_design_horizontal(std::FILE* f, const CaseBlock& b) {
@@ -198,25 +195,37 @@ void put_design_horizontal(std::FILE* f, const CaseBlock& b) {
   }
 }
 
+// Without a load width the Bishop loads are the statement that there is
+// none, in place of q and 2b' (and of q = (p1 + p2) b / 4b', which would
+// divide by 0); the horizontal force follows as ever.
 void put_bishop_values(std::FILE* f, const CaseBlock& b) {
   if (!b.partial) {
     const BaseValues& v = b.result.base;
     const BaseReaction& r = v.reaction;
     text_printf(f, "$M3 ビショップ法に用いる荷重\n");
+    if (const NoReaction kind = no_reaction_kind(r); kind != NoReaction::kNone) {
+      put_form(f, 0, "2行.PFM");
+      text_printf(f, "00      %s\n", sj(no_load_width_text(kind)));
+      text_printf(f, "01      H － R = %1.3f (kN/m)\n", v.h_net);
+      return;
+    }
     put_form(f, 0, std::fabs(r.p2) < kCheckZero ? "MBM_HK03.PFM" : "MBM_HK02.PFM");
-    // Without a ground reaction p1 and q = (p1 + p2) b / 4b' have no bound.
-    const bool toe = no_ground_reaction(r);
-    const std::string p1 = toe_pressure_text(r, 8);
-    const std::string q = toe ? unbounded_value(8) : text::sj_format("%8.3f", v.q);
-    text_printf(f, "00  %s\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", p1.c_str(), r.p2, r.lever_b, r.b);
-    text_printf(f, "04  %s\n05  %6.3f\n06  %8.3f\n", q.c_str(), v.width_2b, v.h_net);
+    text_printf(f, "00  %8.3f\n01  %8.3f\n02  %7.4f\n03  %6.3f\n", r.p1, r.p2, r.lever_b, r.b);
+    text_printf(f, "04  %8.3f\n05  %6.3f\n06  %8.3f\n", v.q, v.width_2b, v.h_net);
     return;
   }
   const EccentricLoad& e = b.result.eccentric;
   text_printf(f, "$M3 ビショップ法に用いる設計用値\n");
-  put_hk_form(f, b, "MBM_HK01");
-  text_printf(f, "01  %4.2f\n02  %s\n03  %s\n04  %6.3f\n", e.surcharge_factor, mean_pressure(e, e.q).c_str(),
-              mean_pressure(e, e.surcharge_q).c_str(), e.width_2b);
+  if (const NoReaction kind = no_reaction_kind(e); kind != NoReaction::kNone) {
+    put_form(f, 0, "1行.PFM");
+    text_printf(f, "00      %s\n", sj(kind == NoReaction::kLifted
+                                         ? "壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)"
+                                         : "載荷幅はとれない (2b' = 0,  q$Sd$Z = γ$Sq$Z・V / 2b' = ∞)"));
+  } else {
+    put_hk_form(f, b, "MBM_HK01");
+    text_printf(f, "01  %4.2f\n02  %8.3f\n03  %8.3f\n04  %6.3f\n", e.surcharge_factor, e.q, e.surcharge_q,
+                e.width_2b);
+  }
   put_design_horizontal(f, b);
 }
 

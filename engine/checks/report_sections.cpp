@@ -169,19 +169,26 @@ std::string toe_pressure_text(const BaseReaction& b, int width) {
   return no_ground_reaction(b) ? unbounded_value(width) : text::sj_format("%*.3f", width, b.p1);
 }
 
+const char* no_load_width_text(NoReaction kind) {
+  return kind == NoReaction::kLifted ? "壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"
+                                     : "載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
+}
+
 namespace {
 
-// A resultant outside the base: the triangle's formula would give a
-// negative p1 and b from the negative lever arm, so the arm is shown with
-// what it means instead.
-void put_outside_base(std::FILE* f, const BaseReaction& b, double sixth) {
+// A resultant at the toe or outside the base: the triangle's formulas
+// would divide by its lever arm of 0, or give a negative p1 and b from one
+// below 0, so the arm is shown with what it means instead.
+void put_no_triangle(std::FILE* f, const BaseReaction& b, double sixth) {
+  const bool outside = resultant_beyond_toe(b);
+  const char* beyond = sj(outside ? " ＜ 0" : "");
   put_form(f, 0, "2行.PFM");
   if (b.e < 0)
-    text_printf(f, "00      e < 0, |e| > B/6 = %6.3f (m)、  x' = B － x = %6.3f － %6.3f = %6.3f (m) ＜ 0\n", sixth,
-                b.base_width, b.x, triangle_arm(b));
+    text_printf(f, "00      e < 0, |e| > B/6 = %6.3f (m)、  x' = B － x = %6.3f － %6.3f = %6.3f (m)%s\n", sixth,
+                b.base_width, b.x, triangle_arm(b), beyond);
   else
-    text_printf(f, "00      e > B/6 = %6.3f (m)、  x = %6.3f (m) ＜ 0\n", sixth, b.x);
-  text_printf(f, "01  %s\n", sj(kOutsideBaseNote));
+    text_printf(f, "00      e > B/6 = %6.3f (m)、  x = %6.3f (m)%s\n", sixth, b.x, beyond);
+  text_printf(f, "01  %s\n", sj(outside ? kOutsideBaseNote : kAtEdgeNote));
 }
 
 // A lifted wall: V / B or 2V / 3x would give a negative or sign-turned
@@ -201,23 +208,21 @@ void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   text_printf(f, "03  %6.3f\n04  %6.3f\n05  %6.3f\n06  %10.3f\n", b.x, b.base_width, b.e, b.mpr);
   const double sixth = b.base_width / 6;
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
-  // 2V / (3 × 0): the resultant at the toe.
-  const std::string p1 = toe_pressure_text(b, 8);
   if (wall_lifted(b)) {
     put_lifted(f, b);
-  } else if (resultant_beyond_toe(b)) {
-    put_outside_base(f, b, sixth);
+  } else if (resultant_at_or_beyond_toe(b)) {
+    put_no_triangle(f, b, sixth);
   } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     put_form_with_drawing(f, "MBM_SJ01.PFM", "MBM_SJ01.PZK");
     text_printf(f, "00  %6.3f\n01  %6.3f\n02  %8.3f\n", std::fabs(b.e), b.base_width, b.v);
     text_printf(f, "03  %8.3f\n04  %8.3f\n10  %6.3f\n", b.p1, b.p2, sixth);
   } else if (triangle && b.e < 0) {
     put_form(f, 0, "MBM_SJ04.PFM");
-    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %s\n03  %6.3f\n", b.v, b.x, p1.c_str(), b.b);
+    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n03  %6.3f\n", b.v, b.x, b.p1, b.b);
     text_printf(f, "04  %6.3f\n05  %6.3f\n10  %6.3f\n", b.base_width, b.x_dash, sixth);
   } else if (triangle && b.e > 0) {
     put_form(f, 0, "MBM_SJ02.PFM");
-    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %s\n03  %6.3f\n10  %6.3f\n", b.v, b.x, p1.c_str(), b.b, sixth);
+    text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n03  %6.3f\n10  %6.3f\n", b.v, b.x, b.p1, b.b, sixth);
   } else {
     put_form(f, 0, "MBM_SJ03.PFM");
     text_printf(f, "00  %8.3f\n01  %6.3f\n02  %8.3f\n", b.v, b.base_width, b.p1);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/check_tables.h"
 #include "engine/pressure/other_forces.h"
 #include "engine/run/run.h"
@@ -55,14 +56,25 @@ std::string toe_pressure_text(const BaseReaction& b, int width);
 inline constexpr const char kOutsideBaseNote[] =
     "    合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)";
 
+// What a resultant at the loaded toe (or heel) means, after its lever arm
+// of 0 (UTF-8).
+inline constexpr const char kAtEdgeNote[] =
+    "    合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)";
+
 // What a lifted wall means, after its upward V (UTF-8).
 inline constexpr const char kLiftedWallNote[] =
     "    壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)";
 
+// The statement that stands in place of a load width and of the mean
+// pressure over it when no ground reaction carries the resultant (UTF-8):
+// V / 2b' over a width of 0, or, for a lifted wall, no width at all.
+const char* no_load_width_text(NoReaction kind);
+
 // The ground reaction under the wall base; heading 1 writes its "$M3"
-// heading first. A resultant at the toe shows p1 as "∞"; one outside the
-// base shows its lever arm below 0 and that note in place of the triangle;
-// a lifted wall its upward V and its note in place of any diagram.
+// heading first. A resultant at the toe or outside the base shows its lever
+// arm (0, or below 0) and what it means in place of the triangle's
+// formulas, which would divide by 0; a lifted wall its upward V and its
+// note in place of any diagram.
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& base, int heading);
 
 }  // namespace qdx::engine

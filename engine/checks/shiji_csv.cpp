@@ -19,17 +19,21 @@ constexpr int kHarbour = 1;
 
 double magnitude(double v) { return v < 0 ? -v : v; }
 
-// A resultant outside the base: its lever arm below 0 and what that means,
-// in place of a negative p1 and b'.
-void put_outside_base(std::FILE* f, const BaseReaction& b) {
+// A resultant at the toe or outside the base: its lever arm (0, or below
+// 0) and what that means, in place of the triangle's p1 = 2V / 3x and b',
+// which would divide by 0 or come out negative.
+void put_no_triangle(std::FILE* f, const BaseReaction& b) {
+  const bool outside = resultant_beyond_toe(b);
+  const char* beyond = outside ? " < 0" : "";
   if (b.e < 0) {
     text_printf(f, ",,三角形分布(逆偏心)\n");
-    text_printf(f, ",,x' = b-x = %1.3f - %1.3f = %1.3f (m) < 0\n", b.base_width, b.x, triangle_arm(b));
+    text_printf(f, ",,x' = b-x = %1.3f - %1.3f = %1.3f (m)%s\n", b.base_width, b.x, triangle_arm(b), beyond);
   } else {
     text_printf(f, ",,三角形分布(通常偏心)\n");
-    text_printf(f, ",,x = %1.3f (m) < 0\n", b.x);
+    text_printf(f, ",,x = %1.3f (m)%s\n", b.x, beyond);
   }
-  text_printf(f, ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)\n");
+  text_printf(f, outside ? ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)\n"
+                         : ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)\n");
 }
 
 // A lifted wall: its upward V and what that means, in place of any
@@ -43,8 +47,8 @@ void put_distribution(std::FILE* f, const BaseReaction& b) {
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
   if (wall_lifted(b)) {
     put_lifted_lines(f, b);
-  } else if (resultant_beyond_toe(b)) {
-    put_outside_base(f, b);
+  } else if (resultant_at_or_beyond_toe(b)) {
+    put_no_triangle(f, b);
   } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     text_printf(f, ",,台形分布\n");
     text_printf(f, ",,p1 = (1+6*e/b)*(v/b) = (1.0+6.0*%1.3f/%1.3f)*(%1.3f/%1.3f) = %1.3f (kN/m2)\n", magnitude(b.e),
@@ -55,12 +59,12 @@ void put_distribution(std::FILE* f, const BaseReaction& b) {
   } else if (triangle && b.e < 0) {
     text_printf(f, ",,三角形分布(逆偏心)\n");
     text_printf(f, ",,x' = b-x = %1.3f - %1.3f = %1.3f (m)\n", b.base_width, b.x, b.x_dash);
-    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x_dash, toe_pressure_text(b, 0).c_str());
+    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %1.3f (kN/m2)\n", b.v, b.x_dash, b.p1);
     text_printf(f, ",,p2 = 0.000 (kN/m2)\n");
     text_printf(f, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)\n", b.x_dash, b.b);
   } else if (triangle && b.e > 0) {
     text_printf(f, ",,三角形分布(通常偏心)\n");
-    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %s (kN/m2)\n", b.v, b.x, toe_pressure_text(b, 0).c_str());
+    text_printf(f, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %1.3f (kN/m2)\n", b.v, b.x, b.p1);
     text_printf(f, ",,p2 = 0.000 (kN/m2)\n");
     text_printf(f, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)\n", b.x, b.b);
   } else {
@@ -204,6 +208,12 @@ void put_csv_section(std::FILE* f, const Run& run, const BearingResult& r, int i
   if (type < 1 || type > 5) return;
   const GroundLevels& levels = r.levels[i];
   text_printf(f, ",,%c断面\n", 'A' + i);
+  // The bearing stage skipped the case: its members hold the zeros of the
+  // reset, whose formulas would divide 0 by 0 and show angles never used.
+  if (r.base.negative == 1) {
+    text_printf(f, ",,地盤反力が求まらないため、支持力は計算できない\n\n");
+    return;
+  }
   if (levels.limit_case > 0) put_limit_width(f, levels, r.limit[i]);
   if (levels.composite_used == 0) {
     text_printf(f, ",,捨石底面の反力\n");

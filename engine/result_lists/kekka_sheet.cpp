@@ -33,6 +33,9 @@ constexpr std::array<int, kColumns + 1> column_edges() {
 }
 constexpr std::array<int, kColumns + 1> kX = column_edges();
 constexpr int kRight = kX[kColumns];
+// The text of a result row stands from x = 10 to 10 short of the rule of
+// the result columns: so many half-width characters of size H.
+constexpr int kRowTextColumns = (kX[kSliding] - 20) * 2 / kH;
 
 // The header of the table, five rows per column (UTF-8); the required
 // values of the result columns' last row are filled in when drawn.
@@ -103,9 +106,16 @@ struct Sheet {
     text_printf(f, "L %4d %4d %4d %4d %2d %2d\n", x1, y1, x2, y2, 0, 1);
   }
   void full_width(int y) const { line(0, y, kRight, y); }
-  void text(int x, int y, const std::string& cp932) const {
-    text_printf(f, "K %4d %4d %4d %4d %4d %2d\n", x, y, kH, kH, 0, 2);
+  void text(int x, int y, const std::string& cp932, int width = kH) const {
+    text_printf(f, "K %4d %4d %4d %4d %4d %2d\n", x, y, width, kH, 0, 2);
     text_printf(f, "%s\n", cp932.c_str());
+  }
+  // A text that must stay within `columns` half-width characters of size
+  // H: a longer one is drawn with narrower characters (a character takes
+  // half its width per byte), never through what stands right of it.
+  void text_within(int x, int y, const std::string& cp932, int columns) const {
+    const int bytes = static_cast<int>(cp932.size());
+    text(x, y, cp932, bytes > columns ? kH * columns / bytes : kH);
   }
   // A cell's text stands 10 right of its column edge and 5 above the bottom
   // line of its row.
@@ -118,14 +128,15 @@ struct Sheet {
   void result_row(int bottom, const std::string& text_cp932, const std::string& sliding,
                   const std::string& overturning) const {
     full_width(bottom);
-    text(10, bottom - 5, text_cp932);
+    text_within(10, bottom - 5, text_cp932, kRowTextColumns);
     cell(kSliding, bottom, sliding);
     cell(kOverturning, bottom, overturning);
     result_edges(bottom);
   }
 };
 
-std::string value_text(double value, int column) { return sj_format("%*.3f", kWidths[column], value); }
+// A value never wider than its column (see fitted_value).
+std::string value_text(double value, int column) { return fitted_value(value, kWidths[column], kWidths[column]); }
 
 void draw_header(const Sheet& s, const Run& run, int situation, int method) {
   for (int i = 0; i <= kSliding; ++i) s.line(kX[i], kTop, kX[i], kHeaderEnd);
@@ -137,7 +148,7 @@ void draw_header(const Sheet& s, const Run& run, int situation, int method) {
   for (int row = 0; row < 5; ++row)
     for (int i = 0; i < kColumns; ++i) {
       const char* t = kHeader[i][row];
-      s.cell(i, kTop + (row + 1) * kRow, t ? sj(t) : sj_format("%7.3f", required[i - kSliding]));
+      s.cell(i, kTop + (row + 1) * kRow, t ? sj(t) : value_text(required[i - kSliding], i));
     }
   s.full_width(kTop + 3 * kRow);
   s.full_width(kHeaderEnd);

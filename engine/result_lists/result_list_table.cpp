@@ -35,6 +35,14 @@ const Columns kSeismicColumns = {
     {"01  動水圧", "02  壁体重量", "03  地震力", "04  浮力", "05  他外力", "06  他外力", "15  (鉛直)", "16  (水平)"},
     {"21  Pdw", "22  W", "23  WH", "24  P$SB$Z", "25  PK", "26  PKH"}};
 
+// The widths of the slots of the forms: a force or moment in 10 columns
+// (written "%10.3f"), a factor in 8 (written "%7.3f").
+constexpr int kForceSlot = 10;
+constexpr int kFactorField = 7, kFactorSlot = 8;
+
+std::string force_text(double value) { return fitted_value(value, kForceSlot, kForceSlot); }
+std::string factor_text(double value) { return fitted_value(value, kFactorField, kFactorSlot); }
+
 const Columns& columns_of(int situation) { return situation == kEarthquakeSituation ? kSeismicColumns : kWaveColumns; }
 
 const char* condition_format(ConditionItem item) {
@@ -115,8 +123,8 @@ void put_headings(std::FILE* f, const Run& run, int load_case, int method) {
     text_printf(f, "48  1.000\n49  1.000\n");
     return;
   }
-  text_printf(f, "48  %7.3f\n49  %7.3f\n", run.design.safety_factor[0][key.situation],
-              run.design.safety_factor[1][key.situation]);
+  text_printf(f, "48  %s\n49  %s\n", factor_text(run.design.safety_factor[0][key.situation]).c_str(),
+              factor_text(run.design.safety_factor[1][key.situation]).c_str());
 }
 
 void put_point(std::FILE* f, const Run& run, const ResultListInputs& in, int load_case, int point, int method) {
@@ -128,21 +136,23 @@ void put_point(std::FILE* f, const Run& run, const ResultListInputs& in, int loa
   // Every case prints the plane level of side 0.
   text_printf(f, "00  %+1.3f m 面\n", run.check_points[point].check_level);
   const int n = static_cast<int>(cols.forces.size());
-  for (int i = 0; i < n; ++i) text_printf(f, "%02d  %10.3f\n", 1 + i, force_value(t, cols.forces[i], col.force));
-  for (int i = 0; i < n; ++i) text_printf(f, "%02d  %10.3f\n", 11 + i, force_moment(t, cols.forces[i], col.moment));
+  for (int i = 0; i < n; ++i)
+    text_printf(f, "%02d  %s\n", 1 + i, force_text(force_value(t, cols.forces[i], col.force)).c_str());
+  for (int i = 0; i < n; ++i)
+    text_printf(f, "%02d  %s\n", 11 + i, force_text(force_moment(t, cols.forces[i], col.moment)).c_str());
 
   const SummaryRow sum = summary_row(result, load_case, point, method);
   put_form(f, 0, "QBT_KE03.PFM");
   text_printf(f, summary_format(sum.text), sum.v, sum.h, sum.mv, sum.mh, sum.fd);
-  text_printf(f, "02  %7.3f\n03  %7.3f\n", sum.fs, sum.fo);
+  text_printf(f, "02  %s\n03  %s\n", factor_text(sum.fs).c_str(), factor_text(sum.fo).c_str());
 
   const BackfillResult& backfill = result.backfill[point];
   if (backfill.method > 0) {
     const BackfillRow b = backfill_row(backfill, method);
     put_form(f, 0, "QBT_KE03.PFM");
     text_printf(f, backfill_format(b.text), b.values[0], b.values[1], b.values[2], b.values[3]);
-    text_printf(f, "02  %7.3f\n", b.column9);
-    if (b.column10_shown) text_printf(f, "03  %7.3f\n", b.column10);
+    text_printf(f, "02  %s\n", factor_text(b.column9).c_str());
+    if (b.column10_shown) text_printf(f, "03  %s\n", factor_text(b.column10).c_str());
     else text_printf(f, "03  %s\n", kNotShown);
   }
   const CellularPointResult& cell = in.checks.cellular[load_case].point[point];
@@ -153,7 +163,7 @@ void put_point(std::FILE* f, const Run& run, const ResultListInputs& in, int loa
                 method == kPartialVersion ? "01  〔抜け出し検討〕 Mfd=%1.3f  ∑MV=%1.3f  γa∑MH=%1.3f\n"
                                           : "01  〔抜け出し検討〕  Mf=%1.3f  ∑MV=%1.3f  ∑MH=%1.3f\n",
                 p.mf, p.mv, p.mh);
-    text_printf(f, "02  %s\n03  %7.3f\n", kNotShown, p.column10);
+    text_printf(f, "02  %s\n03  %s\n", kNotShown, factor_text(p.column10).c_str());
   }
 }
 

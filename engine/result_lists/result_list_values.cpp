@@ -6,6 +6,7 @@
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
 #include "engine/pressure/pressure_table.h"
+#include "platform/text/c_text.h"
 
 namespace qdx::engine {
 namespace {
@@ -61,6 +62,14 @@ BearingLayer spread_layer(const BearingResult& b, int g, Surface s, double level
 }
 
 }  // namespace
+
+std::string fitted_value(double value, int field, int columns) {
+  for (int decimals = 3; decimals >= 0; --decimals) {
+    std::string text = text::sj_format("%*.*f", field, decimals, value);
+    if (static_cast<int>(text.size()) <= columns) return text;
+  }
+  return std::string(static_cast<size_t>(std::max(columns, 0)), '*');
+}
 
 std::string kekka_base_name(int method, const char* extension) {
   return std::string(method == kPartialVersion ? "KEKA" : "KEKB") + extension;

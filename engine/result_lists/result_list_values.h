@@ -30,6 +30,16 @@ struct ResultListInputs {
   const PressureResults& pressure;
 };
 
+// A value of a fixed-width column of either form: "%*.3f" with `field` as
+// its width when that text takes at most `columns` characters; else the
+// value rounded to two, one or no decimals, the first that fits, so that
+// its sign and magnitude stay readable (-735.944 in 7 columns is
+// "-735.94"); a value whose whole part alone is wider than the column is
+// `columns` asterisks. Never a text wider than its column, which would run
+// through the column's rule (figure form) or push the columns after it
+// (table form).
+std::string fitted_value(double value, int field, int columns);
+
 // "KEKA" for the partial-factor version, "KEKB" for the safety-factor one,
 // followed by the extension given.
 std::string kekka_base_name(int method, const char* extension);

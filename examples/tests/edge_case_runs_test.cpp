@@ -84,6 +84,13 @@ const char kNegativeEnd[] =
     "error|底面反力値がマイナスとなるケースがありました。    \n"
     "支持力検討、地盤反力図の帳票作成はキャンセルしています。  \n";
 
+// The Bishop loads and the case-forces CSV without a load width, in place
+// of q = (p1 + p2) b / 4b' over 2b' = 0.
+const char kNoWidth[] = "00      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
+const char kNoWidthLifted[] = "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)";
+const char kNoWidthCsv[] = ", 載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
+const char kNoWidthLiftedCsv[] = ", 壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)";
+
 TEST(EdgeCaseRuns, CrossedBlockOutlineIsRefused) {
   auto d = small_block();
   auto& p = d->blocks.block_table[0].polygon;
@@ -148,8 +155,10 @@ TEST(EdgeCaseRuns, AnchorTensionShortOfItsRequirementIsJudged) {
 // resultant at the toe (x = 0). Fs = 0.600 and Fo = 1.000, both NG; the
 // reaction is flagged as one beyond the toe: no toe pressure, no bearing
 // check (the ground line ends with -1), the run completes with the message
-// of a negative reaction; the reports show p1 = 2V / (3 x 0) and q as ∞,
-// and the toe pressure beyond the allowable one.
+// of a negative reaction; the reports show x = 0 with what it means in
+// place of p1 = 2V / (3 x 0), that there is no load width in place of q
+// over 2b' = 0, no formula of a bearing capacity, and the toe pressure ∞
+// beyond the allowable one.
 TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
   auto d = small_block();
   earthquake_case(*d, force(0, 1000, 5, 6));
@@ -169,20 +178,29 @@ TEST(EdgeCaseRuns, ResultantAtTheToeIsFlaggedAndTheRunCompletes) {
                     "45.000,1.000,0.000,1000.000,0.000,0,0.000,0.000");
   // The bearing report: the reaction of the case, and no ground drawing.
   const std::vector<std::string> shiji = lines_of(r.utf8("11SHIJI.PDT"));
-  EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ02.PFM", 6),
-            (std::vector<std::string>{"$0  MBM_SJ02.PFM", "00  1000.000", "01   0.000", "02        ∞", "03   0.000",
-                                      "10   1.667"}));
+  const std::vector<std::string> at_toe = {
+      "$0  2行.PFM", "00      e > B/6 =  1.667 (m)、  x =  0.000 (m)",
+      "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+  EXPECT_EQ(lines_from(shiji, "$0  2行.PFM", 3), at_toe);
+  EXPECT_FALSE(has_line(shiji, "$0  MBM_SJ02.PFM"));
   EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ05.PFM", 5),
             (std::vector<std::string>{"$0  MBM_SJ05.PFM", "00        ∞", "01   500.000", "02  ＞", "03  OUT"}));
   EXPECT_FALSE(has_line(shiji, "$M2 支持地盤の検討"));
   EXPECT_EQ(r.read("11SHIJI.PZA"), "");
-  EXPECT_TRUE(has_line(lines_of(r.utf8("各ケースの支持力.CSV")),
-                       ",,p1 = 2/3*v/x = 2.0/3.0* 1000.000 / 0.000 = ∞ (kN/m2)"));
-  // The eccentric-load report: the Bishop values of the case.
+  EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの支持力.CSV")), ",,三角形分布(通常偏心)", 8),
+            (std::vector<std::string>{",,三角形分布(通常偏心)", ",,x = 0.000 (m)",
+                                      ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)", "",
+                                      ",【支持地盤】", ",,A断面", ",,地盤反力が求まらないため、支持力は計算できない", ""}));
+  // The eccentric-load report: the reaction's section and the Bishop loads
+  // of the case; the case-forces CSV alike.
   const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
-  EXPECT_EQ(lines_from(hensin, "$0  MBM_HK03.PFM", 8),
-            (std::vector<std::string>{"$0  MBM_HK03.PFM", "00        ∞", "01     0.000", "02   0.0000", "03   0.000",
-                                      "04        ∞", "05   0.000", "06  1000.000"}));
+  EXPECT_EQ(lines_from(hensin, "$0  2行.PFM", 3), at_toe);
+  EXPECT_EQ(lines_from(hensin, "$M3 ビショップ法に用いる荷重", 4),
+            (std::vector<std::string>{"$M3 ビショップ法に用いる荷重", "$0  2行.PFM", kNoWidth,
+                                      "01      H － R = 1000.000 (kN/m)"}));
+  EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ", 三角形分布", 4),
+            (std::vector<std::string>{", 三角形分布", ", 合力の作用位置が壁体底面の端にあり、地盤反力は求まらない",
+                                      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthCsv}));
 
   // The trial: the tsunami buoyancy of the whole section, 50 m3 x 10 = 500,
   // halves V; a push force of 500 at 5 m above the base keeps Mv = Mh =
@@ -243,9 +261,11 @@ bool appears(const std::vector<std::string>& texts, const std::string& value) {
 //   -0.600 and -1.000) NG.
 // Each reads as the resultant at the toe: the reports show the toe pressure
 // without bound and beyond the allowable one, with a note of why in place
-// of a diagram, no bearing check, the run completes with the message of a
-// negative reaction. The trial (its push case): V halved by the buoyancy
-// and the force of the step gives the same x.
+// of a diagram, that there is no load width in place of the Bishop loads
+// and that the bearing cannot be computed in place of every section's
+// formulas (none of them divides by 0), no bearing check, the run completes
+// with the message of a negative reaction. The trial (its push case): V
+// halved by the buoyancy and the force of the step gives the same x.
 struct NoReactionRow {
   const char* what;
   data::OtherForce force;
@@ -254,7 +274,7 @@ struct NoReactionRow {
   const char* hsk;                        // the case line of QBTHSK
   std::vector<std::string> reaction;      // the wall-base section
   const char* inclination;                // the load inclination's line
-  const char* bishop_h;                   // the last Bishop value
+  std::vector<std::string> bishop;        // the Bishop loads: no load width, and H - R
   std::vector<std::string> bearing_csv;   // from ",【底面反力】"
   std::vector<std::string> forces_csv;    // from the safety-factor block
   const char* sheet_e;                    // e in the result sheet
@@ -281,6 +301,13 @@ const std::vector<std::string> kBeyondHeelReaction = {
 const std::vector<std::string> kLiftedNote = {
     "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
     "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+// The bearing CSV's sections of a case without a bearing check, in place
+// of formulas over the zeros of the reset records.
+std::vector<std::string> without_bearing(const std::vector<std::string>& wall_base) {
+  return joined(wall_base,
+                {",【支持地盤】", ",,A断面", ",,地盤反力が求まらないため、支持力は計算できない", "", ""});
+}
+
 const std::vector<std::string> kBeyondToeCsv = {
     ",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000-6000.000)/1000.000 = -1.000 (m)",
     ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,三角形分布(通常偏心)", ",,x = -1.000 (m) < 0",
@@ -292,26 +319,26 @@ const std::vector<std::string> kBeyondHeelCsv = {
 const std::vector<std::string> kBeyondToeForces = {
     ",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - 6000.000)/1000.000 = -1.000 (m)",
     ", e = B/2-x = 10.000/2.0 - -1.000 = 6.000 (m)", ", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
-    ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
-    ", H  = 1200.000 (kN/m)"};
+    ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthCsv, ", H  = 1200.000 (kN/m)"};
 const std::vector<std::string> kBeyondHeelForces = {
     ",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - -6000.000)/1000.000 = 11.000 (m)",
     ", e = B/2-x = 10.000/2.0 - 11.000 = -6.000 (m)", ", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
-    ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
-    ", H  = -1200.000 (kN/m)"};
+    ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthCsv, ", H  = -1200.000 (kN/m)"};
 
 const NoReactionRow kNoReactionRows[] = {
     {"1 m beyond the toe", force(0, 1200, 5, 6), 0, 0, "   0.500,   1.000,   1,   0.833,   1.100,   1",
      "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
      "0.000,1200.000,0.000,0,0.000,0.000",
-     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200", "06  1200.000", kBeyondToeCsv,
+     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200",
+     {kNoWidth, "01      H － R = 1200.000 (kN/m)"}, without_bearing(kBeyondToeCsv),
      kBeyondToeForces, " 6.000", {"-666.66", "-3.000", "-500.000"}, true, force(0, 600, 5, 6),
      ",0.500,0.833,,500.000,600.000,2500.000,3000.000,"},
     {"1 m beyond the toe, towards the sea", force(0, 1200, 5, 6), 1, 0,
      "   0.500,   1.000,   1,   0.833,   1.100,   1",
      "0,3,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
      "0.000,1200.000,0.000,0,0.000,0.000",
-     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200", "06  1200.000", kBeyondToeCsv,
+     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200",
+     {kNoWidth, "01      H － R = 1200.000 (kN/m)"}, without_bearing(kBeyondToeCsv),
      kBeyondToeForces, " 6.000", {"-666.66", "-3.000", "-500.000"}, false, {}, ""},
     {"lifted, x = 5", force(-1100, 60, 5, 1), 0, 0, "  -1.000,   1.000,   1,   0.000,   1.100,   2",
      "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
@@ -319,14 +346,13 @@ const NoReactionRow kNoReactionRows[] = {
      joined({"$0  MBM_SJ00.PFM", "00    -500.000", "01       0.000", "02  -100.000", "03   5.000", "04  10.000",
              "05   0.000", "06       0.000"},
             kLiftedNote),
-     "01      i = H/V = 60.000 / -100.000 = -0.600", "06    60.000",
-     {",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000-0.000)/-100.000 = 5.000 (m)",
-      ",, e = b/2-x = 10.000/2.0-5.000 = 0.000 (m)", ",,V = -100.000 (kN/m) < 0",
-      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""},
+     "01      i = H/V = 60.000 / -100.000 = -0.600", {kNoWidthLifted, "01      H － R = 60.000 (kN/m)"},
+     without_bearing({",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000-0.000)/-100.000 = 5.000 (m)",
+                      ",, e = b/2-x = 10.000/2.0-5.000 = 0.000 (m)", ",,V = -100.000 (kN/m) < 0",
+                      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""}),
      {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - 0.000)/-100.000 = 5.000 (m)",
       ", e = B/2-x = 10.000/2.0 - 5.000 = 0.000 (m)", ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
-      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
-      ", H  = 60.000 (kN/m)"},
+      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthLiftedCsv, ", H  = 60.000 (kN/m)"},
      " 0.000", {"-10.000", "-10.00"}, true, force(-550, 30, 5, 1), ",-1.000,----,,-50.000,30.000,-250.000,0.000,"},
     {"lifted, x = -1, towards the sea", force(-1100, -120, 5, 6), 1, 0,
      "   0.500,   1.000,   1,   0.833,   1.100,   1",
@@ -335,52 +361,54 @@ const NoReactionRow kNoReactionRows[] = {
      joined({"$0  MBM_SJ00.PFM", "00    -500.000", "01    -600.000", "02  -100.000", "03  -1.000", "04  10.000",
              "05   6.000", "06       0.000"},
             kLiftedNote),
-     "01      i = H/V = -120.000 / -100.000 =  1.200", "06  -120.000",
-     {",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000--600.000)/-100.000 = -1.000 (m)",
-      ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,V = -100.000 (kN/m) < 0",
-      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""},
+     "01      i = H/V = -120.000 / -100.000 =  1.200", {kNoWidthLifted, "01      H － R = -120.000 (kN/m)"},
+     without_bearing({",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000--600.000)/-100.000 = -1.000 (m)",
+                      ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,V = -100.000 (kN/m) < 0",
+                      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""}),
      {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - -600.000)/-100.000 = -1.000 (m)",
       ", e = B/2-x = 10.000/2.0 - -1.000 = 6.000 (m)",
       ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
-      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = ∞ (kN/m2)", ", 2b'= 0.000 (m)",
-      ", H  = -120.000 (kN/m)"},
+      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthLiftedCsv, ", H  = -120.000 (kN/m)"},
      " 6.000", {"66.66", "-3.000"}, false, {}, ""},
     {"1 m beyond the heel, spread uniformly by the option", force(0, -1200, 5, 6), 0, 0,
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
      "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
      "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
-     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200", "06  -1200.000", kBeyondHeelCsv,
+     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200",
+     {kNoWidth, "01      H － R = -1200.000 (kN/m)"}, without_bearing(kBeyondHeelCsv),
      kBeyondHeelForces, "-6.000", {"100.000"}, true, force(0, -600, 5, 6),
      ",-0.500,-0.833,,500.000,-600.000,2500.000,-3000.000,"},
     {"1 m beyond the heel, reversed by the option", force(0, -1200, 5, 6), 0, 1,
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
      "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
      "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
-     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200", "06  -1200.000", kBeyondHeelCsv,
+     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200",
+     {kNoWidth, "01      H － R = -1200.000 (kN/m)"}, without_bearing(kBeyondHeelCsv),
      kBeyondHeelForces, "-6.000", {"-666.66", "-3.000"}, false, {}, ""},
     {"1 m beyond the heel towards the sea, spread uniformly by the option", force(0, -1200, 5, 6), 1, 0,
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
      "0,3,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
      "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
-     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200", "06  -1200.000", kBeyondHeelCsv,
+     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200",
+     {kNoWidth, "01      H － R = -1200.000 (kN/m)"}, without_bearing(kBeyondHeelCsv),
      kBeyondHeelForces, "-6.000", {"100.000"}, false, {}, ""},
     {"at the heel, spread uniformly by the option", force(0, -1000, 5, 6), 0, 0,
      "  -0.600,   1.000,   1,  -1.000,   1.100,   1",
      "0,2,0,0.000,1000.000,-1000.000,10.000,0.000,0.0000,-5.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
      "-1.000,0.000,-1000.000,0.000,1,0.000,0.000",
      {"$0  MBM_SJ00.PFM", "00    5000.000", "01   -5000.000", "02  1000.000", "03  10.000", "04  10.000",
-      "05  -5.000", "06       0.000", "$0  MBM_SJ04.PFM", "00  1000.000", "01  10.000", "02        ∞", "03   0.000",
-      "04  10.000", "05   0.000", "10   1.667"},
-     "01      i = H/V = -1000.000 / 1000.000 = -1.000", "06  -1000.000",
-     {",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000--5000.000)/1000.000 = 10.000 (m)",
-      ",, e = b/2-x = 10.000/2.0-10.000 = -5.000 (m)", ",,三角形分布(逆偏心)", ",,x' = b-x = 10.000 - 10.000 = 0.000 (m)",
-      ",,p1 = 2/3*v/x = 2.0/3.0* 1000.000 / 0.000 = ∞ (kN/m2)", ",,p2 = 0.000 (kN/m2)",
-      ",,b' = 3*x' = 3.0 * 0.000 = 0.000 (m)", ""},
+      "05  -5.000", "06       0.000", "$0  2行.PFM",
+      "00      e < 0, |e| > B/6 =  1.667 (m)、  x' = B － x = 10.000 － 10.000 =  0.000 (m)",
+      "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
+     "01      i = H/V = -1000.000 / 1000.000 = -1.000", {kNoWidth, "01      H － R = -1000.000 (kN/m)"},
+     without_bearing({",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000--5000.000)/1000.000 = 10.000 (m)",
+                      ",, e = b/2-x = 10.000/2.0-10.000 = -5.000 (m)", ",,三角形分布(逆偏心)",
+                      ",,x' = b-x = 10.000 - 10.000 = 0.000 (m)",
+                      ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)", ""}),
      {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - -5000.000)/1000.000 = 10.000 (m)",
       ", e = B/2-x = 10.000/2.0 - 10.000 = -5.000 (m)", ", 三角形分布",
-      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)",
-      ", q  = (p1 + p2)*b'/(4*x) = (∞ + 0.000) * 0.000 / (4 * 0.000) = ∞ (kN/m2)",
-      ", 2b'= 2x = 2.0 * 0.000 = 0.000 (m)", ", H  = -1000.000 (kN/m)"},
+      ", 合力の作用位置が壁体底面の端にあり、地盤反力は求まらない",
+      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthCsv, ", H  = -1000.000 (kN/m)"},
      "-5.000", {"100.000"}, false, {}, ""},
 };
 
@@ -418,9 +446,9 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
     const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
     std::vector<std::string> block = {"00    荷重傾斜率 i", row.inclination, "$M3 壁体底面における地盤反力"};
     block = joined(block, row.reaction);
-    block = joined(block, {"$0  1行.PFM", "$M3 ビショップ法に用いる荷重", "$0  MBM_HK03.PFM", "00        ∞",
-                           "01     0.000", "02   0.0000", "03   0.000", "04        ∞", "05   0.000", row.bishop_h,
-                           "## HSK END    " + std::to_string(pattern), "$E"});
+    block = joined(block, {"$0  1行.PFM", "$M3 ビショップ法に用いる荷重", "$0  2行.PFM"});
+    block = joined(block, row.bishop);
+    block = joined(block, {"## HSK END    " + std::to_string(pattern), "$E"});
     EXPECT_EQ(lines_from(hensin, "00    荷重傾斜率 i", 100), block);
     EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの支持力.CSV")), ",【底面反力】", row.bearing_csv.size()),
               row.bearing_csv);
@@ -463,10 +491,13 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
 }
 
 // Under the partial-factor method the mean values give no load width: 2x =
-// -2.000 beyond the toe, 2 (B - x) = -2.000 beyond the heel under the
-// option "等分布とする", and a lifted wall (V = -100) none whatever 2x is (2
-// x -500 / -100 = 10, where V / 2x would be -10). q = V / 2b' has no bound;
-// the eccentric-load file carries 2b' and q as 0.
+// 0 at the toe, 2 (B - x) = 2 (10 - 10) = 0 at the heel and 2 (10 - 11) =
+// -2.000 beyond it (taken as the reversed width under the option "等分布と
+// する", which spreads only a resultant inside the base), 2x = -2.000 beyond
+// the toe, and a lifted wall (V = -100) none whatever 2x is (2 x -500 / -100
+// = 10, where V / 2x would be -10). q = V / 2b' would divide by 0 or have no
+// bound: the report and the CSV say there is no load width in place of q,
+// qd and 2b'; the eccentric-load file carries 2b' and q as 0.
 TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
   struct Row {
     const char* what;
@@ -475,42 +506,68 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
     std::vector<std::string> width;  // from the width's heading to the Bishop values
     std::vector<std::string> csv;
   };
-  const std::vector<std::string> unbounded = {"$M3 ビショップ法に用いる設計用値", "$0  MBM_HK01.PFM", "01  1.00",
-                                              "02        ∞", "03        ∞", "04   0.000"};
+  auto bishop = [](const char* statement) {
+    return std::vector<std::string>{"$M3 ビショップ法に用いる設計用値", "$0  1行.PFM", statement};
+  };
+  const std::vector<std::string> no_width =
+      bishop("00      載荷幅はとれない (2b' = 0,  q$Sd$Z = γ$Sq$Z・V / 2b' = ∞)");
   const Row rows[] = {
+      {"at the toe", force(0, 1000, 5, 6),
+       "0,2,0,0.000,1000.000,1000.000,10.000,0.000,0.0000,5.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.000,"
+       "0.000,1000.000,0.000,0,1000.000,1000.000",
+       joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+               "01         = 2×( 5000.000 －  5000.000) /  1000.000 =  0.000 (m)",
+               "02      2x = 0 より合力の作用位置は壁体底面の端", "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
+              no_width),
+       {",《偏心傾斜荷重(部分係数法)》",
+        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - 5000.000)/1000.000 = 0.000 (m)",
+        ", 合力の作用位置が壁体底面の端にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 1000.000 (kN/m)"}},
       {"1 m beyond the toe", force(0, 1200, 5, 6),
        "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
        "0.000,1200.000,0.000,0,1000.000,1200.000",
        joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
                "01         = 2×( 5000.000 －  6000.000) /  1000.000 = -2.000 (m)",
                "02      2x ＜ 0 より合力の作用位置は壁体底面の外", "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
-              unbounded),
+              no_width),
        {",《偏心傾斜荷重(部分係数法)》",
         ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - 6000.000)/1000.000 = -2.000 (m)",
-        ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))",
-        ", q   = ∑V/2b' = 1000.000/0.000 = ∞ (kN/m2)", ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}},
+        ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 1200.000 (kN/m)"}},
       {"lifted", force(-1100, 60, 5, 1),
        "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
        "0.000,60.000,0.000,2,-100.000,60.000",
        joined({"$M3 載荷幅および載荷重", "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
                "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"},
-              unbounded),
+              bishop("00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)")),
        {",《偏心傾斜荷重(部分係数法)》",
         ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(-500.000 - 0.000)/-100.000 = 10.000 (m)",
-        ", ∑V = -100.000 (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0.000 (m))", ", q   = ∞ (kN/m2)",
-        ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}},
-      {"1 m beyond the heel, spread uniformly by the option", force(0, -1200, 5, 6),
+        ", ∑V = -100.000 (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 60.000 (kN/m)"}},
+      {"at the heel, under the option 等分布とする", force(0, -1000, 5, 6),
+       "0,2,0,0.000,1000.000,-1000.000,10.000,0.000,0.0000,-5.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
+       "-1.000,0.000,-1000.000,0.000,1,1000.000,-1000.000",
+       joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+               "01         = 2×( 5000.000 － -5000.000) /  1000.000 = 20.000 (m)",
+               "02      x ≧ B/2,  2・(B － x) =  0.000 (m) より合力の作用位置は壁体底面の端",
+               "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
+              no_width),
+       {",《偏心傾斜荷重(部分係数法)》",
+        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - -5000.000)/1000.000 = 20.000 (m)",
+        ", x ≧ B/2、2(B-x) = 0.000 (m)、合力の作用位置が壁体底面の端にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = -1000.000 (kN/m)"}},
+      {"1 m beyond the heel, under the option 等分布とする", force(0, -1200, 5, 6),
        "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
        "-1.200,0.000,-1200.000,0.000,1,1000.000,-1200.000",
        joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
                "01         = 2×( 5000.000 － -6000.000) /  1000.000 = 22.000 (m)",
                "02      x ≧ B/2,  2・(B － x) = -2.000 (m) ＜ 0 より合力の作用位置は壁体底面の外",
                "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
-              unbounded),
+              no_width),
        {",《偏心傾斜荷重(部分係数法)》",
         ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - -6000.000)/1000.000 = 22.000 (m)",
-        ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0.000 (m))",
-        ", q   = ∑V/2b' = 1000.000/0.000 = ∞ (kN/m2)", ", qd  = γq・q = 1.000 * ∞ = ∞ (kN/m2)"}},
+        ", x ≧ B/2、2(B-x) = -2.000 (m)、合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = -1200.000 (kN/m)"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <cwchar>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -159,32 +161,63 @@ int write_lines(std::FILE* f, const std::string& s) {
   return static_cast<int>(s.size());
 }
 
-}  // namespace
+// One conversion of a printf format with its argument read.
+struct Conversion {
+  const char* begin = nullptr;  // the '%'
+  const char* end = nullptr;    // past the conversion character
+  char conversion = '\0';
+  int precision = -1;           // -1 when none is given
+  int star_width = 0, star_precision = 0;  // the numbers a '*' took from the list
+  enum Kind { kInt, kLong, kLongLong, kIntmax, kSize, kPtrdiff, kWint, kDouble, kLongDouble, kPointer } kind = kInt;
+  long long integer = 0;
+  unsigned long long unsigned_integer = 0;
+  long double real = 0;
+  const void* pointer = nullptr;
+};
 
-bool has_non_finite_argument(const char* format, va_list args) {
+bool floating(const Conversion& c) { return c.kind == Conversion::kDouble || c.kind == Conversion::kLongDouble; }
+
+// Walks the conversions of a format over a copy of the list, calling
+// `visit` for each. False when the walk stopped at something it does not
+// know (positional arguments, "%n", an unknown conversion): what follows
+// was not walked.
+template <class Visit>
+bool walk_format(const char* format, va_list args, Visit visit) {
   va_list a;
   va_copy(a, args);
-  bool found = false;
-  for (const char* p = format; *p && !found;) {
-    if (*p++ != '%') continue;
-    if (*p == '%') {
+  bool complete = true;
+  for (const char* p = format; *p;) {
+    if (*p != '%') {
       ++p;
       continue;
     }
+    if (p[1] == '%') {
+      p += 2;
+      continue;
+    }
+    Conversion c;
+    c.begin = p++;
     while (*p && std::strchr("-+ #0'", *p)) ++p;
     if (*p == '*') {
-      va_arg(a, int);
+      c.star_width = va_arg(a, int);
       ++p;
     }
     while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-    if (*p == '$') break;  // positional arguments: not used by this system's formats
+    if (*p == '$') {  // positional arguments: not used by this system's formats
+      complete = false;
+      break;
+    }
     if (*p == '.') {
       ++p;
+      int n = 0;
       if (*p == '*') {
-        va_arg(a, int);
+        n = c.star_precision = va_arg(a, int);
         ++p;
+      } else {
+        while (std::isdigit(static_cast<unsigned char>(*p))) n = n * 10 + (*p++ - '0');
       }
-      while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+      // A negative precision counts as none.
+      c.precision = n >= 0 ? n : -1;
     }
     enum Length { kPlain, kLong, kLongLong, kLongDouble, kIntmax, kSize, kPtrdiff } length = kPlain;
     if (p[0] == 'h') p += p[1] == 'h' ? 2 : 1;
@@ -194,37 +227,196 @@ bool has_non_finite_argument(const char* format, va_list args) {
     else if (*p == 'j') length = kIntmax, ++p;
     else if (*p == 'z') length = kSize, ++p;
     else if (*p == 't') length = kPtrdiff, ++p;
-    const char conversion = *p ? *p++ : '\0';
-    switch (conversion) {
+    c.conversion = *p ? *p++ : '\0';
+    c.end = p;
+    const bool is_signed = c.conversion == 'd' || c.conversion == 'i';
+    switch (c.conversion) {
       case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c':
-        if (conversion == 'c' && length == kLong) va_arg(a, std::wint_t);
-        else if (length == kLong) va_arg(a, long);
-        else if (length == kLongLong) va_arg(a, long long);
-        else if (length == kIntmax) va_arg(a, std::intmax_t);
-        else if (length == kSize) va_arg(a, std::size_t);
-        else if (length == kPtrdiff) va_arg(a, std::ptrdiff_t);
-        else va_arg(a, int);
+        if (c.conversion == 'c' && length == kLong) {
+          c.kind = Conversion::kWint;
+          c.unsigned_integer = va_arg(a, std::wint_t);
+        } else if (length == kLong) {
+          c.kind = Conversion::kLong;
+          if (is_signed) c.integer = va_arg(a, long);
+          else c.unsigned_integer = va_arg(a, unsigned long);
+        } else if (length == kLongLong) {
+          c.kind = Conversion::kLongLong;
+          if (is_signed) c.integer = va_arg(a, long long);
+          else c.unsigned_integer = va_arg(a, unsigned long long);
+        } else if (length == kIntmax) {
+          c.kind = Conversion::kIntmax;
+          if (is_signed) c.integer = va_arg(a, std::intmax_t);
+          else c.unsigned_integer = va_arg(a, std::uintmax_t);
+        } else if (length == kSize) {
+          c.kind = Conversion::kSize;
+          c.unsigned_integer = va_arg(a, std::size_t);
+        } else if (length == kPtrdiff) {
+          c.kind = Conversion::kPtrdiff;
+          c.integer = va_arg(a, std::ptrdiff_t);
+        } else {
+          c.kind = Conversion::kInt;
+          if (is_signed || c.conversion == 'c') c.integer = va_arg(a, int);
+          else c.unsigned_integer = va_arg(a, unsigned int);
+        }
         break;
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-        if (length == kLongDouble) found = !std::isfinite(va_arg(a, long double));
-        else found = !std::isfinite(va_arg(a, double));
+        if (length == kLongDouble) {
+          c.kind = Conversion::kLongDouble;
+          c.real = va_arg(a, long double);
+        } else {
+          c.kind = Conversion::kDouble;
+          c.real = va_arg(a, double);
+        }
         break;
-      case 's': case 'p': case 'n':
-        va_arg(a, void*);
+      case 's': case 'p':
+        c.kind = Conversion::kPointer;
+        c.pointer = va_arg(a, const void*);
         break;
-      default:  // not a conversion this walk knows: the rest is not walked
-        p = "";
+      default:  // "%n" or a conversion this walk does not know: the rest is not walked
+        complete = false;
         break;
     }
+    if (!complete) break;
+    visit(c);
   }
   va_end(a);
+  return complete;
+}
+
+// A negative value that may print as zero at its conversion's precision
+// ("-0.000"): -0.0 in any floating conversion, and a negative magnitude
+// below one unit of the last decimal of "%f". Only a candidate: the exact
+// test is made on the formatted text.
+bool may_print_negative_zero(const Conversion& c) {
+  if (!floating(c) || !std::signbit(c.real) || !std::isfinite(c.real)) return false;
+  if (c.real == 0) return true;
+  if (c.conversion != 'f' && c.conversion != 'F') return false;
+  const int precision = c.precision < 0 ? 6 : c.precision;
+  return -c.real < std::pow(10.0L, -precision);
+}
+
+// The conversion alone, with the numbers a '*' took in its place (a
+// negative precision left out, as printf takes it).
+std::string spec_of(const Conversion& c) {
+  std::string spec;
+  bool width_done = false;
+  for (const char* q = c.begin; q < c.end; ++q) {
+    if (*q != '*') {
+      spec += *q;
+      continue;
+    }
+    if (!width_done && q[-1] != '.') {
+      spec += std::to_string(c.star_width);
+      width_done = true;
+      continue;
+    }
+    if (c.star_precision >= 0) spec += std::to_string(c.star_precision);
+    else spec.pop_back();  // the '.'
+  }
+  return spec;
+}
+
+std::string format_one(const Conversion& c, long double real) {
+  const std::string spec = spec_of(c);
+  char small[128];
+  std::vector<char> big;
+  auto print = [&](auto value) {
+    int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+    big.resize(static_cast<size_t>(n) + 1);
+    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    return std::string(big.data(), static_cast<size_t>(n));
+  };
+  const bool is_signed = c.conversion == 'd' || c.conversion == 'i' || c.conversion == 'c';
+  switch (c.kind) {
+    case Conversion::kInt:
+      return is_signed ? print(static_cast<int>(c.integer)) : print(static_cast<unsigned int>(c.unsigned_integer));
+    case Conversion::kLong:
+      return is_signed ? print(static_cast<long>(c.integer)) : print(static_cast<unsigned long>(c.unsigned_integer));
+    case Conversion::kLongLong:
+      return is_signed ? print(c.integer) : print(c.unsigned_integer);
+    case Conversion::kIntmax:
+      return is_signed ? print(static_cast<std::intmax_t>(c.integer))
+                       : print(static_cast<std::uintmax_t>(c.unsigned_integer));
+    case Conversion::kSize: return print(static_cast<std::size_t>(c.unsigned_integer));
+    case Conversion::kPtrdiff: return print(static_cast<std::ptrdiff_t>(c.integer));
+    case Conversion::kWint: return print(static_cast<std::wint_t>(c.unsigned_integer));
+    case Conversion::kDouble: return print(static_cast<double>(real));
+    case Conversion::kLongDouble: return print(real);
+    case Conversion::kPointer:
+      return c.conversion == 's' ? print(static_cast<const char*>(c.pointer)) : print(c.pointer);
+  }
+  return {};
+}
+
+// The digits of a formatted real before its exponent are all zero.
+bool prints_as_zero(const std::string& text, char conversion) {
+  const bool exponent = std::strchr("eEgG", conversion) != nullptr;
+  for (char ch : text) {
+    if (exponent && (ch == 'e' || ch == 'E')) break;
+    if (ch >= '1' && ch <= '9') return false;
+  }
+  return true;
+}
+
+// The format, one conversion at a time, with every negative value that
+// prints as zero printed as 0 (its width and flags kept: "%+1.3f" gives
+// "+0.000" as for a zero). Empty when the format uses what the walk does
+// not know.
+std::optional<std::string> format_without_negative_zeros(const char* format, va_list args) {
+  std::string out;
+  const char* literal = format;
+  auto copy_literal = [&](const char* until) {
+    for (const char* q = literal; q < until; ++q) {
+      out += *q;
+      if (*q == '%' && q + 1 < until && q[1] == '%') ++q;
+    }
+  };
+  const bool complete = walk_format(format, args, [&](const Conversion& c) {
+    copy_literal(c.begin);
+    literal = c.end;
+    std::string text = format_one(c, c.real);
+    if (may_print_negative_zero(c) && prints_as_zero(text, c.conversion)) text = format_one(c, 0.0L);
+    out += text;
+  });
+  if (!complete) return std::nullopt;
+  copy_literal(literal + std::strlen(literal));
+  return out;
+}
+
+}  // namespace
+
+bool has_non_finite_argument(const char* format, va_list args) {
+  bool found = false;
+  walk_format(format, args, [&](const Conversion& c) { found |= floating(c) && !std::isfinite(c.real); });
   return found;
 }
 
+namespace {
+
+// The text of a format: as vsnprintf gives it, except that a negative value
+// that prints as zero at its precision ("-0.000", from -0.0 or from a value
+// such as -0.0004 under "%6.3f") prints without its sign, as the zero it
+// stands for. Sets `refused` when a floating-point argument is not finite.
+std::string format_text(const char* format, va_list args, bool& refused) {
+  refused = false;
+  bool negative_zero = false;
+  walk_format(format, args, [&](const Conversion& c) {
+    refused |= floating(c) && !std::isfinite(c.real);
+    negative_zero |= may_print_negative_zero(c);
+  });
+  if (negative_zero && !refused) {
+    if (std::optional<std::string> s = format_without_negative_zeros(format, args)) return *s;
+  }
+  return vformat(format, args);
+}
+
+}  // namespace
+
 int text_vprintf(std::FILE* f, const char* format_utf8, va_list args) {
-  const char* format = sj(format_utf8);
-  const bool refused = has_non_finite_argument(format, args);
-  std::string s = vformat(format, args);
+  bool refused = false;
+  std::string s = format_text(sj(format_utf8), args, refused);
   if (refused) refuse_non_finite(output_name(f), s);
   return write_lines(f, s);
 }
@@ -232,9 +424,8 @@ int text_vprintf(std::FILE* f, const char* format_utf8, va_list args) {
 int text_printf(std::FILE* f, const char* format_utf8, ...) {
   va_list args;
   va_start(args, format_utf8);
-  const char* format = sj(format_utf8);
-  const bool refused = has_non_finite_argument(format, args);
-  std::string s = vformat(format, args);
+  bool refused = false;
+  std::string s = format_text(sj(format_utf8), args, refused);
   va_end(args);
   if (refused) refuse_non_finite(output_name(f), s);
   return write_lines(f, s);
@@ -243,9 +434,8 @@ int text_printf(std::FILE* f, const char* format_utf8, ...) {
 std::string sj_format(const char* format_utf8, ...) {
   va_list args;
   va_start(args, format_utf8);
-  const char* format = sj(format_utf8);
-  const bool refused = has_non_finite_argument(format, args);
-  std::string s = vformat(format, args);
+  bool refused = false;
+  std::string s = format_text(sj(format_utf8), args, refused);
   va_end(args);
   if (refused) refuse_non_finite("", s);
   return s;

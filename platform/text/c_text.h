@@ -33,14 +33,16 @@ class NonFiniteNumber : public std::runtime_error {
 
 // fprintf with a UTF-8 format turned into CP932, and every "\n" written as
 // CR LF. Arguments of "%s" must already be CP932 (see sj()). Throws
-// NonFiniteNumber as above.
+// NonFiniteNumber as above. A negative value that prints as zero at its
+// precision (-0.0, or -0.0004 under "%6.3f") is written as the zero it is,
+// "0.000", never "-0.000"; every other conversion is printf's.
 int text_printf(std::FILE* f, const char* format_utf8, ...) __attribute__((format(printf, 2, 3)));
 // The same with the caller's argument list (the caller ends it, also when
 // this throws).
 int text_vprintf(std::FILE* f, const char* format_utf8, va_list args);
 
 // snprintf into a string with a UTF-8 format turned into CP932 (no line-end
-// translation). Throws NonFiniteNumber as above.
+// translation). Throws NonFiniteNumber and writes a zero as above.
 std::string sj_format(const char* format_utf8, ...) __attribute__((format(printf, 1, 2)));
 
 // True when a floating-point conversion of the printf format gets an

@@ -155,21 +155,52 @@ TEST(EccentricReport, PartialFactorLoadWidthFormsAndDrawings) {
   EXPECT_TRUE(has_line(c.write(), "$M3 外力一覧(特性値)"));
 }
 
-// The mean-value resultant at the toe: 2b' = 0, so q = V / 2b' and the
-// design surcharge γq q are shown without bound.
-TEST(EccentricReport, PartialFactorWidthOfZeroShowsAnUnboundedPressure) {
-  HensinCase c(1);
-  EccentricLoad& e = c.crest().eccentric;
-  e.width_state = 0, e.two_x = 0, e.width_2b = 0, e.q = 0, e.surcharge_q = 0, e.surcharge_factor = 1.1;
-  const auto l = c.write();
-  const int at = index_of(l, "$0  MBM_HK00.PFM    MBM_HK00.PZK");
-  ASSERT_GT(at, 0);
-  EXPECT_EQ(l[at + 5], "05        ∞");
-  EXPECT_EQ(l[at + 6], "06   0.000");
-  const int bishop = index_of(l, "$0  MBM_HK01.PFM    MBM_HK01.PZK");
-  ASSERT_GT(bishop, at);
-  EXPECT_EQ(std::vector<std::string>(l.begin() + bishop + 1, l.begin() + bishop + 5),
-            (std::vector<std::string>{"01  1.10", "02        ∞", "03        ∞", "04   0.000"}));
+// The mean-value resultant at the toe (2x = 2 (2000 - 2000) / 2000 = 0) or
+// at the heel (2x = 2 (42000 - 2000) / 2000 = 40, 2 (B - x) = 2 (20 - 20)
+// = 0 with the reversed eccentricity): 2b' = 0, so q = V / 2b' would divide
+// by 0. The width's lines say so in place of the form, and the Bishop
+// values state that there is no load width in place of qd and 2b'.
+TEST(EccentricReport, PartialFactorWidthOfZeroStatesThatThereIsNone) {
+  struct Row {
+    int state;
+    double mv, two_x;
+    const char *second, *why;
+  };
+  const Row rows[] = {
+      {0, 2000, 0, "01         = 2×( 2000.000 －  2000.000) /  2000.000 =  0.000 (m)",
+       "02      2x = 0 より合力の作用位置は壁体底面の端"},
+      {1, 42000, 40, "01         = 2×(42000.000 －  2000.000) /  2000.000 = 40.000 (m)",
+       "02      x ≧ B/2,  2・(B － x) =  0.000 (m) より合力の作用位置は壁体底面の端"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.state);
+    HensinCase c(1);
+    EccentricLoad& e = c.crest().eccentric;
+    e.mv = r.mv, e.mh = 2000, e.v = 2000, e.passive_flag = 0;
+    e.width_state = r.state, e.two_x = r.two_x, e.width_arm = 0, e.width_2b = 0;
+    e.q = 0, e.surcharge_q = 0, e.surcharge_factor = 1.1;
+    e.ph4 = 1560, e.h4 = 1560;
+    const auto l = c.write();
+    EXPECT_EQ(index_of(l, "$0  MBM_HK00.PFM    MBM_HK00.PZK"), -1);
+    EXPECT_EQ(index_of(l, "$0  MBM_HK04.PFM    MBM_HK04.PZK"), -1);
+    EXPECT_EQ(index_of(l, "$0  MBM_HK01.PFM    MBM_HK01.PZK"), -1);
+    const int at = index_of(l, "$M3 載荷幅の平均値および載荷重の平均値");
+    ASSERT_GT(at, 0);
+    const std::vector<std::string> expected = {
+        "$M3 載荷幅の平均値および載荷重の平均値",
+        "$0  4行.PFM",
+        "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+        r.second,
+        r.why,
+        "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
+        "$M3 ビショップ法に用いる設計用値",
+        "$0  1行.PFM",
+        "00      載荷幅はとれない (2b' = 0,  q$Sd$Z = γ$Sq$Z・V / 2b' = ∞)",
+        "$2  1行.PFM",
+        "00     H$Sd$Z  = P$SHd$Z = 1560.000 (kN/m)",
+        "## HSK END    0"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.begin() + at + expected.size()), expected);
+  }
 }
 
 // The mean-value resultant outside the base: 2x = 2 (0 - 2000) / 2000 = -2
@@ -203,10 +234,9 @@ TEST(EccentricReport, PartialFactorWidthBelowZeroIsShownAsOutsideTheBase) {
     EXPECT_EQ(std::vector<std::string>(l.begin() + at + 1, l.begin() + at + 6),
               (std::vector<std::string>{"$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V", r.second, r.why,
                                         "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"}));
-    const int bishop = index_of(l, "$0  MBM_HK01.PFM    MBM_HK01.PZK");
-    ASSERT_GT(bishop, at);
-    EXPECT_EQ(std::vector<std::string>(l.begin() + bishop + 1, l.begin() + bishop + 5),
-              (std::vector<std::string>{"01  1.10", "02        ∞", "03        ∞", "04   0.000"}));
+    EXPECT_EQ(std::vector<std::string>(l.begin() + at + 6, l.begin() + at + 9),
+              (std::vector<std::string>{"$M3 ビショップ法に用いる設計用値", "$0  1行.PFM",
+                                        "00      載荷幅はとれない (2b' = 0,  q$Sd$Z = γ$Sq$Z・V / 2b' = ∞)"}));
   }
 }
 
@@ -234,8 +264,8 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     const std::vector<std::string> expected = {
         "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
         "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)", "$0  1行.PFM",
-        "$M3 ビショップ法に用いる荷重", "$0  MBM_HK03.PFM", "00        ∞", "01     0.000", "02   0.0000",
-        "03   0.000", "04        ∞", "05   0.000", "06    60.000", "## HSK END    0"};
+        "$M3 ビショップ法に用いる荷重", "$0  2行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
+        "01      H － R = 60.000 (kN/m)", "## HSK END    0"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + note, l.begin() + note + expected.size()), expected);
   }
   {
@@ -245,12 +275,21 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     b.reaction = {};
     b.reaction.v = 2000, b.reaction.base_width = 20, b.reaction.x = 0, b.reaction.e = 10;
     b.reaction.state = kTriangle, b.reaction.negative = 1;
-    b.tan_theta = 0.05;
+    b.tan_theta = 0.05, b.h_net = 100;
     const auto l = c.write();
     const int at = index_of(l, "00    荷重傾斜率 i");
     ASSERT_GT(at, 0);
     EXPECT_EQ(l[at + 2], "$M3 壁体底面における地盤反力");
     EXPECT_FALSE(has_line(l, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。"));
+    // The lever arm of 0 and the Bishop loads: no formula over it.
+    const int note = index_of(l, "$0  2行.PFM", at);
+    ASSERT_GT(note, at);
+    const std::vector<std::string> expected = {
+        "$0  2行.PFM", "00      e > B/6 =  3.333 (m)、  x =  0.000 (m)",
+        "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)", "$0  1行.PFM",
+        "$M3 ビショップ法に用いる荷重", "$0  2行.PFM", "00      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
+        "01      H － R = 100.000 (kN/m)", "## HSK END    0"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + note, l.begin() + note + expected.size()), expected);
   }
   {
     SCOPED_TRACE("partial factors, lifted");
@@ -265,7 +304,7 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     const std::vector<std::string> expected = {
         "$M3 載荷幅の平均値および載荷重の平均値", "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
         "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)", "$M3 ビショップ法に用いる設計用値",
-        "$0  MBM_HK01.PFM    MBM_HK01.PZK", "01  1.10", "02        ∞", "03        ∞", "04   0.000"};
+        "$0  1行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)", "$2  1行.PFM"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.begin() + at + expected.size()), expected);
     EXPECT_FALSE(has_line(l, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。"));
   }

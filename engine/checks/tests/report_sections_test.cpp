@@ -117,6 +117,21 @@ TEST(ForceTable, WaveCaseWithEveryRowInItsOrder) {
   EXPECT_EQ(l, expected);
 }
 
+// A case without buoyancy carries it as -0.0 (a force that enters with a
+// negative sign), a moment of -0.0004 rounds to zero at the table's
+// precision: both are zeros and read 0.000, never -0.000; a negative value
+// keeps its sign.
+TEST(ForceTable, ZerosHaveNoSign) {
+  ReportCase c;
+  ForceTotals t;
+  t.buoyancy[0] = -0.0, t.buoyancy_moment[0] = -0.0004;
+  t.uplift[0] = -1.5, t.uplift_moment[0] = -0.0;
+  const ForceTableCall call{0, 0, 0, 0, 0, 0, 0, 0};
+  const auto l = printed(c, [&](std::FILE* f) { put_gairyoku_table(f, *c.run, call, t, {}, {}); });
+  EXPECT_EQ(run_of(l, "01  揚 圧 力", 3), (std::vector<std::string>{"01  揚 圧 力", "02      -1.500", "04         0.000"}));
+  EXPECT_EQ(run_of(l, "01  浮    力", 3), (std::vector<std::string>{"01  浮    力", "02       0.000", "04         0.000"}));
+}
+
 TEST(ForceTable, SeismicCaseWithTheBackfillRow) {
   ReportCase c;
   c.run->design.upper_slope_formula = 1;
@@ -256,12 +271,14 @@ TEST(BaseReactionSection, FormByStateAndSignOfE) {
   }
 }
 
-// The resultant at the toe: p1 = 2V / (3 × 0.000) is shown without bound.
-// Beyond the toe (x = -1, or x' = B - x = 20 - 21 = -1 with the reversed
-// eccentricity) 2V / 3x would be negative: the lever arm is shown with what
-// it means in place of the triangle. A lifted wall (V = -100) shows its
-// upward V with what it means in place of any diagram.
-TEST(BaseReactionSection, NoGroundReactionShowsAnUnboundedToePressure) {
+// The resultant at the toe (x = 0) or at the heel (x' = B - x = 20 - 20 =
+// 0): p1 = 2V / (3 × 0) and b = 3 × 0 would divide by 0, so the lever arm
+// of 0 is shown with what it means in place of the triangle. Beyond the toe
+// (x = -1, or x' = 20 - 21 = -1 with the reversed eccentricity) 2V / 3x
+// would be negative: the lever arm is shown with what it means in place of
+// the triangle. A lifted wall (V = -100) shows its upward V with what it
+// means in place of any diagram. No formula of the triangle is printed.
+TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
   struct Row {
     int state;
     double e, x;
@@ -269,10 +286,12 @@ TEST(BaseReactionSection, NoGroundReactionShowsAnUnboundedToePressure) {
     double v = 2000;
   };
   const Row rows[] = {
-      {kTriangle, 10, 0, {"$0  MBM_SJ02.PFM", "00  2000.000", "01   0.000", "02        ∞", "03   0.000", "10   3.333"}},
+      {kTriangle, 10, 0,
+       {"$0  2行.PFM", "00      e > B/6 =  3.333 (m)、  x =  0.000 (m)",
+        "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
       {kReversedTriangle, -10, 20,
-       {"$0  MBM_SJ04.PFM", "00  2000.000", "01  20.000", "02        ∞", "03   0.000", "04  20.000", "05   0.000",
-        "10   3.333"}},
+       {"$0  2行.PFM", "00      e < 0, |e| > B/6 =  3.333 (m)、  x' = B － x = 20.000 － 20.000 =  0.000 (m)",
+        "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
       {kTriangle, 11, -1,
        {"$0  2行.PFM", "00      e > B/6 =  3.333 (m)、  x = -1.000 (m) ＜ 0",
         "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},

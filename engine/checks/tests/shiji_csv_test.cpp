@@ -71,9 +71,10 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
     double v = 2000;
   };
   // V 2000: p1 = 2/3 × 2000 / 2.5 = 533.333 with b' = 7.5; uniform p1 = 100.
-  // At the toe (x = 0) p1 has no bound; beyond it (x = -1, or x' = 20 - 21
-  // = -1 with the reversed eccentricity) the lever arm is shown with what it
-  // means, never a negative p1 or b'. A lifted wall (V -100, whose x = 5
+  // At the toe (x = 0) or the heel (x' = 20 - 20 = 0), where 2V / 3x would
+  // divide by 0, and beyond them (x = -1, or x' = 20 - 21 = -1 with the
+  // reversed eccentricity), where it would be negative, the lever arm is
+  // shown with what it means, never a formula of p1 or b'. A lifted wall (V -100, whose x = 5
   // would give the uniform p1 = -10 or a trapezoid or triangle of the same
   // sign) shows its V with what it means, in any state.
   const Row rows[] = {
@@ -86,8 +87,10 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
         ",,b' = 3*x' = 3.0 * 2.500 = 7.500 (m)"}},
       {kUniform, 0, 10, 0, 20, 100, {",,等分布", ",,p1 = p2 = v/b = 2000.000 / 20.000 = 100.000 (kN/m2)"}},
       {kTriangle, 10, 0, 0, 0, 0,
-       {",,三角形分布(通常偏心)", ",,p1 = 2/3*v/x = 2.0/3.0* 2000.000 / 0.000 = ∞ (kN/m2)", ",,p2 = 0.000 (kN/m2)",
-        ",,b' = 3*x' = 3.0 * 0.000 = 0.000 (m)"}},
+       {",,三角形分布(通常偏心)", ",,x = 0.000 (m)", ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)"}},
+      {kReversedTriangle, -10, 20, 0, 0, 0,
+       {",,三角形分布(逆偏心)", ",,x' = b-x = 20.000 - 20.000 = 0.000 (m)",
+        ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)"}},
       {kTriangle, 11, -1, 0, 0, 0,
        {",,三角形分布(通常偏心)", ",,x = -1.000 (m) < 0",
         ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)"}},
@@ -275,11 +278,44 @@ TEST(ShijiCsv, NegativeCaseAndSectionsOutsideTheTypes) {
   EXPECT_FALSE(has_line(l, ",,C断面"));
   const int at = index_of(l, ",,B断面");
   ASSERT_GT(at, 0);
-  // The reset records of a negative case: zeros throughout.
-  EXPECT_EQ(l[at + 2], ",,θ = tan-1(H/V) = tan-1(0.000/2000.000) = 0.0 (度)");
-  EXPECT_EQ(l[at + 3], ",,b1 = b + D*{tan(30+θ)+tan(30-θ)} = 0.000 + 0.000*{tan(30+0.0)+tan(30-0.0)} = 0.000 (m)");
+  // The bearing stage skipped the case: the statement in place of the
+  // formulas over the zeros of its reset records, which would divide 0 by 0.
+  EXPECT_EQ(l[at + 1], ",,地盤反力が求まらないため、支持力は計算できない");
+  EXPECT_EQ(l[at + 2], "");
+  EXPECT_EQ(l.size(), at + 4u);
   EXPECT_EQ(l.back(), "");
-  EXPECT_EQ(l[l.size() - 2], "");
+}
+
+// A case that no ground reaction carries (here a resultant 1 m beyond the
+// toe) gets the same statement for every section, whatever the type, the
+// standard, the method or the limit-width method would have printed: the
+// formulas of its reset records would show 0/0, tan(30+0.0) and qa = 1/0.0.
+TEST(ShijiCsv, NoGroundReactionStatesThatTheBearingCannotBeComputed) {
+  struct Row {
+    int standard, partial, type, fp_method;
+  };
+  const Row rows[] = {{1, 0, 1, 0}, {1, 1, 2, 0}, {1, 0, 4, 0}, {1, 1, 5, 0},
+                      {2, 0, 1, 1}, {2, 1, 3, 2}, {2, 0, 2, 0}, {2, 1, 5, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.standard << " " << r.partial << " " << r.type << " " << r.fp_method);
+    CsvCase c;
+    c.run->design.design_standard = r.standard;
+    c.run->design.partial_factor_method = r.partial;
+    c.run->design.ground_section_count = 2;
+    for (int i = 0; i < 2; ++i) {
+      c.run->design.ground[i].section_type = r.type;
+      c.run->design.ground[i].bearing_method = r.fp_method;
+    }
+    BaseReaction& b = c.results->bearing[kCrest].base;
+    b = {};
+    b.v = 2000, b.mv = 0, b.mh = 2000, b.base_width = 20, b.x = -1, b.e = 11, b.state = kTriangle, b.negative = 1;
+    const auto l = c.csv();
+    const int at = index_of(l, ",【支持地盤】");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.end()),
+              (std::vector<std::string>{",【支持地盤】", ",,A断面", ",,地盤反力が求まらないため、支持力は計算できない", "",
+                                        ",,B断面", ",,地盤反力が求まらないため、支持力は計算できない", "", ""}));
+  }
 }
 
 }  // namespace

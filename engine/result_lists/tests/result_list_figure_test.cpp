@@ -168,6 +168,30 @@ TEST(KekkaFigure, PartialVersionTakesForcesAndMomentsFromTheirColumns) {
   EXPECT_EQ(text_at(d, 3847, 1705), "  2.222");
 }
 
+// A check point whose values are wider than their columns (an upward
+// force that makes V < 0 gives a sliding factor such as -735.944): each
+// value keeps its sign and magnitude within its column with fewer
+// decimals, never running through the column's rule, and the summary text
+// of 100 bytes (94 fit before the rule of the result columns, (3555 - 20) x
+// 2 / 75) is drawn with characters 75 x 94 / 100 = 70 wide.
+TEST(KekkaFigure, ValuesWiderThanTheirColumnsStayWithinThem) {
+  ResultListCase c;
+  ForceTotals& t = c.crest().totals[0];
+  t.weight_moment[0] = -123456.789, t.uplift[0] = -1234567890;
+  t.sum_v[0] = -12345.678, t.sum_h[0] = 12345.678, t.sum_mv[0] = -123456.789, t.sum_mh[0] = 123456.789;
+  t.passive[0] = 1234.567, t.passive_moment[0] = 12345.678;
+  c.crest().stability[0].fs[0] = -735.944, c.crest().stability[0].fo[0] = 1234.568;
+  const auto d = sheet(c, 0, kCrest);
+  EXPECT_EQ(text_at(d, kX[3] + 10, 1610), "-123456.79");
+  EXPECT_EQ(text_at(d, kX[2] + 10, 1515), "**********");
+  EXPECT_EQ(text_at(d, 3565, 1705), "-735.94");
+  EXPECT_EQ(text_at(d, 3847, 1705), "1234.57");
+  const int at = index_of(d, "K   10 1705   70   75    0  2");
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(d[at + 1], " ΣV=-12345.678  ΣH=12345.678  ΣMV=-123456.789  ΣMH=123456.789  μ=0.60  R=1234.567  "
+                       "Rm=12345.678");
+}
+
 struct SummaryCase {
   const char* what;
   int method;

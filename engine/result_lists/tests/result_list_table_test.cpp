@@ -311,6 +311,27 @@ TEST(KekkaTable, BearingOfTwoSectionsWithSecondLayers) {
   EXPECT_EQ(std::vector<std::string>(l.begin() + at - 1, l.end()), expected);
 }
 
+// Values wider than the slots of the forms (10 columns for a force, 8 for
+// a factor written "%7.3f") keep their sign and magnitude within the slot
+// with fewer decimals, so that they never push the columns after them:
+// -735.944 fits 8 as it is, -1234.567 becomes -1234.57.
+TEST(KekkaTable, ValuesWiderThanTheirSlotsStayWithinThem) {
+  ResultListCase c;
+  c.only({kCrest});
+  ForceTotals& t = c.crest().totals[0];
+  t.weight_moment[0] = -123456.789, t.uplift[0] = -1234567890;
+  c.crest().stability[0].fs[0] = -735.944, c.crest().stability[0].fo[0] = -1234.567;
+  const auto l = c.table(0);
+  const int point = index_of(l, "$0  QBT_KE02.PFM");
+  ASSERT_GT(point, 0);
+  EXPECT_EQ(l[point + 4], "03  **********");  // PU
+  EXPECT_EQ(l[point + 12], "14  -123456.79");  // the moment of W
+  const int result = index_of(l, "$0  QBT_KE03.PFM", point);
+  ASSERT_GT(result, point);
+  EXPECT_EQ(l[result + 2], "02  -735.944");
+  EXPECT_EQ(l[result + 3], "03  -1234.57");
+}
+
 TEST(KekkaTable, NoStudiedCaseWritesTheFrameOfTheReport) {
   ResultListCase c;
   c.only({});

@@ -263,7 +263,7 @@ std::string step_row(const CheckResults& r, int h, double time, double front, do
   for (double v : {t.ph[0], t.other_h[0], t.uplift[0], t.weight[0], t.buoyancy[0], t.other_v[0], t.ph_moment[0],
                    t.other_h_moment[0], t.uplift_moment[0], t.weight_moment[0], t.buoyancy_moment[0],
                    t.other_v_moment[0]})
-    row += fmt(",%1.3f", v);
+    row += fmt(",%1.3f", v == 0 ? 0.0 : v);  // a zero (the uplift of -0.0 here) is written without a sign
   row += fmt(",,,,%1.3f,%1.3f,%1.3f,,", b.p1, b.p2, b.b);
   return row + fmt(",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f", bv.h_net, bv.q, bv.width_2b, bv.reaction.base_width,
                    bv.tan_theta);

@@ -81,6 +81,52 @@ TEST(CText, TheFormatWalkFindsNonFiniteFloatingArguments) {
   EXPECT_FALSE(refused("%%%d%%", 7));
 }
 
+// A value that prints as zero at its precision is written as the zero it
+// is, never "-0.000": -0.0 (a moment of a zero force on the negative side)
+// and the negative values below half a unit of the last decimal, in every
+// floating conversion, with the width and flags of the format. A negative
+// value that does not print as zero keeps its sign.
+TEST(CText, ANegativeValueThatPrintsAsZeroHasNoSign) {
+  struct Row {
+    const char* format;
+    double value;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"%8.3f", -0.0, "   0.000"},    {"%1.3f", -0.0004, "0.000"},   {"%1.3f", -0.00049, "0.000"},
+      {"%10.3f", -1e-20, "     0.000"}, {"%+7.3f", -0.0, " +0.000"}, {"%+1.3f", -0.0003, "+0.000"},
+      {"%-7.3f|", -0.0, "0.000  |"},  {"%f", -4e-7, "0.000000"},     {"%.0f", -0.4, "0"},
+      {"%e", -0.0, "0.000000e+00"},   {"%g", -0.0, "0"},             {"%1.1f", -0.04, "0.0"},
+      // Not zero at the precision: the sign stays.
+      {"%1.3f", -0.0006, "-0.001"},   {"%6.3f", -0.001, "-0.001"},   {"%.0f", -0.6, "-1"},
+      {"%e", -1e-30, "-1.000000e-30"}, {"%g", -1e-30, "-1e-30"},     {"%1.1f", -0.06, "-0.1"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(sj_format(r.format, r.value), r.text) << r.format << " " << r.value;
+  EXPECT_EQ(sj_format("%Lf", -0.0L), "0.000000");
+  // Through a file as well, every conversion of the line.
+  testing::TempFolder dir;
+  {
+    CFile f(std::fopen(dir.file("R.CSV").c_str(), "wb"));
+    text_printf(f.get(), "%1.3f,%1.3f,%8.3f\n", -0.0, -2.5, -0.0001);
+  }
+  EXPECT_EQ(dir.read("R.CSV"), "0.000,-2.500,   0.000\r\n");
+}
+
+// A line with a negative zero is formatted one conversion at a time; every
+// other conversion of it (every argument kind, "%%", widths and precisions
+// from the list, CP932 strings) gives what snprintf gives.
+TEST(CText, ALineWithANegativeZeroIsOtherwiseWhatSnprintfGives) {
+  const char* format = "%d|%-5ld|%lld|%zu|%c|%s|%-10s|%x|%o|%u|%*.*f|%-*d|%.*f|%5.2f%%|%%d|%+d|%05d|%#x|%hd|%p";
+  const std::string s = sj("波圧");
+  int pointer_target = 0;
+  char expected[512];
+  std::snprintf(expected, sizeof expected, format, -7, 8L, -9LL, size_t{10}, 'q', s.c_str(), "ab", 255u, 8u, 3000000000u,
+                9, 2, 0.0, 4, 5, -1, 1.25, 12.345, 6, 7, 255, static_cast<short>(-3), static_cast<void*>(&pointer_target));
+  EXPECT_EQ(sj_format(format, -7, 8L, -9LL, size_t{10}, 'q', s.c_str(), "ab", 255u, 8u, 3000000000u, 9, 2, -0.0, 4, 5, -1,
+                      1.25, 12.345, 6, 7, 255, static_cast<short>(-3), static_cast<void*>(&pointer_target)),
+            expected);
+}
+
 // A refused value writes nothing; the message names the file and the line
 // the value would have stood on.
 TEST(CText, ANonFiniteNumberIsNeverWritten) {
