@@ -187,6 +187,7 @@ TEST_F(FrmHarborsTest, TabReadsTheBoxesRowByRowThenTheButtons) {
                      ASSERT_TRUE(ui::testing::show_active(w));
                      for (const auto& s : stops)
                        if (s.control->has_focus()) opened = s.label;
+                     app::testing::AppTest::screenshot(w, "frmHarbors_opened_" + std::to_string(mode));
                      ui::Control& first = mode == 0 ? static_cast<ui::Control&>(w.txtF(0)) : w.Txt_Sbr(4);
                      walks[0] = app::testing::tab_walk(w, first, stops);
                      walks[1] = app::testing::tab_walk(w, first, stops, true);

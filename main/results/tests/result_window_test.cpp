@@ -334,6 +334,7 @@ TEST_F(ResultWindowTest, TabReadsThePageFromTheTabRowDownAndEndsOnTheCloseButton
       std::vector<std::string> back{want.front()};
       back.insert(back.end(), want.rbegin(), want.rend() - 1);
       EXPECT_EQ(app::testing::tab_walk(w, w.tabs, stops, true), back) << partial;
+      app::testing::AppTest::screenshot(w, "result_window_tab_row_" + std::to_string(partial));
       w.hide();
     });
   }

@@ -117,6 +117,8 @@ TEST_F(FrmSuberiTest, TabReadsTheBoxesRowByRow) {
         "内根固H", "外根固H",    "根固γ'",  "設計震度", "波圧時", "底面幅", "地震時", "分布幅",
         "津波時",  "計算",       "終了"};
     EXPECT_EQ(app::testing::tab_walk(w, w.XQVGrd, stops), reading);
+    w.Txt_Sbr(9).set_focus();  // 捨石天端高（港外側）, after 捨石天端高（港内側）
+    screenshot(w, "frm_suberi_tab");
     // Shift+Tab goes the same way back.
     std::vector<std::string> back{reading.front()};
     back.insert(back.end(), reading.rbegin(), reading.rend() - 1);

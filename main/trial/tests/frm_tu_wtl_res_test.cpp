@@ -213,6 +213,7 @@ TEST_F(TrialResultWindowTest, KeysOnTheFocusedSignFoldAndUnfoldItsPointAsAClickD
     ASSERT_EQ(ui::testing::focus_label(stops), "滑動 1,0") << c.name;
     ui::testing::press_key(c.key);
     EXPECT_EQ(folds(g), unfolded) << c.name;
+    if (c.key == Qt::Key_Space) screenshot(*w, "trial_result_window_unfolded_by_key");
     ui::testing::press_key(Qt::Key_Down);
     EXPECT_EQ(ui::testing::focus_label(stops), "滑動 2,0") << c.name;  // the unfolded entry shows
     ui::testing::press_key(Qt::Key_Up);
