@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "main/app/program_state.h"
+#include "main/app/tab_order.h"
 #include "main/eccentric/chart_check_windows.h"
 #include "platform/text/number_text.h"
 #include "platform/ui/dialogs.h"
@@ -51,6 +53,24 @@ FishingPortWindow::FishingPortWindow(ui::Form& owner, std::string program_folder
   cmdClose.move(6780, 6840, 885, 405);
   cmdClose.on_click = [this] { hide(); };
   set_cancel_button(cmdClose);
+  set_reading_order();
+}
+
+// Tab reads the table row by row, φ then N, then the buttons under it from
+// the left. The buttons were built first and so begin the window's focus
+// ring, and Qt leaves alone a pair that already follows round the ring:
+// they are put behind the first φ box before the order is set, so that the
+// window opens on that box and not on グラフチェック.
+void FishingPortWindow::set_reading_order() {
+  std::vector<ui::Control*> order;
+  for (int r = 0; r < kTableRows; ++r) {
+    order.push_back(&txtFai(r));
+    order.push_back(&txtN(r));
+  }
+  const std::vector<ui::Control*> buttons{&cmdG, &cmnMakePDT, &cmdClose};
+  order.insert(order.end(), buttons.begin(), buttons.end());
+  for (ui::Control* b : buttons) ui::set_tab_order({order.front(), b});
+  app::set_tab_chain(order);
 }
 
 void FishingPortWindow::build_table() {

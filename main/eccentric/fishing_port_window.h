@@ -52,6 +52,7 @@ class FishingPortWindow : public ui::Form {
 
  private:
   void build_table();
+  void set_reading_order();
   void draw_rulings();
   void subGyoSaikeisan(int b, int r, bool typed_n);
   ChartMethodInputs inputs() { return {shared_.charts, rounding_, gamma_}; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "main/app/program_state.h"
@@ -128,20 +129,29 @@ FrmHarbors::FrmHarbors(ui::Form& owner, std::string program_folder, MdlHensin& s
   set_reading_order();
 }
 
-// Tab walks the window as it reads: the F column of the table, the buttons
-// beside it from the top, then the mound and soil boxes column by column
-// (left, right, 基礎捨石, 支持層), each from the top. The boxes' indices
-// follow the file's order of values, not their places.
+// Tab reads the window as it stands, the boxes first and the buttons they
+// serve after them: the F column of the table; the mound and soil boxes
+// under it, the harbour and the sea side row by row (the two columns stand
+// in rows of one value each side), then the 基礎捨石 frame and the 支持層
+// frame each from the top; then the buttons beside the table from the top,
+// 終了 last. The boxes' indices follow the file's order of values, not
+// their places. The buttons 帳票作成, 終了 and the clipboard's were built
+// first and so begin the window's focus ring, and Qt leaves a pair alone
+// that already follows round the ring: every control of the order is put
+// behind the first F box before the order is set.
 void FrmHarbors::set_reading_order() {
   std::vector<ui::Control*> order;
   for (int r = 0; r < kBishopRows; ++r) order.push_back(&txtF(r));
-  order.insert(order.end(), {&CmdTXW(0), &CmdTXW(1), &CmdCLIP, &cmnMakePDT, &cmdClose});
   std::vector<int> boxes(kMoundSoilValues);
   std::iota(boxes.begin(), boxes.end(), 0);
-  std::stable_sort(boxes.begin(), boxes.end(), [](int a, int b) {
-    return std::pair(kSoilBoxes[a].column, kSoilBoxes[a].row) < std::pair(kSoilBoxes[b].column, kSoilBoxes[b].row);
-  });
+  auto place = [](int k) {
+    const SoilBox& s = kSoilBoxes[k];
+    return std::tuple(s.column < 2 ? 0 : s.column, s.row, s.column);
+  };
+  std::stable_sort(boxes.begin(), boxes.end(), [&](int a, int b) { return place(a) < place(b); });
   for (int k : boxes) order.push_back(&Txt_Sbr(k));
+  order.insert(order.end(), {&CmdTXW(0), &CmdTXW(1), &CmdCLIP, &cmnMakePDT, &cmdClose});
+  for (size_t i = 1; i < order.size(); ++i) ui::set_tab_order({order[0], order[i]});
   for (size_t i = 1; i < order.size(); ++i) ui::set_tab_order({order[i - 1], order[i]});
 }
 

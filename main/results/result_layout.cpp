@@ -4,6 +4,10 @@
 // factor method shows both result sets side by side in a wide grd1.
 #include "main/results/result_window.h"
 
+#include <vector>
+
+#include "main/app/tab_order.h"
+
 namespace qdx::results {
 namespace {
 
@@ -163,6 +167,24 @@ void ResultWindow::subGamenHaiti(int p) {
   Chk_Snk(p).move(5700, 3000, 2100, 255);
   const Place* places = partial_factor ? kPartialFactorButtons : kSafetyFactorButtons;
   for (int j = 0; j < kLoadPatterns; ++j) case_button(p, j).move(places[j].left, places[j].top);
+  set_page_order(p, partial_factor);
+}
+
+// Tab reads a page as it stands, after the tab row: the check-point grid,
+// then beside it (safety-factor layout) or beside the wall-bottom grid
+// (partial-factor layout) the case buttons pair by pair, wave, earthquake,
+// tsunami; the wall-bottom grid with the two boxes at its right; the
+// bearing grid; 終  了 last. The pages' controls were built after 終  了,
+// which would otherwise come between the tab row and the page.
+void ResultWindow::set_page_order(int p, bool partial_factor) {
+  std::vector<ui::Control*> buttons;
+  for (int j = 0; j < kLoadPatterns; ++j) buttons.push_back(&case_button(p, j));
+  std::vector<ui::Control*> order{&grd1(p)};
+  if (!partial_factor) order.insert(order.end(), buttons.begin(), buttons.end());
+  order.insert(order.end(), {&Grd3(p), &Chk_Zan(p), &Chk_Snk(p)});
+  if (partial_factor) order.insert(order.end(), buttons.begin(), buttons.end());
+  order.insert(order.end(), {&grd2(p), &cmdClose});
+  app::set_tab_chain(order);
 }
 
 }  // namespace qdx::results

@@ -68,6 +68,7 @@ class ResultWindow : public ui::Form {
 
  private:
   void build_page(int page);
+  void set_page_order(int page, bool partial_factor);
   void fill_points(int page, int block);
   void fill_base(int page, int block);
   void fill_ground(int page, int block);

@@ -1,5 +1,8 @@
 #include "main/sliding/frm_suberi.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "main/app/program_state.h"
 #include "main/app/tab_order.h"
 #include "main/app/write_failure_box.h"
@@ -94,16 +97,21 @@ FrmSuberi::FrmSuberi(ui::Form* owner, std::string program_folder)
   resize(11280, 8070);
 }
 
-// Tab reads the boxes column by column, each from the top down (the box
-// numbers follow the file, not the layout): the harbour side with the
-// seismic coefficient and the three factors under it, the sea side with
-// the width options under it, the mound material; the buttons last.
+// Tab reads the boxes as the window shows them, row by row from the top,
+// each row from the left: the harbour side, the sea side and the mound
+// material of a row in turn (the box numbers follow the file, not the
+// layout), the width options in the rows of the factors they stand
+// beside; then the two buttons.
 void FrmSuberi::set_tab_order() {
+  std::vector<ui::Control*> fields;
+  for (int i = 0; i < kSuberiBoxes; ++i) fields.push_back(&Txt_Sbr(i));
+  fields.push_back(&Opt_Sbr(0));
+  fields.push_back(&Opt_Sbr(1));
+  std::stable_sort(fields.begin(), fields.end(), [](const ui::Control* a, const ui::Control* b) {
+    return std::pair(a->top(), a->left()) < std::pair(b->top(), b->left());
+  });
   std::vector<ui::Control*> order{&XQVGrd};
-  for (int box : {0, 1, 2, 3, 4, 15, 16, 8, 13, 14, 21, 9, 10, 11, 12, 17, 18}) order.push_back(&Txt_Sbr(box));
-  order.push_back(&Opt_Sbr(0));
-  order.push_back(&Opt_Sbr(1));
-  for (int box : {5, 6, 7, 19, 20}) order.push_back(&Txt_Sbr(box));
+  order.insert(order.end(), fields.begin(), fields.end());
   order.push_back(&Command2);
   order.push_back(&Command1);
   app::set_tab_chain(order);

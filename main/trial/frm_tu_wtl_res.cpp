@@ -5,6 +5,7 @@
 #include "main/app/dialog_message_sink.h"
 #include "main/app/program_state.h"
 #include "main/app/run_path_file.h"
+#include "main/app/tab_order.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl.h"
@@ -110,6 +111,8 @@ FrmTuWtlRes::FrmTuWtlRes(ui::Form* owner, TrialRunView view)
     grid.move(120, 300, 6285, 2055);
   }
   FGrid.on(&ui::DisplayGrid::on_click, [this](int g) { FGrid_Click(g); });
+  FGrid.on(&ui::DisplayGrid::on_key_press, [this](int g, int& key) { FGrid_KeyPress(g, key); });
+  FGrid.on(&ui::DisplayGrid::on_key_down, [this](int g, int& key, int shift) { FGrid_KeyDown(g, key, shift); });
   Command3.move(7560, 8220, 1155, 495);
   Command1.move(9120, 8220, 2355, 495);
   Command1.set_font(kFrameFont);
@@ -118,6 +121,14 @@ FrmTuWtlRes::FrmTuWtlRes(ui::Form* owner, TrialRunView view)
   Command1.on_click = [this] { Command1_Click(); };
   Command3.on_click = [this] { Command3_Click(); };
   Command2.on_click = [this] { Command2_Click(); };
+  // Tab reads the window as it stands: the push side's grids, the pull
+  // side's, the two bottom reactions, then the buttons along the foot. The
+  // buttons were built first and so begin the window's focus ring, and Qt
+  // leaves a pair alone that already follows round the ring: they are put
+  // behind the first grid before the order is set.
+  for (ui::Control* b : {&Command3, &Command1, &Command2}) ui::set_tab_order({&FGrid(0), b});
+  app::set_tab_chain({&FGrid(0), &FGrid(1), &FGrid(2), &FGrid(3), &FGridH(0), &FGridH(1), &Command3, &Command1,
+                      &Command2});
 }
 
 FrmTuWtlRes::~FrmTuWtlRes() = default;
@@ -219,10 +230,43 @@ void FrmTuWtlRes::fill_reaction_grid(int s) {
   }
 }
 
-void FrmTuWtlRes::FGrid_Click(int g) {
+void FrmTuWtlRes::FGrid_Click(int g) { toggle_fold(g, FGrid(g).mouse_row(), FGrid(g).mouse_col()); }
+
+// Space and Enter on the sign of a point fold and unfold it as a click
+// does; "+" only unfolds it.
+void FrmTuWtlRes::FGrid_KeyPress(int g, int& key_ascii) {
   ui::DisplayGrid& grid = FGrid(g);
-  const int row = grid.mouse_row();
-  if (row < 1 || grid.mouse_col() != 0 || grid.text(row, 0).empty()) return;
+  const bool toggle = key_ascii == ' ' || key_ascii == 13;
+  if (!toggle && key_ascii != '+') return;
+  const int row = grid.row(), col = grid.col();
+  if (!fold_cell(g, row, col)) return;
+  key_ascii = 0;
+  if (toggle || grid.text(row, 0) == "+") toggle_fold(g, row, col);
+}
+
+// Up and Down go from one row that shows to the next: the rows of a folded
+// point have no height, and the cursor would go out of sight among them.
+void FrmTuWtlRes::FGrid_KeyDown(int g, int& key_code, int shift) {
+  constexpr int kUp = 38, kDown = 40;
+  ui::DisplayGrid& grid = FGrid(g);
+  if ((key_code != kUp && key_code != kDown) || shift != 0 || grid.row() < 1 || grid.col() < 0) return;
+  const int step = key_code == kDown ? 1 : -1;
+  key_code = 0;
+  for (int r = grid.row() + step; r >= 1 && r < grid.rows(); r += step) {
+    if (grid.row_height(r) <= 0) continue;
+    grid.select(r, grid.col());
+    return;
+  }
+}
+
+bool FrmTuWtlRes::fold_cell(int g, int row, int col) {
+  ui::DisplayGrid& grid = FGrid(g);
+  return row >= 1 && row < grid.rows() && col == 0 && !grid.text(row, 0).empty();
+}
+
+void FrmTuWtlRes::toggle_fold(int g, int row, int col) {
+  ui::DisplayGrid& grid = FGrid(g);
+  if (!fold_cell(g, row, col)) return;
   int h = row;
   while (h > 1 && grid.text(h, 0).empty()) --h;
   const bool unfold = grid.text(h, 0) != "-";

@@ -42,6 +42,10 @@ class FrmTuWtlRes : public ui::Form {
   // subClearTrlRes, subReadTuRes and subSetTrlResGrid.
   void Form_Load();
   void FGrid_Click(int g);
+  // A key on the focused grid: Space, Enter and "+" on the sign of a point
+  // (the grid's current cell) work as a click there.
+  void FGrid_KeyPress(int g, int& key_ascii);
+  void FGrid_KeyDown(int g, int& key_code, int shift);
   void Command1_Click();  // "結果詳細ファイルの表示"
   void Command3_Click();  // "帳票作成"
   void Command2_Click();  // "閉じる"
@@ -58,6 +62,11 @@ class FrmTuWtlRes : public ui::Form {
 
  private:
   void setup_grid(ui::DisplayGrid& grid, int rows, const double* widths);
+  // Whether the cell holds the sign of a point: a data row of column 0
+  // with text.
+  bool fold_cell(int g, int row, int col);
+  // Folds or unfolds the point whose sign is at the cell; nothing elsewhere.
+  void toggle_fold(int g, int row, int col);
   void fill_result_grid(int g);
   void fill_reaction_grid(int s);
   void subSetTrlResGrid();

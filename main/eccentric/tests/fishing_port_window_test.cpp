@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/eccentric/fishing_port_window.h"
 #include "main/eccentric/install.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::eccentric {
 namespace {
@@ -102,6 +104,30 @@ TEST_F(FishingPortWindowTest, ShowsTheCasesGroupedWithTheirRulings) {
               EXPECT_EQ(black_between(200, 1000, 1140).second, 0);
               app::testing::AppTest::screenshot(w, "frmFishingPort");
               EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{}) << "frmFishingPort";
+            }),
+            1);
+}
+
+// The window opens on the φ of the first case, and Tab reads the table row
+// by row, φ then N, then the buttons under it from the left.
+TEST_F(FishingPortWindowTest, OpensOnTheFirstPhiAndTabReadsTheRowsThenTheButtons) {
+  write_cases({chart_record(0, 0, 100, 10, 0, 45), chart_record(0, 1, 100, 10, 0, 45)});
+  EXPECT_EQ(open([&](FishingPortWindow& w) {
+              std::vector<app::testing::TabStop> stops{
+                  {"グラフチェック", &w.cmdG}, {"帳票作成", &w.cmnMakePDT}, {"終了", &w.cmdClose}};
+              for (int r = 0; r < kTableRows; ++r) {
+                stops.push_back({"φ" + std::to_string(r), &w.txtFai(r)});
+                stops.push_back({"N" + std::to_string(r), &w.txtN(r)});
+              }
+              ASSERT_TRUE(ui::testing::show_active(w));
+              EXPECT_TRUE(w.txtFai(0).has_focus());
+              app::testing::AppTest::screenshot(w, "frmFishingPort_opened");
+              const std::vector<std::string> reading{"φ0", "N0", "φ1", "N1", "グラフチェック", "帳票作成", "終了"};
+              EXPECT_EQ(app::testing::tab_walk(w, w.txtFai(0), stops), reading);
+              std::vector<std::string> back{reading.front()};
+              back.insert(back.end(), reading.rbegin(), reading.rend() - 1);
+              EXPECT_EQ(app::testing::tab_walk(w, w.txtFai(0), stops, true), back);
+              w.hide();
             }),
             1);
 }

@@ -3,12 +3,11 @@
 // copies and ".SBB" files.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/datastore/block_outline.h"
 #include "main/eccentric/frm_harbors.h"
 #include "main/eccentric/bishop_txw_export.h"
@@ -19,6 +18,7 @@
 #include "platform/text/number_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::eccentric {
 namespace {
@@ -98,14 +98,6 @@ class FrmHarborsTest : public app::testing::AppTest {
   }
 };
 
-// The shown window as the one that takes the keys, as a click on it would.
-void activate(ui::Form& w) {
-  QWidget* window = w.widget()->window();
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
-  ui::do_events();
-}
-
 // Black and other pixels of the rulings along y between x1 and x2.
 std::pair<int, int> ruling(FrmHarbors& w, double x1, double x2, double y) {
   int black = 0, other = 0;
@@ -167,38 +159,55 @@ TEST_F(FrmHarborsTest, TableShowsTheCasesGroupedWithTheirRulings) {
             1);
 }
 
-// Tab walks the window as it reads: the table's F box, the buttons beside
-// it, then the mound and soil boxes, left column top to bottom, right
-// column, the 基礎捨石 frame and the 支持層 frame.
-TEST_F(FrmHarborsTest, TabFollowsTheLayout) {
-  write_cases({bishop_record(0, 0, 0.3)});
-  std::vector<std::string> order;
-  open(0, [&](FrmHarbors& w) {
-    std::vector<std::pair<std::string, ui::Control*>> named = {
-        {"F0", &w.txtF(0)}, {"TXW1", &w.CmdTXW(0)},      {"TXW2", &w.CmdTXW(1)},
-        {"CLIP", &w.CmdCLIP}, {"帳票作成", &w.cmnMakePDT}, {"終了", &w.cmdClose}};
-    for (int k = 0; k < kMoundSoilValues; ++k) named.emplace_back(std::to_string(k), &w.Txt_Sbr(k));
-    w.show();
-    activate(w);
-    w.Txt_Sbr(4).set_focus();
-    for (size_t step = 0; step < named.size() + 1; ++step) {
-      std::string focused = "?";
-      for (const auto& [n, c] : named)
-        if (c->has_focus()) focused = n;
-      order.push_back(focused);
-      ui::focus_next_control();
-    }
-    w.hide();
-  });
-  const std::vector<std::string> expected = {
-      // 壁体底面高, 捨石天端高・下端高, 法肩幅, 法勾配, 根固ブロック B, H (港内側), γ（水上）
-      "4", "17", "18", "2", "3", "21", "22", "23",
-      // the same of the sea side
-      "15", "16", "0", "1", "19", "20",
-      // 基礎捨石: φ, γ（飽和）, γ（湿潤）, γ（水中）, 基準粘着力, 粘着力勾配; then 支持層
-      "5", "6", "7", "24", "8", "9", "10", "11", "12", "25", "13", "14",
-      "F0", "TXW1", "TXW2", "CLIP", "帳票作成", "終了", "4"};
-  EXPECT_EQ(order, expected);
+// Tab reads the window as it stands, the boxes before the buttons they
+// serve: the table's F boxes; the mound and soil boxes under the table, the
+// harbour and the sea side row by row, the 基礎捨石 frame and the 支持層
+// frame each from the top; then the buttons beside the table from the top,
+// 終了 last. The window opens on the first box. In the trial's mode the
+// table is empty and the buttons it serves are off.
+TEST_F(FrmHarborsTest, TabReadsTheBoxesRowByRowThenTheButtons) {
+  write_cases({bishop_record(0, 0, 0.3), bishop_record(0, 1, 0.05), bishop_record(1, 0, 0.2)});
+  const std::vector<std::pair<int, std::string>> boxes = {
+      {4, "壁体底面高"},  {17, "内天端"},      {15, "外天端"},     {18, "内下端"},     {16, "外下端"},
+      {2, "内法肩"},      {0, "外法肩"},       {3, "内勾配"},      {1, "外勾配"},      {21, "内根固B"},
+      {19, "外根固B"},    {22, "内根固H"},     {20, "外根固H"},    {23, "根固γ"},      {5, "捨石φ"},
+      {6, "捨石γ飽和"},   {7, "捨石γ湿潤"},    {24, "捨石γ水中"},  {8, "捨石粘着力"},  {9, "捨石粘着力勾配"},
+      {10, "支持層φ"},    {11, "支持層γ飽和"}, {12, "支持層γ湿潤"}, {25, "支持層γ水中"}, {13, "支持層粘着力"},
+      {14, "支持層粘着力勾配"}};
+  for (int mode : {0, 1}) {
+    std::vector<std::string> walks[2];
+    std::string opened;
+    EXPECT_EQ(open(mode,
+                   [&](FrmHarbors& w) {
+                     std::vector<app::testing::TabStop> stops{
+                         {"TXW1", &w.CmdTXW(0)},  {"TXW2", &w.CmdTXW(1)}, {"CLIP", &w.CmdCLIP},
+                         {"帳票作成", &w.cmnMakePDT}, {"終了", &w.cmdClose}};
+                     for (int r = 0; r < kBishopRows; ++r) stops.push_back({"F" + std::to_string(r), &w.txtF(r)});
+                     for (const auto& [k, name] : boxes) stops.push_back({name, &w.Txt_Sbr(k)});
+                     ASSERT_TRUE(ui::testing::show_active(w));
+                     for (const auto& s : stops)
+                       if (s.control->has_focus()) opened = s.label;
+                     app::testing::AppTest::screenshot(w, "frmHarbors_opened_" + std::to_string(mode));
+                     ui::Control& first = mode == 0 ? static_cast<ui::Control&>(w.txtF(0)) : w.Txt_Sbr(4);
+                     walks[0] = app::testing::tab_walk(w, first, stops);
+                     walks[1] = app::testing::tab_walk(w, first, stops, true);
+                     w.hide();
+                   }),
+              1);
+    // F1 holds "検討不要" (i below 0.1) and takes no focus.
+    std::vector<std::string> want;
+    if (mode == 0) want = {"F0", "F2"};
+    for (const auto& b : boxes) want.push_back(b.second);
+    if (mode == 0)
+      want.insert(want.end(), {"TXW1", "TXW2", "CLIP", "帳票作成", "終了"});
+    else
+      want.insert(want.end(), {"TXW1", "終了"});
+    EXPECT_EQ(opened, want.front()) << mode;
+    EXPECT_EQ(walks[0], want) << mode;
+    std::vector<std::string> back{want.front()};
+    back.insert(back.end(), want.rbegin(), want.rend() - 1);
+    EXPECT_EQ(walks[1], back) << mode;
+  }
 }
 
 TEST_F(FrmHarborsTest, PartialFactorCaptionsAndEveryRowTakesFWhenAsked) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "main/app/dialog_message_sink.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/datastore/data_set_files.h"
 #include "main/results/tests/result_window_fixture.h"
 #include "platform/ui/tests/user_input.h"
@@ -293,10 +294,50 @@ TEST_F(ResultWindowTest, TabPassesThroughTheGridsAndTheArrowsGoOverThePoints) {
     EXPECT_EQ(ui::testing::focus_label(stops), "点 2,1");
     EXPECT_EQ(ui::testing::focus_after_keys(stops, 2, Qt::Key_Up), (std::vector<std::string>{"点 2,1", "点 2,1"}));
     EXPECT_EQ(ui::testing::focus_after_keys(stops, 2, Qt::Key_Down), (std::vector<std::string>{"点 3,1", "点 4,1"}));
-    EXPECT_EQ(ui::testing::focus_after_keys(stops, 3), (std::vector<std::string>{"底面 2,0", "地盤 2,1", "波の山"}));
+    EXPECT_EQ(ui::testing::focus_after_keys(stops, 3), (std::vector<std::string>{"波の山", "底面 2,0", "地盤 2,1"}));
     EXPECT_EQ(ui::testing::focus_after_keys(stops, 3, Qt::Key_Backtab, Qt::ShiftModifier),
-              (std::vector<std::string>{"地盤 2,1", "底面 2,0", "点 4,1"}));
+              (std::vector<std::string>{"底面 2,0", "波の山", "点 4,1"}));
   });
+}
+
+// Tab reads a page as it stands, from the tab row at the top: the point
+// grid, the case buttons pair by pair (beside the point grid in the safety-
+// factor layout, beside the wall-bottom grid in the partial-factor one),
+// the wall-bottom grid and the two boxes at its right, the bearing grid,
+// and 終  了 last before the tab row again.
+TEST_F(ResultWindowTest, TabReadsThePageFromTheTabRowDownAndEndsOnTheCloseButton) {
+  const char* cases[] = {"波の山", "波の谷", "港外側", "港内側", "押し波", "引き波"};
+  for (int partial : {0, 1}) {
+    std::vector<BlockText> blocks;
+    for (int j = 0; j < 6; ++j) {
+      BlockText b = two_points();
+      b.head = "   0,   " + std::to_string(j) + ",   0,   1.500";
+      b.backfill_flag = "   1";
+      b.cellular_flag = "   1";
+      blocks.push_back(b);
+    }
+    write_results("   2,   1,   " + std::to_string(partial) + ",\"x\"", blocks);
+    open([&](ResultWindow& w) {
+      std::vector<app::testing::TabStop> stops{{"点", &w.grd1(0)},        {"底面", &w.Grd3(0)},
+                                               {"地盤", &w.grd2(0)},      {"暫定裏込", &w.Chk_Zan(0)},
+                                               {"セルラー", &w.Chk_Snk(0)}, {"終了", &w.cmdClose}};
+      for (int j = 0; j < 6; ++j) stops.push_back({cases[j], &w.case_button(0, j)});
+      stops.push_back({"タブ", &w.tabs});  // last: it holds the pages' controls too
+      ASSERT_TRUE(w.Chk_Zan(0).enabled());
+      std::vector<std::string> want{"タブ", "点"};
+      const std::vector<std::string> buttons(std::begin(cases), std::end(cases));
+      if (partial == 0) want.insert(want.end(), buttons.begin(), buttons.end());
+      want.insert(want.end(), {"底面", "暫定裏込", "セルラー"});
+      if (partial == 1) want.insert(want.end(), buttons.begin(), buttons.end());
+      want.insert(want.end(), {"地盤", "終了"});
+      EXPECT_EQ(app::testing::tab_walk(w, w.tabs, stops), want) << partial;
+      std::vector<std::string> back{want.front()};
+      back.insert(back.end(), want.rbegin(), want.rend() - 1);
+      EXPECT_EQ(app::testing::tab_walk(w, w.tabs, stops, true), back) << partial;
+      app::testing::AppTest::screenshot(w, "result_window_tab_row_" + std::to_string(partial));
+      w.hide();
+    });
+  }
 }
 
 TEST_F(ResultWindowTest, CheckPointsAreLettersOrSectionNumbers) {

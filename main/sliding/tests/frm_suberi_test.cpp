@@ -95,7 +95,10 @@ TEST_F(FrmSuberiTest, TheWindowOpensInItsGridAndTabGoesOnToTheBoxes) {
   });
 }
 
-TEST_F(FrmSuberiTest, TabReadsTheBoxesColumnByColumn) {
+// Tab reads the boxes under the grid row by row, each row from the left:
+// the harbour side, the sea side and the mound material side by side, the
+// width options beside the factors; then the buttons.
+TEST_F(FrmSuberiTest, TabReadsTheBoxesRowByRow) {
   open([](FrmSuberi& w) {
     const std::pair<int, const char*> names[] = {
         {0, "壁体底面高"},    {1, "内天端"},   {2, "内下端"},   {3, "内法肩"},    {4, "内勾配"},  {15, "内根固B"},
@@ -108,14 +111,18 @@ TEST_F(FrmSuberiTest, TabReadsTheBoxesColumnByColumn) {
                                              {"計算", &w.Command2},
                                              {"終了", &w.Command1}};
     for (const auto& [box, name] : names) stops.push_back({name, &w.Txt_Sbr(box)});
-    // Under the grid: the harbour-side column with the seismic coefficient
-    // and the three factors below it, the sea-side column with the width
-    // options below it, the mound material; then the buttons.
-    EXPECT_EQ(app::testing::tab_walk(w, w.XQVGrd, stops),
-              (std::vector<std::string>{"表", "壁体底面高", "内天端", "内下端", "内法肩", "内勾配", "内根固B", "内根固H",
-                                        "設計震度", "波圧時", "地震時", "津波時", "外天端", "外下端", "外法肩", "外勾配",
-                                        "外根固B", "外根固H", "底面幅", "分布幅", "φ", "γ", "γ'", "根固γ", "根固γ'",
-                                        "計算", "終了"}));
+    const std::vector<std::string> reading{
+        "表",      "壁体底面高", "内天端",  "外天端", "φ",       "内下端", "外下端", "γ",
+        "内法肩",  "外法肩",     "γ'",      "内勾配", "外勾配",  "内根固B", "外根固B", "根固γ",
+        "内根固H", "外根固H",    "根固γ'",  "設計震度", "波圧時", "底面幅", "地震時", "分布幅",
+        "津波時",  "計算",       "終了"};
+    EXPECT_EQ(app::testing::tab_walk(w, w.XQVGrd, stops), reading);
+    w.Txt_Sbr(9).set_focus();  // 捨石天端高（港外側）, after 捨石天端高（港内側）
+    screenshot(w, "frm_suberi_tab");
+    // Shift+Tab goes the same way back.
+    std::vector<std::string> back{reading.front()};
+    back.insert(back.end(), reading.rbegin(), reading.rend() - 1);
+    EXPECT_EQ(app::testing::tab_walk(w, w.XQVGrd, stops, true), back);
   });
 }
 

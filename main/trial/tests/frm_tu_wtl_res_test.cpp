@@ -6,11 +6,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "main/app/dialog_message_sink.h"
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_res_rank.h"
@@ -161,6 +165,98 @@ TEST_F(TrialResultWindowTest, OnlyASignedCellFoldsAndUnfoldsItsPoint) {
   EXPECT_EQ(g.row_height(80), normal);
 }
 
+// How the fold of every row of a grid stands: the sign and its picture in
+// column 0, and whether the row shows.
+std::vector<std::string> folds(const ui::DisplayGrid& g) {
+  std::vector<std::string> out;
+  for (int r = 1; r < g.rows(); ++r) {
+    const std::vector<uint32_t> picture = g.cell_picture(r, 0).argb;
+    out.push_back(g.text(r, 0) + (picture == fold_picture(1).argb   ? " [+]"
+                                  : picture == fold_picture(2).argb ? " [-]"
+                                  : picture.empty()                 ? ""
+                                                                    : " [?]") +
+                  (g.row_height(r) > 0 ? "" : " folded"));
+  }
+  return out;
+}
+
+// The window opens on the push side's sliding grid, on the sign of its
+// first point, and Tab reads it as it stands: each side's frame from the
+// top, the pull side after the push side, the bottom reactions under them,
+// then the buttons along the foot from the left.
+TEST_F(TrialResultWindowTest, TabReadsTheGridsFrameByFrameThenTheButtons) {
+  write_results(three_points());
+  auto w = open();
+  const std::vector<app::testing::TabStop> stops{
+      {"押し波 滑動", &w->FGrid(0)},     {"押し波 転倒", &w->FGrid(1)},     {"引き波 滑動", &w->FGrid(2)},
+      {"引き波 転倒", &w->FGrid(3)},     {"押し波 底面反力", &w->FGridH(0)}, {"引き波 底面反力", &w->FGridH(1)},
+      {"帳票作成", &w->Command3},        {"結果詳細", &w->Command1},        {"閉じる", &w->Command2}};
+  ASSERT_TRUE(ui::testing::show_active(*w));
+  EXPECT_EQ(ui::testing::focus_label({{"押し波 滑動", &w->FGrid(0)}, {"帳票作成", &w->Command3}}), "押し波 滑動 1,0");
+  const std::vector<std::string> reading{"押し波 滑動", "押し波 転倒",     "引き波 滑動",     "引き波 転倒", "押し波 底面反力",
+                                         "引き波 底面反力", "帳票作成", "結果詳細", "閉じる"};
+  EXPECT_EQ(app::testing::tab_walk(*w, w->FGrid(0), stops), reading);
+  std::vector<std::string> back{reading.front()};
+  back.insert(back.end(), reading.rbegin(), reading.rend() - 1);
+  EXPECT_EQ(app::testing::tab_walk(*w, w->FGrid(0), stops, true), back);
+}
+
+// Space, Enter (either key) and "+" on the focused sign of a point unfold
+// it as a click does; Space and Enter fold it again as a second click does,
+// while "+" leaves an unfolded point as it is. The keys do nothing on any
+// other cell. Up and Down go over the rows of a folded point.
+TEST_F(TrialResultWindowTest, KeysOnTheFocusedSignFoldAndUnfoldItsPointAsAClickDoes) {
+  write_results(three_points());
+  auto clicked = open();
+  const std::vector<std::string> folded = folds(clicked->FGrid(0));
+  clicked->FGrid(0).click(1, 0);
+  const std::vector<std::string> unfolded = folds(clicked->FGrid(0));
+  ASSERT_NE(unfolded, folded);
+  EXPECT_EQ(unfolded[0], "- [-]");
+  EXPECT_EQ(unfolded[1], "");  // the second entry of a shows
+  clicked->hide();
+
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    bool folds_again;
+  };
+  for (const Case& c : {Case{"Space", Qt::Key_Space, true}, Case{"Return", Qt::Key_Return, true},
+                        Case{"Enter", Qt::Key_Enter, true}, Case{"+", Qt::Key_Plus, false}}) {
+    auto w = open();
+    ui::DisplayGrid& g = w->FGrid(0);
+    const std::vector<ui::testing::Stop> stops{{"滑動", &g}};
+    ASSERT_TRUE(ui::testing::show_active(*w));
+    g.set_focus();
+    ASSERT_EQ(ui::testing::focus_label(stops), "滑動 1,0") << c.name;
+    // Beside the sign, under the signs and on a row with no point: nothing.
+    const std::pair<Qt::Key, const char*> walk[] = {
+        {Qt::Key_Right, "滑動 1,1"}, {Qt::Key_Down, "滑動 4,1"}, {Qt::Key_Left, "滑動 4,0"},
+        {Qt::Key_Down, "滑動 5,0"}, {Qt::Key_Down, "滑動 6,0"}};
+    for (const auto& [move, where] : walk) {
+      ui::testing::press_key(move);
+      EXPECT_EQ(ui::testing::focus_label(stops), where) << c.name;
+      if (std::string(where) == "滑動 4,0" || std::string(where) == "滑動 5,0") continue;
+      ui::testing::press_key(c.key);
+      EXPECT_EQ(folds(g), folded) << c.name << " at " << where;
+    }
+    for (int i = 0; i < 3; ++i) ui::testing::press_key(Qt::Key_Up);
+    ASSERT_EQ(ui::testing::focus_label(stops), "滑動 1,0") << c.name;
+    ui::testing::press_key(c.key);
+    EXPECT_EQ(folds(g), unfolded) << c.name;
+    if (c.key == Qt::Key_Space) screenshot(*w, "trial_result_window_unfolded_by_key");
+    ui::testing::press_key(Qt::Key_Down);
+    EXPECT_EQ(ui::testing::focus_label(stops), "滑動 2,0") << c.name;  // the unfolded entry shows
+    ui::testing::press_key(Qt::Key_Up);
+    ui::testing::press_key(c.key);
+    EXPECT_EQ(folds(g), c.folds_again ? folded : unfolded) << c.name;
+    EXPECT_TRUE(w->visible()) << c.name;  // Enter made no report and closed nothing
+    EXPECT_TRUE(dialogs.messages.empty()) << c.name;
+    EXPECT_TRUE(dialogs.modal_forms.empty()) << c.name;
+    w->hide();
+  }
+}
+
 TEST_F(TrialResultWindowTest, PartialFactorsAndPointNamesComeFromTheRunsSet) {
   write_results("#0002\n1,1,1,1,1,1\n1\n1\n0.99995,0.5,5,1,0" + std::string(kTail) + "0\n0\n0\n");
   data::DesignData& d = data::design_data();
@@ -266,3 +362,4 @@ TEST_F(TrialResultWindowTest, TheRankDialogRewritesItsTextAsAWholeNumber) {
 
 }  // namespace
 }  // namespace qdx::trial
+
