@@ -216,6 +216,7 @@ TEST(ViewerPdfCommand, AReportThatCannotBeReadSaysWhy) {
   fs::create_symlink("ROUND.PDT", dir.file("LOOP.PDT"));
   fs::create_symlink("LOOP.PDT", dir.file("ROUND.PDT"));
   fs::create_symlink("NONE.PDT", dir.file("GONE.PDT"));
+  dir.write("PLAIN.PDT", report);
   fs::create_directory(dir.file("closed"));
   dir.write("closed/01A.PDT", report);
   fs::permissions(dir.file("closed"), fs::perms::none);
@@ -231,6 +232,7 @@ TEST(ViewerPdfCommand, AReportThatCannotBeReadSaysWhy) {
       {"LOOP.PDT", "リンクが循環しています", false},
       {"GONE.PDT", "リンクの先のファイルがありません", false},
       {"NONE.PDT", "ファイルがありません", false},
+      {"PLAIN.PDT/01A.PDT", "パスの途中にフォルダでないものがあります", false},
       {"closed/01A.PDT", "フォルダに入る権限がありません", true},
       {"SECRET.PDT", "読む権限がありません", true},
   };
