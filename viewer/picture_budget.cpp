@@ -2,7 +2,9 @@
 
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 
+#include "viewer/jpeg_scans.h"
 #include "viewer/picture_file.h"
 #include "viewer/reader/document_budget.h"
 
@@ -26,6 +28,22 @@ class DecoderLimit {
  private:
   int before_;
 };
+
+std::atomic<std::size_t> picture_decodings{0};
+
+// A JPEG of more scans than any encoder writes (jpeg_scans.h), counted
+// from the open file's bytes; the file is left at its start for the
+// decoder.
+bool too_many_scans(QFile& file) {
+  JpegScanCount count;
+  char buffer[1 << 14];
+  for (;;) {
+    const qint64 n = file.read(buffer, sizeof buffer);
+    if (n <= 0 || !count.feed(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
+  }
+  const bool refused = count.is_jpeg() && count.scans() > kMaxJpegScans;
+  return !file.seek(0) || refused;
+}
 
 std::size_t pixels_of(const QSize& size) {
   return size.isValid() ? static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) : 0;
@@ -97,6 +115,7 @@ PictureCost picture_cost(const Drawing& drawing, ResourceFinder& resources, RunB
 QImage decode_picture(const std::string& path, std::size_t max_pixels) {
   if (max_pixels == 0) return QImage();
   PictureFile file(path);
+  if (!file.is_open() || too_many_scans(file.file())) return QImage();
   QImageReader& reader = file.reader();
   reader.setAutoTransform(false);
   const QSize header = reader.size();
@@ -106,6 +125,7 @@ QImage decode_picture(const std::string& path, std::size_t max_pixels) {
   QImage image;
   {
     const DecoderLimit limit(std::min(max_pixels, kLargestPicture));
+    ++picture_decodings;
     image = reader.read();
   }
   if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide ||
@@ -113,6 +133,8 @@ QImage decode_picture(const std::string& path, std::size_t max_pixels) {
     return QImage();
   return image;
 }
+
+std::size_t pictures_decoded() { return picture_decodings.load(); }
 
 void budget_pictures(ComposedDocument& document) {
   if (!document.resources) return;

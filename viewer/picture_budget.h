@@ -8,7 +8,9 @@
 // allows. A drawing whose pictures
 // would take the run past a budget is not drawn, marked with why, and named
 // in the warnings. Pictures are decoded again each time they are drawn and
-// not kept, so that they never stand in memory together.
+// not kept, so that they never stand in memory together. A JPEG of more
+// scans than any encoder writes is not decoded at all (jpeg_scans.h): it is
+// drawn as a damaged picture is, a frame with a note.
 #pragma once
 
 #include <QImage>
@@ -23,7 +25,11 @@ void budget_pictures(ComposedDocument& document);
 
 // A picture file decoded with its decoder held to `max_pixels` (at four
 // bytes a pixel) and to kMaxPictureSide a side; a null image when it cannot
-// be decoded within them or at all.
+// be decoded within them or at all, or is a JPEG of more than kMaxJpegScans
+// scans.
 QImage decode_picture(const std::string& path, std::size_t max_pixels);
+
+// How many times the process has handed a picture file to Qt's decoder.
+std::size_t pictures_decoded();
 
 }  // namespace qdx::view

@@ -15,6 +15,12 @@ class PictureFile {
   PictureFile(const PictureFile&) = delete;
   PictureFile& operator=(const PictureFile&) = delete;
 
+  bool is_open() const { return file_.isOpen(); }
+
+  // The open file, for reading its bytes before the reader does: it must
+  // stand at its start again when the reader reads.
+  QFile& file() { return file_; }
+
   // Reads nothing (an invalid size, a null image) when the file could not
   // be opened.
   QImageReader& reader() { return reader_; }

@@ -1,19 +1,28 @@
 // The pictures a document draws, held to the run's budget of decoded
 // pixels: the drawings past it are marked, not drawn; pictures whose
 // header is the image's are measured by it, others by decoding them with
-// the decoder held to the room left.
+// the decoder held to the room left. A JPEG of more scans than any encoder
+// writes is not decoded at all, and a damaged one breaks nothing.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/ui/qt_test_environment.h"
+#include "viewer/drawing_painter.h"
+#include "viewer/jpeg_scans.h"
 #include "viewer/picture_budget.h"
 #include "viewer/reader/document_budget.h"
 #include "viewer/tests/expanding_documents.h"
+#include "viewer/tests/progressive_pictures.h"
+#include "viewer/tests/viewer_run.h"
 
 namespace qdx::view::testing {
 namespace {
@@ -71,6 +80,94 @@ TEST(ViewerPictureBudget, TheDecoderItselfIsHeldToThePixelsAllowed) {
       EXPECT_EQ(image.size(), QSize(1000, 1000));
     }
     EXPECT_EQ(!refusals.isEmpty(), c.refused_by_decoder) << refusals.toStdString();
+  }
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A drawing of `count` records of the picture `name`, boxes of 40 × 40
+// units side by side, painted one pixel a unit on a white image.
+QImage paint_pictures(const std::string& folder, const std::string& name, int count) {
+  std::string records = "T.PZK\r\n46 4\r\n";
+  for (int i = 0; i < count; ++i) records += "B " + std::to_string(i * 50) + " 0 40 40 1 0\r\n" + name + "\r\n";
+  const DrawingFile file = parse_drawing_file(records);
+  EXPECT_EQ(file.drawings.size(), 1u);
+  write_bytes(folder + "/01T.PDT", "");
+  ReportFolders folders({});
+  const auto pictures = folders.for_document(folder + "/01T.PDT");
+  QImage image(count * 50, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paint_drawing(painter, file.drawings.at(0), QRectF(0, 0, count * 50, 40), QRectF(0, 0, count * 50, 40),
+                pictures.get());
+  return image;
+}
+
+// Qt's warnings about damaged pictures, kept from the test's output.
+class QuietDecoder {
+ public:
+  QuietDecoder() : before_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+  ~QuietDecoder() { qInstallMessageHandler(before_); }
+
+ private:
+  QtMessageHandler before_;
+};
+
+// At the bound a progressive picture is decoded and drawn; one scan more
+// and it is drawn as a damaged picture is, a frame and a note, without
+// being handed to the decoder, whatever its name says it is.
+TEST(ViewerPictureBudget, AJpegOfMoreScansThanAnyEncoderWritesIsNotDecoded) {
+  qdx::testing::TempFolder dir;
+  const int at_bound = static_cast<int>(kMaxJpegScans) - kWrittenScans;
+  struct Case {
+    const char* name;
+    int extra_scans;
+    bool drawn;
+  } cases[] = {{"BOUND.JPG", at_bound, true}, {"PAST.JPG", at_bound + 1, false}, {"PAST.BMP", at_bound + 1, false}};
+  QuietDecoder quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string jpeg = progressive_jpeg(16, c.extra_scans);
+    ASSERT_EQ(count_jpeg_scans(jpeg, 1000), static_cast<std::size_t>(kWrittenScans + c.extra_scans));
+    write_bytes(dir.file(c.name), jpeg);
+    const std::size_t before = pictures_decoded();
+    const QImage image = decode_picture(dir.file(c.name), kLargestPicture);
+    EXPECT_EQ(pictures_decoded() - before, c.drawn ? 1u : 0u);
+    EXPECT_EQ(!image.isNull(), c.drawn);
+    // The picture's top left corner is dark; the frame leaves white inside.
+    const QImage drawn = paint_pictures(dir.path(), c.name, 1);
+    EXPECT_EQ(qGray(drawn.pixel(3, 3)) < 128, c.drawn);
+    // Its left edge, or the frame's.
+    EXPECT_TRUE(qGray(drawn.pixel(0, 20)) < 128 || qGray(drawn.pixel(1, 20)) < 128);
+  }
+}
+
+// A progressive picture cut anywhere, or with bytes changed, is decoded
+// or not, and drawn or framed, but never read outside its bytes (the
+// sanitizers watch the decoder and the count of scans).
+TEST(ViewerPictureBudget, ADamagedJpegBreaksNothing) {
+  qdx::testing::TempFolder dir;
+  const std::string jpeg = progressive_jpeg(16, 3);
+  QuietDecoder quiet;
+  int k = 0;
+  for (std::size_t cut = 0; cut < jpeg.size(); cut += 23) {
+    const std::string name = "CUT" + std::to_string(k++) + ".JPG";
+    write_bytes(dir.file(name), jpeg.substr(0, cut));
+    (void)decode_picture(dir.file(name), kLargestPicture);
+    (void)paint_pictures(dir.path(), name, 1);
+  }
+  std::uint32_t state = 12345;
+  for (int round = 0; round < 40; ++round) {
+    std::string garbled = jpeg;
+    for (int i = 0; i < 8; ++i) {
+      state = state * 1103515245u + 12345u;
+      garbled[2 + (state >> 8) % (garbled.size() - 2)] = static_cast<char>(state >> 24);
+    }
+    const std::string name = "BAD" + std::to_string(round) + ".JPG";
+    write_bytes(dir.file(name), garbled);
+    (void)decode_picture(dir.file(name), kLargestPicture);
   }
 }
 
