@@ -1,7 +1,8 @@
 // The pictures a document draws, held to the run's budget of decoded
 // pixels: the drawings past it are marked, not drawn; pictures whose
 // header is the image's are measured by it, others by decoding them with
-// the decoder held to the room left. A JPEG of more scans than any encoder
+// the decoder held to the room left. A picture is decoded once while it is
+// kept, however often it is drawn; a JPEG of more scans than any encoder
 // writes is not decoded at all, and a damaged one breaks nothing.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "viewer/drawing_painter.h"
 #include "viewer/jpeg_scans.h"
 #include "viewer/picture_budget.h"
+#include "viewer/picture_cache.h"
 #include "viewer/reader/document_budget.h"
 #include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/progressive_pictures.h"
@@ -142,6 +144,58 @@ TEST(ViewerPictureBudget, AJpegOfMoreScansThanAnyEncoderWritesIsNotDecoded) {
     // Its left edge, or the frame's.
     EXPECT_TRUE(qGray(drawn.pixel(0, 20)) < 128 || qGray(drawn.pixel(1, 20)) < 128);
   }
+}
+
+// A picture drawn five times in a drawing, and the drawing painted again,
+// is decoded once; written again (another picture under its name) it is
+// decoded again and the new picture is drawn; asked within fewer pixels
+// than it has, it is not the picture kept.
+TEST(ViewerPictureBudget, APictureIsDecodedOncePerFileAndSize) {
+  qdx::testing::TempFolder dir;
+  QImage black(16, 16, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  ASSERT_TRUE(black.save(QString::fromStdString(dir.file("P.BMP")), "BMP"));
+  const std::size_t before = pictures_decoded();
+  for (int pass = 0; pass < 2; ++pass) {
+    const QImage drawn = paint_pictures(dir.path(), "P.BMP", 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(qGray(drawn.pixel(i * 50 + 20, 20)), 0) << i;
+  }
+  EXPECT_EQ(pictures_decoded() - before, 1u);
+  QImage grey(12, 12, QImage::Format_RGB32);
+  grey.fill(QColor(128, 128, 128));
+  ASSERT_TRUE(grey.save(QString::fromStdString(dir.file("P.BMP")), "BMP"));
+  const QImage drawn = paint_pictures(dir.path(), "P.BMP", 5);
+  EXPECT_EQ(qGray(drawn.pixel(20, 20)), 128);
+  EXPECT_EQ(pictures_decoded() - before, 2u);
+  EXPECT_EQ(decode_picture(dir.file("P.BMP"), kLargestPicture).size(), QSize(12, 12));
+  EXPECT_TRUE(decode_picture(dir.file("P.BMP"), 143).isNull());
+  EXPECT_EQ(pictures_decoded() - before, 2u);
+}
+
+// The pictures kept stay within their bytes, the least lately used given
+// up first; a picture larger than the bytes alone is not kept.
+TEST(ViewerPictureBudget, ThePicturesKeptStayWithinTheirBytes) {
+  QImage small(10, 10, QImage::Format_RGB32);  // 400 bytes of pixels
+  small.fill(Qt::black);
+  auto key = [](const char* path) { return PictureKey{path, FileStamp{}, 100}; };
+  // Three of them with their keys of one byte and 256 bytes beside.
+  PictureCache cache(3 * (400 + 1 + 256));
+  for (const char* path : {"a", "b", "c"}) cache.keep(key(path), small);
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_TRUE(cache.find(key("a")).has_value());  // now the latest used
+  cache.keep(key("d"), small);
+  EXPECT_FALSE(cache.find(key("b")).has_value());
+  EXPECT_TRUE(cache.find(key("a")).has_value());
+  EXPECT_TRUE(cache.find(key("c")).has_value());
+  EXPECT_TRUE(cache.find(key("d")).has_value());
+  EXPECT_EQ(cache.bytes(), 3u * (400 + 1 + 256));
+  // Another file stamp, or another size, is another key.
+  EXPECT_FALSE(cache.find(PictureKey{"a", FileStamp{.size = 1}, 100}).has_value());
+  EXPECT_FALSE(cache.find(PictureKey{"a", FileStamp{}, 99}).has_value());
+  QImage large(30, 30, QImage::Format_RGB32);  // 3,600 bytes
+  cache.keep(key("e"), large);
+  EXPECT_FALSE(cache.find(key("e")).has_value());
+  EXPECT_EQ(cache.size(), 3u);
 }
 
 // A progressive picture cut anywhere, or with bytes changed, is decoded
