@@ -22,6 +22,7 @@
 #include "platform/process/child_process.h"
 #include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/largest_run.h"
+#include "viewer/tests/progressive_pictures.h"
 
 namespace {
 
@@ -65,6 +66,23 @@ bool write_largest_run(const std::string& folder) {
   return true;
 }
 
+// Progressive JPEG pictures at the budget of pictures' pixels: 38 pictures
+// of 1448 x 1448 in one drawing (79.7 million pixels of the 80 million),
+// all one file of 8,000 empty scans (some 130 KB); for comparison the same
+// picture with the ten scans its writer made; and 38 files of their own at
+// the bound of scans (kMaxJpegScans, 100: ten and 90 empty ones), which
+// are all decoded.
+struct PictureDocument {
+  const char* label;
+  int extra_scans;
+  bool each_its_own;
+};
+constexpr PictureDocument kProgressivePictures[] = {
+    {"38 progressive pictures of 1448 x 1448 of 8,000 scans in one drawing", 8000, false},
+    {"38 progressive pictures of 1448 x 1448 of 10 scans in one drawing", 0, false},
+    {"38 progressive pictures of 1448 x 1448 of 100 scans, 38 files", 90, true},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +100,13 @@ int main(int argc, char** argv) {
       names += name;
     }
     std::printf("%s\t%s\t%s\n", folder.c_str(), d.label, names.c_str());
+  }
+  for (const PictureDocument& d : kProgressivePictures) {
+    const std::filesystem::path folder = std::filesystem::path(argv[1]) / std::to_string(++n);
+    std::filesystem::create_directories(folder);
+    const std::string name =
+        qdx::view::testing::write_progressive_pictures(folder.string(), 38, 1448, d.extra_scans, d.each_its_own);
+    std::printf("%s\t%s\t%s\n", folder.c_str(), d.label, name.c_str());
   }
   const std::filesystem::path largest = std::filesystem::path(argv[1]) / "largest";
   if (!write_largest_run(largest.string())) return 1;

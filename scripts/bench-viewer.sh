@@ -57,6 +57,11 @@ engine_run example "pass" "the example's reports"
 engine_run partial-quake 'lines[11] = lines[12] = b"1,1,1,1"; lines[458] = lines[506] = b"1"' \
   "the partial-factor example's reports with earthquake cases"
 
+# Among the documents, progressive JPEG pictures at the budget of pictures'
+# pixels: 38 pictures of 1448 x 1448 in one drawing, one file of 8,000
+# empty scans (some 130 KB; refused, as past 100 scans), the same picture
+# with the ten scans its writer made, and 38 files of their own at the
+# bound of 100 scans (bench/viewer_documents.cpp).
 echo "qdxview --pdf on each document, $runs runs:"
 PYTHONPATH="$root/scripts" python3 - "$build/bin/qdxview" "$work/documents.txt" "$runs" <<'PY'
 import os, re, statistics, subprocess, sys

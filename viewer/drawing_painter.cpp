@@ -126,9 +126,9 @@ class RecordPainter {
     p_.restore();
   }
 
-  // Decoded each time it is drawn and not kept (a document's pictures
-  // never stand in memory together), its decoder held to the largest
-  // picture drawn.
+  // Decoded once while it is kept (picture_budget.h), its decoder held to
+  // the largest picture drawn; the same image each time, so that a PDF
+  // holds it once however often it is drawn.
   void picture(const DrawingRecord& r) {
     const auto& v = r.v;
     const QRectF box(v[0], v[1], v[2], v[3]);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <map>
 
 #include "platform/text/cp932.h"
 #include "viewer/drawing_painter.h"
@@ -134,7 +135,40 @@ void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
   }
 }
 
+// The drawing a placed block paints on its page, as grid() and paint_page
+// paint them: a figure box's on the page of its first row, a grid's own
+// drawing where it is shown, a drawing block's wherever it stands.
+const Drawing* painted_drawing(const PlacedBlock& placed) {
+  const Block& b = *placed.block;
+  if (b.kind == BlockKind::Drawing) return b.drawing.drawing;
+  if (b.kind != BlockKind::Grid || !b.has_drawing) return nullptr;
+  if (b.box) {
+    const int end = placed.first_line + placed.line_count;
+    return b.box->row >= placed.first_line && b.box->row < end ? b.drawing.drawing : nullptr;
+  }
+  return placed.drawing_here ? b.drawing.drawing : nullptr;
+}
+
 }  // namespace
+
+std::set<std::string> pictures_drawn_again(const std::vector<const Page*>& pages) {
+  std::map<std::string, int> drawn;
+  std::set<std::string> again;
+  for (const Page* page : pages) {
+    ResourceFinder* pictures = page->document->resources.get();
+    if (!pictures) continue;
+    for (const PlacedBlock& placed : page->blocks) {
+      const Drawing* drawing = painted_drawing(placed);
+      if (!drawing) continue;
+      for (const DrawingRecord& r : drawing->records) {
+        if (r.kind != RecordKind::Bitmap) continue;
+        const std::string path = pictures->picture(r.text);
+        if (!path.empty() && ++drawn[path] == 2) again.insert(path);
+      }
+    }
+  }
+  return again;
+}
 
 QString stamp_text(const Stamp& s) {
   const auto& v = s.values;

@@ -13,6 +13,7 @@
 #include "viewer/fonts.h"
 #include "viewer/page_painter.h"
 #include "viewer/pdf_target.h"
+#include "viewer/picture_budget.h"
 #include "viewer/pdf_text_layer.h"
 
 namespace qdx::view {
@@ -36,6 +37,8 @@ bool make_pdf(const std::vector<const Page*>& pages, const QString& title, QByte
       error = QStringLiteral("PDF を作れません");
       return false;
     }
+    // A picture drawn again is decoded once, and the PDF holds it once.
+    const KeepOnlyPictures keep(pictures_drawn_again(pages));
     for (std::size_t i = 0; i < pages.size(); ++i) {
       if (i > 0) writer.newPage();
       paint_page(painter, *pages[i]);

@@ -2,7 +2,11 @@
 
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
+#include "viewer/jpeg_scans.h"
+#include "viewer/picture_cache.h"
 #include "viewer/picture_file.h"
 #include "viewer/reader/document_budget.h"
 
@@ -27,8 +31,55 @@ class DecoderLimit {
   int before_;
 };
 
+std::atomic<std::size_t> picture_decodings{0};
+
+// The files whose pictures decode_picture keeps (none: every one).
+thread_local const std::set<std::string>* kept_pictures = nullptr;
+
+// A JPEG of more scans than any encoder writes (jpeg_scans.h), counted
+// from the open file's bytes; the file is left at its start for the
+// decoder.
+bool too_many_scans(QFile& file) {
+  JpegScanCount count;
+  char buffer[1 << 14];
+  for (;;) {
+    const qint64 n = file.read(buffer, sizeof buffer);
+    if (n <= 0 || !count.feed(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
+  }
+  const bool refused = count.is_jpeg() && count.scans() > kMaxJpegScans;
+  return !file.seek(0) || refused;
+}
+
 std::size_t pixels_of(const QSize& size) {
   return size.isValid() ? static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) : 0;
+}
+
+// The picture of an open file, within `max_pixels` and kMaxPictureSide.
+QImage decode_file(PictureFile& file, std::size_t max_pixels) {
+  if (too_many_scans(file.file())) return QImage();
+  QImageReader& reader = file.reader();
+  reader.setAutoTransform(false);
+  const QSize header = reader.size();
+  if (header.isValid() && (header.width() > kMaxPictureSide || header.height() > kMaxPictureSide ||
+                           pixels_of(header) > max_pixels))
+    return QImage();
+  QImage image;
+  {
+    const DecoderLimit limit(std::min(max_pixels, kLargestPicture));
+    ++picture_decodings;
+    image = reader.read();
+  }
+  if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide ||
+      pixels_of(image.size()) > max_pixels)
+    return QImage();
+  return image;
+}
+
+// A picture decoded and not kept.
+QImage decode_once(const std::string& path, std::size_t max_pixels) {
+  if (max_pixels == 0) return QImage();
+  PictureFile file(path);
+  return file.is_open() ? decode_file(file, max_pixels) : QImage();
 }
 
 // Formats whose header is that of the image itself: their decoders make
@@ -52,11 +103,11 @@ std::size_t measure(const std::string& path, std::size_t room) {
   if (header.isValid() && header_is_image(reader.format())) return pixels_of(header);
   const std::size_t first = std::min(room, kLargestPicture);
   if (first > 0) {
-    const QImage image = decode_picture(path, first);
+    const QImage image = decode_once(path, first);
     if (!image.isNull()) return pixels_of(image.size());
   }
   if (first < kLargestPicture) {
-    const QImage image = decode_picture(path, kLargestPicture);
+    const QImage image = decode_once(path, kLargestPicture);
     if (!image.isNull()) return pixels_of(image.size());
   }
   return 0;
@@ -97,22 +148,21 @@ PictureCost picture_cost(const Drawing& drawing, ResourceFinder& resources, RunB
 QImage decode_picture(const std::string& path, std::size_t max_pixels) {
   if (max_pixels == 0) return QImage();
   PictureFile file(path);
-  QImageReader& reader = file.reader();
-  reader.setAutoTransform(false);
-  const QSize header = reader.size();
-  if (header.isValid() && (header.width() > kMaxPictureSide || header.height() > kMaxPictureSide ||
-                           pixels_of(header) > max_pixels))
-    return QImage();
-  QImage image;
-  {
-    const DecoderLimit limit(std::min(max_pixels, kLargestPicture));
-    image = reader.read();
-  }
-  if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide ||
-      pixels_of(image.size()) > max_pixels)
-    return QImage();
+  if (!file.is_open()) return QImage();
+  const PictureKey key{path, file.stamp(), max_pixels};
+  if (std::optional<QImage> kept = picture_cache().find(key)) return *kept;
+  const QImage image = decode_file(file, max_pixels);
+  if (!kept_pictures || kept_pictures->count(path)) picture_cache().keep(key, image);
   return image;
 }
+
+std::size_t pictures_decoded() { return picture_decodings.load(); }
+
+KeepOnlyPictures::KeepOnlyPictures(std::set<std::string> paths) : paths_(std::move(paths)), before_(kept_pictures) {
+  kept_pictures = &paths_;
+}
+
+KeepOnlyPictures::~KeepOnlyPictures() { kept_pictures = before_; }
 
 void budget_pictures(ComposedDocument& document) {
   if (!document.resources) return;

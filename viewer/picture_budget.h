@@ -7,12 +7,16 @@
 // left, so that measuring a picture never makes one larger than the budget
 // allows. A drawing whose pictures
 // would take the run past a budget is not drawn, marked with why, and named
-// in the warnings. Pictures are decoded again each time they are drawn and
-// not kept, so that they never stand in memory together.
+// in the warnings. A picture is decoded once and kept while it is drawn
+// again (picture_cache.h), within a bound of bytes; a picture is measured
+// without being kept. A JPEG of more scans
+// than any encoder writes is not decoded at all (jpeg_scans.h): it is drawn
+// as a damaged picture is, a frame with a note.
 #pragma once
 
 #include <QImage>
 #include <cstddef>
+#include <set>
 #include <string>
 
 #include "viewer/reader/composed_document.h"
@@ -23,7 +27,29 @@ void budget_pictures(ComposedDocument& document);
 
 // A picture file decoded with its decoder held to `max_pixels` (at four
 // bytes a pixel) and to kMaxPictureSide a side; a null image when it cannot
-// be decoded within them or at all.
+// be decoded within them or at all, or is a JPEG of more than kMaxJpegScans
+// scans. The picture kept from an earlier decoding of the file as it
+// stands, within the same pixels, is given again without decoding it.
 QImage decode_picture(const std::string& path, std::size_t max_pixels);
+
+// How many times the process has handed a picture file to Qt's decoder.
+std::size_t pictures_decoded();
+
+// While one stands, decode_picture keeps what it decodes (on this thread)
+// only for the files among `paths`. A PDF or a print paints each page once:
+// a picture it draws once is not drawn again, and its memory serves the
+// next picture instead. (The window keeps every picture: it paints its page
+// again and again.)
+class KeepOnlyPictures {
+ public:
+  explicit KeepOnlyPictures(std::set<std::string> paths);
+  ~KeepOnlyPictures();
+  KeepOnlyPictures(const KeepOnlyPictures&) = delete;
+  KeepOnlyPictures& operator=(const KeepOnlyPictures&) = delete;
+
+ private:
+  std::set<std::string> paths_;
+  const std::set<std::string>* before_;
+};
 
 }  // namespace qdx::view

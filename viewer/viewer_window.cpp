@@ -34,6 +34,7 @@
 #include "viewer/page_painter.h"
 #include "viewer/page_view.h"
 #include "viewer/pdf_export.h"
+#include "viewer/picture_budget.h"
 
 namespace qdx::view {
 
@@ -305,6 +306,9 @@ bool ViewerWindow::print_to(QPrinter& printer, int first, int last) {
   // The A4 page made to fit the paper, whatever its size.
   const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
   const double scale = std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
+  std::vector<const Page*> printed;
+  for (int p = first; p <= last; ++p) printed.push_back(&doc->pages[static_cast<std::size_t>(p - 1)]);
+  const KeepOnlyPictures keep(pictures_drawn_again(printed));
   for (int p = first; p <= last; ++p) {
     if (p > first) printer.newPage();
     painter.save();

@@ -24,6 +24,13 @@ std::string not_regular(const struct stat& st) {
   return std::string(what) + "（通常のファイルではありません）";
 }
 
+// Why a path could not be looked up: in the path's own words where the
+// fault lies in it, else the system's.
+std::string lookup_fault(int error_number) {
+  const std::string why = path_fault(error_number);
+  return why.empty() ? "パスを調べられません（" + std::string(std::strerror(error_number)) + "）" : why;
+}
+
 }  // namespace
 
 LinkEnd follow_links(const std::string& path) {
@@ -34,8 +41,14 @@ LinkEnd follow_links(const std::string& path) {
   for (;;) {
     struct stat st;
     if (::lstat(end.path.c_str(), &st) != 0) {
-      if (errno == ELOOP) end.why = "パスの途中のリンクをたどり切れません（循環しているか、連なりが長過ぎます）";
-      else if (errno != ENOENT) end.why = "リンクをたどれません（" + std::string(std::strerror(errno)) + "）";
+      const int error_number = errno;
+      if (error_number == ELOOP) {
+        end.why = "パスの途中のリンクをたどり切れません（循環しているか、連なりが長過ぎます）";
+      } else if (error_number != ENOENT) {
+        // Only where a link led there is the link named.
+        const std::string why = lookup_fault(error_number);
+        end.why = seen.empty() ? why : "リンクをたどれません（" + why + "）";
+      }
       return end;
     }
     if (!S_ISLNK(st.st_mode)) return end;
@@ -50,12 +63,21 @@ LinkEnd follow_links(const std::string& path) {
     char target[PATH_MAX];
     const ssize_t n = ::readlink(end.path.c_str(), target, sizeof target);
     if (n <= 0 || n == static_cast<ssize_t>(sizeof target)) {
-      end.why = "リンクをたどれません（" + std::string(std::strerror(n < 0 ? errno : ENAMETOOLONG)) + "）";
+      end.why = "リンクをたどれません（" + lookup_fault(n < 0 ? errno : ENAMETOOLONG) + "）";
       return end;
     }
     const std::string content(target, static_cast<std::size_t>(n));
     const std::size_t slash = end.path.rfind('/');
     end.path = content.front() == '/' || slash == std::string::npos ? content : end.path.substr(0, slash + 1) + content;
+  }
+}
+
+std::string path_fault(int error_number) {
+  switch (error_number) {
+    case ENOTDIR: return "パスの途中にフォルダでないものがあります";
+    case ENAMETOOLONG: return "名前が長過ぎます";
+    case EACCES: return "フォルダに入る権限がありません";
+    default: return {};
   }
 }
 
@@ -70,14 +92,14 @@ std::string why_not_opened(const std::string& path, int error_number) {
       const std::string why = follow_links(path).why;
       return why.empty() ? "リンクが循環しています" : why;
     }
-    case ENOTDIR: return "パスの途中にフォルダでないものがあります";
-    case ENAMETOOLONG: return "名前が長過ぎます";
+    case ENOTDIR:
+    case ENAMETOOLONG: return path_fault(error_number);
     case EACCES:
     case EPERM:
       // The file is there but may not be read, or its folder may not be
       // entered (then nothing about the file itself can be asked).
       if (::stat(path.c_str(), &st) == 0) return "読む権限がありません";
-      if (errno == EACCES) return "フォルダに入る権限がありません";
+      if (errno == EACCES) return path_fault(EACCES);
       return "ファイルを開けません（" + std::string(std::strerror(error_number)) + "）";
     default: return "ファイルを開けません（" + std::string(std::strerror(error_number)) + "）";
   }

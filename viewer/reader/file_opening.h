@@ -19,12 +19,22 @@ int open_regular_file(const std::string& path, std::string& error);
 // the way are left to the system).
 struct LinkEnd {
   std::string path;  // a name that is no link (it need not exist)
-  std::string why;   // empty, or why the links lead nowhere (UTF-8): a loop, too long a chain
+  // Empty, or why the path leads nowhere (UTF-8): a link loop, too long a
+  // chain, a link that cannot be read; a path that cannot be looked up is
+  // said as path_fault says it, through a link or not.
+  std::string why;
 };
 LinkEnd follow_links(const std::string& path);
 
 // Why `path` cannot be opened, given the errno of the failed attempt
 // (UTF-8, without the name).
 std::string why_not_opened(const std::string& path, int error_number);
+
+// Why a path cannot be looked up at all, for the errors that lie in the
+// path rather than in the file: a name on the way that is no folder, a
+// name or the whole path too long, a folder that may not be entered.
+// Empty for any other error. One wording for the files the viewer reads
+// and the PDF it writes.
+std::string path_fault(int error_number);
 
 }  // namespace qdx::view

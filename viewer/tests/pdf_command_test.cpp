@@ -9,12 +9,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
+#include "viewer/jpeg_scans.h"
+#include "viewer/picture_budget.h"
+#include "viewer/tests/progressive_pictures.h"
 #include "viewer/tests/viewer_run.h"
 
 namespace qdx::view::testing {
@@ -216,6 +221,7 @@ TEST(ViewerPdfCommand, AReportThatCannotBeReadSaysWhy) {
   fs::create_symlink("ROUND.PDT", dir.file("LOOP.PDT"));
   fs::create_symlink("LOOP.PDT", dir.file("ROUND.PDT"));
   fs::create_symlink("NONE.PDT", dir.file("GONE.PDT"));
+  dir.write("PLAIN.PDT", report);
   fs::create_directory(dir.file("closed"));
   dir.write("closed/01A.PDT", report);
   fs::permissions(dir.file("closed"), fs::perms::none);
@@ -231,6 +237,7 @@ TEST(ViewerPdfCommand, AReportThatCannotBeReadSaysWhy) {
       {"LOOP.PDT", "リンクが循環しています", false},
       {"GONE.PDT", "リンクの先のファイルがありません", false},
       {"NONE.PDT", "ファイルがありません", false},
+      {"PLAIN.PDT/01A.PDT", "パスの途中にフォルダでないものがあります", false},
       {"closed/01A.PDT", "フォルダに入る権限がありません", true},
       {"SECRET.PDT", "読む権限がありません", true},
   };
@@ -333,6 +340,86 @@ TEST(ViewerPdfCommand, HelpSaysHowToUseIt) {
   for (const char* said : {"qdxview /PDTOPEN", "qdxview --pdf 出力.pdf [帳票.PDT ...]", ".pdf で終わる", "読み取り専用"})
     EXPECT_NE(help.find(said), std::string::npos) << said << "\n" << help;
   EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+}  // namespace
+}  // namespace qdx::view::testing
+
+namespace qdx::view::testing {
+namespace {
+
+// The objects of the pictures a PDF places, one for each placing, as
+// "pdfimages -list" gives them.
+std::vector<std::string> placed_pictures(const std::string& folder) {
+  const std::string tool = poppler_tool("pdfimages");
+  EXPECT_FALSE(tool.empty()) << "pdfimages is missing (poppler-utils, installed by scripts/setup.sh)";
+  const std::string listing = folder + "/images.txt";
+  const ProgramRun r = run_program("/bin/sh", {"-c", "exec \"$0\" -list out.pdf > images.txt", tool}, folder);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  std::vector<std::string> objects;
+  std::istringstream lines(file_bytes(listing));
+  std::string line;
+  for (int n = 0; std::getline(lines, line); ++n) {
+    if (n < 2) continue;  // the head and its rule
+    std::istringstream fields(line);
+    std::vector<std::string> f{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+    if (f.size() > 11) objects.push_back(f[10] + " " + f[11]);
+  }
+  return objects;
+}
+
+// A picture drawn six times in a drawing is decoded once, and the PDF
+// holds it once, placed six times. A JPEG of more scans than any encoder
+// writes is not decoded: its six places are frames saying that the
+// picture is missing, as for a damaged one.
+TEST(ViewerPdfCommand, APictureDrawnManyTimesIsDecodedAndHeldOnce) {
+  TempFolder dir;
+  write_progressive_pictures(dir.path(), 6, 16, 0);
+  std::size_t before = pictures_decoded();
+  ProgramRun r = run_pdf_here(dir.path(), "out.pdf", {"01PROG.PDT"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(pictures_decoded() - before, 1u);
+  const std::vector<std::string> placed = placed_pictures(dir.path());
+  ASSERT_EQ(placed.size(), 6u);
+  for (const std::string& object : placed) EXPECT_EQ(object, placed.front());
+  EXPECT_EQ(pdf_text(dir.file("out.pdf")).find("P.JPG"), std::string::npos);
+
+  TempFolder past;
+  write_progressive_pictures(past.path(), 6, 16, static_cast<int>(kMaxJpegScans) - kWrittenScans + 1);
+  before = pictures_decoded();
+  r = run_pdf_here(past.path(), "out.pdf", {"01PROG.PDT"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(pictures_decoded() - before, 0u);
+  EXPECT_TRUE(placed_pictures(past.path()).empty());
+  // "絵 P.JPG がありません", wrapped in its small frame.
+  const std::string text = pdf_text(past.file("out.pdf"));
+  std::size_t notes = 0;
+  for (std::size_t at = text.find("絵 P.JPG がありま"); at != std::string::npos; at = text.find("絵 P.JPG がありま", at + 1))
+    ++notes;
+  EXPECT_EQ(notes, 6u) << text;
+}
+
+// A PDF keeps the pictures it draws again, not those it draws once: made
+// twice in one process, the second decodes those again and not the other.
+TEST(ViewerPdfCommand, APdfKeepsOnlyThePicturesItDrawsAgain) {
+  TempFolder dir;
+  const std::string jpeg = progressive_jpeg(16, 0);
+  std::string bundle = "D.PZK\r\n45 28\r\n";
+  int x = 0;
+  for (const char* name : {"P0.JPG", "P1.JPG", "P2.JPG", "Q.JPG", "Q.JPG"}) {
+    dir.write(name, jpeg);
+    bundle += "B " + std::to_string(x) + " 0 500 500 1 0\r\n" + name + "\r\n";
+    x += 520;
+  }
+  dir.write("01DA.PZA", bundle + "$E\r\n");
+  dir.write("01D.PDT", fixture_pdt("$0                  D.PZK\n$E\n"));
+  for (std::size_t decoded : {4u, 3u}) {
+    const std::size_t before = pictures_decoded();
+    const ProgramRun r = run_pdf_here(dir.path(), "out.pdf", {"01D.PDT"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(pictures_decoded() - before, decoded);
+    EXPECT_EQ(placed_pictures(dir.path()).size(), 5u);
+  }
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ struct TargetFolder {
     fs::create_symlink("round.pdf", dir.file("loop.pdf"));
     fs::create_symlink("loop.pdf", dir.file("round.pdf"));
     fs::create_symlink("/dev/null", dir.file("null.pdf"));
+    fs::create_symlink("01HAATSU.PDT/x.pdf", dir.file("through.pdf"));
     EXPECT_EQ(::mkfifo(dir.file("pipe.pdf").c_str(), 0666), 0);
     dir.write("readonly.pdf", "kept");
     fs::permissions(dir.file("readonly.pdf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -91,6 +92,14 @@ ProgramRun pdf_command(const std::vector<std::string>& args, const std::string& 
 
 TEST(ViewerPdfTarget, AnOutThatIsNoPlaceForThePdfIsRefusedAndNothingChanges) {
   TargetFolder f;
+  // A name of 256 bytes, one more than a folder may hold; a path of 4,226
+  // bytes, past the 4,095 the system takes (41 folders of 100 bytes).
+  const std::string long_name = std::string(252, 'n') + ".pdf";
+  std::string long_path;
+  for (int i = 0; i < 41; ++i) long_path += std::string(100, 'd') + "/";
+  long_path += std::string(81, 'x') + ".pdf";
+  ASSERT_EQ(long_name.size(), 256u);
+  ASSERT_EQ(long_path.size(), 4226u);
   struct Case {
     std::vector<std::string> args;
     const char* out;     // named in the message
@@ -118,6 +127,12 @@ TEST(ViewerPdfTarget, AnOutThatIsNoPlaceForThePdfIsRefusedAndNothingChanges) {
       {{"--pdf", "dangling.pdf", "01HAATSU.PDT"}, "dangling.pdf", "リンクの先の名前が .pdf で終わっていません"},
       {{"--pdf", "chain.pdf", "01HAATSU.PDT"}, "chain.pdf", "リンクの先の名前が .pdf で終わっていません"},
       {{"--pdf", "loop.pdf", "01HAATSU.PDT"}, "loop.pdf", "リンクが循環しています"},
+      // Paths that lead nowhere, said as the reports' reader says it; a
+      // link is named only where one leads there.
+      {{"--pdf", "01HAATSU.PDT/x.pdf", "01HAATSU.PDT"}, "01HAATSU.PDT/x.pdf", "パスの途中にフォルダでないものがあります", true},
+      {{"--pdf", long_name, "01HAATSU.PDT"}, long_name.c_str(), "名前が長過ぎます", true},
+      {{"--pdf", long_path, "01HAATSU.PDT"}, long_path.c_str(), "名前が長過ぎます"},
+      {{"--pdf", "through.pdf", "01HAATSU.PDT"}, "through.pdf", "リンクをたどれません（パスの途中にフォルダでないものがあります）"},
       // What stands there is no file to replace.
       {{"--pdf", "null.pdf", "01HAATSU.PDT"}, "null.pdf", "通常のファイルではありません"},
       {{"--pdf", "pipe.pdf", "01HAATSU.PDT"}, "pipe.pdf", "通常のファイルではありません"},

@@ -19,7 +19,10 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "viewer/page_view.h"
+#include "viewer/picture_budget.h"
 #include "viewer/tests/expanding_documents.h"
+#include "viewer/tests/progressive_pictures.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/viewer_window.h"
 
@@ -288,6 +291,26 @@ TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
               path + " に保存しました。\nこの帳票は全体の上限を超えたため一部を省いています（印のある箇所）。PDF は帳票の全体ではありません。");
     EXPECT_EQ(status, QString::fromStdString(path + " に保存しました（帳票の一部を省いています）。"));
   }
+}
+
+// The page shown is painted again whenever it is shown, scrolled or
+// zoomed: its pictures are decoded for its first painting only (a picture
+// drawn three times, once).
+TEST(ViewerWindow, PaintingThePageAgainDoesNotDecodeItsPicturesAgain) {
+  TempFolder dir;
+  write_progressive_pictures(dir.path(), 3, 16, 0);
+  ViewerWindow window(dir.path());
+  ASSERT_EQ(window.page_count(), 1);
+  QWidget* page = window.page_view()->widget();
+  window.page_view()->set_zoom(1);
+  const std::size_t before = pictures_decoded();
+  const QImage first = page->grab().toImage();
+  EXPECT_EQ(pictures_decoded() - before, 1u);
+  window.page_view()->set_zoom(2);
+  EXPECT_GT(page->grab().toImage().width(), first.width());
+  window.page_view()->set_zoom(1);
+  EXPECT_EQ(page->grab().toImage(), first);
+  EXPECT_EQ(pictures_decoded() - before, 1u);
 }
 
 TEST(ViewerWindow, AnEmptyFolderSaysSo) {

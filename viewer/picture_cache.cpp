@@ -1,0 +1,57 @@
+#include "viewer/picture_cache.h"
+
+namespace qdx::view {
+
+std::size_t PictureCache::cost(const Entry& entry) {
+  // A null image still takes its key and the bookkeeping around it.
+  constexpr std::size_t kEntryBytes = 256;
+  return static_cast<std::size_t>(entry.second.sizeInBytes()) + entry.first.path.size() + kEntryBytes;
+}
+
+std::optional<QImage> PictureCache::find(const PictureKey& key) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const auto found = index_.find(key);
+  if (found == index_.end()) return std::nullopt;
+  entries_.splice(entries_.begin(), entries_, found->second);
+  return found->second->second;
+}
+
+void PictureCache::keep(const PictureKey& key, const QImage& image) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (const auto old = index_.find(key); old != index_.end()) {
+    bytes_ -= cost(*old->second);
+    entries_.erase(old->second);
+    index_.erase(old);
+  }
+  Entry entry{key, image};
+  const std::size_t bytes = cost(entry);
+  if (bytes > max_bytes_) return;
+  while (!entries_.empty() && bytes_ + bytes > max_bytes_) {
+    bytes_ -= cost(entries_.back());
+    index_.erase(entries_.back().first);
+    entries_.pop_back();
+  }
+  entries_.push_front(std::move(entry));
+  index_.emplace(key, entries_.begin());
+  bytes_ += bytes;
+}
+
+std::size_t PictureCache::bytes() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return bytes_;
+}
+
+std::size_t PictureCache::size() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return entries_.size();
+}
+
+// The largest picture decoded is kept too, with its key.
+static_assert(kLargestPicture * 4 + 4096 < kPictureCacheBytes);
+
+PictureCache& picture_cache() {
+  static PictureCache cache(kPictureCacheBytes);
+  return cache;
+}
+
+}  // namespace qdx::view
