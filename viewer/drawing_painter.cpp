@@ -167,7 +167,7 @@ std::array<QPointF, 4> text_box(const DrawingRecord& text) {
   // In double: a long text at a large size passes the range of int.
   const double length = static_cast<double>(styled.width()) * v[2] / 2.0, h = v[3];
   bool sub = false;
-  for (const Run& r : styled.runs) sub = sub || r.script == Script::Sub;
+  for (const Run& r : styled.runs()) sub = sub || r.script == Script::Sub;
   const double low = sub ? -kSubscriptDrop * h : 0.0;
   const double a = (v[4] % 360) * M_PI / 180, c = std::cos(a), s = std::sin(a);
   std::array<QPointF, 4> corners;

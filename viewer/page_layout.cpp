@@ -534,8 +534,7 @@ std::vector<OutlineEntry> outline(const std::vector<Page>& pages) {
       const Block& b = *p.block;
       if (p.repeated_header || (b.kind != BlockKind::Heading && b.kind != BlockKind::Chapter)) continue;
       if (p.first_line > 0) continue;  // a heading's later pieces
-      QString text;
-      for (const Run& r : b.text.runs) text += display_text(r.text);
+      const QString text = display_text(b.text.bytes());
       out.push_back(OutlineEntry{b.kind == BlockKind::Chapter ? -1 : b.level, text.trimmed(), static_cast<int>(i)});
     }
   return out;
