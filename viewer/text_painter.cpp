@@ -278,21 +278,50 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
   line.draw(out, painter);
 }
 
+namespace {
+
+std::size_t texts_flowed = 0;
+
+// The advances of a font's characters, each measured once: a long text of
+// few characters (a heading of one character repeated) would otherwise
+// measure the same glyph again and again, each time from the font file
+// at the large sizes of headings.
+class Advances {
+ public:
+  explicit Advances(const QFont& font) : metrics_(font) {}
+  double of(QChar c) {
+    auto it = known_.constFind(c.unicode());
+    if (it != known_.constEnd()) return *it;
+    const double a = metrics_.horizontalAdvance(c);
+    known_.insert(c.unicode(), a);
+    return a;
+  }
+
+ private:
+  QFontMetricsF metrics_;
+  QHash<char16_t, double> known_;
+};
+
+}  // namespace
+
+std::size_t flowed_texts() { return texts_flowed; }
+
 std::vector<FlowLine> flow_text(const StyledText& text, const QFont& font, double width) {
+  ++texts_flowed;
   QFont small(font);
   small.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * kScriptSize + 0.5)));
-  const QFontMetricsF base_metrics(font), small_metrics(small);
+  Advances base_advances(font), small_advances(small);
   std::vector<FlowLine> lines(1);
   for (const Run& r : text.runs()) {
     const bool script = r.script != Script::Normal;
-    const QFontMetricsF& m = script ? small_metrics : base_metrics;
+    Advances& advances = script ? small_advances : base_advances;
     const QString s = display_text(r.text);
     FlowFragment frag;
     frag.font = script ? small : font;
     frag.rise = rise_of(r.script) * font.pixelSize();
     frag.x = lines.back().width;
     for (QChar c : s) {
-      const double a = m.horizontalAdvance(c);
+      const double a = advances.of(c);
       if (lines.back().width + a > width && lines.back().width > 0) {
         if (!frag.text.isEmpty()) lines.back().fragments.push_back(frag);
         lines.emplace_back();

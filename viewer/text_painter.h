@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 #include "viewer/reader/markup.h"
@@ -44,6 +45,10 @@ struct FlowLine {
 // Proportional text in `font`, cut into lines no wider than `width` (a
 // line holds at least one character).
 std::vector<FlowLine> flow_text(const StyledText& text, const QFont& font, double width);
+// How many texts flow_text has cut into lines so far: a text is flowed
+// once, however many pages it spans and however often the layout asks
+// for its height.
+std::size_t flowed_texts();
 void draw_flow_line(QPainter& painter, const FlowLine& line, double x, double baseline);
 
 }  // namespace qdx::view

@@ -76,6 +76,11 @@ TEST(ViewerDocumentBudget, PastABudgetTheRestIsShownAndWhatIsLeftOutMarked) {
       {"heading", [](const std::string& f) { return write_long_heading(f, 32u << 10); }, false,
        "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 31746 バイトは示しません",
        "見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字"},
+      // 600 "見" (1,200 bytes) without a blank: 512 of them fit; the 176
+      // bytes after them and the next heading (10) are left out.
+      {"heading without a blank", [](const std::string& f) { return write_unbroken_heading(f, 600); }, false,
+       "01SEE.PDT 3 行目: 見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 186 バイトは示しません",
+       "見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 186 バイトは示しません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
