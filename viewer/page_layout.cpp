@@ -238,7 +238,7 @@ class Paginator {
     }
     if (!carried.empty()) header = carried.front().block->header;
     const Block* repeated = header_block(header);
-    if (repeated && !budget_.lines.take(static_cast<std::size_t>(grid_rows(*repeated)))) {
+    if (repeated && !budget_.lines.take(line_cost(*repeated))) {
       stop("行が全体の上限 " + std::to_string(budget_.lines.limit()) + " 行を超えるため（頁ごとに繰り返す様式）");
       return false;
     }

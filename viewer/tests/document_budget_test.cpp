@@ -14,6 +14,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,6 +274,46 @@ TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
     EXPECT_GE(occurrences(run.marks(), c.mark), 1u) << listed(run.marks());
     EXPECT_EQ(run.pages, c.pages);
     EXPECT_EQ(run.drawn(), c.drawn);
+  }
+}
+
+// A form of lines of 224 columns, with a subscript in every other column or
+// none, placed up to the budget of lines: such a line counts as two, so that
+// 4,000 on kSmall hold 25 copies of 80 lines and leave out a 26th (on line
+// 3 + 25) with a mark. The 2,000 lines stand at 109/224 of their size, 106
+// of them under the document's head and 116 on each page after it: 18
+// pages. All the copies keep one set of the form's 80 lines of 224 bytes.
+TEST(ViewerDocumentBudget, CopiesOfAFormPlacedToTheBudgetKeepOneSetOfLines) {
+  const std::string past = "行が全体の上限 4000 行を超えるため、ここから先の 1 個（80 行）は示しません";
+  struct Case {
+    bool script;
+    int copies;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {true, 25, {}},
+      {false, 25, {}},
+      {true, 26, {"01COLS.PDT 28 行目: " + past}},
+      {false, 26, {"01COLS.PDT 28 行目: " + past}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script ? "subscripts, " : "plain, ") + std::to_string(c.copies) + " copies");
+    TempFolder dir;
+    const LoadedRun run(dir.path(), {write_column_form(dir.path(), c.script, 80, c.copies)}, small_budget());
+    ASSERT_EQ(run.docs.size(), 1u);
+    EXPECT_EQ(run.warnings, c.warnings);
+    EXPECT_EQ(run.marks().size(), c.warnings.size()) << listed(run.marks());
+    EXPECT_EQ(run.pages, 18u);
+    std::size_t lines = 0, bytes = 0;
+    std::set<const char*> kept;
+    for (const Block& b : run.docs[0]->composed.blocks)
+      for (const GridLine& l : b.lines) {
+        if (l.style == LineStyle::Mark) continue;
+        ++lines;
+        if (kept.insert(l.text.bytes().data()).second) bytes += static_cast<std::size_t>(l.text.width());
+      }
+    EXPECT_EQ(lines, 2000u);
+    EXPECT_EQ(kept.size(), 80u);
+    EXPECT_EQ(bytes, 80u * 224);
   }
 }
 
