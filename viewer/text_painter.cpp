@@ -226,9 +226,11 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
     if (!run_drawable) {
       line.text(run, false, start);
     } else {
+      // The last glyph's advance places nothing.
       advances.assign(run_glyphs.size(), QPointF());
-      line.base_raw().advancesForGlyphIndexes(run_glyphs.data(), advances.data(), static_cast<int>(run_glyphs.size()),
-                                              QRawFont::SeparateAdvances);
+      if (run_glyphs.size() > 1)
+        line.base_raw().advancesForGlyphIndexes(run_glyphs.data(), advances.data(),
+                                                static_cast<int>(run_glyphs.size() - 1), QRawFont::SeparateAdvances);
       double along = 0;
       for (std::size_t k = 0; k < run_glyphs.size(); ++k) {
         line.glyph(run_glyphs[k], false, QPointF(start.x() + along, start.y()), run[static_cast<qsizetype>(k)] == u' ');
