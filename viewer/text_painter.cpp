@@ -130,7 +130,9 @@ class GridLineDrawing {
     if (blank && glyphs_.empty() && alone_.empty()) return;
     glyphs_.push_back(Placed{glyph, small, blank, at});
   }
-  void text(const QString& text, bool small, QPointF at) { alone_.push_back(Alone{glyphs_.size(), small, at, text, 0}); }
+  void text(const QString& text, bool small, QPointF at) {
+    alone_.push_back(Alone{glyphs_.size(), small, at, text, 0});
+  }
   void narrowed(QChar c, bool small, QPointF at, double squeeze) {
     alone_.push_back(Alone{glyphs_.size(), small, at, QString(c), squeeze});
   }
@@ -149,7 +151,8 @@ class GridLineDrawing {
     }
     std::size_t next_alone = 0;
     for (std::size_t k = 0; k <= glyphs_.size(); ++k) {
-      while (next_alone < alone_.size() && alone_[next_alone].before <= k) draw_alone(out, painter, alone_[next_alone++]);
+      while (next_alone < alone_.size() && alone_[next_alone].before <= k)
+        draw_alone(out, painter, alone_[next_alone++]);
       if (k < glyphs_.size()) place(out, glyphs_[k]);
     }
   }

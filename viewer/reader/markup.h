@@ -22,7 +22,8 @@ std::size_t cp932_char_length(std::string_view text, std::size_t at);
 
 enum class Script : unsigned char { Normal, Sub, Super };
 
-// A run of characters in one script, within the text it was taken from.
+// A run of characters in one script, within the text it was taken from
+// (and good while that text is kept unchanged).
 struct Run {
   std::string_view text;  // CP932 bytes
   Script script = Script::Normal;
