@@ -239,7 +239,9 @@ class Paginator {
     if (!carried.empty()) header = carried.front().block->header;
     const Block* repeated = header_block(header);
     if (repeated && !budget_.lines.take(line_cost(*repeated))) {
-      stop("行が全体の上限 " + std::to_string(budget_.lines.limit()) + " 行を超えるため（頁ごとに繰り返す様式）");
+      const bool wide = line_cost(*repeated) > static_cast<std::size_t>(grid_rows(*repeated));
+      stop("行が全体の上限 " + std::to_string(budget_.lines.limit()) + " 行" + (wide ? wide_lines_counted() : std::string()) +
+           "を超えるため（頁ごとに繰り返す様式）");
       return false;
     }
     if (!pages_.empty()) pages_.back().blocks.resize(from);

@@ -157,7 +157,9 @@ class Composer {
   // drawings; past the first, left out.
   bool add_grid(Block b) {
     wrap(b);
-    if (!take(lines_, line_cost(b), rows_of(b), b.source_line)) return false;
+    const std::size_t cost = line_cost(b), rows = rows_of(b);
+    wide_ = wide_ || cost > rows;
+    if (!take(lines_, cost, rows, b.source_line)) return false;
     spend_drawing(b);
     add(std::move(b));
     return true;
@@ -351,6 +353,7 @@ class Composer {
         const std::size_t body = form_rows(*look.form);
         const Extent least = body > room ? Extent{body, body} : least_extent(*look.form, instances[k]);
         if (least.cost > room) {
+          wide_ = wide_ || least.cost > least.rows;
           take(lines_, least.cost, least.rows, item.line);
           continue;
         }
@@ -455,7 +458,8 @@ class Composer {
   void close_budgets() {
     const Refusals& lines = lines_.refused;
     if (lines.any())
-      close_mark(lines_, "行が全体の上限 " + std::to_string(lines_.allowance.limit()) + " 行を超えるため、ここから先の " +
+      close_mark(lines_, "行が全体の上限 " + std::to_string(lines_.allowance.limit()) + " 行" +
+                             (wide_ ? wide_lines_counted() : std::string()) + "を超えるため、ここから先の " +
                              std::to_string(lines.items()) + " 個（" + std::to_string(lines.amount()) + " 行）は示しません");
     const Refusals& headings = headings_.refused;
     if (headings.any())
@@ -505,6 +509,7 @@ class Composer {
   int remaining_ = 0, group_ = -1, next_group_ = 0;
   std::set<std::string> missing_forms_, checked_forms_;
   std::set<const Drawing*> noted_drawings_;
+  bool wide_ = false;  // a wide line counted as two against the budget of lines
   Spending lines_;
   Spending headings_;
   Spending drawings_;
@@ -517,6 +522,10 @@ std::size_t line_cost(const Block& b) {
   for (const GridLine& l : b.lines) cost += static_cast<std::size_t>(l.text.width()) > kWideLineColumns ? 2 : 1;
   const std::size_t rows = rows_of(b);
   return cost + (rows - b.lines.size());
+}
+
+std::string wide_lines_counted() {
+  return "（" + std::to_string(kWideLineColumns) + " 桁を超える行は 2 行と数えます）";
 }
 
 ComposedDocument compose_document(const std::string& file_name, const ReportDocument& doc,

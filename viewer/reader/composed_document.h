@@ -80,6 +80,8 @@ constexpr std::size_t kWideLineColumns = kMaxGridColumns / 2;
 // each wider than kWideLineColumns counting as two, and those its figure
 // box reaches below them.
 std::size_t line_cost(const Block& b);
+// Said with the budget of lines where a wide line counted as two (UTF-8).
+std::string wide_lines_counted();
 
 // A header form of more lines than this (a third of a page's lines) would
 // crowd every page it stands on: it is shown once where its "$H" line
