@@ -4,7 +4,8 @@
 // pictures placed again and again, a title or a heading of megabytes, a
 // line of many slots of a long field, icons larger than their entries say,
 // folders of reports each at the budgets, one report named many times, a
-// header form over many pages, thousands of empty chapters), and the
+// header form over many pages, thousands of empty chapters; lines that
+// cost more than the columns they show), and the
 // largest run of the system: the engine run on the largest document (under
 // the fishing-port standard, with the backfill: the most pages) with the
 // reports of the main program's studies beside its own. Prints one line per
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "examples/largest_document.h"
 #include "platform/process/child_process.h"
@@ -83,6 +85,29 @@ constexpr PictureDocument kProgressivePictures[] = {
     {"38 progressive pictures of 1448 x 1448 of 100 scans, 38 files", 90, true},
 };
 
+// Lines that cost more to keep, lay out and draw than the columns they
+// show, each at the size of its budget: a form of 80 lines of 224 columns
+// placed up to the budget of lines, with a subscript in every other column
+// and without; a header form of 18 such lines over a chapter on each page
+// up to the budget of pages, with the subscripts and without; a heading of
+// 64,000 "見" without a blank, the budget of headings.
+const std::vector<qdx::view::testing::ExpandingDocument>& costly_lines() {
+  using Names = std::vector<std::string>;
+  namespace t = qdx::view::testing;
+  static const std::vector<t::ExpandingDocument> documents = {
+      {"form of 80 lines of 112 subscripts placed 3,990 times",
+       [](const std::string& f) { return Names{t::write_column_form(f, true)}; }},
+      {"form of 80 plain lines of 224 columns placed 3,990 times",
+       [](const std::string& f) { return Names{t::write_column_form(f, false)}; }},
+      {"header form of 18 lines of 112 subscripts over 7,990 chapters",
+       [](const std::string& f) { return Names{t::write_column_header_chapters(f, true)}; }},
+      {"header form of 18 plain lines of 224 columns over 7,990 chapters",
+       [](const std::string& f) { return Names{t::write_column_header_chapters(f, false)}; }},
+      {"heading of 64,000 見 without a blank", [](const std::string& f) { return Names{t::write_unbroken_heading(f)}; }},
+  };
+  return documents;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,7 +116,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   int n = 0;
-  for (const qdx::view::testing::ExpandingDocument& d : qdx::view::testing::expanding_documents()) {
+  std::vector<qdx::view::testing::ExpandingDocument> documents = qdx::view::testing::expanding_documents();
+  for (const qdx::view::testing::ExpandingDocument& d : costly_lines()) documents.push_back(d);
+  for (const qdx::view::testing::ExpandingDocument& d : documents) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / std::to_string(++n);
     std::filesystem::create_directories(folder);
     std::string names;

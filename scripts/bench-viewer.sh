@@ -6,7 +6,12 @@
 # 25,000 slots of a 100 KB field, 40 and 80 icons whose entry says 1 x 1
 # holding 5000 x 5000, 30 and 50 reports of a picture each and one of them
 # named 30 times, a header form over 8,400 pages and over 100 KB of empty
-# chapters, 249,000 pictures of 1 x 1, 1 MB of empty chapters), on the
+# chapters, 249,000 pictures of 1 x 1, 1 MB of empty chapters; and what a
+# line costs beyond the columns it shows: a form of 80 lines of 224 columns
+# placed 3,990 times, the budget of lines, with a subscript in every other
+# column ("$Sx$Zx" 112 times) and without, a header form of 18 such lines
+# over 7,990 chapters, with the subscripts and without, and a heading of
+# 64,000 "見" without a blank, the budget of headings), on the
 # largest run of the system (the engine's reports of the largest document
 # under the fishing-port standard with the backfill, and the reports of the
 # main program's studies: about 3,560 pages, every one of them in the PDF)

@@ -117,13 +117,16 @@ class RecordPainter {
     const auto& v = r.v;
     const double w = v[2], h = v[3];
     if (w <= 0 || h <= 0 || r.text.empty()) return;
-    p_.save();
+    // Only the transformation is put back: every record sets its own pen,
+    // and a whole saved state, put back for each of a drawing's many texts,
+    // is written into a PDF again each time.
+    const QTransform drawing = p_.worldTransform();
     p_.setPen(Qt::black);
     p_.translate(v[0], v[1]);
     p_.rotate(-(v[4] % 360));
     p_.scale(w / h, 1);
     draw_grid_text(p_, parse_drawing_markup(r.text), 0, 0, h / 2, h);
-    p_.restore();
+    p_.setWorldTransform(drawing);
   }
 
   // Decoded once while it is kept (picture_budget.h), its decoder held to
@@ -167,7 +170,7 @@ std::array<QPointF, 4> text_box(const DrawingRecord& text) {
   // In double: a long text at a large size passes the range of int.
   const double length = static_cast<double>(styled.width()) * v[2] / 2.0, h = v[3];
   bool sub = false;
-  for (const Run& r : styled.runs) sub = sub || r.script == Script::Sub;
+  for (const Run& r : styled.runs()) sub = sub || r.script == Script::Sub;
   const double low = sub ? -kSubscriptDrop * h : 0.0;
   const double a = (v[4] % 360) * M_PI / 180, c = std::cos(a), s = std::sin(a);
   std::array<QPointF, 4> corners;

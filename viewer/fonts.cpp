@@ -65,8 +65,8 @@ QFont sized(const QFont& font, double pixels, bool bold) {
   return f;
 }
 
-QString display_text(const std::string& cp932) {
-  std::string bytes = cp932;
+QString display_text(std::string_view cp932) {
+  std::string bytes(cp932);
   for (char& c : bytes)
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
   return QString::fromStdString(text::from_cp932(bytes));
@@ -82,6 +82,13 @@ double fixed_advance(const QString& grapheme) {
   return a;
 }
 
-double fixed_advance(QChar c) { return fixed_advance(QString(c)); }
+double fixed_advance(QChar c) {
+  // Asked for every character of every line drawn: a table, not a hash of
+  // strings.
+  static std::vector<double> table(0x10000, -1.0);
+  double& a = table[c.unicode()];
+  if (a < 0) a = fixed_advance(QString(c));
+  return a;
+}
 
 }  // namespace qdx::view

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "viewer/reader/markup.h"
@@ -30,7 +31,7 @@ QFont sized(const QFont& font, double pixels, bool bold = false);
 
 // CP932 bytes as text for the screen: control bytes become "?", so that
 // nothing is silently dropped.
-QString display_text(const std::string& cp932);
+QString display_text(std::string_view cp932);
 
 // How many columns the fixed font's glyph of a character takes, as a
 // fraction of its em: 0.5 for a half-width glyph, 1 for a full-width one.

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -52,6 +55,18 @@ const char kHelp[] =
     "\n"
     "終了コード: 0 成功、1 帳票を読めないか PDF を書けない、2 使い方の誤り\n";
 
+// Qt compresses each page of a PDF through buffers of megabytes, made and
+// freed again page after page. Given back to the system each time, that
+// memory is asked for again at the next page, which costs more than the
+// page itself: it is kept instead, up to a bound, and large buffers come
+// from the heap like the others.
+void keep_freed_memory() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
+
 int usage() {
   std::fputs(kUsage, stderr);
   return 2;
@@ -69,6 +84,7 @@ int main(int argc, char** argv) {
   // A file size limit makes a write fail, which is reported like any other
   // failed write, rather than end the viewer without a word.
   qdx::process::ignore_file_size_signal();
+  keep_freed_memory();
   if (argc >= 2 && std::string(argv[1]) == "--help") return help();
   if (argc >= 2 && std::string(argv[1]) == "--pdf") {
     if (argc < 3) return usage();

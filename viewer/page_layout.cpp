@@ -27,9 +27,6 @@ double space_before(const Block& b) {
   return by_level[std::clamp(b.level, 0, 3)];
 }
 
-int heading_line_count(const Block& b) { return static_cast<int>(std::max<std::size_t>(1, heading_lines(b).size())); }
-
-double heading_height(const Block& b) { return space_before(b) + heading_line_count(b) * heading_line_height(b); }
 
 int grid_columns(const Block& b) {
   int cols = 0;
@@ -96,6 +93,7 @@ class Paginator {
       : doc_(doc), blocks_(doc.blocks), warnings_(warnings), budget_(doc.budget ? *doc.budget : own_budget_) {
     blank_.reserve(blocks_.size());
     for (const Block& b : blocks_) blank_.push_back(is_blank(b));
+    flowed_.resize(blocks_.size());
   }
 
   std::vector<Page> run() {
@@ -132,6 +130,20 @@ class Paginator {
     text += ": ";
     text += message;
     warnings_->push_back(std::move(text));
+  }
+
+  // A heading's lines, flowed once for every measure the layout takes of
+  // it and for every page it is painted on.
+  const std::shared_ptr<const std::vector<FlowLine>>& flowed(const Block& b) const {
+    auto& lines = flowed_[static_cast<std::size_t>(&b - blocks_.data())];
+    if (!lines) lines = std::make_shared<const std::vector<FlowLine>>(heading_lines(b));
+    return lines;
+  }
+  int heading_line_count(const Block& b) const {
+    return static_cast<int>(std::max<std::size_t>(1, flowed(b)->size()));
+  }
+  double heading_height(const Block& b) const {
+    return space_before(b) + heading_line_count(b) * heading_line_height(b);
   }
 
   const Block* header_block(int header) const {
@@ -226,8 +238,10 @@ class Paginator {
     }
     if (!carried.empty()) header = carried.front().block->header;
     const Block* repeated = header_block(header);
-    if (repeated && !budget_.lines.take(static_cast<std::size_t>(grid_rows(*repeated)))) {
-      stop("行が全体の上限 " + std::to_string(budget_.lines.limit()) + " 行を超えるため（頁ごとに繰り返す様式）");
+    if (repeated && !budget_.lines.take(line_cost(*repeated))) {
+      const bool wide = line_cost(*repeated) > static_cast<std::size_t>(grid_rows(*repeated));
+      stop("行が全体の上限 " + std::to_string(budget_.lines.limit()) + " 行" + (wide ? wide_lines_counted() : std::string()) +
+           "を超えるため（頁ごとに繰り返す様式）");
       return false;
     }
     if (!pages_.empty()) pages_.back().blocks.resize(from);
@@ -358,6 +372,7 @@ class Paginator {
     p.block = &b;
     p.line_count = lines;
     p.height = h;
+    p.heading = flowed(b);
     place(p);
   }
 
@@ -380,6 +395,7 @@ class Paginator {
       p.first_line = line;
       p.line_count = fit;
       p.height = space + fit * lh;
+      p.heading = flowed(b);
       place(p);
       line += fit;
       if (line < lines && !break_page(b.header, lh, false)) return;
@@ -484,6 +500,7 @@ class Paginator {
   RunBudget own_budget_;
   RunBudget& budget_;
   std::vector<bool> blank_;
+  mutable std::vector<std::shared_ptr<const std::vector<FlowLine>>> flowed_;  // by block
   std::vector<Page> pages_;
   std::size_t current_ = 0;  // the block being placed
   double y_ = kBodyTop;
@@ -534,8 +551,7 @@ std::vector<OutlineEntry> outline(const std::vector<Page>& pages) {
       const Block& b = *p.block;
       if (p.repeated_header || (b.kind != BlockKind::Heading && b.kind != BlockKind::Chapter)) continue;
       if (p.first_line > 0) continue;  // a heading's later pieces
-      QString text;
-      for (const Run& r : b.text.runs) text += display_text(r.text);
+      const QString text = display_text(b.text.bytes());
       out.push_back(OutlineEntry{b.kind == BlockKind::Chapter ? -1 : b.level, text.trimmed(), static_cast<int>(i)});
     }
   return out;

@@ -42,6 +42,9 @@ struct PlacedBlock {
   QRectF extent;
   QRectF target;
   bool repeated_header = false;
+  // Headings: the lines of the whole heading, flowed once for all its
+  // pieces.
+  std::shared_ptr<const std::vector<FlowLine>> heading;
   // A mark the layout makes (`block` points into it).
   std::shared_ptr<const Block> own;
 };

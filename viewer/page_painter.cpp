@@ -70,7 +70,8 @@ void heading(QPainter& p, const PlacedBlock& placed) {
   const Block& b = *placed.block;
   const double size = heading_font_size(b);
   const double lh = heading_line_height(b);
-  const auto lines = heading_lines(b);
+  const std::vector<FlowLine> own = placed.heading ? std::vector<FlowLine>() : heading_lines(b);
+  const std::vector<FlowLine>& lines = placed.heading ? *placed.heading : own;
   const int first = std::clamp(placed.first_line, 0, static_cast<int>(lines.size()));
   const int end = std::clamp(first + placed.line_count, first, static_cast<int>(lines.size()));
   double baseline = placed.top + placed.height - lh * (end - first) + size * 1.15;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 #include "viewer/reader/markup.h"
@@ -22,9 +23,12 @@ QChar cp932_char(std::string_view bytes);
 
 // Draws `text` with its first column at `x` and its base line at
 // `baseline`; a column is `column` wide and the fixed font's em is `em`.
-// Characters whose glyph is as wide as their columns go out as runs of
-// text; any other is centred in its columns (made narrower when it would
-// overflow them), so that columns never drift.
+// Characters whose glyph is as wide as their columns stand as a text of
+// them would, each after the one before; any other is centred in its
+// columns (made narrower when it would overflow them), so that columns never
+// drift; a script character stands at the start of its columns. The glyphs
+// go out in one call for each change between the sizes, or in one for each
+// size when the line changes more often than a report's line does.
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em);
 
 struct FlowFragment {
@@ -41,6 +45,10 @@ struct FlowLine {
 // Proportional text in `font`, cut into lines no wider than `width` (a
 // line holds at least one character).
 std::vector<FlowLine> flow_text(const StyledText& text, const QFont& font, double width);
+// How many texts flow_text has cut into lines so far: a text is flowed
+// once, however many pages it spans and however often the layout asks
+// for its height.
+std::size_t flowed_texts();
 void draw_flow_line(QPainter& painter, const FlowLine& line, double x, double baseline);
 
 }  // namespace qdx::view

@@ -65,6 +65,15 @@ int lines_above_first_field(const FormTemplate& form) {
   return 0;
 }
 
+// What a line of `columns` counts for against the budget of placed lines,
+// wrapped at the widest line shown: each piece one, or two when it is wider
+// than kWideLineColumns.
+std::size_t width_cost(std::size_t columns) {
+  const std::size_t whole = columns / kMaxGridColumns, rest = columns % kMaxGridColumns;
+  const std::size_t cost = 2 * whole + (rest == 0 ? 0 : rest > kWideLineColumns ? 2 : 1);
+  return std::max<std::size_t>(1, cost);
+}
+
 std::size_t rows_of(const Block& b) {
   const std::size_t box = b.box ? static_cast<std::size_t>(b.box->row + b.box->rows) : 0;
   return std::max(b.lines.size(), box);
@@ -148,7 +157,9 @@ class Composer {
   // drawings; past the first, left out.
   bool add_grid(Block b) {
     wrap(b);
-    if (!take(lines_, rows_of(b), b.source_line)) return false;
+    const std::size_t cost = line_cost(b), rows = rows_of(b);
+    wide_ = wide_ || cost > rows;
+    if (!take(lines_, cost, rows, b.source_line)) return false;
     spend_drawing(b);
     add(std::move(b));
     return true;
@@ -160,12 +171,15 @@ class Composer {
 
   // Takes from a budget; the first time it leaves something out, a mark
   // stands there, to be worded when the whole document has been placed.
-  bool take(Spending& s, std::size_t amount, int line) {
+  // What is left out is told in `shown` (the lines of wide lines counted
+  // twice against the budget are told once).
+  bool take(Spending& s, std::size_t amount, std::size_t shown, int line) {
     if (s.allowance.take(amount)) return true;
-    s.refused.add(amount, line);
+    s.refused.add(shown, line);
     mark_refusal(s, line);
     return false;
   }
+  bool take(Spending& s, std::size_t amount, int line) { return take(s, amount, amount, line); }
   void mark_refusal(Spending& s, int line) {
     if (s.mark >= 0) return;
     s.mark = static_cast<long>(out_.blocks.size());
@@ -337,9 +351,10 @@ class Composer {
         // Its body alone, a line a row at the least, may pass the room.
         const std::size_t room = lines_.allowance.room();
         const std::size_t body = form_rows(*look.form);
-        const std::size_t rows = body > room ? body : least_rows(*look.form, instances[k]);
-        if (rows > room) {
-          take(lines_, rows, item.line);
+        const Extent least = body > room ? Extent{body, body} : least_extent(*look.form, instances[k]);
+        if (least.cost > room) {
+          wide_ = wide_ || least.cost > least.rows;
+          take(lines_, least.cost, least.rows, item.line);
           continue;
         }
       }
@@ -347,13 +362,24 @@ class Composer {
     }
   }
 
-  // The fewest lines a filled form can take: each of its lines wrapped at
-  // the widest line shown, or as far down as its figure box reaches.
-  static std::size_t least_rows(const FormTemplate& form, const std::vector<FieldLine>& fields) {
-    std::size_t rows = 0;
-    for (std::size_t width : filled_widths(form, fields))
-      rows += std::max<std::size_t>(1, (width + kMaxGridColumns - 1) / kMaxGridColumns);
-    return std::max(rows, form_rows(form));
+  // The fewest lines a filled form can take, and what they count for
+  // against the budget: each of its lines wrapped at the widest line shown,
+  // or as far down as its figure box reaches.
+  struct Extent {
+    std::size_t rows = 0, cost = 0;
+  };
+  static Extent least_extent(const FormTemplate& form, const std::vector<FieldLine>& fields) {
+    Extent least;
+    for (std::size_t width : filled_widths(form, fields)) {
+      least.rows += std::max<std::size_t>(1, (width + kMaxGridColumns - 1) / kMaxGridColumns);
+      least.cost += width_cost(width);
+    }
+    const std::size_t body = form_rows(form);
+    if (least.rows < body) {
+      least.cost += body - least.rows;
+      least.rows = body;
+    }
+    return least;
   }
 
   Block form_block(const DocumentItem& item, const FormLookup& look, const std::vector<FieldLine>& fields, bool first) {
@@ -432,7 +458,8 @@ class Composer {
   void close_budgets() {
     const Refusals& lines = lines_.refused;
     if (lines.any())
-      close_mark(lines_, "行が全体の上限 " + std::to_string(lines_.allowance.limit()) + " 行を超えるため、ここから先の " +
+      close_mark(lines_, "行が全体の上限 " + std::to_string(lines_.allowance.limit()) + " 行" +
+                             (wide_ ? wide_lines_counted() : std::string()) + "を超えるため、ここから先の " +
                              std::to_string(lines.items()) + " 個（" + std::to_string(lines.amount()) + " 行）は示しません");
     const Refusals& headings = headings_.refused;
     if (headings.any())
@@ -482,12 +509,24 @@ class Composer {
   int remaining_ = 0, group_ = -1, next_group_ = 0;
   std::set<std::string> missing_forms_, checked_forms_;
   std::set<const Drawing*> noted_drawings_;
+  bool wide_ = false;  // a wide line counted as two against the budget of lines
   Spending lines_;
   Spending headings_;
   Spending drawings_;
 };
 
 }  // namespace
+
+std::size_t line_cost(const Block& b) {
+  std::size_t cost = 0;
+  for (const GridLine& l : b.lines) cost += static_cast<std::size_t>(l.text.width()) > kWideLineColumns ? 2 : 1;
+  const std::size_t rows = rows_of(b);
+  return cost + (rows - b.lines.size());
+}
+
+std::string wide_lines_counted() {
+  return "（" + std::to_string(kWideLineColumns) + " 桁を超える行は 2 行と数えます）";
+}
 
 ComposedDocument compose_document(const std::string& file_name, const ReportDocument& doc,
                                   std::shared_ptr<ResourceFinder> resources, std::shared_ptr<RunBudget> budget) {

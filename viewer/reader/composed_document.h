@@ -70,6 +70,19 @@ struct ComposedDocument {
 // Lines wider than this many columns are wrapped (at a scale of one half
 // they still fill the page's width).
 constexpr int kMaxGridColumns = 224;
+// A line wider than half the widest is drawn at half its size or less and
+// holds as many characters as two: it counts as two against the budget of
+// placed lines (kMaxPlacedLines), which so bounds the characters drawn as
+// well as the lines, as drawing them is what costs. The reports' few lines
+// that wide (a table of 180 columns) spend a few hundred lines more of it.
+constexpr std::size_t kWideLineColumns = kMaxGridColumns / 2;
+// What a grid counts for against the budget of placed lines: its lines,
+// each wider than kWideLineColumns counting as two, and those its figure
+// box reaches below them.
+std::size_t line_cost(const Block& b);
+// Said with the budget of lines where a wide line counted as two (UTF-8).
+std::string wide_lines_counted();
+
 // A header form of more lines than this (a third of a page's lines) would
 // crowd every page it stands on: it is shown once where its "$H" line
 // stands, marked, and not repeated.

@@ -34,7 +34,8 @@
 namespace qdx::view {
 
 // Lines of forms, tables, notes and headings, a header form's lines on
-// every page it is repeated on.
+// every page it is repeated on; a line wider than half the widest counts as
+// two (kWideLineColumns, composed_document.h).
 constexpr std::size_t kMaxPlacedLines = 320000;
 // Drawings: their records and the bytes of their texts, counted each time
 // one is drawn (a text is drawn and measured glyph by glyph).

@@ -9,29 +9,51 @@ std::size_t cp932_char_length(std::string_view text, std::size_t at) {
   return 1;
 }
 
+StyledText::Shared& StyledText::own() {
+  if (!data_) data_ = std::make_shared<Shared>();
+  else if (data_.use_count() > 1) data_ = std::make_shared<Shared>(*data_);
+  return *data_;
+}
+
+// The scripts are kept, a byte each, as soon as one is not normal.
 void StyledText::append(std::string_view cp932, Script script) {
   if (cp932.empty()) return;
-  if (!runs.empty() && runs.back().script == script) {
-    runs.back().text.append(cp932);
-    return;
-  }
-  runs.push_back(Run{std::string(cp932), script});
+  Shared& d = own();
+  const bool scripted = !d.scripts.empty() || script != Script::Normal;
+  if (scripted) d.scripts.resize(d.bytes.size(), static_cast<char>(Script::Normal));
+  d.bytes.append(cp932);
+  if (scripted) d.scripts.append(cp932.size(), static_cast<char>(script));
 }
 
 void StyledText::append(const StyledText& other) {
-  for (const Run& r : other.runs) append(r.text, r.script);
+  if (other.empty()) return;
+  if (empty()) {
+    data_ = other.data_;
+    return;
+  }
+  Shared& d = own();
+  const Shared& o = *other.data_;
+  if (!d.scripts.empty() || !o.scripts.empty()) {
+    d.scripts.resize(d.bytes.size(), static_cast<char>(Script::Normal));
+    if (o.scripts.empty()) d.scripts.append(o.bytes.size(), static_cast<char>(Script::Normal));
+    else d.scripts.append(o.scripts);
+  }
+  d.bytes.append(o.bytes);
 }
 
-int StyledText::width() const {
-  std::size_t n = 0;
-  for (const Run& r : runs) n += r.text.size();
-  return static_cast<int>(n);
-}
-
-std::string StyledText::plain() const {
-  std::string s;
-  for (const Run& r : runs) s += r.text;
-  return s;
+std::vector<Run> StyledText::runs() const {
+  std::vector<Run> out;
+  if (empty()) return out;
+  const std::string_view all = data_->bytes;
+  const std::string& scripts = data_->scripts;
+  if (scripts.empty()) return {Run{all, Script::Normal}};
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= all.size(); ++i) {
+    if (i < all.size() && scripts[i] == scripts[start]) continue;
+    out.push_back(Run{all.substr(start, i - start), static_cast<Script>(scripts[start])});
+    start = i;
+  }
+  return out;
 }
 
 StyledText plain_text(std::string_view cp932) {
@@ -86,7 +108,7 @@ std::vector<StyledText> wrap_columns(const StyledText& text, int columns) {
   std::vector<StyledText> pieces(1);
   if (columns < 2) columns = 2;
   int used = 0;
-  for (const Run& r : text.runs) {
+  for (const Run& r : text.runs()) {
     std::size_t i = 0;
     while (i < r.text.size()) {
       std::size_t n = cp932_char_length(r.text, i);
@@ -94,7 +116,7 @@ std::vector<StyledText> wrap_columns(const StyledText& text, int columns) {
         pieces.emplace_back();
         used = 0;
       }
-      pieces.back().append(std::string_view(r.text).substr(i, n), r.script);
+      pieces.back().append(r.text.substr(i, n), r.script);
       used += static_cast<int>(n);
       i += n;
     }

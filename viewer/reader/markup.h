@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,22 +22,41 @@ std::size_t cp932_char_length(std::string_view text, std::size_t at);
 
 enum class Script : unsigned char { Normal, Sub, Super };
 
+// A run of characters in one script, within the text it was taken from
+// (and good while that text is kept unchanged).
 struct Run {
-  std::string text;  // CP932 bytes
+  std::string_view text;  // CP932 bytes
   Script script = Script::Normal;
 };
 
-struct StyledText {
-  std::vector<Run> runs;
-
-  // Appends bytes in a script, joining the last run when it has the same.
+// The bytes a text shows, and the script of each (kept only when some are
+// not normal): a character in a script of its own costs a byte more, not a
+// run of its own. Copies share their bytes until one of them is changed,
+// so that the copies of a form placed again and again keep the lines they
+// did not fill once.
+class StyledText {
+ public:
+  // Appends bytes in a script.
   void append(std::string_view cp932, Script script = Script::Normal);
+  // Appended to an empty text, the other's bytes are shared, not copied.
   void append(const StyledText& other);
   // Columns shown (CP932 bytes without markup).
-  int width() const;
+  int width() const { return data_ ? static_cast<int>(data_->bytes.size()) : 0; }
   // The shown bytes without the scripts.
-  std::string plain() const;
-  bool empty() const { return runs.empty(); }
+  std::string_view bytes() const { return data_ ? std::string_view(data_->bytes) : std::string_view(); }
+  std::string plain() const { return std::string(bytes()); }
+  bool empty() const { return !data_ || data_->bytes.empty(); }
+  // The runs of one script each, in order.
+  std::vector<Run> runs() const;
+
+ private:
+  struct Shared {
+    std::string bytes;
+    std::string scripts;  // a Script for each byte; empty when every one is normal
+  };
+  Shared& own();
+
+  std::shared_ptr<Shared> data_;
 };
 
 StyledText plain_text(std::string_view cp932);

@@ -96,6 +96,28 @@ TEST(ViewerComposedDocument, FieldsWithoutSlotAndRepeatedFieldNumbers) {
   EXPECT_TRUE(c.warned("欄 7 がありません"));
 }
 
+// The copies of a form placed again and again keep once the lines no
+// field fills: each shares the form's own, scripts and all, and only a
+// line that a field fills is a copy's own.
+TEST(ViewerComposedDocument, CopiesOfAFormShareTheLinesNoFieldFills) {
+  Composed c;
+  c.dir.write("S.PFM", cp("S.PFM\n3\nW$S1$Z = 10 kN\n value {00  }\n plain\n"));
+  c.compose("01S.PDT", "$0  S.PFM\n00  a\n$0  S.PFM\n00  bb\n$0  S.PFM\n$E\n");
+  ASSERT_EQ(c.doc.blocks.size(), 3u);
+  EXPECT_EQ(c.lines(0), (std::vector<std::string>{"W1 = 10 kN", " value a     ", " plain"}));
+  EXPECT_EQ(c.lines(1), (std::vector<std::string>{"W1 = 10 kN", " value bb    ", " plain"}));
+  EXPECT_EQ(c.lines(2), (std::vector<std::string>{"W1 = 10 kN", " value       ", " plain"}));
+  auto at = [&](std::size_t block, std::size_t line) { return c.doc.blocks[block].lines.at(line).text.bytes().data(); };
+  for (std::size_t copy : {1u, 2u}) {
+    SCOPED_TRACE(copy);
+    EXPECT_EQ(at(copy, 0), at(0, 0));
+    EXPECT_EQ(at(copy, 2), at(0, 2));
+    EXPECT_NE(at(copy, 1), at(0, 1));
+  }
+  ASSERT_EQ(c.doc.blocks[1].lines[0].text.runs().size(), 3u);
+  EXPECT_EQ(c.doc.blocks[1].lines[0].text.runs()[1].script, Script::Sub);
+}
+
 TEST(ViewerComposedDocument, CheckListFormsAreText) {
   Composed c;
   c.dir.write("CHKLST0.PFM", cp("CHKLST0.PFM\n2\n ◎ 業務名称 [{00}]\n $S\n"));

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ TEST(ViewerDocumentBudget, PastABudgetTheRestIsShownAndWhatIsLeftOutMarked) {
       {"heading", [](const std::string& f) { return write_long_heading(f, 32u << 10); }, false,
        "01HEAD.PDT 3 行目: 見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 31746 バイトは示しません",
        "見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字"},
+      // 600 "見" (1,200 bytes) without a blank: 512 of them fit; the 176
+      // bytes after them and the next heading (10) are left out.
+      {"heading without a blank", [](const std::string& f) { return write_unbroken_heading(f, 600); }, false,
+       "01SEE.PDT 3 行目: 見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 186 バイトは示しません",
+       "見出しの文字が全体の上限 1024 バイトを超えるため、ここから先の見出しの文字 186 バイトは示しません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -208,11 +214,15 @@ TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
     std::size_t drawn;  // drawings drawn
   } cases[] = {
       // 25,000 slots of 100,000 columns each make 2,500,000,000 columns, in
-      // lines of 224: 11,160,715 lines, refused before they are made.
+      // lines of 224 (each counting as two): 11,160,715 lines, refused
+      // before they are made.
       {"a line of many slots of a long field",
        [](const std::string& f) { return std::vector<std::string>{write_wide_template_line(f)}; },
-       {"01WIDE.PDT 3 行目: 行が全体の上限 4000 行を超えるため、ここから先の 1 個（11160715 行）は示しません"},
-       "［3 行目: 行が全体の上限 4000 行を超えるため、ここから先の 1 個（11160715 行）は示しません］", 1, 0},
+       {"01WIDE.PDT 3 行目: 行が全体の上限 4000 行（112 桁を超える行は 2 行と数えます）を超えるため、ここから先の 1 個"
+        "（11160715 行）は示しません"},
+       "［3 行目: 行が全体の上限 4000 行（112 桁を超える行は 2 行と数えます）を超えるため、ここから先の 1 個（11160715 行）"
+       "は示しません］",
+       1, 0},
       // Each icon decodes to 50 × 50 = 2,500 pixels, whatever its entry
       // says: three fit in 8,000, the other 37 do not; the first of them
       // stands on line 3 + 3. Each picture drawn takes a page of its own,
@@ -268,6 +278,66 @@ TEST(ViewerDocumentBudget, OneBudgetHoldsForEverythingARunMakes) {
     EXPECT_GE(occurrences(run.marks(), c.mark), 1u) << listed(run.marks());
     EXPECT_EQ(run.pages, c.pages);
     EXPECT_EQ(run.drawn(), c.drawn);
+  }
+}
+
+// A form of lines of 224 columns, with a subscript in every other column or
+// none, placed up to the budget of lines: such a line counts as two, so that
+// 4,000 on kSmall hold 25 copies of 80 lines and leave out a 26th (on line
+// 3 + 25) with a mark. The 2,000 lines stand at 109/224 of their size, 106
+// of them under the document's head and 116 on each page after it: 18
+// pages. All the copies keep one set of the form's 80 lines of 224 bytes.
+TEST(ViewerDocumentBudget, CopiesOfAFormPlacedToTheBudgetKeepOneSetOfLines) {
+  const std::string past =
+      "行が全体の上限 4000 行（112 桁を超える行は 2 行と数えます）を超えるため、ここから先の 1 個（80 行）は示しません";
+  struct Case {
+    bool script;
+    int copies;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {true, 25, {}},
+      {false, 25, {}},
+      {true, 26, {"01COLS.PDT 28 行目: " + past}},
+      {false, 26, {"01COLS.PDT 28 行目: " + past}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script ? "subscripts, " : "plain, ") + std::to_string(c.copies) + " copies");
+    TempFolder dir;
+    const LoadedRun run(dir.path(), {write_column_form(dir.path(), c.script, 80, c.copies)}, small_budget());
+    ASSERT_EQ(run.docs.size(), 1u);
+    EXPECT_EQ(run.warnings, c.warnings);
+    EXPECT_EQ(run.marks().size(), c.warnings.size()) << listed(run.marks());
+    EXPECT_EQ(run.pages, 18u);
+    std::size_t lines = 0, bytes = 0;
+    std::set<const char*> kept;
+    for (const Block& b : run.docs[0]->composed.blocks)
+      for (const GridLine& l : b.lines) {
+        if (l.style == LineStyle::Mark) continue;
+        ++lines;
+        if (kept.insert(l.text.bytes().data()).second) bytes += static_cast<std::size_t>(l.text.width());
+      }
+    EXPECT_EQ(lines, 2000u);
+    EXPECT_EQ(kept.size(), 80u);
+    EXPECT_EQ(bytes, 80u * 224);
+  }
+}
+
+// A header form of lines of 224 columns counts them twice on every page it
+// is repeated on: on a budget of 1,000 lines, after the 100 chapters (a
+// line each), its 35 (one line of 4 columns and 17 of 224) on each page
+// from the second leave room for 25 pages after the first; the 27th, where
+// the chapter of line 4 + 27 stands, is not begun.
+TEST(ViewerDocumentBudget, AHeaderFormOfWideLinesCountsThemTwiceOnEveryPage) {
+  RunLimits limits = kSmall;
+  limits.lines = 1000;
+  for (bool script : {true, false}) {
+    SCOPED_TRACE(script ? "subscripts" : "plain");
+    TempFolder dir;
+    const LoadedRun run(dir.path(), {write_column_header_chapters(dir.path(), script, 100)},
+                        std::make_shared<RunBudget>(limits));
+    EXPECT_EQ(run.warnings, std::vector<std::string>{"01CHC.PDT 31 行目: 行が全体の上限 1000 行（112 桁を超える行は 2 行と"
+                                                     "数えます）を超えるため（頁ごとに繰り返す様式）、ここから先は示しません"});
+    EXPECT_EQ(run.pages, 26u);
   }
 }
 

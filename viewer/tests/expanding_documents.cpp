@@ -295,6 +295,43 @@ std::string write_empty_chapters(const std::string& folder, std::size_t bytes) {
   return "01CHAP.PDT";
 }
 
+// A line of 224 columns: a subscript in every other one, or plain.
+std::string column_line(bool script) {
+  std::string line;
+  for (int i = 0; i < 112; ++i) line += script ? "$Sx$Zx" : "xx";
+  return line;
+}
+
+std::string write_column_form(const std::string& folder, bool script, int lines, int copies) {
+  std::string form = "COLS.PFM\r\n" + std::to_string(lines) + "\r\n";
+  for (int i = 0; i < lines; ++i) form += column_line(script) + "\r\n";
+  write_file_in(folder, "COLS.PFM", form);
+  std::string body;
+  for (int i = 0; i < copies; ++i) body += "$0  COLS.PFM\r\n";
+  write_file_in(folder, "01COLS.PDT", report_text("columns", body));
+  return "01COLS.PDT";
+}
+
+std::string write_column_header_chapters(const std::string& folder, bool script, int chapters) {
+  std::string form = "CHEAD.PFM\r\n18\r\n{00}\r\n";
+  for (int i = 1; i < 18; ++i) form += column_line(script) + "\r\n";
+  write_file_in(folder, "CHEAD.PFM", form);
+  std::string body = "$H  CHEAD.PFM\r\n00  head\r\n";
+  for (int i = 0; i < chapters; ++i) body += "$N0 \r\n";
+  write_file_in(folder, "01CHC.PDT", report_text("chapters", body));
+  return "01CHC.PDT";
+}
+
+std::string write_unbroken_heading(const std::string& folder, std::size_t count) {
+  const std::string see = text::to_cp932("見");
+  std::string heading;
+  heading.reserve(count * see.size());
+  for (std::size_t i = 0; i < count; ++i) heading += see;
+  write_file_in(folder, "01SEE.PDT",
+                report_text("heading", "$M0 " + heading + "\r\n$M1 " + text::to_cp932("次の見出し") + "\r\n"));
+  return "01SEE.PDT";
+}
+
 const std::vector<ExpandingDocument>& expanding_documents() {
   using Names = std::vector<std::string>;
   static const std::vector<ExpandingDocument> documents = {

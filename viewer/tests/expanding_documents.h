@@ -47,6 +47,20 @@ std::string write_many_pictures(const std::string& folder, int count = 249000);
 // A report of `bytes` bytes of empty chapters.
 std::string write_empty_chapters(const std::string& folder, std::size_t bytes);
 
+// Documents whose lines cost more to keep, lay out and draw than they
+// show: script markup in every column, a header form over every page, a
+// heading that never breaks at a blank.
+// A form of `lines` lines, each of 224 columns: 112 x "$Sx$Zx" (`script`:
+// a subscript in every other column) or 224 x "x", placed `copies` times
+// (the budget of lines holds 320,000: 80 x 3,990 = 319,200).
+std::string write_column_form(const std::string& folder, bool script, int lines = 80, int copies = 3990);
+// A header form of 18 such lines (its first a slot) over `chapters` empty
+// chapters, each of which starts a page.
+std::string write_column_header_chapters(const std::string& folder, bool script, int chapters = 7990);
+// One heading of level 0 (the largest type) of `count` "見" (two bytes
+// each) without a blank, then a heading of level 1.
+std::string write_unbroken_heading(const std::string& folder, std::size_t count = 64000);
+
 // The numbered words of a heading written by write_long_heading.
 std::string heading_word(std::size_t n);
 

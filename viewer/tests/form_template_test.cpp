@@ -38,7 +38,7 @@ std::vector<std::string> shown(const std::vector<StyledText>& lines) {
   std::vector<std::string> out;
   for (const StyledText& l : lines) {
     std::string s;
-    for (const Run& r : l.runs) {
+    for (const Run& r : l.runs()) {
       std::string t = text::from_cp932(r.text);
       s += r.script == Script::Sub ? "[" + t + "]" : r.script == Script::Super ? "^(" + t + ")" : t;
     }

@@ -16,7 +16,7 @@ std::string sj(const char* utf8) { return text::to_cp932(utf8); }
 // The runs as "text/script" pieces, script N, S or P (super).
 std::string runs_of(const StyledText& t) {
   std::string s;
-  for (const Run& r : t.runs) {
+  for (const Run& r : t.runs()) {
     if (!s.empty()) s += "|";
     s += text::from_cp932(r.text) + "/" + (r.script == Script::Normal ? "N" : r.script == Script::Sub ? "S" : "P");
   }
@@ -64,6 +64,31 @@ TEST(ViewerMarkup, DrawingTextsMarkOneCharacterEach) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(runs_of(parse_drawing_markup(sj(c.text))), c.runs);
   }
+}
+
+// A copy shares its bytes until one of the two is changed; text appended
+// to an empty one is shared, not copied, scripts and all.
+TEST(ViewerMarkup, CopiesShareTheirBytesUntilOneIsChanged) {
+  const StyledText original = parse_report_markup(sj("W$S1$Z = 10"));
+  StyledText copy = original;
+  EXPECT_EQ(copy.bytes().data(), original.bytes().data());
+  StyledText filled;
+  filled.append(original);
+  EXPECT_EQ(filled.bytes().data(), original.bytes().data());
+  EXPECT_EQ(runs_of(filled), "W/N|1/S| = 10/N");
+  filled.append(sj("$"), Script::Super);
+  copy.append(sj("kN"));
+  EXPECT_EQ(runs_of(original), "W/N|1/S| = 10/N");
+  EXPECT_EQ(runs_of(filled), "W/N|1/S| = 10/N|$/P");
+  EXPECT_EQ(runs_of(copy), "W/N|1/S| = 10kN/N");
+  EXPECT_NE(filled.bytes().data(), original.bytes().data());
+  EXPECT_NE(copy.bytes().data(), original.bytes().data());
+  // A plain text appended to one with scripts, and the other way round.
+  StyledText mixed = plain_text("ab");
+  mixed.append(original);
+  mixed.append(plain_text("c"));
+  EXPECT_EQ(runs_of(mixed), "abW/N|1/S| = 10c/N");
+  EXPECT_EQ(mixed.width(), 10);
 }
 
 TEST(ViewerMarkup, WrappingNeverSplitsADoubleByteCharacter) {

@@ -6,14 +6,19 @@
 // form in force at the top of every page after the first.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QPicture>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
 #include "viewer/page_geometry.h"
 #include "viewer/page_layout.h"
+#include "viewer/page_painter.h"
 #include "viewer/tests/layout_invariants.h"
+#include "viewer/text_painter.h"
 
 namespace qdx::view::testing {
 namespace {
@@ -388,6 +393,48 @@ TEST(ViewerPageLayout, AHeadingTallerThanAPageIsSplitLosingNothing) {
   EXPECT_EQ(pages_of(doc, pages)[0], 0);
   EXPECT_EQ(pages_of(doc, pages)[1], 0);  // it begins where the form ends
   EXPECT_EQ(pages_of(doc, pages)[2], last_page);
+}
+
+// A heading is cut into lines once, however many pages it spans and
+// however often the layout measures it: laid out and painted, a heading of
+// 8,000 "見" without a blank (35 to a line at the largest type, 229 lines
+// over seven pages) is flowed as often as one of a single line, and each
+// of its pieces shows the same lines.
+TEST(ViewerPageLayout, AHeadingIsFlowedOnceHoweverManyPagesItSpans) {
+  struct Laid {
+    std::size_t flows = 0, pages = 0;
+  };
+  auto lay_and_paint = [](const std::string& heading) {
+    ComposedDocument doc;
+    doc.blocks.push_back(heading_block(BlockKind::Heading, heading.c_str()));
+    doc.blocks.back().level = 0;
+    doc.blocks.push_back(grid_block(3));
+    Laid laid;
+    const std::size_t before = flowed_texts();
+    const std::vector<Page> pages = paginate(doc);
+    QPicture picture;
+    QPainter painter(&picture);
+    for (const Page& page : pages) paint_page(painter, page);
+    painter.end();
+    laid.flows = flowed_texts() - before;
+    laid.pages = pages.size();
+    std::set<const std::vector<FlowLine>*> shown;
+    for (const Page& page : pages)
+      for (const PlacedBlock& p : page.blocks)
+        if (p.block == &doc.blocks[0]) shown.insert(p.heading.get());
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.count(nullptr), 0u);
+    const std::vector<std::string> faults = placement_faults(doc, pages);
+    EXPECT_TRUE(faults.empty()) << listed(faults);
+    return laid;
+  };
+  std::string unbroken;
+  for (int i = 0; i < 8000; ++i) unbroken += "見";
+  const Laid one_line = lay_and_paint("見出し");
+  const Laid pages = lay_and_paint(unbroken);
+  EXPECT_EQ(one_line.pages, 1u);
+  EXPECT_EQ(pages.pages, 7u);
+  EXPECT_EQ(pages.flows, one_line.flows);
 }
 
 TEST(ViewerPageLayout, DrawingsAtOneScaleFittedToThePage) {

@@ -1,0 +1,187 @@
+// Grid text with scripts: every character stands in its columns, a script
+// character at the start of its own, in the PDF as on the page; and a line
+// goes out in one call for each change of size, or, when it changes more
+// often than any report's line does, in one call for each size.
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <string>
+#include <vector>
+
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/qt_test_environment.h"
+#include "viewer/fonts.h"
+#include "viewer/tests/viewer_run.h"
+#include "viewer/text_painter.h"
+
+namespace qdx::view::testing {
+namespace {
+
+using qdx::testing::TempFolder;
+
+// A line of the grid as the pages draw it, at the full size: columns of 90
+// twips and a font of 180, whose half-width glyphs advance one column.
+constexpr double kLeft = 1000, kBaseline = 2000, kColumn = 90, kEm = 180;
+
+StyledText marked(const std::string& utf8) { return parse_report_markup(text::to_cp932(utf8)); }
+
+// "x" and "$Sx$Zx" 112 times: a subscript in every other column.
+std::string alternating() {
+  std::string s;
+  for (int i = 0; i < 112; ++i) s += "$Sx$Zx";
+  return s;
+}
+
+struct Word {
+  double left = 0;    // twips
+  double bottom = 0;  // twips
+  std::string text;
+};
+
+// The words of a PDF of one page holding `line`, drawn in twips, with where
+// they begin and how far down their boxes reach, as pdftotext reads them.
+std::vector<Word> pdf_words(const StyledText& line) {
+  TempFolder dir;
+  const std::string path = dir.file("line.pdf");
+  {
+    QPdfWriter writer(QString::fromStdString(path));
+    // Wide enough for 224 columns.
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(400, 100), QPageSize::Millimeter), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(1440);
+    QPainter painter(&writer);
+    painter.setPen(Qt::black);
+    draw_grid_text(painter, line, kLeft, kBaseline, kColumn, kEm);
+  }
+  const ProgramRun r = run_program(poppler_tool("pdftotext"), {"-bbox", path, dir.file("line.html")}, {});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  const QString html = QString::fromStdString(dir.read("line.html"));
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  std::vector<Word> words;
+  for (auto m = word.globalMatch(html); m.hasNext();) {
+    const auto w = m.next();
+    // Points to twips; the cases measure from their first word, so that
+    // the writer's margins count for nothing.
+    words.push_back(Word{w.captured(1).toDouble() * 20, w.captured(2).toDouble() * 20, w.captured(3).toStdString()});
+  }
+  return words;
+}
+
+// Where each character of these lines stands (in columns from the line's
+// start) is worked out from its CP932 bytes: one column a byte, markup
+// none; a script character at the start of its columns.
+TEST(ViewerTextPainter, ScriptCharactersStandInTheirColumnsInThePdf) {
+  struct Case {
+    std::string line;
+    std::vector<std::pair<std::string, int>> words;  // each word and its column
+    std::vector<bool> lowered;                         // the subscripts among them
+  } cases[] = {
+      {"P$Sp$Z = 1/2", {{"P", 0}, {"p", 1}, {"=", 3}, {"1/2", 5}}, {false, true, false, false}},
+      // Each script character stands at the start of its column, narrower
+      // than it: a word of its own.
+      {"h$U2$Z+H$S1/3$Z", {{"h", 0}, {"2", 1}, {"+H", 2}, {"1", 4}, {"/", 5}, {"3", 6}},
+       {false, false, false, true, true, true}},
+      {"W$Sc$Zx", {{"W", 0}, {"c", 1}, {"x", 2}}, {false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<Word> words = pdf_words(marked(c.line));
+    ASSERT_EQ(words.size(), c.words.size());
+    const double origin = words[0].left - c.words[0].second * kColumn;
+    const double base = words[0].bottom;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      EXPECT_EQ(words[k].text, c.words[k].first);
+      EXPECT_NEAR(words[k].left - origin, c.words[k].second * kColumn, 0.05) << c.words[k].first;
+      // A subscript's box reaches below the line's, a superscript's not.
+      if (c.lowered[k]) {
+        EXPECT_GT(words[k].bottom, base + 1) << c.words[k].first;
+      }
+    }
+  }
+  // A subscript in every other column: the 224 characters each in its
+  // own.
+  const std::vector<Word> words = pdf_words(marked(alternating()));
+  ASSERT_EQ(words.size(), 224u);
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    EXPECT_EQ(words[k].text, "x");
+    EXPECT_NEAR(words[k].left - words[0].left, static_cast<double>(k) * kColumn, 0.05) << k;
+  }
+}
+
+// A paint device that counts the texts handed to its engine, one for each
+// call of the painter.
+class CountingEngine : public QPaintEngine {
+ public:
+  CountingEngine() : QPaintEngine(AllFeatures) {}
+  int texts = 0;
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
+  Type type() const override { return User; }
+};
+
+class CountingDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine; }
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return 12000;
+      case PdmHeight: return 4000;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return 1440;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+      default: return 1;
+    }
+  }
+  mutable CountingEngine engine;
+};
+
+int calls_for(const StyledText& line) {
+  CountingDevice device;
+  QPainter painter(&device);
+  draw_grid_text(painter, line, kLeft, kBaseline, kColumn, kEm);
+  painter.end();
+  return device.engine.texts;
+}
+
+TEST(ViewerTextPainter, ALineGoesOutInACallForEachChangeOfSizeAtMost) {
+  std::string changing;  // 24 changes of size: in order
+  for (int i = 0; i < 12; ++i) changing += "a$Sb$Z";
+  struct Case {
+    std::string line;
+    int calls;
+  } cases[] = {
+      {"abc def", 1},
+      {"P$Sp$Z = 1/2", 3},
+      // A narrow character centred in its columns goes out with the others
+      // of its size.
+      {"γ（kN/m$U3$Z）", 3},
+      {changing, 24},
+      // More changes than that: one call for each size, where a call for
+      // each character of a script and each run between them (224) went
+      // out before.
+      {changing + "a$Sb$Z", 2},
+      {alternating(), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(calls_for(marked(c.line)), c.calls);
+  }
+}
+
+}  // namespace
+}  // namespace qdx::view::testing
