@@ -247,10 +247,31 @@ void Container::set_room(double width, double height) {
   }
 }
 
+namespace {
+// Puts `second` right after `first` in their window's Tab order. Qt leaves
+// `second` where it stands when Tab already reaches it from `first`, even
+// when the way passes the window's own place, where the Tab order begins
+// (the window opens on the first control after it): a button built before
+// the controls it follows would stay first. The window counts as a stop
+// while the order is set, so that the order given is also the order from
+// the window's start.
+void place_after(QWidget* first, QWidget* second) {
+  QWidget* window = first->window();
+  if (window == first || window == second || window->focusProxy()) {
+    QWidget::setTabOrder(first, second);
+    return;
+  }
+  const Qt::FocusPolicy policy = window->focusPolicy();
+  window->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(first, second);
+  window->setFocusPolicy(policy);
+}
+}  // namespace
+
 void set_tab_order(std::initializer_list<Control*> controls) {
   QWidget* prev = nullptr;
   for (Control* c : controls) {
-    if (prev) QWidget::setTabOrder(prev, c->widget());
+    if (prev) place_after(prev, c->widget());
     prev = c->widget();
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include <QAbstractScrollArea>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
@@ -107,14 +108,61 @@ QAction* MenuItem::action() const { return s_->action.data(); }
 
 // ---- Form ----
 namespace {
-// The first control of a window's Tab order that takes the focus.
-QWidget* first_control(QWidget* window) {
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window && w->isVisibleTo(window) &&
-        w->isEnabled())
-      return w;
+
+// Whether any part of `w` lies in the visible area of its window: every
+// container above it clips it to its own area. The content of a scroll area
+// counts as seen where the area is, as the area scrolls to the control that
+// takes the focus.
+bool in_sight(const QWidget* w) {
+  QRect r = w->rect();
+  for (const QWidget* p = w; !p->isWindow(); p = p->parentWidget()) {
+    const QWidget* holder = p->parentWidget();
+    if (!holder) break;
+    r.translate(p->pos());
+    const QWidget* above = holder->parentWidget();
+    const auto* area = above ? qobject_cast<const QAbstractScrollArea*>(above) : nullptr;
+    if (area && area->viewport() == holder)
+      r = holder->rect();
+    else
+      r &= holder->rect();
+    if (r.isEmpty()) return false;
+  }
+  return true;
+}
+
+// The control a focus proxy hands the focus to in the end.
+QWidget* deepest_proxy(QWidget* w) {
+  QWidget* proxy = w->focusProxy();
+  while (proxy && proxy->focusProxy()) proxy = proxy->focusProxy();
+  return proxy;
+}
+
+// Whether Tab, coming from `from`, stops at `w` (Qt's own rule), and `w` can
+// be seen: a control that the window keeps beyond its edge until it is
+// enlarged takes no focus from Tab, so that no key typed goes where nothing
+// shows.
+bool tab_stop(QWidget* window, QWidget* from, QWidget* w, bool next) {
+  QWidget* proxy = deepest_proxy(w);
+  QWidget* taker = proxy ? proxy : w;
+  if (!taker->isEnabled() || (taker->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) return false;
+  // Into and out of a compound control, not round inside it.
+  if (proxy && (next ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy))) return false;
+  if (from == proxy) return false;
+  return w->window() == window && w->isVisibleTo(window) && w->isEnabled() && in_sight(w);
+}
+
+// The next (previous) control of the window's Tab order after `from` that
+// takes the focus; nullptr when there is none other.
+QWidget* tab_target(QWidget* window, QWidget* from, bool next) {
+  for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+       w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+    if (tab_stop(window, from, w, next)) return w;
   return nullptr;
 }
+
+// The first control of a window's Tab order that takes the focus.
+QWidget* first_control(QWidget* window) { return tab_target(window, window, true); }
+
 }  // namespace
 
 class FormWindow : public QDialog {
@@ -155,6 +203,15 @@ class FormWindow : public QDialog {
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+  // Tab and Shift+Tab go on to the next (previous) control that takes the
+  // focus and can be seen.
+  bool focusNextPrevChild(bool next) override {
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    QWidget* to = tab_target(this, from, next);
+    if (!to || to == from) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
   }
   // A double-click on the free area of the window: the controls take their
   // own, the client area passes it up to here.

@@ -197,6 +197,61 @@ TEST(Form, AWindowOpensOnTheFirstControlOfItsTabOrder) {
   }
 }
 
+// A window opens on the first control of the Tab order its code gave, also
+// when a button named last in that order was built before the others.
+TEST(Form, TheTabOrderGivenBeginsTheWindow) {
+  Form owner;
+  Form f(&owner);
+  CommandButton ok(f, "終了");
+  OptionButton one(f, "1桁"), two(f, "2桁");
+  two.set_value(true);
+  f.set_default_button(ok);
+  set_tab_order({&one, &two, &ok});
+  ASSERT_TRUE(testing::show_active(f));
+  const std::vector<testing::Stop> stops{{"1桁", &one}, {"2桁", &two}, {"終了", &ok}};
+  EXPECT_EQ(testing::focus_label(stops), "1桁");
+  EXPECT_EQ(testing::focus_after_keys(stops, 3), (std::vector<std::string>{"2桁", "終了", "1桁"}));
+}
+
+// Tab and Shift+Tab pass over a control that lies beyond the window's edge,
+// or beyond the edge of the frame that holds it, as over a hidden one: no
+// focus and no typing go where nothing shows. A control that shows in part
+// is a stop, and the window opens on the first control in sight. Enlarged,
+// the window takes them all.
+TEST(Form, TabPassesOverControlsOutOfSight) {
+  Form owner;
+  Form f(&owner);
+  f.resize(4500, 3000);
+  TextBox below(f);  // built first: the first of the Tab order
+  below.move(300, 3300, 1500, 300);
+  TextBox top(f);
+  top.move(300, 300, 1500, 300);
+  Frame panel(f, "枠");
+  panel.move(300, 900, 3000, 1500);
+  TextBox in_panel(panel), past_panel(panel);
+  in_panel.move(150, 300, 1500, 300);
+  past_panel.move(150, 1800, 1500, 300);  // inside the window, beyond the frame
+  TextBox half(f);
+  half.move(3600, 300, 1500, 300);  // runs past the right edge
+  TextBox right(f);
+  right.move(4800, 900, 1500, 300);
+  CommandButton ok(f, "OK");
+  ok.move(300, 2550, 1200, 300);
+  ASSERT_TRUE(testing::show_active(f));
+  const std::vector<testing::Stop> stops{{"below", &below},       {"top", &top},   {"in_panel", &in_panel},
+                                         {"past_panel", &past_panel}, {"half", &half}, {"right", &right},
+                                         {"ok", &ok}};
+  EXPECT_EQ(testing::focus_label(stops), "top");
+  EXPECT_EQ(testing::focus_after_keys(stops, 4), (std::vector<std::string>{"in_panel", "half", "ok", "top"}));
+  EXPECT_EQ(testing::focus_after_keys(stops, 4, Qt::Key_Backtab, Qt::ShiftModifier),
+            (std::vector<std::string>{"ok", "half", "in_panel", "top"}));
+  f.resize(9000, 6000);
+  panel.resize(3000, 2400);
+  do_events();
+  EXPECT_EQ(testing::focus_after_keys(stops, 7),
+            (std::vector<std::string>{"in_panel", "past_panel", "half", "right", "ok", "below", "top"}));
+}
+
 TEST(FormImage, AHiddenWindowIsRenderedWithItsControls) {
   qdx::testing::TempFolder dir;
   Form f;
