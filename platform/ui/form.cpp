@@ -199,10 +199,25 @@ class FormWindow : public QDialog {
   void keyPressEvent(QKeyEvent* e) override {
     // Escape closes a window only through its cancel button, as in VB.
     if (e->key() == Qt::Key_Escape) {
-      if (cancel && cancel->isEnabled()) cancel->click();
+      QPushButton* b = escape_button();
+      if (b && b->isEnabled() && b->isVisibleTo(this)) b->click();
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+  // The button Escape presses: the one the window's code named, else a
+  // button "取消" ("キャンセル", "Cancel") that can be pressed, so that
+  // Escape does what 取消 does wherever a window has one.
+  QPushButton* escape_button() const {
+    if (cancel) return cancel;
+    for (QPushButton* b : findChildren<QPushButton*>())
+      if (b->window() == this && b->isEnabled() && b->isVisibleTo(this) && cancel_caption(b->text())) return b;
+    return nullptr;
+  }
+  static bool cancel_caption(QString caption) {
+    caption.remove(QLatin1Char(' ')).remove(QChar(0x3000)).remove(QLatin1Char('&'));
+    return caption == QStringLiteral("取消") || caption == QStringLiteral("キャンセル") ||
+           caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
   }
   // Tab and Shift+Tab go on to the next (previous) control that takes the
   // focus and can be seen.

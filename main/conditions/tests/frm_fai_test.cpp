@@ -182,23 +182,45 @@ TEST_F(FrmFaiTest, ANeverUsedTableEndsWithZero) {
   EXPECT_EQ(screen().txt_gm4(12).text(), "0.000");
 }
 
-TEST_F(FrmFaiTest, CancelAndTheCloseBoxChangeNothing) {
+// "取 消", the close box and Escape, pressed in the adopted φ or in a cell
+// of the input grid (where a first Escape ends the open edit), change
+// nothing.
+TEST_F(FrmFaiTest, CancelTheCloseBoxAndEscapeChangeNothing) {
   screen().txt_gm4(12).set_text("31.000");
   const data::NValueProfile before = stored();
-  for (bool close_box : {false, true}) {
-    open([close_box](FrmFai& w) {
+  enum How { CancelButton, CloseBox, EscapeInBox, EscapeInGrid };
+  for (How how : {CancelButton, CloseBox, EscapeInBox, EscapeInGrid}) {
+    bool shown_after = true;
+    open([how, &shown_after](FrmFai& w) {
       type_worked_rows(w);
       w.Option1(1).click();
       w.Command1->click();
       w.Text2->set_text("38");
-      if (close_box)
-        EXPECT_TRUE(w.close());
-      else
-        w.Command2(1).click();
+      switch (how) {
+        case CancelButton: w.Command2(1).click(); break;
+        case CloseBox: EXPECT_TRUE(w.close()); break;
+        case EscapeInBox:
+          ASSERT_TRUE(ui::testing::show_active(w));
+          w.Text2->set_focus();
+          ui::testing::press_key(Qt::Key_Escape);
+          break;
+        case EscapeInGrid:
+          ASSERT_TRUE(ui::testing::show_active(w));
+          w.AGrd_Fai->select(2, 1);
+          w.AGrd_Fai->set_focus();
+          ui::testing::type_key('5');
+          ui::testing::press_key(Qt::Key_Escape);
+          EXPECT_TRUE(w.is_shown());
+          EXPECT_EQ(w.AGrd_Fai->text(2, 1), "10.0");  // the edit came to nothing
+          ui::testing::press_key(Qt::Key_Escape);
+          break;
+      }
+      shown_after = w.is_shown();
       EXPECT_EQ(w.EndSw, 0);
     });
-    EXPECT_EQ(screen().txt_gm4(12).text(), "31.000") << close_box;
-    EXPECT_EQ(stored(), before) << close_box;
+    EXPECT_FALSE(shown_after) << how;
+    EXPECT_EQ(screen().txt_gm4(12).text(), "31.000") << how;
+    EXPECT_EQ(stored(), before) << how;
   }
 }
 

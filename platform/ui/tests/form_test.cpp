@@ -252,6 +252,36 @@ TEST(Form, TabPassesOverControlsOutOfSight) {
             (std::vector<std::string>{"in_panel", "past_panel", "half", "right", "ok", "below", "top"}));
 }
 
+// Escape presses the window's cancel button; a window whose code named
+// none has its button "取 消" pressed, unless that button cannot be pressed.
+TEST(Form, EscapePressesTheCancelButtonOrTheButtonTorikeshi) {
+  enum Named { None, Other };
+  const struct {
+    const char* what;
+    Named named;
+    bool usable;
+    const char* pressed;
+  } cases[] = {{"取消 alone", None, true, "取消"},
+               {"a cancel button named by the code", Other, true, "閉じる"},
+               {"取消 disabled", None, false, ""}};
+  for (const auto& c : cases) {
+    Form owner;
+    Form f(&owner);
+    TextBox box(f);
+    CommandButton ok(f, "終  了"), cancel(f, "取 消"), other(f, "閉じる");
+    std::string pressed;
+    ok.on_click = [&] { pressed += "終了"; };
+    cancel.on_click = [&] { pressed += "取消"; };
+    other.on_click = [&] { pressed += "閉じる"; };
+    cancel.set_enabled(c.usable);
+    if (c.named == Other) f.set_cancel_button(other);
+    ASSERT_TRUE(testing::show_active(f)) << c.what;
+    box.set_focus();
+    testing::press_key(Qt::Key_Escape);
+    EXPECT_EQ(pressed, c.pressed) << c.what;
+  }
+}
+
 TEST(FormImage, AHiddenWindowIsRenderedWithItsControls) {
   qdx::testing::TempFolder dir;
   Form f;
