@@ -124,11 +124,31 @@ struct GridBase::State {
       }
       auto a = col_align.find(c);
       it->setTextAlignment(a != col_align.end() ? cell_align(a->second) : cell_align(Align::Left));
-      Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-      if (editable_grid) f |= Qt::ItemIsEditable;
-      set_flags(it, f);
+      set_flags(it, data_flags(r, c));
     }
     setting = was;
+  }
+  // A data cell of an editable grid that the person cannot type into, locked
+  // by its row's key or in a read-only column, is disabled: a click does not
+  // make it the current cell and the arrow keys pass over it, so that no key
+  // typed there vanishes without a word.
+  Qt::ItemFlags data_flags(int r, int c) const {
+    if (!editable_grid) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (readonly_cols.count(c) || locked(r, c)) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  }
+  // The key cell `it` changed: the cells its locks hold take their state.
+  void relock(const QTableWidgetItem* it) {
+    const int r = it->row(), c = it->column();
+    if (r < fixed_rows) return;
+    for (auto& [lc, kc, text] : locks)
+      if (kc == c && lc < table->columnCount() && !fixed(r, lc)) {
+        QTableWidgetItem* cell = item(r, lc);
+        const Qt::ItemFlags f = data_flags(r, lc);
+        quietly([&] { set_flags(cell, f); });
+        // A cell locked while selected shows no selection it cannot have.
+        if (!(f & Qt::ItemIsSelectable) && cell->isSelected()) cell->setSelected(false);
+      }
   }
   // Qt announces every flag change to the views, also an unchanged one.
   static void set_flags(QTableWidgetItem* it, Qt::ItemFlags f) {
@@ -475,10 +495,19 @@ class GridView : public QTableWidget {
     tab(hint == QAbstractItemDelegate::EditNextItem, true);
   }
   // The arrow keys, Home, End and the page keys never land on a fixed cell.
+  // Nor on a cell the person cannot type into in an editable grid (Qt
+  // passes over such cells going cell by cell, not page by page).
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
     const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
-    if (s && to.isValid() && s->fixed(to.row(), to.column())) return currentIndex();
+    if (s && to.isValid() && (s->fixed(to.row(), to.column()) || !(to.flags() & Qt::ItemIsEnabled)))
+      return currentIndex();
     return to;
+  }
+  // A key typed where no edit opens (a locked cell that became the current
+  // one) does not send the current cell to a cell whose text begins with it.
+  void keyboardSearch(const QString& search) override {
+    if (s && s->editable_grid) return;
+    QTableWidget::keyboardSearch(search);
   }
   void updateGeometries() override {
     QTableWidget::updateGeometries();
@@ -596,6 +625,18 @@ class ListDelegate : public QStyledItemDelegate {
     auto l = s_->col_list.find(i.column());
     if (l != s_->col_list.end()) box->addItems(l->second);
     return box;
+  }
+  // A cell the person cannot type into shows it: a locked cell as a
+  // disabled box (grey text on grey), a cell of a read-only column as a
+  // read-only box (its text on grey), unless the program gave it a colour.
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (s_->fixed(i.row(), i.column()) || (i.flags() & Qt::ItemIsEnabled)) return;
+    if (o->backgroundBrush.style() == Qt::NoBrush)
+      o->backgroundBrush = o->palette.brush(QPalette::Disabled, QPalette::Base);
+    if (!s_->readonly_cols.count(i.column())) return;
+    o->state |= QStyle::State_Enabled;
+    o->palette.setCurrentColorGroup(QPalette::Normal);
   }
   void setEditorData(QWidget* editor, const QModelIndex& i) const override {
     QStyledItemDelegate::setEditorData(editor, i);
@@ -886,7 +927,16 @@ bool GridBase::cell_bold(int row, int col) const {
 }
 int GridBase::row() const { return g_->table->currentRow(); }
 int GridBase::col() const { return g_->table->currentColumn(); }
-void GridBase::select(int row, int col) { g_->table->setCurrentCell(row, col); }
+void GridBase::select(int row, int col) {
+  QTableWidget* t = g_->table;
+  const QModelIndex at = t->model()->index(row, col);
+  // The program may make a cell current that a person cannot (a locked
+  // one): Qt's own way refuses a disabled cell.
+  if (at.isValid() && !(at.flags() & Qt::ItemIsEnabled))
+    t->selectionModel()->setCurrentIndex(at, QItemSelectionModel::Clear);
+  else
+    t->setCurrentCell(row, col);
+}
 void GridBase::click(int row, int col) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
   select(row, col);
@@ -907,6 +957,9 @@ XqvGrid::XqvGrid(Container& parent) : GridBase(parent) {
   g_->editable_grid = true;
   g_->xqv = this;
   g_->restyle();
+  // Whoever changed a key cell, the program or the person, the cells it
+  // locks follow before the grid's edit event runs.
+  QObject::connect(g_->table, &QTableWidget::itemChanged, [this](QTableWidgetItem* it) { g_->relock(it); });
   QObject::connect(g_->table, &QTableWidget::itemChanged, [this](QTableWidgetItem* it) {
     if (g_->setting) return;
     g_->take_edit(it);
@@ -932,11 +985,16 @@ void XqvGrid::set_col_editable(int col, bool on) {
     g_->readonly_cols.erase(col);
   else
     g_->readonly_cols.insert(col);
+  g_->restyle();
 }
 void XqvGrid::add_lock(int locked_col, int key_col, const std::string& text) {
   g_->locks.emplace_back(locked_col, key_col, text);
+  g_->restyle();
 }
-void XqvGrid::clear_locks() { g_->locks.clear(); }
+void XqvGrid::clear_locks() {
+  g_->locks.clear();
+  g_->restyle();
+}
 void XqvGrid::set_row_editing(bool on) { g_->row_editing = on; }
 void XqvGrid::set_name(const std::string& n) { g_->name = n; }
 std::string XqvGrid::grid_name() const { return g_->name; }

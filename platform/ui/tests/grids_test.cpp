@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include <utility>
@@ -509,6 +510,55 @@ TEST(XqvGrid, TabFromAnEditorKeepsTheTextAndTheWalkGrowsWithTheEntries) {
   testing::press_key(Qt::Key_Tab, kCtrl);
   EXPECT_EQ(w.grid.text(4, 1), "7");
   EXPECT_EQ(w.focus(), "after");
+}
+
+// A locked cell looks like a disabled box, grey text on grey, and a cell of
+// a read-only column like a read-only box, its text on grey; neither takes
+// a click or the arrow keys, so that no key typed there vanishes. A cell
+// follows its key as the key changes, by the program or by the person.
+TEST(XqvGrid, CellsNobodyTypesIntoLookItAndTakeNoClickOrArrow) {
+  GridWindow w;
+  w.grid.set_col_editable(1, false);
+  ASSERT_TRUE(testing::show_active(w.form));
+  const QColor grey = w.grid.widget()->palette().color(QPalette::Disabled, QPalette::Base);
+  ASSERT_NE(grey, QColor(Qt::white));
+  const testing::CellLook locked = testing::cell_look(w.grid, 2, 2), read_only = testing::cell_look(w.grid, 1, 1),
+                          free = testing::cell_look(w.grid, 1, 2);
+  EXPECT_EQ(locked.back, grey);
+  EXPECT_GT(locked.darkest, 128);  // "8.0" in grey
+  EXPECT_EQ(read_only.back, grey);
+  EXPECT_LT(read_only.darkest, 96);  // "5.2" in black
+  EXPECT_EQ(free.back, QColor(Qt::white));
+  EXPECT_LT(free.darkest, 96);
+
+  int changed = 0;
+  w.grid.on_cell_changed = [&] { ++changed; };
+  w.grid.select(1, 2);
+  w.grid.set_focus();
+  for (auto [row, col] : {std::pair{2, 2}, std::pair{1, 1}}) {
+    testing::click_cell(w.grid, row, col);
+    EXPECT_EQ(w.focus(), "1,2") << row << "," << col;
+  }
+  testing::type_key('9');
+  testing::press_key(Qt::Key_Escape);
+  testing::press_key(Qt::Key_Down);
+  EXPECT_EQ(w.focus(), "3,2");  // over the locked cell
+  testing::press_key(Qt::Key_Left);
+  EXPECT_EQ(w.focus(), "3,2");  // the read-only column
+  EXPECT_EQ(w.grid.text(2, 2), "8.0");
+  EXPECT_EQ(changed, 0);
+
+  // "しない" chosen in row 3 locks its period; "する" frees it again.
+  w.grid.select(3, 3);
+  ASSERT_TRUE(w.grid.edit_cell(3, 3, "しない"));
+  EXPECT_EQ(testing::cell_look(w.grid, 3, 2).back, grey);
+  EXPECT_FALSE(w.grid.editable(3, 2));
+  testing::press_key(Qt::Key_Left);
+  EXPECT_EQ(w.focus(), "3,3");
+  w.grid.set_text(3, 3, "する");
+  EXPECT_EQ(testing::cell_look(w.grid, 3, 2).back, QColor(Qt::white));
+  testing::press_key(Qt::Key_Left);
+  EXPECT_EQ(w.focus(), "3,2");
 }
 
 // A display grid has no cell to type into: Tab passes through it.

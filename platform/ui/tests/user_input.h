@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QTableView>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -109,6 +112,31 @@ inline std::pair<int, int> cell_seen_at(const GridBase& grid, QPoint point) {
   if (!view) return {-1, -1};
   const QModelIndex at = view->indexAt(under->mapFrom(grid.widget(), point));
   return at.isValid() ? std::pair{at.row(), at.column()} : std::pair{-1, -1};
+}
+
+// A left click in the middle of a scrolling cell of a shown grid, as a
+// person clicks it.
+inline void click_cell(const GridBase& grid, int row, int col) {
+  auto* view = static_cast<QTableView*>(grid.widget());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    view->visualRect(view->model()->index(row, col)).center());
+}
+
+// What a scrolling cell of a shown grid looks like, read from its pixels:
+// its background (near its top right corner, away from the text and from a
+// focus frame) and the darkest grey of its ink (0 black, 255 white).
+struct CellLook {
+  QColor back;
+  int darkest = 255;
+};
+inline CellLook cell_look(const GridBase& grid, int row, int col) {
+  auto* view = static_cast<QTableView*>(grid.widget());
+  const QRect r = view->visualRect(view->model()->index(row, col));
+  const QImage image = view->viewport()->grab(r).toImage();
+  CellLook look{image.pixelColor(image.width() - 5, 4)};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) look.darkest = std::min(look.darkest, qGray(image.pixel(x, y)));
+  return look;
 }
 
 // Writes <name>.png of the window into $QDX_SCREENSHOT_DIR when that is set.
