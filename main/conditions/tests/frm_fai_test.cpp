@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
@@ -157,6 +158,34 @@ TEST_F(FrmFaiTest, TabAndShiftTabWalkThroughBothGrids) {
       w.hide();
     });
   }
+}
+
+// Of the two grids only the one that has the focus shows its current cell
+// in the colour of the focus; the other keeps it in grey.
+TEST_F(FrmFaiTest, OnlyTheGridWithTheFocusShowsItsCurrentCellInTheFocusColour) {
+  open([](FrmFai& w) {
+    type_worked_rows(w);
+    w.Command1->click();
+    ASSERT_TRUE(ui::testing::show_active(w));
+    const QColor focus = ui::testing::focus_color(*w.AGrd_Fai);
+    const QColor grey(w.AGrd_Fai->widget()->palette().color(QPalette::Inactive, QPalette::Highlight).rgb());
+    w.Text1->set_focus();
+    ui::testing::press_key(Qt::Key_Tab);  // 各層で設定
+    ui::testing::press_key(Qt::Key_Tab);  // the first cell of the input grid
+    ui::do_events();
+    ASSERT_EQ(std::pair(w.AGrd_Fai->row(), w.AGrd_Fai->col()), std::pair(1, 0));
+    EXPECT_EQ(ui::testing::cell_look(*w.AGrd_Fai, 1, 0).back, focus);
+    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).back, grey);
+    screenshot(w, "frm_fai_focus_in_input_grid");
+    ui::testing::press_key(Qt::Key_Tab, Qt::ControlModifier);  // on to the result grid
+    ui::do_events();
+    ASSERT_TRUE(w.FGrd_FaiC->has_focus());
+    EXPECT_EQ(ui::testing::cell_look(*w.AGrd_Fai, 1, 0).back, grey);
+    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).back, focus);
+    EXPECT_EQ(ui::testing::edge_color(*w.FGrd_FaiC), focus);
+    screenshot(w, "frm_fai_focus_in_result_grid");
+    w.hide();
+  });
 }
 
 TEST_F(FrmFaiTest, EveryControlLiesInsideTheDialogInBothModes) {

@@ -271,6 +271,39 @@ TEST(ListBox, ListIndexFiresClick) {
   EXPECT_EQ(l.list(l.list_index()), "B");
 }
 
+// A list and a text area, locked or not, show that they have the focus in
+// their frame, in the colour of the focus, and only while they have it. Tab
+// goes on from a text area as from a box, typing no tab into it.
+TEST(Focus, ListsAndTextAreasShowItInTheirFrame) {
+  Form f;
+  f.resize(6000, 4500);
+  TextBox box(f);
+  box.move(120, 120, 1500, 300);
+  TextBox area(f, true), locked(f, true);
+  area.move(120, 600, 2400, 900);
+  locked.move(2700, 600, 2400, 900);
+  locked.set_locked(true);
+  locked.set_text("最大値\n最小値");
+  ListBox list(f);
+  list.move(120, 1680, 2400, 1200);
+  list.add_item("A");
+  ASSERT_TRUE(testing::show_active(f));
+  box.set_focus();
+  const std::vector<const Control*> marked{&area, &locked, &list};
+  for (const Control* focused : marked) {
+    testing::press_key(Qt::Key_Tab);
+    do_events();
+    ASSERT_TRUE(focused->has_focus());
+    for (const Control* c : marked)
+      EXPECT_EQ(testing::edge_color(*c) == testing::focus_color(*c), c == focused)
+          << (c - marked[0]) << " with " << (focused - marked[0]);
+  }
+  testing::press_key(Qt::Key_Tab);  // back to the box
+  do_events();
+  for (const Control* c : marked) EXPECT_NE(testing::edge_color(*c), testing::focus_color(*c));
+  EXPECT_EQ(area.text(), "");
+}
+
 TEST(ScrollBar, ChangeFiresOnlyWhenTheValueChanges) {
   Form f;
   ScrollBar s(f, ScrollBar::Vertical);

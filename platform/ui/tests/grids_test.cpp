@@ -561,6 +561,54 @@ TEST(XqvGrid, CellsNobodyTypesIntoLookItAndTakeNoClickOrArrow) {
   EXPECT_EQ(w.focus(), "3,2");
 }
 
+// Only the grid that has the focus shows it: its frame and its current cell
+// in the colour of the focus. A grid without the focus keeps its current
+// cell in grey, and a display grid that has the focus frames its current
+// cell in the colour of the focus, its text left on white.
+TEST(GridBase, OnlyTheGridThatHasTheFocusShowsItInItsColours) {
+  Form form;
+  form.resize(9000, 4000);
+  XqvGrid first(form), second(form);
+  DisplayGrid shown(form);
+  int left = 120;
+  for (GridBase* g : std::initializer_list<GridBase*>{&first, &second, &shown}) {
+    g->move(left, 120, 2700, 1800);
+    left += 2880;
+    g->set_rows(4);
+    g->set_cols(3);
+    g->set_text(1, 1, "1.5");
+  }
+  ASSERT_TRUE(testing::show_active(form));
+  first.set_focus();  // on its first cell to type into, (1,1)
+  second.select(1, 1);
+  do_events();
+  const QColor focus = testing::focus_color(first);
+  const QColor grey(first.widget()->palette().color(QPalette::Inactive, QPalette::Highlight).rgb());
+  ASSERT_NE(grey, focus);
+  EXPECT_EQ(testing::cell_look(first, 1, 1).back, focus);
+  EXPECT_EQ(testing::edge_color(first), focus);
+  EXPECT_EQ(testing::cell_look(second, 1, 1).back, grey);
+  EXPECT_NE(testing::edge_color(second), focus);
+  EXPECT_LT(testing::cell_look(second, 1, 1).darkest, 96);  // black on grey
+
+  testing::press_key(Qt::Key_Tab, Qt::ControlModifier);  // on to the second grid
+  do_events();
+  EXPECT_EQ(testing::cell_look(first, 1, 1).back, grey);
+  EXPECT_NE(testing::edge_color(first), focus);
+  EXPECT_EQ(testing::cell_look(second, 1, 1).back, focus);
+  EXPECT_EQ(testing::edge_color(second), focus);
+
+  testing::press_key(Qt::Key_Tab, Qt::ControlModifier);  // on to the display grid
+  do_events();
+  ASSERT_TRUE(shown.has_focus());
+  EXPECT_EQ(testing::edge_color(shown), focus);
+  auto* view = static_cast<QTableView*>(shown.widget());
+  const QImage cell = view->viewport()->grab(view->visualRect(view->model()->index(1, 1))).toImage();
+  EXPECT_EQ(cell.pixelColor(cell.width() / 2, 1), focus);  // the frame of the current cell
+  EXPECT_EQ(testing::cell_look(shown, 1, 1).back, QColor(Qt::white));
+  testing::screenshot(form, "grids_focus");
+}
+
 // A display grid has no cell to type into: Tab passes through it.
 TEST(DisplayGrid, TabPassesThrough) {
   Form form;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QLineEdit>
 #include <QTableView>
 #include <QPoint>
@@ -138,6 +139,18 @@ inline CellLook cell_look(const GridBase& grid, int row, int col) {
     for (int x = 0; x < image.width(); ++x) look.darkest = std::min(look.darkest, qGray(image.pixel(x, y)));
   return look;
 }
+
+// The colour of a shown control's outer edge, at the middle of its left
+// side: where a list, a grid or a text area draws its frame.
+inline QColor edge_color(QWidget* w) {
+  const QImage image = w->grab().toImage();
+  return image.pixelColor(0, image.height() / 2);
+}
+inline QColor edge_color(const Control& c) { return edge_color(c.widget()); }
+
+// The highlight colour of the focus (the active one).
+inline QColor focus_color(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Highlight); }
+inline QColor focus_color(const Control& c) { return focus_color(c.widget()); }
 
 // Writes <name>.png of the window into $QDX_SCREENSHOT_DIR when that is set.
 inline void screenshot(const Form& form, const std::string& name) {
