@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 
 #include "platform/fs/tests/temp_folder.h"
 
@@ -316,6 +317,25 @@ TEST(ScrollBar, ChangeFiresOnlyWhenTheValueChanges) {
   s.set_value(99999);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(s.value(), 32767);
+}
+
+// A box that has the focus when its frame is deleted before it (a window
+// closing) runs no LostFocus handler: the handler would reach a box whose
+// widget, and perhaps a screen, is half gone.
+TEST(Control, AControlDeletedWithItsContainerRunsNoFocusEvent) {
+  Form f;
+  auto frame = std::make_unique<Frame>(f);
+  TextBox box(*frame);
+  int lost = 0;
+  box.on_lost_focus = [&] {
+    ++lost;
+    box.set_text("0.000");
+  };
+  ASSERT_TRUE(testing::show_active(f));
+  box.set_focus();
+  ASSERT_TRUE(box.has_focus());
+  frame.reset();
+  EXPECT_EQ(lost, 0);
 }
 
 TEST(Control, VisibleAndEnabledAreTheControlsOwnFlags) {
