@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/qt_bridge.h"
+#include "platform/ui/text_layout.h"
 
 namespace qdx::ui {
 
@@ -464,15 +466,40 @@ void Toolbar::click(int index) {
 }
 
 // ---- StatusBar ----
+namespace {
+// A panel of the status bar: a text too long for it ends in "…" at its
+// edge, and the panel keeps its width whatever its text.
+class PanelLabel : public QLabel {
+ public:
+  explicit PanelLabel(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setTextFormat(Qt::PlainText);
+    setIndent(fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    setProperty(kElidedTextProperty, true);
+  }
+  // The width of the panel is the bar's to give, not its text's.
+  QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setFont(font());
+    const QRect area = contentsRect().adjusted(margin() + std::max(0, indent()), margin(), -margin(), -margin());
+    draw_text_in_line_boxes(painter, area, static_cast<int>(alignment()), text(), Qt::ElideRight);
+  }
+};
+}  // namespace
+
 StatusBar::StatusBar(Form& form, int panels, double height) : Control(new QWidget, form) {
   auto* w = widget();
   auto* lay = new QHBoxLayout(w);
   lay->setContentsMargins(1, 1, 1, 1);
   lay->setSpacing(2);
   for (int i = 0; i < std::max(1, panels); ++i) {
-    auto* l = new QLabel(w);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = new PanelLabel(w);
     lay->addWidget(l, i == 0 ? 1 : 0);
     if (i > 0) l->setFixedWidth(to_pixels(3000));
   }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QImage>
+#include <QLabel>
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/ui/application.h"
@@ -104,6 +105,32 @@ TEST(Form, ToolbarAndStatusBarStayAlignedWhenResized) {
   EXPECT_EQ(status.panel_text(1), "各検討断面のタイプを指定します");
   EXPECT_EQ(status.panel_text(3), "");
   f.hide();
+}
+
+// A hint longer than its panel ends in "…" inside the panel, which keeps
+// its width; the panel still holds the whole text. A hint that fits shows
+// whole.
+TEST(StatusBar, AHintTooLongForItsPanelEndsInAnEllipsis) {
+  Form f;
+  f.resize(7500, 3000);  // 500 pixels: the first panel some 290 wide
+  StatusBar status(f, 2, 360);
+  ASSERT_TRUE(testing::show_active(f));
+  QWidget* panel = status.widget()->findChildren<QLabel*>().front();
+  const std::string hint = "暫定裏込時の転倒の検討は、漁港基準の式を選択した場合に行います。港湾基準の式では滑動のみの検討となります。";
+  status.set_panel_text(1, hint);
+  do_events();
+  EXPECT_EQ(status.panel_text(1), hint);
+  for (QLabel* each : status.widget()->findChildren<QLabel*>())  // both panels in the window
+    EXPECT_LE(each->mapTo(f.widget(), QPoint(each->width(), 0)).x(), f.widget()->width());
+  testing::InkEnd end = testing::ink_end(panel);
+  EXPECT_GT(end.right, 0);
+  EXPECT_LT(end.right, end.room);     // not cut at the edge
+  EXPECT_LE(end.height, 3) << "a dot of the ellipsis";
+  status.set_panel_text(1, "検討断面");  // 面 ends in a stroke as high as the text
+  do_events();
+  end = testing::ink_end(panel);
+  EXPECT_GT(end.height, 6) << "the last character whole";
+  EXPECT_LT(end.right, 100);
 }
 
 TEST(Form, AFixedDialogTakesTheSizeItsCodeGivesLater) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFrame>
 #include <QImage>
 #include <QPalette>
 #include <QLineEdit>
@@ -151,6 +152,38 @@ inline QColor edge_color(const Control& c) { return edge_color(c.widget()); }
 // The highlight colour of the focus (the active one).
 inline QColor focus_color(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Highlight); }
 inline QColor focus_color(const Control& c) { return focus_color(c.widget()); }
+
+// Where the text of a shown label ends, read from its pixels inside its
+// frame: the last column that holds ink (darker than mid-grey) and the
+// height of the ink in the last `span` columns up to it. A text that ends
+// in "…" ends in a dot a few pixels high; a text cut at the label's edge
+// ends in the cut character, as high as the text, at the edge itself.
+struct InkEnd {
+  int right = -1;  // -1: no ink
+  int height = 0;
+  int room = 0;  // the last column inside the frame
+};
+inline InkEnd ink_end(QWidget* w, int span = 3) {
+  const QImage image = w->grab().toImage();
+  QRect inside = w->rect();
+  if (auto* frame = qobject_cast<QFrame*>(w)) inside = frame->contentsRect();
+  InkEnd end;
+  end.room = inside.right();
+  auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+  for (int x = inside.right(); x >= inside.left() && end.right < 0; --x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      if (ink(x, y)) end.right = x;
+  if (end.right < 0) return end;
+  int top = inside.bottom(), bottom = inside.top();
+  for (int x = std::max(inside.left(), end.right - span + 1); x <= end.right; ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      if (ink(x, y)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  end.height = bottom - top + 1;
+  return end;
+}
 
 // Writes <name>.png of the window into $QDX_SCREENSHOT_DIR when that is set.
 inline void screenshot(const Form& form, const std::string& name) {
