@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/text/number_text.h"
 #include "platform/ui/qt_bridge.h"
@@ -94,6 +96,19 @@ struct GridBase::State {
   int mouse_row = -1, mouse_col = -1;
   std::map<std::pair<int, int>, QImage> pictures;
   bool next_edit_empty = false;  // BackSpace: the editor opens without the text
+  // An editor is handing its text to its cell (the grid's edit event runs
+  // inside): ending the edit then is the editor's own view's to do.
+  bool committing = false;
+  // The cell editors the table opened and has not closed yet.
+  std::vector<QPointer<QWidget>> open_editors;
+  void opened(QWidget* editor) {
+    std::erase_if(open_editors, [](const QPointer<QWidget>& e) { return e.isNull(); });
+    open_editors.emplace_back(editor);
+  }
+  // Whether `editor` was still open; it counts as closed from now on.
+  bool closing(QWidget* editor) {
+    return std::erase_if(open_editors, [editor](const QPointer<QWidget>& e) { return e.data() == editor; }) > 0;
+  }
 
   bool fixed(int r, int c) const { return r < fixed_rows || c < fixed_cols; }
   QTableWidgetItem* item(int r, int c) {
@@ -485,14 +500,26 @@ class GridView : public QTableWidget {
     const QModelIndex to = s->tab_target({}, why != Qt::BacktabFocusReason);
     if (to.isValid()) setCurrentIndex(to);
   }
-  // Tab in an open editor ends the edit and goes on as Tab does.
+  // Tab in an open editor ends the edit and goes on as Tab does. An editor
+  // is closed once, by this view: the grid's edit event, run while the
+  // editor hands over its text, may have moved the current cell, which
+  // closed the editor already, before the editor asks to be closed.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
-      QTableWidget::closeEditor(editor, hint);
+    const bool open = !s || s->closing(editor);
+    const bool walk = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (open) QTableWidget::closeEditor(editor, walk ? QAbstractItemDelegate::NoHint : hint);
+    if (walk) tab(hint == QAbstractItemDelegate::EditNextItem, true);
+  }
+  // The editor's text reaches its cell; the grid's edit event runs inside.
+  void commitData(QWidget* editor) override {
+    if (!s) {
+      QTableWidget::commitData(editor);
       return;
     }
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    tab(hint == QAbstractItemDelegate::EditNextItem, true);
+    const bool was = s->committing;
+    s->committing = true;
+    QTableWidget::commitData(editor);
+    s->committing = was;
   }
   // The arrow keys, Home, End and the page keys never land on a fixed cell.
   // Nor on a cell the person cannot type into in an editable grid (Qt
@@ -619,12 +646,9 @@ class ListDelegate : public QStyledItemDelegate {
  public:
   ListDelegate(GridBase::State* s, QObject* parent) : QStyledItemDelegate(parent), s_(s) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    auto k = s_->col_kind.find(i.column());
-    if (k == s_->col_kind.end() || k->second != XqvGrid::DropDown) return QStyledItemDelegate::createEditor(parent, o, i);
-    auto* box = new QComboBox(parent);
-    auto l = s_->col_list.find(i.column());
-    if (l != s_->col_list.end()) box->addItems(l->second);
-    return box;
+    QWidget* editor = make_editor(parent, o, i);
+    if (editor) s_->opened(editor);
+    return editor;
   }
   // A cell the person cannot type into shows it: a locked cell as a
   // disabled box (grey text on grey), a cell of a read-only column as a
@@ -667,6 +691,14 @@ class ListDelegate : public QStyledItemDelegate {
   }
 
  private:
+  QWidget* make_editor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const {
+    auto k = s_->col_kind.find(i.column());
+    if (k == s_->col_kind.end() || k->second != XqvGrid::DropDown) return QStyledItemDelegate::createEditor(parent, o, i);
+    auto* box = new QComboBox(parent);
+    auto l = s_->col_list.find(i.column());
+    if (l != s_->col_list.end()) box->addItems(l->second);
+    return box;
+  }
   GridBase::State* s_;
 };
 }  // namespace
@@ -1010,9 +1042,11 @@ int XqvGrid::data_row_count() const {
   return 0;
 }
 void XqvGrid::end_edit() {
-  // Moving the current cell away and back commits an open editor.
+  // Moving the current cell away and back commits an open editor. While the
+  // editor hands over its text (from the grid's edit event) the cell holds
+  // it already, and the editor's view closes it.
   auto* t = static_cast<GridView*>(g_->table);
-  if (!t->editing()) return;
+  if (!t->editing() || g_->committing) return;
   QModelIndex cur = t->currentIndex();
   t->setCurrentIndex(QModelIndex());
   t->setCurrentIndex(cur);

@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -607,6 +609,56 @@ TEST(GridBase, OnlyTheGridThatHasTheFocusShowsItInItsColours) {
   EXPECT_EQ(cell.pixelColor(cell.width() / 2, 1), focus);  // the frame of the current cell
   EXPECT_EQ(testing::cell_look(shown, 1, 1).back, QColor(Qt::white));
   testing::screenshot(form, "grids_focus");
+}
+
+// An edit ends through its own view, once, whatever key or click ends it
+// and whatever the grid's edit event does meanwhile: the screens collect
+// the grid there (ending the edit in progress) or move its current cell.
+// Qt warned "closeEditor called with an editor that does not belong to this
+// view" when the edit event had closed the editor before it asked to be
+// closed. The typed text reaches its cell each time.
+TEST(XqvGrid, AnEditEndsThroughItsOwnViewWhateverItsEditEventDoes) {
+  struct Handler {
+    const char* what;
+    std::function<void(XqvGrid&)> run;
+  };
+  const Handler handlers[] = {{"collects", [](XqvGrid& g) { g.end_edit(); }},
+                              {"moves the current cell", [](XqvGrid& g) { g.select(5, 2); }}};
+  struct Ending {
+    const char* what;
+    std::function<void(GridWindow&)> act;
+  };
+  const Ending endings[] = {
+      {"Tab", [](GridWindow&) { testing::press_key(Qt::Key_Tab); }},
+      {"Shift+Tab", [](GridWindow&) { testing::press_key(Qt::Key_Backtab, kShift); }},
+      {"Ctrl+Tab", [](GridWindow&) { testing::press_key(Qt::Key_Tab, kCtrl); }},
+      {"Enter", [](GridWindow&) { testing::press_key(Qt::Key_Return); }},
+      {"the arrow down", [](GridWindow&) { testing::press_key(Qt::Key_Down); }},
+      {"a click on a head", [](GridWindow& w) { testing::click_cell(w.grid, 0, 2); }},
+      {"a click on a row title", [](GridWindow& w) { testing::click_cell(w.grid, 1, 0); }},
+      {"a click on another cell", [](GridWindow& w) { testing::click_cell(w.grid, 1, 2); }},
+      {"a click on the box", [](GridWindow& w) { QTest::mouseClick(w.before.widget(), Qt::LeftButton); }},
+      {"scrolling and Tab", [](GridWindow& w) {
+         w.grid.set_top_row(4);
+         testing::press_key(Qt::Key_Tab);
+       }},
+  };
+  for (const Handler& h : handlers)
+    for (const Ending& e : endings) {
+      GridWindow w;
+      w.grid.set_rows(20);
+      for (int r = 1; r < 20; ++r) w.grid.set_text(r, 0, std::to_string(r));
+      w.grid.on_cell_changed = [&] { h.run(w.grid); };
+      ASSERT_TRUE(testing::show_active(w.form));
+      w.grid.select(3, 1);
+      w.grid.set_focus();
+      testing::QtMessages qt;
+      testing::type_key('4');
+      e.act(w);
+      do_events();
+      EXPECT_EQ(w.grid.text(3, 1), "4") << h.what << ", " << e.what;
+      EXPECT_EQ(qt.seen, std::vector<std::string>{}) << h.what << ", " << e.what;
+    }
 }
 
 // A display grid has no cell to type into: Tab passes through it.

@@ -116,13 +116,48 @@ inline std::pair<int, int> cell_seen_at(const GridBase& grid, QPoint point) {
   return at.isValid() ? std::pair{at.row(), at.column()} : std::pair{-1, -1};
 }
 
-// A left click in the middle of a scrolling cell of a shown grid, as a
-// person clicks it.
-inline void click_cell(const GridBase& grid, int row, int col) {
-  auto* view = static_cast<QTableView*>(grid.widget());
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    view->visualRect(view->model()->index(row, col)).center());
+// A point of a shown grid (pixels from its top left) where a person sees
+// the cell (row, col), a fixed one as well; {-1, -1} where it is not seen.
+inline QPoint point_of_cell(const GridBase& grid, int row, int col) {
+  const QWidget* w = grid.widget();
+  for (int y = 1; y < w->height(); y += 2)
+    for (int x = 1; x < w->width(); x += 2)
+      if (cell_seen_at(grid, QPoint(x, y)) == std::pair{row, col}) return {x + 2, y + 2};
+  return {-1, -1};
 }
+
+// A left click on a cell of a shown grid where a person sees it, a fixed
+// one as well (the frozen heads are views of their own).
+inline void click_cell(const GridBase& grid, int row, int col) {
+  const QPoint at = point_of_cell(grid, row, col);
+  QWidget* under = grid.widget()->childAt(at);
+  if (!under) return;
+  QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(grid.widget(), at));
+}
+
+// The warnings and other messages Qt prints while it lives, instead of
+// printing them.
+class QtMessages {
+ public:
+  QtMessages() : before_(qInstallMessageHandler(&QtMessages::take)) { current() = this; }
+  ~QtMessages() {
+    qInstallMessageHandler(before_);
+    current() = nullptr;
+  }
+  QtMessages(const QtMessages&) = delete;
+  QtMessages& operator=(const QtMessages&) = delete;
+  std::vector<std::string> seen;
+
+ private:
+  static QtMessages*& current() {
+    static QtMessages* c = nullptr;
+    return c;
+  }
+  static void take(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (current()) current()->seen.push_back(text.toStdString());
+  }
+  QtMessageHandler before_;
+};
 
 // What a scrolling cell of a shown grid looks like, read from its pixels:
 // its background (near its top right corner, away from the text and from a
