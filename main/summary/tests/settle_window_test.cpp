@@ -472,6 +472,7 @@ TEST_F(SettleTest, TheDecimalsDialogOpensOnItsFirstOption) {
     const std::vector<ui::testing::Stop> stops{
         {"1桁", &d.Opt(1)}, {"2桁", &d.Opt(2)}, {"3桁", &d.Opt(3)}, {"終了", &d.CmdOK}};
     seen.push_back(ui::testing::focus_label(stops));
+    screenshot(d, "figures_dialog_opened");
     ui::testing::press_key(Qt::Key_Space);
     open_after_space = d.is_shown();
     for (const std::string& at : ui::testing::focus_after_keys(stops, 3)) seen.push_back(at);

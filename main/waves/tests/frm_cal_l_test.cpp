@@ -70,6 +70,7 @@ TEST_F(FrmCalLTest, TabTakesTheGodaPanelOnlyOnceItIsInSight) {
     // lands; no box of the panel changes.
     w.Text1(2).set_focus();
     ui::testing::press_key(Qt::Key_Tab);
+    screenshot(w, "frm_cal_l_tab_round_to_period");
     ui::testing::type_key('7');
     EXPECT_EQ(w.Text1(0).text(), "7");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(w.Text2(i).text(), "0.000") << i;
