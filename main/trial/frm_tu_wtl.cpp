@@ -129,10 +129,6 @@ FrmTuWtl::FrmTuWtl(ui::Form* owner)
   // then the two lists under it and "終了" at the foot.
   app::set_tab_chain({&Check1(0), &Check1(1), &Check1(2), &Command1, &Text1(0), &Text1(1), &Text3(0), &Text3(1),
                       &CmdEnd});
-  // The window opens on the first of them. A window left to itself opens
-  // on the first control of its focus ring, which still begins with the
-  // part built first, "終了", though Tab reaches it last.
-  Check1(0).set_focus();
 
   on_resize = [this] { Form_Resize(); };
   resize(13680, 7650 + kListBand);

@@ -41,10 +41,6 @@ FrmTuWtlInf::FrmTuWtlInf(ui::Form* owner) : ui::Form(owner), Command1(*this, "�
   // The boxes and the unit from the top down, "終了" last.
   app::set_tab_chain({&Text1(0), &Text1(1), &Text1(2), &Text1(3), &Text1(4), &Text1(5), &Option1(0), &Option1(1),
                       &Command1});
-  // The dialog opens on the first box. A window left to itself opens on
-  // the first control of its focus ring, which still begins with the part
-  // built first, "終了", though Tab reaches it last.
-  Text1(0).set_focus();
   Text1.on(&ui::TextBox::on_got_focus, [this](int i) { Text1(i).select_all(); });
   Text1.on(&ui::TextBox::on_lost_focus,
            [this](int i) { Text1(i).reformat(decimals_of(i), ui::NumberPolicy::WholeNumberOnly); });

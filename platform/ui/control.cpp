@@ -18,11 +18,28 @@
 
 namespace qdx::ui {
 
+namespace {
+// Set on the widget of a control that is being deleted.
+constexpr const char* kGoingProperty = "qdx_going";
+
+// Whether `w` is being deleted with a control that holds it: a control held
+// by a container that goes first loses its widget with it, while the
+// control and the handlers it calls may already be gone.
+bool going(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (w->property(kGoingProperty).toBool()) return true;
+  return false;
+}
+}  // namespace
+
 // Turns Qt focus and key events into the control's VB events.
 class ControlHooks : public QObject {
  public:
   explicit ControlHooks(Control* c) : c_(c) {}
   bool eventFilter(QObject*, QEvent* e) override {
+    // The focus leaves a control that is being deleted: no event of the
+    // program's.
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && going(c_->widget())) return false;
     switch (e->type()) {
       case QEvent::FocusIn:
         if (c_->on_got_focus) c_->on_got_focus();
@@ -129,6 +146,9 @@ Control::Control(QWidget* w, Container* parent) : s_(std::make_unique<State>()) 
 Control::~Control() {
   if (s_->w) {
     s_->w->removeEventFilter(s_->hooks.get());
+    // The controls inside go with it; the focus leaving one of them on its
+    // way is no event of the program's.
+    s_->w->setProperty(kGoingProperty, true);
     delete s_->w.data();
   }
 }
@@ -247,10 +267,31 @@ void Container::set_room(double width, double height) {
   }
 }
 
+namespace {
+// Puts `second` right after `first` in their window's Tab order. Qt leaves
+// `second` where it stands when Tab already reaches it from `first`, even
+// when the way passes the window's own place, where the Tab order begins
+// (the window opens on the first control after it): a button built before
+// the controls it follows would stay first. The window counts as a stop
+// while the order is set, so that the order given is also the order from
+// the window's start.
+void place_after(QWidget* first, QWidget* second) {
+  QWidget* window = first->window();
+  if (window == first || window == second || window->focusProxy()) {
+    QWidget::setTabOrder(first, second);
+    return;
+  }
+  const Qt::FocusPolicy policy = window->focusPolicy();
+  window->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(first, second);
+  window->setFocusPolicy(policy);
+}
+}  // namespace
+
 void set_tab_order(std::initializer_list<Control*> controls) {
   QWidget* prev = nullptr;
   for (Control* c : controls) {
-    if (prev) QWidget::setTabOrder(prev, c->widget());
+    if (prev) place_after(prev, c->widget());
     prev = c->widget();
   }
 }

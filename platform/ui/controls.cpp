@@ -102,6 +102,9 @@ TextBox::TextBox(Container& parent, bool multi_line)
       multi_line_(multi_line) {
   if (multi_line_) {
     auto* e = static_cast<QPlainTextEdit*>(widget());
+    // Tab goes on to the next control, as from a VB text box, instead of
+    // typing a tab that would keep the focus in the box for good.
+    e->setTabChangesFocus(true);
     QObject::connect(e, &QPlainTextEdit::textChanged, [this] {
       if (!setting_ && on_change) on_change();
     });

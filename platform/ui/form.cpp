@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include <QAbstractScrollArea>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/qt_bridge.h"
+#include "platform/ui/text_layout.h"
 
 namespace qdx::ui {
 
@@ -107,14 +110,61 @@ QAction* MenuItem::action() const { return s_->action.data(); }
 
 // ---- Form ----
 namespace {
-// The first control of a window's Tab order that takes the focus.
-QWidget* first_control(QWidget* window) {
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window && w->isVisibleTo(window) &&
-        w->isEnabled())
-      return w;
+
+// Whether any part of `w` lies in the visible area of its window: every
+// container above it clips it to its own area. The content of a scroll area
+// counts as seen where the area is, as the area scrolls to the control that
+// takes the focus.
+bool in_sight(const QWidget* w) {
+  QRect r = w->rect();
+  for (const QWidget* p = w; !p->isWindow(); p = p->parentWidget()) {
+    const QWidget* holder = p->parentWidget();
+    if (!holder) break;
+    r.translate(p->pos());
+    const QWidget* above = holder->parentWidget();
+    const auto* area = above ? qobject_cast<const QAbstractScrollArea*>(above) : nullptr;
+    if (area && area->viewport() == holder)
+      r = holder->rect();
+    else
+      r &= holder->rect();
+    if (r.isEmpty()) return false;
+  }
+  return true;
+}
+
+// The control a focus proxy hands the focus to in the end.
+QWidget* deepest_proxy(QWidget* w) {
+  QWidget* proxy = w->focusProxy();
+  while (proxy && proxy->focusProxy()) proxy = proxy->focusProxy();
+  return proxy;
+}
+
+// Whether Tab, coming from `from`, stops at `w` (Qt's own rule), and `w` can
+// be seen: a control that the window keeps beyond its edge until it is
+// enlarged takes no focus from Tab, so that no key typed goes where nothing
+// shows.
+bool tab_stop(QWidget* window, QWidget* from, QWidget* w, bool next) {
+  QWidget* proxy = deepest_proxy(w);
+  QWidget* taker = proxy ? proxy : w;
+  if (!taker->isEnabled() || (taker->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) return false;
+  // Into and out of a compound control, not round inside it.
+  if (proxy && (next ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy))) return false;
+  if (from == proxy) return false;
+  return w->window() == window && w->isVisibleTo(window) && w->isEnabled() && in_sight(w);
+}
+
+// The next (previous) control of the window's Tab order after `from` that
+// takes the focus; nullptr when there is none other.
+QWidget* tab_target(QWidget* window, QWidget* from, bool next) {
+  for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+       w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+    if (tab_stop(window, from, w, next)) return w;
   return nullptr;
 }
+
+// The first control of a window's Tab order that takes the focus.
+QWidget* first_control(QWidget* window) { return tab_target(window, window, true); }
+
 }  // namespace
 
 class FormWindow : public QDialog {
@@ -151,10 +201,34 @@ class FormWindow : public QDialog {
   void keyPressEvent(QKeyEvent* e) override {
     // Escape closes a window only through its cancel button, as in VB.
     if (e->key() == Qt::Key_Escape) {
-      if (cancel && cancel->isEnabled()) cancel->click();
+      QPushButton* b = escape_button();
+      if (b && b->isEnabled() && b->isVisibleTo(this)) b->click();
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+  // The button Escape presses: the one the window's code named, else a
+  // button "取消" ("キャンセル", "Cancel") that can be pressed, so that
+  // Escape does what 取消 does wherever a window has one.
+  QPushButton* escape_button() const {
+    if (cancel) return cancel;
+    for (QPushButton* b : findChildren<QPushButton*>())
+      if (b->window() == this && b->isEnabled() && b->isVisibleTo(this) && cancel_caption(b->text())) return b;
+    return nullptr;
+  }
+  static bool cancel_caption(QString caption) {
+    caption.remove(QLatin1Char(' ')).remove(QChar(0x3000)).remove(QLatin1Char('&'));
+    return caption == QStringLiteral("取消") || caption == QStringLiteral("キャンセル") ||
+           caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
+  }
+  // Tab and Shift+Tab go on to the next (previous) control that takes the
+  // focus and can be seen.
+  bool focusNextPrevChild(bool next) override {
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    QWidget* to = tab_target(this, from, next);
+    if (!to || to == from) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
   }
   // A double-click on the free area of the window: the controls take their
   // own, the client area passes it up to here.
@@ -392,15 +466,40 @@ void Toolbar::click(int index) {
 }
 
 // ---- StatusBar ----
+namespace {
+// A panel of the status bar: a text too long for it ends in "…" at its
+// edge, and the panel keeps its width whatever its text.
+class PanelLabel : public QLabel {
+ public:
+  explicit PanelLabel(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setTextFormat(Qt::PlainText);
+    setIndent(fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    setProperty(kElidedTextProperty, true);
+  }
+  // The width of the panel is the bar's to give, not its text's.
+  QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setFont(font());
+    const QRect area = contentsRect().adjusted(margin() + std::max(0, indent()), margin(), -margin(), -margin());
+    draw_text_in_line_boxes(painter, area, static_cast<int>(alignment()), text(), Qt::ElideRight);
+  }
+};
+}  // namespace
+
 StatusBar::StatusBar(Form& form, int panels, double height) : Control(new QWidget, form) {
   auto* w = widget();
   auto* lay = new QHBoxLayout(w);
   lay->setContentsMargins(1, 1, 1, 1);
   lay->setSpacing(2);
   for (int i = 0; i < std::max(1, panels); ++i) {
-    auto* l = new QLabel(w);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = new PanelLabel(w);
     lay->addWidget(l, i == 0 ? 1 : 0);
     if (i > 0) l->setFixedWidth(to_pixels(3000));
   }

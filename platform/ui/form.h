@@ -90,6 +90,8 @@ class Form : public Container {
   // A window that waits for a child is disabled; the layer keeps the Enabled
   // flag of the form and its controls as they were.
   void set_default_button(CommandButton& b);
+  // Escape presses the cancel button; a window whose code names none has
+  // its button "取消" pressed (when it has one that can be pressed).
   void set_cancel_button(CommandButton& b);
 
   // The menu bar: its entries are the top-level menus.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/text/number_text.h"
 #include "platform/ui/qt_bridge.h"
@@ -94,6 +96,19 @@ struct GridBase::State {
   int mouse_row = -1, mouse_col = -1;
   std::map<std::pair<int, int>, QImage> pictures;
   bool next_edit_empty = false;  // BackSpace: the editor opens without the text
+  // An editor is handing its text to its cell (the grid's edit event runs
+  // inside): ending the edit then is the editor's own view's to do.
+  bool committing = false;
+  // The cell editors the table opened and has not closed yet.
+  std::vector<QPointer<QWidget>> open_editors;
+  void opened(QWidget* editor) {
+    std::erase_if(open_editors, [](const QPointer<QWidget>& e) { return e.isNull(); });
+    open_editors.emplace_back(editor);
+  }
+  // Whether `editor` was still open; it counts as closed from now on.
+  bool closing(QWidget* editor) {
+    return std::erase_if(open_editors, [editor](const QPointer<QWidget>& e) { return e.data() == editor; }) > 0;
+  }
 
   bool fixed(int r, int c) const { return r < fixed_rows || c < fixed_cols; }
   QTableWidgetItem* item(int r, int c) {
@@ -124,11 +139,31 @@ struct GridBase::State {
       }
       auto a = col_align.find(c);
       it->setTextAlignment(a != col_align.end() ? cell_align(a->second) : cell_align(Align::Left));
-      Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-      if (editable_grid) f |= Qt::ItemIsEditable;
-      set_flags(it, f);
+      set_flags(it, data_flags(r, c));
     }
     setting = was;
+  }
+  // A data cell of an editable grid that the person cannot type into, locked
+  // by its row's key or in a read-only column, is disabled: a click does not
+  // make it the current cell and the arrow keys pass over it, so that no key
+  // typed there vanishes without a word.
+  Qt::ItemFlags data_flags(int r, int c) const {
+    if (!editable_grid) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (readonly_cols.count(c) || locked(r, c)) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  }
+  // The key cell `it` changed: the cells its locks hold take their state.
+  void relock(const QTableWidgetItem* it) {
+    const int r = it->row(), c = it->column();
+    if (r < fixed_rows) return;
+    for (auto& [lc, kc, text] : locks)
+      if (kc == c && lc < table->columnCount() && !fixed(r, lc)) {
+        QTableWidgetItem* cell = item(r, lc);
+        const Qt::ItemFlags f = data_flags(r, lc);
+        quietly([&] { set_flags(cell, f); });
+        // A cell locked while selected shows no selection it cannot have.
+        if (!(f & Qt::ItemIsSelectable) && cell->isSelected()) cell->setSelected(false);
+      }
   }
   // Qt announces every flag change to the views, also an unchanged one.
   static void set_flags(QTableWidgetItem* it, Qt::ItemFlags f) {
@@ -465,20 +500,41 @@ class GridView : public QTableWidget {
     const QModelIndex to = s->tab_target({}, why != Qt::BacktabFocusReason);
     if (to.isValid()) setCurrentIndex(to);
   }
-  // Tab in an open editor ends the edit and goes on as Tab does.
+  // Tab in an open editor ends the edit and goes on as Tab does. An editor
+  // is closed once, by this view: the grid's edit event, run while the
+  // editor hands over its text, may have moved the current cell, which
+  // closed the editor already, before the editor asks to be closed.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
-      QTableWidget::closeEditor(editor, hint);
+    const bool open = !s || s->closing(editor);
+    const bool walk = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (open) QTableWidget::closeEditor(editor, walk ? QAbstractItemDelegate::NoHint : hint);
+    if (walk) tab(hint == QAbstractItemDelegate::EditNextItem, true);
+  }
+  // The editor's text reaches its cell; the grid's edit event runs inside.
+  void commitData(QWidget* editor) override {
+    if (!s) {
+      QTableWidget::commitData(editor);
       return;
     }
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    tab(hint == QAbstractItemDelegate::EditNextItem, true);
+    const bool was = s->committing;
+    s->committing = true;
+    QTableWidget::commitData(editor);
+    s->committing = was;
   }
   // The arrow keys, Home, End and the page keys never land on a fixed cell.
+  // Nor on a cell the person cannot type into in an editable grid (Qt
+  // passes over such cells going cell by cell, not page by page).
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
     const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
-    if (s && to.isValid() && s->fixed(to.row(), to.column())) return currentIndex();
+    if (s && to.isValid() && (s->fixed(to.row(), to.column()) || !(to.flags() & Qt::ItemIsEnabled)))
+      return currentIndex();
     return to;
+  }
+  // A key typed where no edit opens (a locked cell that became the current
+  // one) does not send the current cell to a cell whose text begins with it.
+  void keyboardSearch(const QString& search) override {
+    if (s && s->editable_grid) return;
+    QTableWidget::keyboardSearch(search);
   }
   void updateGeometries() override {
     QTableWidget::updateGeometries();
@@ -590,12 +646,21 @@ class ListDelegate : public QStyledItemDelegate {
  public:
   ListDelegate(GridBase::State* s, QObject* parent) : QStyledItemDelegate(parent), s_(s) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    auto k = s_->col_kind.find(i.column());
-    if (k == s_->col_kind.end() || k->second != XqvGrid::DropDown) return QStyledItemDelegate::createEditor(parent, o, i);
-    auto* box = new QComboBox(parent);
-    auto l = s_->col_list.find(i.column());
-    if (l != s_->col_list.end()) box->addItems(l->second);
-    return box;
+    QWidget* editor = make_editor(parent, o, i);
+    if (editor) s_->opened(editor);
+    return editor;
+  }
+  // A cell the person cannot type into shows it: a locked cell as a
+  // disabled box (grey text on grey), a cell of a read-only column as a
+  // read-only box (its text on grey), unless the program gave it a colour.
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (s_->fixed(i.row(), i.column()) || (i.flags() & Qt::ItemIsEnabled)) return;
+    if (o->backgroundBrush.style() == Qt::NoBrush)
+      o->backgroundBrush = o->palette.brush(QPalette::Disabled, QPalette::Base);
+    if (!s_->readonly_cols.count(i.column())) return;
+    o->state |= QStyle::State_Enabled;
+    o->palette.setCurrentColorGroup(QPalette::Normal);
   }
   void setEditorData(QWidget* editor, const QModelIndex& i) const override {
     QStyledItemDelegate::setEditorData(editor, i);
@@ -626,6 +691,14 @@ class ListDelegate : public QStyledItemDelegate {
   }
 
  private:
+  QWidget* make_editor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const {
+    auto k = s_->col_kind.find(i.column());
+    if (k == s_->col_kind.end() || k->second != XqvGrid::DropDown) return QStyledItemDelegate::createEditor(parent, o, i);
+    auto* box = new QComboBox(parent);
+    auto l = s_->col_list.find(i.column());
+    if (l != s_->col_list.end()) box->addItems(l->second);
+    return box;
+  }
   GridBase::State* s_;
 };
 }  // namespace
@@ -886,7 +959,16 @@ bool GridBase::cell_bold(int row, int col) const {
 }
 int GridBase::row() const { return g_->table->currentRow(); }
 int GridBase::col() const { return g_->table->currentColumn(); }
-void GridBase::select(int row, int col) { g_->table->setCurrentCell(row, col); }
+void GridBase::select(int row, int col) {
+  QTableWidget* t = g_->table;
+  const QModelIndex at = t->model()->index(row, col);
+  // The program may make a cell current that a person cannot (a locked
+  // one): Qt's own way refuses a disabled cell.
+  if (at.isValid() && !(at.flags() & Qt::ItemIsEnabled))
+    t->selectionModel()->setCurrentIndex(at, QItemSelectionModel::Clear);
+  else
+    t->setCurrentCell(row, col);
+}
 void GridBase::click(int row, int col) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
   select(row, col);
@@ -907,6 +989,9 @@ XqvGrid::XqvGrid(Container& parent) : GridBase(parent) {
   g_->editable_grid = true;
   g_->xqv = this;
   g_->restyle();
+  // Whoever changed a key cell, the program or the person, the cells it
+  // locks follow before the grid's edit event runs.
+  QObject::connect(g_->table, &QTableWidget::itemChanged, [this](QTableWidgetItem* it) { g_->relock(it); });
   QObject::connect(g_->table, &QTableWidget::itemChanged, [this](QTableWidgetItem* it) {
     if (g_->setting) return;
     g_->take_edit(it);
@@ -932,11 +1017,16 @@ void XqvGrid::set_col_editable(int col, bool on) {
     g_->readonly_cols.erase(col);
   else
     g_->readonly_cols.insert(col);
+  g_->restyle();
 }
 void XqvGrid::add_lock(int locked_col, int key_col, const std::string& text) {
   g_->locks.emplace_back(locked_col, key_col, text);
+  g_->restyle();
 }
-void XqvGrid::clear_locks() { g_->locks.clear(); }
+void XqvGrid::clear_locks() {
+  g_->locks.clear();
+  g_->restyle();
+}
 void XqvGrid::set_row_editing(bool on) { g_->row_editing = on; }
 void XqvGrid::set_name(const std::string& n) { g_->name = n; }
 std::string XqvGrid::grid_name() const { return g_->name; }
@@ -952,9 +1042,11 @@ int XqvGrid::data_row_count() const {
   return 0;
 }
 void XqvGrid::end_edit() {
-  // Moving the current cell away and back commits an open editor.
+  // Moving the current cell away and back commits an open editor. While the
+  // editor hands over its text (from the grid's edit event) the cell holds
+  // it already, and the editor's view closes it.
   auto* t = static_cast<GridView*>(g_->table);
-  if (!t->editing()) return;
+  if (!t->editing() || g_->committing) return;
   QModelIndex cur = t->currentIndex();
   t->setCurrentIndex(QModelIndex());
   t->setCurrentIndex(cur);

@@ -1,6 +1,9 @@
 #include "platform/ui/layer_style.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFrame>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -11,6 +14,13 @@
 namespace qdx::ui {
 
 namespace {
+
+// Whether the focus is on `w` or on a control inside it (a grid's cell
+// editor).
+bool focus_within(const QWidget* w) {
+  const QWidget* focused = QApplication::focusWidget();
+  return w && focused && (focused == w || w->isAncestorOf(focused));
+}
 
 class LayerStyle : public QProxyStyle {
  public:
@@ -27,42 +37,114 @@ class LayerStyle : public QProxyStyle {
     painter->setPen(pen);
   }
 
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_ShapedFrame) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      mark_focused_area(option, painter, widget);
+      return;
+    }
+    const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element != CE_ItemViewItem || !cell) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+    // The current cell of a grid without the focus is drawn in the
+    // inactive colours, so that only the grid that has the focus shows
+    // the highlight.
+    QStyleOptionViewItem shown(*cell);
+    if (qobject_cast<const QAbstractItemView*>(widget) && !focus_within(widget)) shown.state &= ~State_Active;
+    draw_cell(shown, painter, widget);
+  }
+
+  // The current cell of a grid or list that has the focus wears a clear
+  // frame, not the faint one that shows only after a key.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameFocusRect || !qobject_cast<const QAbstractItemView*>(widget)) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), kCurrentCellLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+
+ private:
+  static constexpr int kCurrentCellLine = 2;
+
   // Grid cells: Qt's background, selection and focus, then the text in its
   // line boxes, wrapped at blanks and beside full-width characters. A line too wide for its
   // cell ends in "…" rather than being cut, so that no digit disappears
   // unseen.
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-    if (element != CE_ItemViewItem || !cell || cell->text.isEmpty()) {
-      QProxyStyle::drawControl(element, option, painter, widget);
+  void draw_cell(const QStyleOptionViewItem& cell, QPainter* painter, const QWidget* widget) const {
+    if (cell.text.isEmpty()) {
+      QProxyStyle::drawControl(CE_ItemViewItem, &cell, painter, widget);
       return;
     }
-    QStyleOptionViewItem bare(*cell);
+    QStyleOptionViewItem bare(cell);
     bare.text.clear();
-    QProxyStyle::drawControl(element, &bare, painter, widget);
+    QProxyStyle::drawControl(CE_ItemViewItem, &bare, painter, widget);
     const QRect area =
-        subElementRect(SE_ItemViewItemText, cell, widget).adjusted(kCellTextMargin, 0, -kCellTextMargin, 0);
-    QPalette::ColorGroup group = (cell->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(cell->state & State_Active)) group = QPalette::Inactive;
+        subElementRect(SE_ItemViewItemText, &cell, widget).adjusted(kCellTextMargin, 0, -kCellTextMargin, 0);
+    QPalette::ColorGroup group = (cell.state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & State_Active)) group = QPalette::Inactive;
     painter->save();
-    painter->setClipRect(cell->rect, Qt::IntersectClip);
-    painter->setFont(cell->font);
-    painter->setPen(cell->palette.color(group, (cell->state & State_Selected) ? QPalette::HighlightedText
-                                                                            : QPalette::Text));
-    const int wrap = (cell->features & QStyleOptionViewItem::WrapText) ? Qt::TextWordWrap : 0;
-    draw_text_in_line_boxes(*painter, area, static_cast<int>(cell->displayAlignment) | wrap, cell->text,
-                            cell->textElideMode);
+    painter->setClipRect(cell.rect, Qt::IntersectClip);
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(group, (cell.state & State_Selected) ? QPalette::HighlightedText
+                                                                          : QPalette::Text));
+    const int wrap = (cell.features & QStyleOptionViewItem::WrapText) ? Qt::TextWordWrap : 0;
+    draw_text_in_line_boxes(*painter, area, static_cast<int>(cell.displayAlignment) | wrap, cell.text,
+                            cell.textElideMode);
+    painter->restore();
+  }
+
+  // A list, a grid, a text area or a scrolling text that has the focus
+  // shows it in its frame, drawn in the highlight colour as a focused box
+  // draws its own.
+  static void mark_focused_area(const QStyleOption* option, QPainter* painter, const QWidget* widget) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+    if (!area || !focus_within(area) || area->frameWidth() <= 0) return;
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 1));
+    painter->setBrush(Qt::NoBrush);
+    for (int inset = 0; inset < area->frameWidth(); ++inset)
+      painter->drawRect(QRect(option->rect).adjusted(inset, inset, -1 - inset, -1 - inset));
     painter->restore();
   }
 };
 
+// The frames and current cells that show the focus follow it.
+void redraw_focus_marks(QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area) continue;
+    area->update();
+    area->viewport()->update();
+  }
+}
+
 }  // namespace
 
 void install_layer_style() {
-  if (!QApplication::instance() || dynamic_cast<LayerStyle*>(QApplication::style())) return;
+  auto* app = qobject_cast<QApplication*>(QApplication::instance());
+  if (!app || dynamic_cast<LayerStyle*>(QApplication::style())) return;
   // The base is the style Qt chose for the platform, as before.
   QApplication::setStyle(new LayerStyle(QStyleFactory::create(QApplication::style()->name())));
+  // The current cell of a grid without the focus, and a selection in a
+  // window in the background, show in grey, not in the highlight colour of
+  // the focus.
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Midlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+  QApplication::setPalette(palette);
+  QObject::connect(app, &QApplication::focusChanged, app, [](QWidget* old, QWidget* now) {
+    redraw_focus_marks(old);
+    redraw_focus_marks(now);
+  });
 }
 
 }  // namespace qdx::ui

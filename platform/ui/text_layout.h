@@ -50,6 +50,10 @@ void draw_text_in_line_boxes(QPainter& painter, const QRect& rect, int flags, co
 double text_width(const QString& text, const QFont& font, const QPaintDevice* device = nullptr);
 void draw_text_line(QPainter& painter, const QString& text, double x, double baseline);
 
+// Set (true) on a label that ends a text too long for it in "…" (the panels
+// of the status bar): it shows its text shortened, not cut.
+inline constexpr const char* kElidedTextProperty = "qdx_elided_text";
+
 // The lines draw_text_in_line_boxes makes of `text` in `width` pixels.
 QStringList text_lines(const QFont& font, int width, int flags, const QString& text);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/conditions/install.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 #include "main/datastore/data_set_files.h"
 #include "main/datastore/rounding.h"
 
@@ -584,6 +587,22 @@ TEST_F(ScreenTest, HintsByFocusAndPointer) {
   EXPECT_EQ(s.reaction_picture, 8);
   s.fra_b(3).on_mouse_move(0, 0, 10, 10);
   EXPECT_EQ(s.reaction_picture, 8);
+}
+
+// The hint of the last box of the basic sub-tab is longer than the status
+// panel of the window at its size: it ends in "…" inside the panel instead
+// of being cut at its edge.
+TEST_F(ScreenTest, ALongHintEndsInAnEllipsisInsideItsPanel) {
+  DesignConditionsScreen& s = open();
+  form->resize(ui::to_twips(800), ui::to_twips(615));
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  s.txt_gmFa(29).set_focus();
+  ui::do_events();
+  EXPECT_EQ(panel(), "暫定裏込時の転倒の検討は、漁港基準の式を選択した場合に行います。港湾基準の式では滑動のみの検討となります。");
+  const ui::testing::InkEnd end = ui::testing::ink_end(form->stv_gm.widget()->findChildren<QLabel*>().front());
+  EXPECT_LT(end.right, end.room);
+  EXPECT_LE(end.height, 3) << "a dot of the ellipsis";
+  screenshot(*form, "conditions_long_hint");
 }
 
 TEST_F(ScreenTest, OpeningADocumentKeepsTheTwoDigitRounding) {

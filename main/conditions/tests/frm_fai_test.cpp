@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/app/tests/app_fixture.h"
@@ -159,6 +160,34 @@ TEST_F(FrmFaiTest, TabAndShiftTabWalkThroughBothGrids) {
   }
 }
 
+// Of the two grids only the one that has the focus shows its current cell
+// in the colour of the focus; the other keeps it in grey.
+TEST_F(FrmFaiTest, OnlyTheGridWithTheFocusShowsItsCurrentCellInTheFocusColour) {
+  open([](FrmFai& w) {
+    type_worked_rows(w);
+    w.Command1->click();
+    ASSERT_TRUE(ui::testing::show_active(w));
+    const QColor focus = ui::testing::focus_color(*w.AGrd_Fai);
+    const QColor grey(w.AGrd_Fai->widget()->palette().color(QPalette::Inactive, QPalette::Highlight).rgb());
+    w.Text1->set_focus();
+    ui::testing::press_key(Qt::Key_Tab);  // 各層で設定
+    ui::testing::press_key(Qt::Key_Tab);  // the first cell of the input grid
+    ui::do_events();
+    ASSERT_EQ(std::pair(w.AGrd_Fai->row(), w.AGrd_Fai->col()), std::pair(1, 0));
+    EXPECT_EQ(ui::testing::cell_look(*w.AGrd_Fai, 1, 0).back, focus);
+    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).back, grey);
+    screenshot(w, "frm_fai_focus_in_input_grid");
+    ui::testing::press_key(Qt::Key_Tab, Qt::ControlModifier);  // on to the result grid
+    ui::do_events();
+    ASSERT_TRUE(w.FGrd_FaiC->has_focus());
+    EXPECT_EQ(ui::testing::cell_look(*w.AGrd_Fai, 1, 0).back, grey);
+    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).back, focus);
+    EXPECT_EQ(ui::testing::edge_color(*w.FGrd_FaiC), focus);
+    screenshot(w, "frm_fai_focus_in_result_grid");
+    w.hide();
+  });
+}
+
 TEST_F(FrmFaiTest, EveryControlLiesInsideTheDialogInBothModes) {
   open([](FrmFai& w) {
     for (int mode : {1, 0}) {
@@ -182,23 +211,45 @@ TEST_F(FrmFaiTest, ANeverUsedTableEndsWithZero) {
   EXPECT_EQ(screen().txt_gm4(12).text(), "0.000");
 }
 
-TEST_F(FrmFaiTest, CancelAndTheCloseBoxChangeNothing) {
+// "取 消", the close box and Escape, pressed in the adopted φ or in a cell
+// of the input grid (where a first Escape ends the open edit), change
+// nothing.
+TEST_F(FrmFaiTest, CancelTheCloseBoxAndEscapeChangeNothing) {
   screen().txt_gm4(12).set_text("31.000");
   const data::NValueProfile before = stored();
-  for (bool close_box : {false, true}) {
-    open([close_box](FrmFai& w) {
+  enum How { CancelButton, CloseBox, EscapeInBox, EscapeInGrid };
+  for (How how : {CancelButton, CloseBox, EscapeInBox, EscapeInGrid}) {
+    bool shown_after = true;
+    open([how, &shown_after](FrmFai& w) {
       type_worked_rows(w);
       w.Option1(1).click();
       w.Command1->click();
       w.Text2->set_text("38");
-      if (close_box)
-        EXPECT_TRUE(w.close());
-      else
-        w.Command2(1).click();
+      switch (how) {
+        case CancelButton: w.Command2(1).click(); break;
+        case CloseBox: EXPECT_TRUE(w.close()); break;
+        case EscapeInBox:
+          ASSERT_TRUE(ui::testing::show_active(w));
+          w.Text2->set_focus();
+          ui::testing::press_key(Qt::Key_Escape);
+          break;
+        case EscapeInGrid:
+          ASSERT_TRUE(ui::testing::show_active(w));
+          w.AGrd_Fai->select(2, 1);
+          w.AGrd_Fai->set_focus();
+          ui::testing::type_key('5');
+          ui::testing::press_key(Qt::Key_Escape);
+          EXPECT_TRUE(w.is_shown());
+          EXPECT_EQ(w.AGrd_Fai->text(2, 1), "10.0");  // the edit came to nothing
+          ui::testing::press_key(Qt::Key_Escape);
+          break;
+      }
+      shown_after = w.is_shown();
       EXPECT_EQ(w.EndSw, 0);
     });
-    EXPECT_EQ(screen().txt_gm4(12).text(), "31.000") << close_box;
-    EXPECT_EQ(stored(), before) << close_box;
+    EXPECT_FALSE(shown_after) << how;
+    EXPECT_EQ(screen().txt_gm4(12).text(), "31.000") << how;
+    EXPECT_EQ(stored(), before) << how;
   }
 }
 

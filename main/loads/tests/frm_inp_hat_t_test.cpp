@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "main/app/tests/app_fixture.h"
 #include "main/app/tests/tab_walk.h"
@@ -208,6 +209,40 @@ TEST_F(FrmInpHatTTest, EndStoresEveryCaseAfterTabChangesAndEditsAndKeepsDisabled
   EXPECT_DOUBLE_EQ(wave[1].line_level[1], -0.5);
   EXPECT_EQ(wave[5], disabled);
   EXPECT_EQ(d().intensity.tsunami_intensity_table, tsunami);
+}
+
+// Bands typed with the keys: each edit event stores the grids of the case
+// (ending the edit in progress) and draws the section again while the
+// editor still hands over its text. Qt once warned "closeEditor called
+// with an editor that does not belong to this view" here; each edit now
+// ends once, through the grid's own view, and every value reaches its cell.
+TEST_F(FrmInpHatTTest, BandsTypedWithTheKeysEndEachEditOnce) {
+  study(0, true);
+  open(0, [](FrmInpHatT& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    ui::XqvGrid& g = w.Hat_Grid(0);
+    g.select(1, 1);
+    g.set_focus();
+    ui::testing::QtMessages qt;
+    for (char key : {'4', '0', '1'}) {
+      ui::testing::type_key(key);
+      ui::testing::press_key(Qt::Key_Tab);
+    }
+    ui::testing::type_key('2');
+    ui::testing::press_key(Qt::Key_Return);
+    ui::do_events();
+    ui::testing::type_key('3');
+    ui::testing::click_cell(g, 0, 2);  // the head over the lower level
+    ui::do_events();
+    EXPECT_EQ(qt.seen, std::vector<std::string>{});
+    EXPECT_EQ(g.text(1, 1), "4");
+    EXPECT_EQ(g.text(1, 4), "3");
+    w.Cmd_Hat(0).click();
+  });
+  const data::PressureIntensity& band = d().intensity.wave_intensity_table[0];
+  EXPECT_DOUBLE_EQ(band.band_level[0][0][0], 4.0);
+  EXPECT_DOUBLE_EQ(band.band_intensity[0][0][0], 1.0);
+  EXPECT_DOUBLE_EQ(band.band_intensity[0][0][1], 3.0);
 }
 
 TEST_F(FrmInpHatTTest, TheCrownCommandOfTheWorkedExampleAndCancelAfterItLeaveTheTableAsItWas) {

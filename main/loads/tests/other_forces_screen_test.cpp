@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "main/app/tests/app_fixture.h"
 #include "main/datastore/design_data.h"
+#include "main/loads/force_grid_layout.h"
 #include "main/loads/install.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::loads {
 namespace {
@@ -98,6 +101,40 @@ TEST_F(OtherForcesScreenTest, EnteringTheScreenBuildsEveryGridFromTheTable) {
   EXPECT_DOUBLE_EQ(back.vertical_force, 12.346);
   EXPECT_DOUBLE_EQ(back.partial_factors[1], 1.23);
   EXPECT_EQ(back.point_switches[0], 1);
+}
+
+// MV and MH of a force whose moments are computed look locked, grey on
+// grey, and take neither a click nor the arrow keys; the force whose
+// moments are typed in keeps them white and open to typing.
+TEST_F(OtherForcesScreenTest, ComputedMomentsLookLockedAndTakeNoClickOrArrow) {
+  load_screen();
+  data::OtherForce typed = force("crane", 5, 1);
+  typed.moment_mode = 1;
+  put(3, force("first", 1, 0));
+  put(3, typed);
+  form->opt_menu_Click(2);
+  form->tab_gm(2).set_tab(1);
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  ui::XqvGrid& g = grid(3);
+  ASSERT_EQ(g.text(1, kColMomentMode), kMomentComputed);
+  const QColor grey = g.widget()->palette().color(QPalette::Disabled, QPalette::Base);
+  for (int c : {kColMV, kColMH}) {
+    EXPECT_EQ(ui::testing::cell_look(g, 1, c).back, grey) << c;
+    EXPECT_EQ(ui::testing::cell_look(g, 2, c).back, QColor(Qt::white)) << c;
+  }
+  screenshot(*form, "other_forces_locked_moments");
+  g.select(1, kColMomentMode);
+  g.set_focus();
+  ui::testing::click_cell(g, 1, kColMV);
+  EXPECT_EQ(std::pair(g.row(), g.col()), std::pair(1, static_cast<int>(kColMomentMode)));
+  ui::testing::press_key(Qt::Key_Right);
+  EXPECT_EQ(std::pair(g.row(), g.col()), std::pair(1, kColMH + 1));
+  ui::testing::click_cell(g, 2, kColMV);
+  EXPECT_EQ(std::pair(g.row(), g.col()), std::pair(2, static_cast<int>(kColMV)));
+  ui::testing::type_key('7');
+  ui::testing::press_key(Qt::Key_Return);
+  ui::do_events();  // the editor hands its text over after the key
+  EXPECT_EQ(g.text(2, kColMV), "7");
 }
 
 TEST_F(OtherForcesScreenTest, NumberedCheckPointsAndNoColumnsWithoutPoints) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "main/app/tests/tab_walk.h"
 #include "main/section/tests/check_point_fixture.h"
 #include "platform/ui/tests/inside_window.h"
 
@@ -54,6 +55,24 @@ TEST_F(FrmMovXYTest, StartsAtZeroWithTheLowerPartHidden) {
     EXPECT_EQ(ui::testing::controls_outside(w), std::vector<std::string>{});
     w.on_dbl_click();
     EXPECT_EQ(w.height(), FrmMovXY::kHiddenHeight);
+    w.Command1(1).click();
+  });
+}
+
+// Tab passes over the horizontal shift while it lies below the window's
+// edge and takes it once the window shows it.
+TEST_F(FrmMovXYTest, TabTakesTheHorizontalShiftOnlyWhenItShows) {
+  open([](FrmMovXY& w) {
+    // Text1(1) is the settlement, Text1(0) the horizontal shift.
+    const std::vector<app::testing::TabStop> stops{{"沈下量", &w.Text1(1)},
+                                                   {"OK", &w.Command1(0)},
+                                                   {"Cancel", &w.Command1(1)},
+                                                   {"横移動量", &w.Text1(0)}};
+    EXPECT_EQ(app::testing::tab_walk(w, w.Text1(1), stops),
+              (std::vector<std::string>{"沈下量", "OK", "Cancel"}));
+    w.on_dbl_click();
+    EXPECT_EQ(app::testing::tab_walk(w, w.Text1(1), stops),
+              (std::vector<std::string>{"沈下量", "OK", "Cancel", "横移動量"}));
     w.Command1(1).click();
   });
 }

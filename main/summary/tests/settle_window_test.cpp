@@ -18,6 +18,7 @@
 #include "main/summary/tests/summary_fixture.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::summary {
 namespace {
@@ -456,6 +457,33 @@ TEST_F(SettleTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysWithWhatWasTy
   EXPECT_TRUE(ended.empty());
   EXPECT_NE(read_utf8("02MATOM.PDT").find("03  Fmin= 1.500 ≧ Fa= 1.200\r\n"), std::string::npos);
   EXPECT_TRUE(folder.exists("結果のまとめ.CSV"));
+}
+
+// The decimals dialog opens on its first option, not on "終了" that was
+// built first: a Space chooses the option, and only Tab brings it to
+// "終了", where a Space closes the dialog with the decimals chosen.
+TEST_F(SettleTest, TheDecimalsDialogOpensOnItsFirstOption) {
+  write_cases({{0, 0}});
+  std::vector<std::string> seen;
+  bool open_after_space = false;
+  int decimals = 0;
+  figures = [&](FrmFiguresDialog& d) {
+    ASSERT_TRUE(ui::testing::show_active(d));
+    const std::vector<ui::testing::Stop> stops{
+        {"1桁", &d.Opt(1)}, {"2桁", &d.Opt(2)}, {"3桁", &d.Opt(3)}, {"終了", &d.CmdOK}};
+    seen.push_back(ui::testing::focus_label(stops));
+    screenshot(d, "figures_dialog_opened");
+    ui::testing::press_key(Qt::Key_Space);
+    open_after_space = d.is_shown();
+    for (const std::string& at : ui::testing::focus_after_keys(stops, 3)) seen.push_back(at);
+    ui::testing::press_key(Qt::Key_Space);
+    decimals = d.decimals();
+    if (d.is_shown()) d.CmdOK.click();
+  };
+  open([&](FrmSettle& w) { w.cmnClose.click(); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"1桁", "2桁", "3桁", "終了"}));
+  EXPECT_TRUE(open_after_space);
+  EXPECT_EQ(decimals, 1);
 }
 
 }  // namespace

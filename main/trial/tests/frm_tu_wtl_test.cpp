@@ -166,6 +166,26 @@ TEST_F(FrmTuWtlTest, BothWindowsOpenOnTheirFirstControlAndTabReadsThemFromTheTop
   inf.hide();
 }
 
+// The two lists under the graph show the focus in their frames when Tab
+// brings it to them.
+TEST_F(FrmTuWtlTest, TheListsShowTheFocusInTheirFrames) {
+  load(install);
+  every_three_seconds();
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  ASSERT_TRUE(ui::testing::show_active(w));
+  w.Text1(1).set_focus();
+  for (int k = 0; k < 2; ++k) {
+    ui::testing::press_key(Qt::Key_Tab);
+    ui::do_events();
+    ASSERT_TRUE(w.Text3(k).has_focus()) << k;
+    EXPECT_EQ(ui::testing::edge_color(w.Text3(k)), ui::testing::focus_color(w.Text3(k))) << k;
+    EXPECT_NE(ui::testing::edge_color(w.Text3(1 - k)), ui::testing::focus_color(w.Text3(1 - k))) << k;
+  }
+  screenshot(w, "frm_tu_wtl_second_list_focused");
+  w.hide();
+}
+
 TEST_F(FrmTuWtlTest, EveryControlLiesInsideBothWindows) {
   load(install);
   every_three_seconds();

@@ -48,7 +48,10 @@ TEST_F(FrmCalLTest, OpensOnThePeriodBox) {
   });
 }
 
-TEST_F(FrmCalLTest, TabTakesTheWaveLengthThenTheGodaPanelColumnByColumn) {
+// Tab walks the wave-length part only while the Goda panel lies below the
+// window's edge: nothing shows a focus there, and a key typed would change
+// a box nobody sees. Enlarged, the window takes the panel column by column.
+TEST_F(FrmCalLTest, TabTakesTheGodaPanelOnlyOnceItIsInSight) {
   open([](FrmCalL& w) {
     const char* inputs[] = {"HD", "L", "h", "h'", "hb", "d", "λ1", "λ2", "λ3", "β"};
     const char* outputs[] = {"α1", "α2", "α3", "η*", "p1", "p2", "p3", "pu"};
@@ -59,14 +62,30 @@ TEST_F(FrmCalLTest, TabTakesTheWaveLengthThenTheGodaPanelColumnByColumn) {
                                              {"丸めp", &w.Text4(1)},    {"合田計算", w.Command3.get()}};
     for (int i = 0; i < 10; ++i) stops.push_back({inputs[i], &w.Text2(i)});
     for (int i = 0; i < 8; ++i) stops.push_back({outputs[i], &w.Text3(i)});
-    // The wave-length part in its fixed order; in the panel the inputs and
-    // the unit weight under them, then the results, the digits and the button.
-    std::vector<std::string> want{"周期", "水深", "計算", "終了", "波長"};
+    const std::vector<std::string> part{"周期", "水深", "計算", "終了", "波長"};
+    EXPECT_EQ(app::testing::tab_walk(w, w.Text1(0), stops), part);
+    EXPECT_EQ(app::testing::tab_walk(w, w.Text1(0), stops, true),
+              (std::vector<std::string>{"周期", "波長", "終了", "計算", "水深"}));
+    // From the result box Tab comes round to the period, where a key typed
+    // lands; no box of the panel changes.
+    w.Text1(2).set_focus();
+    ui::testing::press_key(Qt::Key_Tab);
+    screenshot(w, "frm_cal_l_tab_round_to_period");
+    ui::testing::type_key('7');
+    EXPECT_EQ(w.Text1(0).text(), "7");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.Text2(i).text(), "0.000") << i;
+
+    // Enlarged: the wave-length part in its fixed order; in the panel the
+    // inputs and the unit weight under them, then the results, the digits
+    // and the button.
+    w.resize(4800, w.Frame1(0).top() + w.Frame1(0).height() + 600);
+    std::vector<std::string> want = part;
     want.insert(want.end(), std::begin(inputs), std::end(inputs));
     want.insert(want.end(), {"ρ0g", "w0"});
     want.insert(want.end(), std::begin(outputs), std::end(outputs));
     want.insert(want.end(), {"丸めα", "丸めp", "合田計算"});
     EXPECT_EQ(app::testing::tab_walk(w, w.Text1(0), stops), want);
+    w.hide();
   });
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 
 #include "platform/fs/tests/temp_folder.h"
 
@@ -271,6 +272,39 @@ TEST(ListBox, ListIndexFiresClick) {
   EXPECT_EQ(l.list(l.list_index()), "B");
 }
 
+// A list and a text area, locked or not, show that they have the focus in
+// their frame, in the colour of the focus, and only while they have it. Tab
+// goes on from a text area as from a box, typing no tab into it.
+TEST(Focus, ListsAndTextAreasShowItInTheirFrame) {
+  Form f;
+  f.resize(6000, 4500);
+  TextBox box(f);
+  box.move(120, 120, 1500, 300);
+  TextBox area(f, true), locked(f, true);
+  area.move(120, 600, 2400, 900);
+  locked.move(2700, 600, 2400, 900);
+  locked.set_locked(true);
+  locked.set_text("最大値\n最小値");
+  ListBox list(f);
+  list.move(120, 1680, 2400, 1200);
+  list.add_item("A");
+  ASSERT_TRUE(testing::show_active(f));
+  box.set_focus();
+  const std::vector<const Control*> marked{&area, &locked, &list};
+  for (const Control* focused : marked) {
+    testing::press_key(Qt::Key_Tab);
+    do_events();
+    ASSERT_TRUE(focused->has_focus());
+    for (const Control* c : marked)
+      EXPECT_EQ(testing::edge_color(*c) == testing::focus_color(*c), c == focused)
+          << (c - marked[0]) << " with " << (focused - marked[0]);
+  }
+  testing::press_key(Qt::Key_Tab);  // back to the box
+  do_events();
+  for (const Control* c : marked) EXPECT_NE(testing::edge_color(*c), testing::focus_color(*c));
+  EXPECT_EQ(area.text(), "");
+}
+
 TEST(ScrollBar, ChangeFiresOnlyWhenTheValueChanges) {
   Form f;
   ScrollBar s(f, ScrollBar::Vertical);
@@ -283,6 +317,25 @@ TEST(ScrollBar, ChangeFiresOnlyWhenTheValueChanges) {
   s.set_value(99999);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(s.value(), 32767);
+}
+
+// A box that has the focus when its frame is deleted before it (a window
+// closing) runs no LostFocus handler: the handler would reach a box whose
+// widget, and perhaps a screen, is half gone.
+TEST(Control, AControlDeletedWithItsContainerRunsNoFocusEvent) {
+  Form f;
+  auto frame = std::make_unique<Frame>(f);
+  TextBox box(*frame);
+  int lost = 0;
+  box.on_lost_focus = [&] {
+    ++lost;
+    box.set_text("0.000");
+  };
+  ASSERT_TRUE(testing::show_active(f));
+  box.set_focus();
+  ASSERT_TRUE(box.has_focus());
+  frame.reset();
+  EXPECT_EQ(lost, 0);
 }
 
 TEST(Control, VisibleAndEnabledAreTheControlsOwnFlags) {

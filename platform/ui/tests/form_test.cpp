@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QImage>
+#include <QLabel>
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/ui/application.h"
@@ -106,6 +107,32 @@ TEST(Form, ToolbarAndStatusBarStayAlignedWhenResized) {
   f.hide();
 }
 
+// A hint longer than its panel ends in "…" inside the panel, which keeps
+// its width; the panel still holds the whole text. A hint that fits shows
+// whole.
+TEST(StatusBar, AHintTooLongForItsPanelEndsInAnEllipsis) {
+  Form f;
+  f.resize(7500, 3000);  // 500 pixels: the first panel some 290 wide
+  StatusBar status(f, 2, 360);
+  ASSERT_TRUE(testing::show_active(f));
+  QWidget* panel = status.widget()->findChildren<QLabel*>().front();
+  const std::string hint = "暫定裏込時の転倒の検討は、漁港基準の式を選択した場合に行います。港湾基準の式では滑動のみの検討となります。";
+  status.set_panel_text(1, hint);
+  do_events();
+  EXPECT_EQ(status.panel_text(1), hint);
+  for (QLabel* each : status.widget()->findChildren<QLabel*>())  // both panels in the window
+    EXPECT_LE(each->mapTo(f.widget(), QPoint(each->width(), 0)).x(), f.widget()->width());
+  testing::InkEnd end = testing::ink_end(panel);
+  EXPECT_GT(end.right, 0);
+  EXPECT_LT(end.right, end.room);     // not cut at the edge
+  EXPECT_LE(end.height, 3) << "a dot of the ellipsis";
+  status.set_panel_text(1, "検討断面");  // 面 ends in a stroke as high as the text
+  do_events();
+  end = testing::ink_end(panel);
+  EXPECT_GT(end.height, 6) << "the last character whole";
+  EXPECT_LT(end.right, 100);
+}
+
 TEST(Form, AFixedDialogTakesTheSizeItsCodeGivesLater) {
   Form f;
   f.set_fixed_dialog(true);
@@ -194,6 +221,91 @@ TEST(Form, AWindowOpensOnTheFirstControlOfItsTabOrder) {
     ASSERT_TRUE(testing::show_active(f)) << c.what;
     const std::vector<testing::Stop> stops{{"b", &b}, {"a", &a}, {"ok", &ok}};
     EXPECT_EQ(testing::focus_label(stops), c.focused) << c.what;
+  }
+}
+
+// A window opens on the first control of the Tab order its code gave, also
+// when a button named last in that order was built before the others.
+TEST(Form, TheTabOrderGivenBeginsTheWindow) {
+  Form owner;
+  Form f(&owner);
+  CommandButton ok(f, "終了");
+  OptionButton one(f, "1桁"), two(f, "2桁");
+  two.set_value(true);
+  f.set_default_button(ok);
+  set_tab_order({&one, &two, &ok});
+  ASSERT_TRUE(testing::show_active(f));
+  const std::vector<testing::Stop> stops{{"1桁", &one}, {"2桁", &two}, {"終了", &ok}};
+  EXPECT_EQ(testing::focus_label(stops), "1桁");
+  EXPECT_EQ(testing::focus_after_keys(stops, 3), (std::vector<std::string>{"2桁", "終了", "1桁"}));
+}
+
+// Tab and Shift+Tab pass over a control that lies beyond the window's edge,
+// or beyond the edge of the frame that holds it, as over a hidden one: no
+// focus and no typing go where nothing shows. A control that shows in part
+// is a stop, and the window opens on the first control in sight. Enlarged,
+// the window takes them all.
+TEST(Form, TabPassesOverControlsOutOfSight) {
+  Form owner;
+  Form f(&owner);
+  f.resize(4500, 3000);
+  TextBox below(f);  // built first: the first of the Tab order
+  below.move(300, 3300, 1500, 300);
+  TextBox top(f);
+  top.move(300, 300, 1500, 300);
+  Frame panel(f, "枠");
+  panel.move(300, 900, 3000, 1500);
+  TextBox in_panel(panel), past_panel(panel);
+  in_panel.move(150, 300, 1500, 300);
+  past_panel.move(150, 1800, 1500, 300);  // inside the window, beyond the frame
+  TextBox half(f);
+  half.move(3600, 300, 1500, 300);  // runs past the right edge
+  TextBox right(f);
+  right.move(4800, 900, 1500, 300);
+  CommandButton ok(f, "OK");
+  ok.move(300, 2550, 1200, 300);
+  ASSERT_TRUE(testing::show_active(f));
+  const std::vector<testing::Stop> stops{{"below", &below},       {"top", &top},   {"in_panel", &in_panel},
+                                         {"past_panel", &past_panel}, {"half", &half}, {"right", &right},
+                                         {"ok", &ok}};
+  EXPECT_EQ(testing::focus_label(stops), "top");
+  EXPECT_EQ(testing::focus_after_keys(stops, 4), (std::vector<std::string>{"in_panel", "half", "ok", "top"}));
+  EXPECT_EQ(testing::focus_after_keys(stops, 4, Qt::Key_Backtab, Qt::ShiftModifier),
+            (std::vector<std::string>{"ok", "half", "in_panel", "top"}));
+  f.resize(9000, 6000);
+  panel.resize(3000, 2400);
+  do_events();
+  EXPECT_EQ(testing::focus_after_keys(stops, 7),
+            (std::vector<std::string>{"in_panel", "past_panel", "half", "right", "ok", "below", "top"}));
+}
+
+// Escape presses the window's cancel button; a window whose code named
+// none has its button "取 消" pressed, unless that button cannot be pressed.
+TEST(Form, EscapePressesTheCancelButtonOrTheButtonTorikeshi) {
+  enum Named { None, Other };
+  const struct {
+    const char* what;
+    Named named;
+    bool usable;
+    const char* pressed;
+  } cases[] = {{"取消 alone", None, true, "取消"},
+               {"a cancel button named by the code", Other, true, "閉じる"},
+               {"取消 disabled", None, false, ""}};
+  for (const auto& c : cases) {
+    Form owner;
+    Form f(&owner);
+    TextBox box(f);
+    CommandButton ok(f, "終  了"), cancel(f, "取 消"), other(f, "閉じる");
+    std::string pressed;
+    ok.on_click = [&] { pressed += "終了"; };
+    cancel.on_click = [&] { pressed += "取消"; };
+    other.on_click = [&] { pressed += "閉じる"; };
+    cancel.set_enabled(c.usable);
+    if (c.named == Other) f.set_cancel_button(other);
+    ASSERT_TRUE(testing::show_active(f)) << c.what;
+    box.set_focus();
+    testing::press_key(Qt::Key_Escape);
+    EXPECT_EQ(pressed, c.pressed) << c.what;
   }
 }
 

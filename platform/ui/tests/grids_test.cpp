@@ -6,8 +6,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -509,6 +512,153 @@ TEST(XqvGrid, TabFromAnEditorKeepsTheTextAndTheWalkGrowsWithTheEntries) {
   testing::press_key(Qt::Key_Tab, kCtrl);
   EXPECT_EQ(w.grid.text(4, 1), "7");
   EXPECT_EQ(w.focus(), "after");
+}
+
+// A locked cell looks like a disabled box, grey text on grey, and a cell of
+// a read-only column like a read-only box, its text on grey; neither takes
+// a click or the arrow keys, so that no key typed there vanishes. A cell
+// follows its key as the key changes, by the program or by the person.
+TEST(XqvGrid, CellsNobodyTypesIntoLookItAndTakeNoClickOrArrow) {
+  GridWindow w;
+  w.grid.set_col_editable(1, false);
+  ASSERT_TRUE(testing::show_active(w.form));
+  const QColor grey = w.grid.widget()->palette().color(QPalette::Disabled, QPalette::Base);
+  ASSERT_NE(grey, QColor(Qt::white));
+  const testing::CellLook locked = testing::cell_look(w.grid, 2, 2), read_only = testing::cell_look(w.grid, 1, 1),
+                          free = testing::cell_look(w.grid, 1, 2);
+  EXPECT_EQ(locked.back, grey);
+  EXPECT_GT(locked.darkest, 128);  // "8.0" in grey
+  EXPECT_EQ(read_only.back, grey);
+  EXPECT_LT(read_only.darkest, 96);  // "5.2" in black
+  EXPECT_EQ(free.back, QColor(Qt::white));
+  EXPECT_LT(free.darkest, 96);
+
+  int changed = 0;
+  w.grid.on_cell_changed = [&] { ++changed; };
+  w.grid.select(1, 2);
+  w.grid.set_focus();
+  for (auto [row, col] : {std::pair{2, 2}, std::pair{1, 1}}) {
+    testing::click_cell(w.grid, row, col);
+    EXPECT_EQ(w.focus(), "1,2") << row << "," << col;
+  }
+  testing::type_key('9');
+  testing::press_key(Qt::Key_Escape);
+  testing::press_key(Qt::Key_Down);
+  EXPECT_EQ(w.focus(), "3,2");  // over the locked cell
+  testing::press_key(Qt::Key_Left);
+  EXPECT_EQ(w.focus(), "3,2");  // the read-only column
+  EXPECT_EQ(w.grid.text(2, 2), "8.0");
+  EXPECT_EQ(changed, 0);
+
+  // "しない" chosen in row 3 locks its period; "する" frees it again.
+  w.grid.select(3, 3);
+  ASSERT_TRUE(w.grid.edit_cell(3, 3, "しない"));
+  EXPECT_EQ(testing::cell_look(w.grid, 3, 2).back, grey);
+  EXPECT_FALSE(w.grid.editable(3, 2));
+  testing::press_key(Qt::Key_Left);
+  EXPECT_EQ(w.focus(), "3,3");
+  w.grid.set_text(3, 3, "する");
+  EXPECT_EQ(testing::cell_look(w.grid, 3, 2).back, QColor(Qt::white));
+  testing::press_key(Qt::Key_Left);
+  EXPECT_EQ(w.focus(), "3,2");
+}
+
+// Only the grid that has the focus shows it: its frame and its current cell
+// in the colour of the focus. A grid without the focus keeps its current
+// cell in grey, and a display grid that has the focus frames its current
+// cell in the colour of the focus, its text left on white.
+TEST(GridBase, OnlyTheGridThatHasTheFocusShowsItInItsColours) {
+  Form form;
+  form.resize(9000, 4000);
+  XqvGrid first(form), second(form);
+  DisplayGrid shown(form);
+  int left = 120;
+  for (GridBase* g : std::initializer_list<GridBase*>{&first, &second, &shown}) {
+    g->move(left, 120, 2700, 1800);
+    left += 2880;
+    g->set_rows(4);
+    g->set_cols(3);
+    g->set_text(1, 1, "1.5");
+  }
+  ASSERT_TRUE(testing::show_active(form));
+  first.set_focus();  // on its first cell to type into, (1,1)
+  second.select(1, 1);
+  do_events();
+  const QColor focus = testing::focus_color(first);
+  const QColor grey(first.widget()->palette().color(QPalette::Inactive, QPalette::Highlight).rgb());
+  ASSERT_NE(grey, focus);
+  EXPECT_EQ(testing::cell_look(first, 1, 1).back, focus);
+  EXPECT_EQ(testing::edge_color(first), focus);
+  EXPECT_EQ(testing::cell_look(second, 1, 1).back, grey);
+  EXPECT_NE(testing::edge_color(second), focus);
+  EXPECT_LT(testing::cell_look(second, 1, 1).darkest, 96);  // black on grey
+
+  testing::press_key(Qt::Key_Tab, Qt::ControlModifier);  // on to the second grid
+  do_events();
+  EXPECT_EQ(testing::cell_look(first, 1, 1).back, grey);
+  EXPECT_NE(testing::edge_color(first), focus);
+  EXPECT_EQ(testing::cell_look(second, 1, 1).back, focus);
+  EXPECT_EQ(testing::edge_color(second), focus);
+
+  testing::press_key(Qt::Key_Tab, Qt::ControlModifier);  // on to the display grid
+  do_events();
+  ASSERT_TRUE(shown.has_focus());
+  EXPECT_EQ(testing::edge_color(shown), focus);
+  auto* view = static_cast<QTableView*>(shown.widget());
+  const QImage cell = view->viewport()->grab(view->visualRect(view->model()->index(1, 1))).toImage();
+  EXPECT_EQ(cell.pixelColor(cell.width() / 2, 1), focus);  // the frame of the current cell
+  EXPECT_EQ(testing::cell_look(shown, 1, 1).back, QColor(Qt::white));
+  testing::screenshot(form, "grids_focus");
+}
+
+// An edit ends through its own view, once, whatever key or click ends it
+// and whatever the grid's edit event does meanwhile: the screens collect
+// the grid there (ending the edit in progress) or move its current cell.
+// Qt warned "closeEditor called with an editor that does not belong to this
+// view" when the edit event had closed the editor before it asked to be
+// closed. The typed text reaches its cell each time.
+TEST(XqvGrid, AnEditEndsThroughItsOwnViewWhateverItsEditEventDoes) {
+  struct Handler {
+    const char* what;
+    std::function<void(XqvGrid&)> run;
+  };
+  const Handler handlers[] = {{"collects", [](XqvGrid& g) { g.end_edit(); }},
+                              {"moves the current cell", [](XqvGrid& g) { g.select(5, 2); }}};
+  struct Ending {
+    const char* what;
+    std::function<void(GridWindow&)> act;
+  };
+  const Ending endings[] = {
+      {"Tab", [](GridWindow&) { testing::press_key(Qt::Key_Tab); }},
+      {"Shift+Tab", [](GridWindow&) { testing::press_key(Qt::Key_Backtab, kShift); }},
+      {"Ctrl+Tab", [](GridWindow&) { testing::press_key(Qt::Key_Tab, kCtrl); }},
+      {"Enter", [](GridWindow&) { testing::press_key(Qt::Key_Return); }},
+      {"the arrow down", [](GridWindow&) { testing::press_key(Qt::Key_Down); }},
+      {"a click on a head", [](GridWindow& w) { testing::click_cell(w.grid, 0, 2); }},
+      {"a click on a row title", [](GridWindow& w) { testing::click_cell(w.grid, 1, 0); }},
+      {"a click on another cell", [](GridWindow& w) { testing::click_cell(w.grid, 1, 2); }},
+      {"a click on the box", [](GridWindow& w) { QTest::mouseClick(w.before.widget(), Qt::LeftButton); }},
+      {"scrolling and Tab", [](GridWindow& w) {
+         w.grid.set_top_row(4);
+         testing::press_key(Qt::Key_Tab);
+       }},
+  };
+  for (const Handler& h : handlers)
+    for (const Ending& e : endings) {
+      GridWindow w;
+      w.grid.set_rows(20);
+      for (int r = 1; r < 20; ++r) w.grid.set_text(r, 0, std::to_string(r));
+      w.grid.on_cell_changed = [&] { h.run(w.grid); };
+      ASSERT_TRUE(testing::show_active(w.form));
+      w.grid.select(3, 1);
+      w.grid.set_focus();
+      testing::QtMessages qt;
+      testing::type_key('4');
+      e.act(w);
+      do_events();
+      EXPECT_EQ(w.grid.text(3, 1), "4") << h.what << ", " << e.what;
+      EXPECT_EQ(qt.seen, std::vector<std::string>{}) << h.what << ", " << e.what;
+    }
 }
 
 // A display grid has no cell to type into: Tab passes through it.

@@ -90,7 +90,7 @@ inline std::string text_cut(const QString& text, const QFont& font, const QRect&
 // The text of a label or a button that the control cannot show whole.
 inline std::string cut_text_of(QWidget* w) {
   if (auto* l = qobject_cast<QLabel*>(w)) {
-    if (l->text().isEmpty() || l->textFormat() == Qt::RichText) return {};
+    if (l->text().isEmpty() || l->textFormat() == Qt::RichText || l->property(kElidedTextProperty).toBool()) return {};
     int flags = static_cast<int>(l->alignment());
     if (l->wordWrap()) flags |= Qt::TextWordWrap;
     const int indent = l->indent() > 0 ? l->indent() : 0;
@@ -119,7 +119,8 @@ inline std::string cut_text_of(QWidget* w) {
 // window's client area, or inside the control that holds it, each as
 // "<control> past the <edge> edge by <pixels> of <what holds it>", and every
 // label or button whose caption it cannot show whole, as "<control> text
-// cut at the side by <pixels>". Inside a grid, a list, a multi-line box, a
+// cut at the side by <pixels>" (a label that ends a text too long for it
+// in "…", a panel of the status bar, shows it shortened, not cut). Inside a grid, a list, a multi-line box, a
 // combo box or a tab row the toolkit places the parts (cells, scroll bars,
 // arrows) itself, within the control. The window is shown first: the
 // toolkit sizes the parts of a container (the pages of a tab strip) only

@@ -18,6 +18,7 @@
 
 #include "platform/ui/qt_bridge.h"
 #include "platform/ui/qt_test_environment.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::ui {
 namespace {
@@ -134,6 +135,26 @@ TEST(MessageWindow, EnterAnswersTheDefaultButtonAndEscapeTheCancellingOne) {
   }
 }
 
+// The scrolling list takes the focus from Shift+Tab before the buttons and
+// shows it in its frame, so that the arrow keys that scroll it have a place
+// a person sees.
+TEST(MessageWindow, TheScrollingListShowsTheFocusInItsFrame) {
+  MessageWindow box({eleven_points(), "確認", Buttons::YesNo, Icon::None, 2}, QRect(0, 0, 1366, 728));
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  ASSERT_NE(box.list_area(), nullptr);
+  QScrollArea* list = box.list_area();
+  EXPECT_NE(testing::edge_color(list), testing::focus_color(list));
+  for (int k = 0; k < 3 && !list->hasFocus(); ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_TRUE(list->hasFocus());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testing::edge_color(list), testing::focus_color(list));
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+  box.close();
+}
+
 // A short text shows whole, without a scrolling area.
 TEST(MessageWindow, AShortTextShowsWhole) {
   MessageWindow box({"計算結果データがありません。\n計算を実行してください。", "", Buttons::OK, Icon::Information, 1},
@@ -165,6 +186,9 @@ TEST(MessageWindow, Screenshot) {
   std::filesystem::create_directories(dir);
   screen->grabWindow(0).save(qs(std::string(dir) + "/message_box_long_screen.png"));
   box.grab().save(qs(std::string(dir) + "/message_box_long.png"));
+  box.list_area()->setFocus(Qt::BacktabFocusReason);
+  QCoreApplication::processEvents();
+  box.grab().save(qs(std::string(dir) + "/message_box_long_list_focused.png"));
   MessageWindow short_box({"データが変更されています。\r\n保存しますか？", "保存確認", Buttons::YesNoCancel, Icon::Exclamation, 1},
                           screen->availableGeometry(), &owner);
   short_box.show();

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QPalette>
 #include <QLineEdit>
 #include <QTableView>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -109,6 +114,110 @@ inline std::pair<int, int> cell_seen_at(const GridBase& grid, QPoint point) {
   if (!view) return {-1, -1};
   const QModelIndex at = view->indexAt(under->mapFrom(grid.widget(), point));
   return at.isValid() ? std::pair{at.row(), at.column()} : std::pair{-1, -1};
+}
+
+// A point of a shown grid (pixels from its top left) where a person sees
+// the cell (row, col), a fixed one as well; {-1, -1} where it is not seen.
+inline QPoint point_of_cell(const GridBase& grid, int row, int col) {
+  const QWidget* w = grid.widget();
+  for (int y = 1; y < w->height(); y += 2)
+    for (int x = 1; x < w->width(); x += 2)
+      if (cell_seen_at(grid, QPoint(x, y)) == std::pair{row, col}) return {x + 2, y + 2};
+  return {-1, -1};
+}
+
+// A left click on a cell of a shown grid where a person sees it, a fixed
+// one as well (the frozen heads are views of their own).
+inline void click_cell(const GridBase& grid, int row, int col) {
+  const QPoint at = point_of_cell(grid, row, col);
+  QWidget* under = grid.widget()->childAt(at);
+  if (!under) return;
+  QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(grid.widget(), at));
+}
+
+// The warnings and other messages Qt prints while it lives, instead of
+// printing them.
+class QtMessages {
+ public:
+  QtMessages() : before_(qInstallMessageHandler(&QtMessages::take)) { current() = this; }
+  ~QtMessages() {
+    qInstallMessageHandler(before_);
+    current() = nullptr;
+  }
+  QtMessages(const QtMessages&) = delete;
+  QtMessages& operator=(const QtMessages&) = delete;
+  std::vector<std::string> seen;
+
+ private:
+  static QtMessages*& current() {
+    static QtMessages* c = nullptr;
+    return c;
+  }
+  static void take(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (current()) current()->seen.push_back(text.toStdString());
+  }
+  QtMessageHandler before_;
+};
+
+// What a scrolling cell of a shown grid looks like, read from its pixels:
+// its background (near its top right corner, away from the text and from a
+// focus frame) and the darkest grey of its ink (0 black, 255 white).
+struct CellLook {
+  QColor back;
+  int darkest = 255;
+};
+inline CellLook cell_look(const GridBase& grid, int row, int col) {
+  auto* view = static_cast<QTableView*>(grid.widget());
+  const QRect r = view->visualRect(view->model()->index(row, col));
+  const QImage image = view->viewport()->grab(r).toImage();
+  CellLook look{image.pixelColor(image.width() - 5, 4)};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) look.darkest = std::min(look.darkest, qGray(image.pixel(x, y)));
+  return look;
+}
+
+// The colour of a shown control's outer edge, at the middle of its left
+// side: where a list, a grid or a text area draws its frame.
+inline QColor edge_color(QWidget* w) {
+  const QImage image = w->grab().toImage();
+  return image.pixelColor(0, image.height() / 2);
+}
+inline QColor edge_color(const Control& c) { return edge_color(c.widget()); }
+
+// The highlight colour of the focus (the active one).
+inline QColor focus_color(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Highlight); }
+inline QColor focus_color(const Control& c) { return focus_color(c.widget()); }
+
+// Where the text of a shown label ends, read from its pixels inside its
+// frame: the last column that holds ink (darker than mid-grey) and the
+// height of the ink in the last `span` columns up to it. A text that ends
+// in "…" ends in a dot a few pixels high; a text cut at the label's edge
+// ends in the cut character, as high as the text, at the edge itself.
+struct InkEnd {
+  int right = -1;  // -1: no ink
+  int height = 0;
+  int room = 0;  // the last column inside the frame
+};
+inline InkEnd ink_end(QWidget* w, int span = 3) {
+  const QImage image = w->grab().toImage();
+  QRect inside = w->rect();
+  if (auto* frame = qobject_cast<QFrame*>(w)) inside = frame->contentsRect();
+  InkEnd end;
+  end.room = inside.right();
+  auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+  for (int x = inside.right(); x >= inside.left() && end.right < 0; --x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      if (ink(x, y)) end.right = x;
+  if (end.right < 0) return end;
+  int top = inside.bottom(), bottom = inside.top();
+  for (int x = std::max(inside.left(), end.right - span + 1); x <= end.right; ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      if (ink(x, y)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  end.height = bottom - top + 1;
+  return end;
 }
 
 // Writes <name>.png of the window into $QDX_SCREENSHOT_DIR when that is set.
