@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/run/stage_trace.h"
+#include "engine/run/tests/file_lines.h"
 #include "engine/run/tests/trial_fixture.h"
 #include "engine/run/trial_files.h"
 #include "platform/text/cp932.h"
@@ -28,6 +29,7 @@ namespace qdx::engine {
 namespace {
 
 using testing::TrialCase;
+using testing::comma_fields;
 using testing::trial_lines;
 
 struct DryBlock : TrialCase {
@@ -57,17 +59,6 @@ struct DryBlock : TrialCase {
     history(samples);
   }
 };
-
-std::vector<std::string> csv_fields(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t p = line.find(','); p != std::string::npos; p = line.find(',', start)) {
-    out.push_back(line.substr(start, p - start));
-    start = p + 1;
-  }
-  out.push_back(line.substr(start));
-  return out;
-}
 
 // The push side's largest reactions by hand: time and p1 ("" for the mark
 // of a step without ground reaction). Equal values keep the order of time;
@@ -116,17 +107,17 @@ TEST(DryBlockTrial, StepsWithoutGroundReactionRankFirstWithTheirMark) {
     // largest reactions list them first, then the others by p1.
     const std::vector<std::string> log = trial_lines(text::from_cp932(c.file(kTrialLogSuffix)));
     ASSERT_GE(log.size(), 26u);
-    const std::vector<std::string> header = csv_fields(log[1]);
+    const std::vector<std::string> header = comma_fields(log[1]);
     const size_t p1_column = static_cast<size_t>(std::find(header.begin(), header.end(), "p1") - header.begin());
     ASSERT_LT(p1_column, header.size());
-    EXPECT_EQ(csv_fields(log[2 + 11])[p1_column], k.mark);
-    EXPECT_EQ(csv_fields(log[2 + 23])[p1_column], k.mark);
-    EXPECT_EQ(csv_fields(log[2 + 0])[p1_column], "1111.112");
-    EXPECT_EQ(csv_fields(log[2 + 11])[p1_column + 1], "0.000");  // p2
-    EXPECT_EQ(csv_fields(log[2 + 11])[p1_column + 2], "0.000");  // b
+    EXPECT_EQ(comma_fields(log[2 + 11])[p1_column], k.mark);
+    EXPECT_EQ(comma_fields(log[2 + 23])[p1_column], k.mark);
+    EXPECT_EQ(comma_fields(log[2 + 0])[p1_column], "1111.112");
+    EXPECT_EQ(comma_fields(log[2 + 11])[p1_column + 1], "0.000");  // p2
+    EXPECT_EQ(comma_fields(log[2 + 11])[p1_column + 2], "0.000");  // b
     if (k.partial == 0) {
       // Fs, Fo, ΣV, ΣH, ΣMV, ΣMH of the two steps.
-      const std::vector<std::string> at12 = csv_fields(log[2 + 11]), at24 = csv_fields(log[2 + 23]);
+      const std::vector<std::string> at12 = comma_fields(log[2 + 11]), at24 = comma_fields(log[2 + 23]);
       EXPECT_EQ(std::vector<std::string>(at12.begin() + 10, at12.begin() + 17),
                 (std::vector<std::string>{"0.492", "0.968", "", "500.000", "608.935", "2500.000", "2581.605"}));
       EXPECT_EQ(std::vector<std::string>(at24.begin() + 10, at24.begin() + 17),
@@ -135,7 +126,7 @@ TEST(DryBlockTrial, StepsWithoutGroundReactionRankFirstWithTheirMark) {
     const auto heading = std::find(log.begin(), log.end(), "地盤反力 最大");
     ASSERT_LT(heading + 22, log.end());
     for (int i = 0; i < 20; ++i) {
-      const std::vector<std::string> row = csv_fields(*(heading + 2 + i));
+      const std::vector<std::string> row = comma_fields(*(heading + 2 + i));
       const std::string p1 = *kLargest[i].p1 ? std::string(kLargest[i].p1) + "000" : k.mark;
       EXPECT_EQ(row[0], p1) << "rank " << i + 1;
       EXPECT_EQ(row[3], std::to_string(kLargest[i].time) + ".000000") << "rank " << i + 1;
@@ -149,7 +140,7 @@ TEST(DryBlockTrial, StepsWithoutGroundReactionRankFirstWithTheirMark) {
     const auto push = ranked.end() - 22;
     EXPECT_EQ(*push, "20");
     for (int i = 0; i < 20; ++i) {
-      const std::vector<std::string> row = csv_fields(*(push + 1 + i));
+      const std::vector<std::string> row = comma_fields(*(push + 1 + i));
       const std::string p1 = *kLargest[i].p1 ? std::string(kLargest[i].p1) + "000" : k.mark;
       EXPECT_EQ(row[0], p1) << "rank " << i + 1;
       EXPECT_EQ(row[1], "0.000000") << "rank " << i + 1;

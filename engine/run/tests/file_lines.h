@@ -39,4 +39,16 @@ inline std::vector<std::string> starting_with(const std::vector<std::string>& li
   return out;
 }
 
+// The fields of a comma-separated line, as written (no quoting).
+inline std::vector<std::string> comma_fields(const std::string& line) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t p = line.find(','); p != std::string::npos; p = line.find(',', start)) {
+    out.push_back(line.substr(start, p - start));
+    start = p + 1;
+  }
+  out.push_back(line.substr(start));
+  return out;
+}
+
 }  // namespace qdx::engine::testing

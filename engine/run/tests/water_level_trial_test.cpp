@@ -26,6 +26,7 @@
 #include "engine/checks/base_reaction.h"
 #include "engine/run/stage_trace.h"
 #include "engine/run/stop_signal.h"
+#include "engine/run/tests/file_lines.h"
 #include "engine/run/tests/trial_fixture.h"
 #include "engine/run/trial_files.h"
 #include "platform/fs/write_fault.h"
@@ -35,6 +36,7 @@ namespace qdx::engine {
 namespace {
 
 using testing::TrialCase;
+using testing::comma_fields;
 using testing::trial_lines;
 
 std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -45,17 +47,6 @@ std::string fmt(const char* format, ...) {
   std::vsnprintf(buf, sizeof buf, format, args);
   va_end(args);
   return buf;
-}
-
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t p = line.find(','); p != std::string::npos; p = line.find(',', start)) {
-    out.push_back(line.substr(start, p - start));
-    start = p + 1;
-  }
-  out.push_back(line.substr(start));
-  return out;
 }
 
 std::vector<std::string> utf8_lines(const std::string& cp932) { return trial_lines(text::from_cp932(cp932)); }
@@ -322,7 +313,7 @@ TEST(WaterLevelTrial, ThreeFilesOfAPushAndAPullSample) {
   };
   EXPECT_EQ(log, expected);
   // The hand values in the push row: Fs, ΣV, ΣH, ΣMV, ΣMH, ph.
-  const std::vector<std::string> row = split(log[2]);
+  const std::vector<std::string> row = comma_fields(log[2]);
   EXPECT_EQ(row[10], "7.336");
   EXPECT_EQ(row[11], "10.853");
   EXPECT_EQ(row[13], "2085.000");
@@ -330,7 +321,7 @@ TEST(WaterLevelTrial, ThreeFilesOfAPushAndAPullSample) {
   EXPECT_EQ(row[15], "10425.000");
   EXPECT_EQ(row[16], "960.551");
   EXPECT_EQ(row[19], "170.513");
-  EXPECT_EQ(split(log[3])[14], "170.513");
+  EXPECT_EQ(comma_fields(log[3])[14], "170.513");
 
   const BaseValues& pb = push.cases[4].base;
   const BaseValues& qb = pull.cases[5].base;
@@ -340,7 +331,7 @@ TEST(WaterLevelTrial, ThreeFilesOfAPushAndAPullSample) {
                     pb.reaction.base_width, pb.tan_theta),
                 fmt("1.2,0.500,2.000,1,1,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f", qb.h_net, qb.q, qb.width_2b,
                     qb.reaction.base_width, qb.tan_theta)}));
-  EXPECT_EQ(split(trial_lines(c.file(kTrialBishopSuffix))[0])[5], "170.513");  // H = ΣH, no passive resistance
+  EXPECT_EQ(comma_fields(trial_lines(c.file(kTrialBishopSuffix))[0])[5], "170.513");  // H = ΣH, no passive resistance
 
   EXPECT_EQ(trial_lines(c.file(kTrialRankedSuffix)),
             (std::vector<std::string>{
@@ -420,7 +411,7 @@ TEST(WaterLevelTrial, ColumnsOfBackfillGroundSectionsAndMissingValues) {
 
   // Push: point a has no backfill, b the blocks' Fs(R) = (0.6 × 2085 + 10) /
   // ΣH and R; the bearing of both sections as the design run gives it.
-  const std::vector<std::string> push_row = split(log[2]);
+  const std::vector<std::string> push_row = comma_fields(log[2]);
   const double sum_h = push.cases[4].totals[1].sum_h[0];
   EXPECT_EQ(fmt("%1.3f", sum_h), push_row[42]);
   EXPECT_EQ(fmt("%1.3f", std::floor((0.6 * 2085 + 10) / sum_h * 1000) / 1000), push_row[17]);
@@ -455,11 +446,11 @@ TEST(WaterLevelTrial, ColumnsOfBackfillGroundSectionsAndMissingValues) {
   const std::vector<std::string> ranked = trial_lines(c.file(kTrialRankedSuffix));
   ASSERT_GE(ranked.size(), 7u);
   EXPECT_EQ(ranked[3], "1");  // push sliding of a: the push step only
-  EXPECT_EQ(split(ranked[4])[2], "0.000000");
+  EXPECT_EQ(comma_fields(ranked[4])[2], "0.000000");
   const std::vector<std::string> reactions(ranked.end() - 5, ranked.end());
   EXPECT_EQ(reactions[0], "2");
-  EXPECT_EQ(split(reactions[1])[3], "0.000000");  // the larger p1 of the push step first
-  EXPECT_EQ(split(reactions[2])[3], "1.000000");
+  EXPECT_EQ(comma_fields(reactions[1])[3], "0.000000");  // the larger p1 of the push step first
+  EXPECT_EQ(comma_fields(reactions[2])[3], "1.000000");
   EXPECT_EQ(reactions[3], "1");
   EXPECT_EQ(text::from_cp932(reactions[4].substr(0, reactions[4].find(','))), "∞ OUT");
 }
@@ -487,7 +478,7 @@ TEST(WaterLevelTrial, SamplesOutsideTheTimeRange) {
   EXPECT_EQ(log[2].substr(0, 5), "10.0,");
   EXPECT_EQ(log[5], "");
   // The ranked file keeps the times with six decimals.
-  EXPECT_EQ(split(trial_lines(c.file(kTrialRankedSuffix))[4])[2], "9.999950");
+  EXPECT_EQ(comma_fields(trial_lines(c.file(kTrialRankedSuffix))[4])[2], "9.999950");
 }
 
 // No sample in the range: both header rows, the empty line and the empty
