@@ -6,6 +6,7 @@
 
 #include "main/blocks/block_pictures.h"
 #include "main/blocks/caisson_rules.h"
+#include "main/app/tab_order.h"
 #include "platform/text/number_text.h"
 
 namespace qdx::blocks {
@@ -64,6 +65,15 @@ FrmBlkKsnSL::FrmBlkKsnSL(ui::Form* owner, std::array<data::SlitGroup, data::kSli
   Command1.add(0, *this, "終了").move(7860, 3480, 1020, 420);
   Command1.add(1, *this, "取消").move(8980, 3480, 1020, 420);
   Command1.on(&ui::CommandButton::on_click, [this](int i) { Command1_Click(i); });
+  // The boxes are numbered group by group (a column each), but Tab reads
+  // them as the window shows them: row by row, each row across the three
+  // walls; then 終了 and 取消.
+  std::vector<ui::Control*> order;
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 3; ++c) order.push_back(&Text1(c * 10 + r));
+  order.push_back(&Command1(0));
+  order.push_back(&Command1(1));
+  app::set_tab_chain(order);
 }
 
 void FrmBlkKsnSL::Form_Load() {

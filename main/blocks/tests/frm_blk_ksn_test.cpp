@@ -10,11 +10,13 @@
 #include <string>
 
 #include "main/app/tests/app_fixture.h"
+#include "main/app/tests/tab_walk.h"
 #include "main/blocks/frm_blk_ksn_sl.h"
 #include "main/blocks/install.h"
 #include "main/datastore/block_outline.h"
 #include "main/section/section_view.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::blocks {
 namespace {
@@ -252,6 +254,39 @@ TEST_F(FrmBlkKsnTest, SlitDialogEditsTheWorkingSetOnlyAndCancelLeavesTheBlock) {
     EXPECT_EQ(w.slit_work[1].depth_from_crown, 0);
     w.cmd_fm2(3).click();
   });
+}
+
+// The slit dialog opens on its first box, a, and Tab reads the boxes as
+// they stand, row by row across the three walls, then 終了 and 取消.
+TEST_F(FrmBlkKsnTest, SlitDialogOpensOnItsFirstBoxAndTabReadsRowByRow) {
+  app::program_state().cellular_side_wall_choice = true;
+  put_example_caisson(0);
+  blocks().block_table[0].block_type = 3;
+  bool seen = false;
+  slit = [&seen](FrmBlkKsnSL& s) {
+    seen = true;
+    ASSERT_TRUE(ui::testing::show_active(s));
+    EXPECT_TRUE(s.Text1(0).has_focus());
+    std::vector<app::testing::TabStop> stops{{"終了", &s.Command1(0)}, {"取消", &s.Command1(1)}};
+    const char* const first[3] = {"a", "d", "g"};
+    const char* const second[3] = {"b", "e", "h"};
+    const char* const widths[3] = {"c", "f", "i"};
+    std::vector<std::string> reading;
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 3; ++c) {
+        std::string name = r == 0 ? first[c] : r == 1 ? second[c] : widths[c] + std::to_string(r - 1);
+        stops.push_back({name, &s.Text1(c * 10 + r)});
+        reading.push_back(name);
+      }
+    reading.insert(reading.end(), {"終了", "取消"});
+    EXPECT_EQ(app::testing::tab_walk(s, s.Text1(0), stops), reading);
+    s.Command1(1).click();
+  };
+  open(0, false, 3, [](FrmBlkKsn& w) {
+    w.Command1->click();
+    w.cmd_fm2(3).click();
+  });
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(FrmBlkKsnTest, BlockWithMoreLayersThanTheGridIsNotOpened) {
