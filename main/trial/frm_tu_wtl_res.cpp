@@ -112,7 +112,6 @@ FrmTuWtlRes::FrmTuWtlRes(ui::Form* owner, TrialRunView view)
   }
   FGrid.on(&ui::DisplayGrid::on_click, [this](int g) { FGrid_Click(g); });
   FGrid.on(&ui::DisplayGrid::on_key_press, [this](int g, int& key) { FGrid_KeyPress(g, key); });
-  FGrid.on(&ui::DisplayGrid::on_key_down, [this](int g, int& key, int shift) { FGrid_KeyDown(g, key, shift); });
   Command3.move(7560, 8220, 1155, 495);
   Command1.move(9120, 8220, 2355, 495);
   Command1.set_font(kFrameFont);
@@ -242,21 +241,6 @@ void FrmTuWtlRes::FGrid_KeyPress(int g, int& key_ascii) {
   if (!fold_cell(g, row, col)) return;
   key_ascii = 0;
   if (toggle || grid.text(row, 0) == "+") toggle_fold(g, row, col);
-}
-
-// Up and Down go from one row that shows to the next: the rows of a folded
-// point have no height, and the cursor would go out of sight among them.
-void FrmTuWtlRes::FGrid_KeyDown(int g, int& key_code, int shift) {
-  constexpr int kUp = 38, kDown = 40;
-  ui::DisplayGrid& grid = FGrid(g);
-  if ((key_code != kUp && key_code != kDown) || shift != 0 || grid.row() < 1 || grid.col() < 0) return;
-  const int step = key_code == kDown ? 1 : -1;
-  key_code = 0;
-  for (int r = grid.row() + step; r >= 1 && r < grid.rows(); r += step) {
-    if (grid.row_height(r) <= 0) continue;
-    grid.select(r, grid.col());
-    return;
-  }
 }
 
 bool FrmTuWtlRes::fold_cell(int g, int row, int col) {

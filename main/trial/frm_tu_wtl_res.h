@@ -45,7 +45,6 @@ class FrmTuWtlRes : public ui::Form {
   // A key on the focused grid: Space, Enter and "+" on the sign of a point
   // (the grid's current cell) work as a click there.
   void FGrid_KeyPress(int g, int& key_ascii);
-  void FGrid_KeyDown(int g, int& key_code, int shift);
   void Command1_Click();  // "結果詳細ファイルの表示"
   void Command3_Click();  // "帳票作成"
   void Command2_Click();  // "閉じる"

@@ -524,11 +524,26 @@ class GridView : public QTableWidget {
   // The arrow keys, Home, End and the page keys never land on a fixed cell.
   // Nor on a cell the person cannot type into in an editable grid (Qt
   // passes over such cells going cell by cell, not page by page).
+  // Nor on a row the program folded to no height: the cursor would be out
+  // of sight. It goes on the way it was moving to the next row that shows,
+  // else back to the last one before it.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (s && to.isValid()) to = shown_row(to, currentIndex());
     if (s && to.isValid() && (s->fixed(to.row(), to.column()) || !(to.flags() & Qt::ItemIsEnabled)))
       return currentIndex();
     return to;
+  }
+  QModelIndex shown_row(const QModelIndex& to, const QModelIndex& from) const {
+    auto shows = [this](int r) { return s->row_px[static_cast<size_t>(r)] > 0 && !isRowHidden(r); };
+    if (shows(to.row())) return to;
+    const int start = from.isValid() ? from.row() : to.row();
+    const int step = to.row() >= start ? 1 : -1;
+    for (int r = to.row() + step; r >= 0 && r < rowCount(); r += step)
+      if (!s->fixed(r, to.column()) && shows(r)) return model()->index(r, to.column(), rootIndex());
+    for (int r = to.row() - step; r != start && r >= 0 && r < rowCount(); r -= step)
+      if (!s->fixed(r, to.column()) && shows(r)) return model()->index(r, to.column(), rootIndex());
+    return from;
   }
   // A key typed where no edit opens (a locked cell that became the current
   // one) does not send the current cell to a cell whose text begins with it.

@@ -682,6 +682,38 @@ TEST(DisplayGrid, TabPassesThrough) {
   EXPECT_EQ(testing::focused_control({&before, &grid, &after}), &before);
 }
 
+// Rows folded to no height are passed over by the arrow, page, Home and
+// End keys, going on the way the key moves, or back when the rows to the
+// end are folded: the current cell never hides among them.
+TEST(GridBase, KeysPassOverFoldedRows) {
+  Form form;
+  form.resize(6000, 4000);
+  DisplayGrid grid(form);
+  grid.move(120, 120, 4800, 3000);
+  grid.set_rows(40);
+  grid.set_cols(3);
+  grid.set_fixed_rows(1);
+  for (int r = 3; r <= 6; ++r) grid.set_row_height(r, 0);
+  for (int r = 12; r <= 30; ++r) grid.set_row_height(r, 0);
+  for (int r = 36; r <= 39; ++r) grid.set_row_height(r, 0);
+  ASSERT_TRUE(testing::show_active(form));
+  grid.select(2, 1);
+  grid.set_focus();
+  const std::pair<Key, int> keys[] = {
+      {{Qt::Key_Down, kNone, ""}, 7},   {{Qt::Key_Up, kNone, ""}, 2},     {{Qt::Key_End, kCtrl, ""}, 35},
+      {{Qt::Key_Home, kCtrl, ""}, 1},   {{Qt::Key_Down, kNone, ""}, 2},   {{Qt::Key_Down, kNone, ""}, 7},
+      {{Qt::Key_PageDown, kNone, ""}, -1}, {{Qt::Key_PageDown, kNone, ""}, 35}, {{Qt::Key_PageUp, kNone, ""}, -1},
+      {{Qt::Key_PageUp, kNone, ""}, 1},
+  };
+  for (size_t k = 0; k < std::size(keys); ++k) {
+    testing::press_key(keys[k].first.key, keys[k].first.modifiers);
+    if (keys[k].second >= 0) {
+      EXPECT_EQ(grid.row(), keys[k].second) << "key " << k;
+    }
+    EXPECT_GT(grid.row_height(grid.row()), 0) << "key " << k << " row " << grid.row();
+  }
+}
+
 // The fixed rows and columns stay in place while the cells scroll: after a
 // scroll down and sideways the heads still stand above the cells, the row
 // titles beside them, and the corner where it was.
