@@ -107,6 +107,8 @@ bool ResultWindow::Form_Load() {
   return true;
 }
 
+// A display-only window: it opens (and comes back) on 終了, so that one Enter
+// closes it once it has been read; Tab walks its pages in reading order.
 void ResultWindow::Form_Activate() { cmdClose.set_focus(); }
 
 void ResultWindow::subCaseBtnInit() {
