@@ -186,9 +186,12 @@ TEST(MessageWindow, Screenshot) {
   std::filesystem::create_directories(dir);
   screen->grabWindow(0).save(qs(std::string(dir) + "/message_box_long_screen.png"));
   box.grab().save(qs(std::string(dir) + "/message_box_long.png"));
-  box.list_area()->setFocus(Qt::BacktabFocusReason);
-  QCoreApplication::processEvents();
-  box.grab().save(qs(std::string(dir) + "/message_box_long_list_focused.png"));
+  // On a screen tall enough for the whole list there is no list area.
+  if (box.list_area()) {
+    box.list_area()->setFocus(Qt::BacktabFocusReason);
+    QCoreApplication::processEvents();
+    box.grab().save(qs(std::string(dir) + "/message_box_long_list_focused.png"));
+  }
   MessageWindow short_box({"データが変更されています。\r\n保存しますか？", "保存確認", Buttons::YesNoCancel, Icon::Exclamation, 1},
                           screen->availableGeometry(), &owner);
   short_box.show();
