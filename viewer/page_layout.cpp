@@ -27,7 +27,6 @@ double space_before(const Block& b) {
   return by_level[std::clamp(b.level, 0, 3)];
 }
 
-
 int grid_columns(const Block& b) {
   int cols = 0;
   for (const GridLine& l : b.lines) cols = std::max(cols, l.text.width());
@@ -133,7 +132,8 @@ class Paginator {
   }
 
   // A heading's lines, flowed once for every measure the layout takes of
-  // it and for every page it is painted on.
+  // it and for every page it is painted on (headings are blocks of the
+  // document's own).
   const std::shared_ptr<const std::vector<FlowLine>>& flowed(const Block& b) const {
     auto& lines = flowed_[static_cast<std::size_t>(&b - blocks_.data())];
     if (!lines) lines = std::make_shared<const std::vector<FlowLine>>(heading_lines(b));

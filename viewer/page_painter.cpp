@@ -87,6 +87,17 @@ void heading(QPainter& p, const PlacedBlock& placed) {
   }
 }
 
+// Whether a placed block's drawing stands on its page: a drawing block's
+// wherever it stands, a figure box's on the page of the box's first row, a
+// grid's own drawing where the layout showed it.
+bool drawing_on_page(const PlacedBlock& placed) {
+  const Block& b = *placed.block;
+  if (b.kind == BlockKind::Drawing) return true;
+  if (b.kind != BlockKind::Grid || !b.has_drawing) return false;
+  if (b.box) return b.box->row >= placed.first_line && b.box->row < placed.first_line + placed.line_count;
+  return placed.drawing_here;
+}
+
 void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
   const Block& b = *placed.block;
   const double lh = kGridLineHeight * placed.grid_scale;
@@ -112,10 +123,9 @@ void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
                         (width + 1) * column + 80, (to - from) * lh - 0.1 * lh));
     }
   }
-  if (!b.has_drawing) return;
+  if (!drawing_on_page(placed)) return;
   if (b.box) {
     const FigureBox& box = *b.box;
-    if (box.row < placed.first_line || box.row >= end) return;
     const int rows = std::min(box.rows, end - box.row);
     const QRectF target(kBodyLeft + box.column * column, placed.top + (box.row - placed.first_line) * lh,
                         box.columns * column, rows * lh);
@@ -126,28 +136,18 @@ void grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures) {
     paint_drawing(p, *b.drawing.drawing, drawing_extent(*b.drawing.drawing, false), target, pictures);
     return;
   }
-  if (placed.drawing_here) {
-    if (b.drawing.drawing) {
-      paint_drawing(p, *b.drawing.drawing, placed.extent, placed.target, pictures);
-    } else {
-      paint_placeholder(p, QRectF(kBodyLeft, placed.top + 120, kBodyWidth, placed.height - 240),
-                        QString::fromStdString(b.drawing_note));
-    }
+  if (b.drawing.drawing) {
+    paint_drawing(p, *b.drawing.drawing, placed.extent, placed.target, pictures);
+  } else {
+    paint_placeholder(p, QRectF(kBodyLeft, placed.top + 120, kBodyWidth, placed.height - 240),
+                      QString::fromStdString(b.drawing_note));
   }
 }
 
-// The drawing a placed block paints on its page, as grid() and paint_page
-// paint them: a figure box's on the page of its first row, a grid's own
-// drawing where it is shown, a drawing block's wherever it stands.
+// The drawing a placed block paints on its page (none where it stands
+// elsewhere, or could not be read).
 const Drawing* painted_drawing(const PlacedBlock& placed) {
-  const Block& b = *placed.block;
-  if (b.kind == BlockKind::Drawing) return b.drawing.drawing;
-  if (b.kind != BlockKind::Grid || !b.has_drawing) return nullptr;
-  if (b.box) {
-    const int end = placed.first_line + placed.line_count;
-    return b.box->row >= placed.first_line && b.box->row < end ? b.drawing.drawing : nullptr;
-  }
-  return placed.drawing_here ? b.drawing.drawing : nullptr;
+  return drawing_on_page(placed) ? placed.block->drawing.drawing : nullptr;
 }
 
 }  // namespace

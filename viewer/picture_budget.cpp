@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <algorithm>
-#include <atomic>
 #include <optional>
 
 #include "viewer/jpeg_scans.h"
@@ -31,10 +30,10 @@ class DecoderLimit {
   int before_;
 };
 
-std::atomic<std::size_t> picture_decodings{0};
+std::size_t picture_decodings = 0;
 
 // The files whose pictures decode_picture keeps (none: every one).
-thread_local const std::set<std::string>* kept_pictures = nullptr;
+const std::set<std::string>* kept_pictures = nullptr;
 
 // A JPEG of more scans than any encoder writes (jpeg_scans.h), counted
 // from the open file's bytes; the file is left at its start for the
@@ -156,7 +155,7 @@ QImage decode_picture(const std::string& path, std::size_t max_pixels) {
   return image;
 }
 
-std::size_t pictures_decoded() { return picture_decodings.load(); }
+std::size_t pictures_decoded() { return picture_decodings; }
 
 KeepOnlyPictures::KeepOnlyPictures(std::set<std::string> paths) : paths_(std::move(paths)), before_(kept_pictures) {
   kept_pictures = &paths_;

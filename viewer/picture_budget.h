@@ -35,7 +35,7 @@ QImage decode_picture(const std::string& path, std::size_t max_pixels);
 // How many times the process has handed a picture file to Qt's decoder.
 std::size_t pictures_decoded();
 
-// While one stands, decode_picture keeps what it decodes (on this thread)
+// While one stands, decode_picture keeps what it decodes
 // only for the files among `paths`. A PDF or a print paints each page once:
 // a picture it draws once is not drawn again, and its memory serves the
 // next picture instead. (The window keeps every picture: it paints its page

@@ -9,7 +9,6 @@ std::size_t PictureCache::cost(const Entry& entry) {
 }
 
 std::optional<QImage> PictureCache::find(const PictureKey& key) {
-  const std::lock_guard<std::mutex> lock(mutex_);
   const auto found = index_.find(key);
   if (found == index_.end()) return std::nullopt;
   entries_.splice(entries_.begin(), entries_, found->second);
@@ -17,7 +16,6 @@ std::optional<QImage> PictureCache::find(const PictureKey& key) {
 }
 
 void PictureCache::keep(const PictureKey& key, const QImage& image) {
-  const std::lock_guard<std::mutex> lock(mutex_);
   if (const auto old = index_.find(key); old != index_.end()) {
     bytes_ -= cost(*old->second);
     entries_.erase(old->second);
@@ -36,15 +34,6 @@ void PictureCache::keep(const PictureKey& key, const QImage& image) {
   bytes_ += bytes;
 }
 
-std::size_t PictureCache::bytes() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  return bytes_;
-}
-
-std::size_t PictureCache::size() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  return entries_.size();
-}
 
 // The largest picture decoded is kept too, with its key.
 static_assert(kLargestPicture * 4 + 4096 < kPictureCacheBytes);

@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <list>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,14 +45,13 @@ class PictureCache {
   void keep(const PictureKey& key, const QImage& image);
 
   // What is kept: the bytes of its pixels and keys, and how many pictures.
-  std::size_t bytes() const;
-  std::size_t size() const;
+  std::size_t bytes() const { return bytes_; }
+  std::size_t size() const { return entries_.size(); }
 
  private:
   using Entry = std::pair<PictureKey, QImage>;
   static std::size_t cost(const Entry& entry);
 
-  mutable std::mutex mutex_;
   std::size_t max_bytes_;
   std::size_t bytes_ = 0;
   std::list<Entry> entries_;  // the latest used first

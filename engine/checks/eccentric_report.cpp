@@ -112,7 +112,8 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
 // width's line says what it means in place of 2b' and of q = V / 2b',
 // which would divide by 0.
 void put_width_at_or_outside_base(std::FILE* f, const EccentricLoad& e) {
-  const bool outside = no_reaction_kind(e) == NoReaction::kOutside;
+  const NoReaction kind = no_reaction_kind(e);
+  const bool outside = kind == NoReaction::kOutside;
   put_form(f, 0, "4行.PFM");
   if (e.passive_flag == 0) {
     text_printf(f, "00      2x = 2・(M$SV$Z － M$SH$Z) / V\n");
@@ -128,7 +129,7 @@ void put_width_at_or_outside_base(std::FILE* f, const EccentricLoad& e) {
                 sj(outside ? " ＜ 0" : ""), sj(where));
   else
     text_printf(f, "02      2x %s 0 より合力の作用位置は壁体底面の%s\n", sj(outside ? "＜" : "="), sj(where));
-  text_printf(f, "03      %s\n", sj(no_load_width_text(NoReaction::kOutside)));
+  text_printf(f, "03      %s\n", sj(no_load_width_text(kind)));
 }
 
 // A lifted wall: the upward V with what it means, in place of a width

@@ -57,19 +57,14 @@ FishingPortWindow::FishingPortWindow(ui::Form& owner, std::string program_folder
 }
 
 // Tab reads the table row by row, φ then N, then the buttons under it from
-// the left. The buttons were built first and so begin the window's focus
-// ring, and Qt leaves alone a pair that already follows round the ring:
-// they are put behind the first φ box before the order is set, so that the
-// window opens on that box and not on グラフチェック.
+// the left; the window opens on the first φ box, not on グラフチェック.
 void FishingPortWindow::set_reading_order() {
   std::vector<ui::Control*> order;
   for (int r = 0; r < kTableRows; ++r) {
     order.push_back(&txtFai(r));
     order.push_back(&txtN(r));
   }
-  const std::vector<ui::Control*> buttons{&cmdG, &cmnMakePDT, &cmdClose};
-  order.insert(order.end(), buttons.begin(), buttons.end());
-  for (ui::Control* b : buttons) ui::set_tab_order({order.front(), b});
+  order.insert(order.end(), {&cmdG, &cmnMakePDT, &cmdClose});
   app::set_tab_chain(order);
 }
 

@@ -11,6 +11,7 @@
 #include "main/datastore/block_outline.h"
 #include "main/datastore/design_data.h"
 #include "main/app/run_path_file.h"
+#include "main/app/tab_order.h"
 #include "main/eccentric/bishop_clipboard.h"
 #include "main/eccentric/bishop_txw_export.h"
 #include "main/eccentric/hensin_report.h"
@@ -135,10 +136,7 @@ FrmHarbors::FrmHarbors(ui::Form& owner, std::string program_folder, MdlHensin& s
 // in rows of one value each side), then the 基礎捨石 frame and the 支持層
 // frame each from the top; then the buttons beside the table from the top,
 // 終了 last. The boxes' indices follow the file's order of values, not
-// their places. The buttons 帳票作成, 終了 and the clipboard's were built
-// first and so begin the window's focus ring, and Qt leaves a pair alone
-// that already follows round the ring: every control of the order is put
-// behind the first F box before the order is set.
+// their places.
 void FrmHarbors::set_reading_order() {
   std::vector<ui::Control*> order;
   for (int r = 0; r < kBishopRows; ++r) order.push_back(&txtF(r));
@@ -151,8 +149,7 @@ void FrmHarbors::set_reading_order() {
   std::stable_sort(boxes.begin(), boxes.end(), [&](int a, int b) { return place(a) < place(b); });
   for (int k : boxes) order.push_back(&Txt_Sbr(k));
   order.insert(order.end(), {&CmdTXW(0), &CmdTXW(1), &CmdCLIP, &cmnMakePDT, &cmdClose});
-  for (size_t i = 1; i < order.size(); ++i) ui::set_tab_order({order[0], order[i]});
-  for (size_t i = 1; i < order.size(); ++i) ui::set_tab_order({order[i - 1], order[i]});
+  app::set_tab_chain(order);
 }
 
 void FrmHarbors::build_table() {

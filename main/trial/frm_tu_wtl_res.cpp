@@ -121,11 +121,7 @@ FrmTuWtlRes::FrmTuWtlRes(ui::Form* owner, TrialRunView view)
   Command3.on_click = [this] { Command3_Click(); };
   Command2.on_click = [this] { Command2_Click(); };
   // Tab reads the window as it stands: the push side's grids, the pull
-  // side's, the two bottom reactions, then the buttons along the foot. The
-  // buttons were built first and so begin the window's focus ring, and Qt
-  // leaves a pair alone that already follows round the ring: they are put
-  // behind the first grid before the order is set.
-  for (ui::Control* b : {&Command3, &Command1, &Command2}) ui::set_tab_order({&FGrid(0), b});
+  // side's, the two bottom reactions, then the buttons along the foot.
   app::set_tab_chain({&FGrid(0), &FGrid(1), &FGrid(2), &FGrid(3), &FGridH(0), &FGridH(1), &Command3, &Command1,
                       &Command2});
 }
