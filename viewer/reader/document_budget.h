@@ -105,6 +105,13 @@ struct RunLimits {
   std::size_t pages = kMaxPages;
 };
 
+// What a picture file's header says it decodes to, in pixels; or why it
+// cannot be drawn (UTF-8), with no pixels: it is drawn as a frame.
+struct PictureMeasure {
+  std::size_t pixels = 0;
+  std::string unreadable;
+};
+
 // The budgets of one run, shared by every document it loads.
 struct RunBudget {
   RunBudget() : RunBudget(RunLimits{}) {}
@@ -122,10 +129,9 @@ struct RunBudget {
   Allowance picture_pixels;
   Allowance pictures;
   Allowance pages;
-  // The pixels each picture file decoded to when it was measured, by path
-  // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
-  // again is not decoded again to be counted.
-  std::map<std::string, std::size_t> picture_sizes;
+  // What each picture file was found to be when it was measured, by path:
+  // a picture named again is not read again to be counted.
+  std::map<std::string, PictureMeasure> picture_sizes;
 
   // How many times any of them refused something: a document loaded while
   // this grew was cut.
