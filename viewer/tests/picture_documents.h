@@ -40,4 +40,28 @@ std::string write_picture_drawings(const std::string& folder, const std::vector<
 // Writes `bytes` as the file `name` in `folder`.
 void write_picture_file(const std::string& folder, const std::string& name, const std::string& bytes);
 
+// The JPEG Qt's writer makes of a flat picture of side × side, progressive
+// (ten scans: some 10 KB for 8000 × 8000); `damaged`, its second scan names
+// a component its frame has not, which its decoder finds only after the
+// first scan.
+std::string flat_progressive_jpeg(int side, bool damaged = false);
+
+// The documents the viewer's benchmark times at the size of the budgets
+// (80 million pixels), each returning its report's name:
+// four flat progressive JPEGs of 8000 × 8000 named ".X" in one drawing;
+std::string write_unnamed_jpegs(const std::string& folder);
+// one such file under eight hard-linked names in one drawing;
+std::string write_linked_jpeg(const std::string& folder);
+// four such files damaged, a drawing each;
+std::string write_damaged_jpegs(const std::string& folder);
+// an icon whose entry says 1 × 1 holding a grey PNG of 8000 × 8000, named
+// ".X", in four drawings;
+std::string write_icon_of_large_png(const std::string& folder);
+// `files` PNGs of 1 × 1, each with `chunks` zTXt chunks of 7.9 MB
+// inflated (7.7 KB written; the PNG library inflates a chunk up to 8 MB),
+// in one drawing;
+std::string write_text_chunk_pngs(const std::string& folder, int files, int chunks);
+// two PNGs of 16-bit samples of 5600 × 5600 in one drawing.
+std::string write_sixteen_bit_pngs(const std::string& folder);
+
 }  // namespace qdx::view::testing
