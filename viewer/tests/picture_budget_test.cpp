@@ -201,6 +201,22 @@ TEST(ViewerPictureBudget, ThePicturesKeptStayWithinTheirBytes) {
   EXPECT_EQ(cache.size(), 3u);
 }
 
+// The texts a decoder keeps with a picture (a JPEG's comments) count with
+// its pixels, at two bytes a character of their keys and texts: a picture
+// that holds more than the bytes allowed is not kept.
+TEST(ViewerPictureBudget, TheTextsOfAPictureCountInTheBytesKept) {
+  QImage commented(10, 10, QImage::Format_RGB32);  // 400 bytes of pixels
+  commented.fill(Qt::black);
+  commented.setText(QStringLiteral("Comment"), QString(1000, QLatin1Char('x')));
+  const std::size_t bytes = 400 + 2 * (7 + 1000) + 1 + 256;
+  PictureCache cache(bytes);
+  cache.keep(PictureKey{"a", FileStamp{}, 100}, commented);
+  EXPECT_EQ(cache.bytes(), bytes);
+  PictureCache smaller(bytes - 1);
+  smaller.keep(PictureKey{"a", FileStamp{}, 100}, commented);
+  EXPECT_EQ(smaller.size(), 0u);
+}
+
 // A progressive picture cut anywhere, or with bytes changed, is decoded
 // or not, and drawn or framed, but never read outside its bytes (the
 // sanitizers watch the decoder and the count of scans).
