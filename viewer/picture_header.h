@@ -1,15 +1,15 @@
 // What a picture file is, told by its content (its first bytes), never by
 // its name: a name's extension says nothing of what a file holds, and a
 // name the viewer does not know must not make it decode the file to find
-// out. And what the file decodes to, told by its header alone, read as its
-// decoder reads it: PNG (the header chunk, the chunks walked to the end,
-// png_chunks.h), JPEG (its frame header, and the scans counted,
-// jpeg_scans.h), GIF, BMP, the portable bitmaps, XBM and XPM (Qt's own
-// readers of their headers). An icon's entry may give a size far below
-// that of the picture it holds: a PNG in an icon is measured by the PNG's
-// own header (and decoded as the PNG it is); an icon's bitmap is decoded
-// at most at its entry's size, which is its measure. Anything else, and a
-// file whose header cannot be read, cannot be drawn, with why.
+// out. And what the file decodes to, told by its header alone: PNG by its
+// header chunk, the chunks walked to the end (png_chunks.h); JPEG, GIF,
+// BMP, the portable bitmaps, XBM and XPM by Qt's own readers of their
+// headers, a JPEG's scans counted as well (jpeg_scans.h). An icon's entry
+// may give a size far below that of the picture it holds: a PNG in an
+// icon is measured by the PNG's own header (and decoded as the PNG it is);
+// an icon's bitmap is decoded at most at its entry's size, which is its
+// measure. Anything else, and a file whose header cannot be read, cannot
+// be drawn, with why.
 #pragma once
 
 #include <QByteArray>
