@@ -67,20 +67,26 @@ BearingLayer spread_layer(const BearingResult& b, int g, Surface s, double level
 // the binary value again would give "-320.08" for a value held as
 // -320.08499… A text that rounds to zero loses its sign.
 std::string rounded_decimals(const std::string& three, int decimals) {
+  // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict inside
+  // libstdc++) on a literal + a temporary string.
   const bool negative = !three.empty() && three[0] == '-';
   const size_t point = three.find('.');
+  const size_t kept = static_cast<size_t>(decimals);
   std::string digits = three.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
-  const std::string fraction = three.substr(point + 1);
-  digits += fraction.substr(0, static_cast<size_t>(decimals));
-  if (fraction[static_cast<size_t>(decimals)] >= '5') {
+  digits.append(three, point + 1, kept);
+  if (three[point + 1 + kept] >= '5') {
     size_t at = digits.size();
     while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
-    if (at == 0) digits.insert(0, "1");
+    if (at == 0) digits.insert(digits.begin(), '1');
     else ++digits[at - 1];
   }
-  const bool zero = digits.find_first_not_of('0') == std::string::npos;
-  std::string text = (negative && !zero ? "-" : "") + digits.substr(0, digits.size() - static_cast<size_t>(decimals));
-  if (decimals > 0) text += "." + digits.substr(digits.size() - static_cast<size_t>(decimals));
+  std::string text;
+  if (negative && digits.find_first_not_of('0') != std::string::npos) text.push_back('-');
+  text.append(digits, 0, digits.size() - kept);
+  if (kept > 0) {
+    text.push_back('.');
+    text.append(digits, digits.size() - kept, kept);
+  }
   return text;
 }
 

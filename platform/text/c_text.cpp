@@ -471,7 +471,14 @@ std::string operand_text(std::string_view number_text) {
   const size_t from_before = std::min<size_t>(before, 2);
   before -= from_before;
   after -= std::min(after, 2 - from_before);
-  return std::string(before, ' ') + "(" + std::string(number) + ")" + std::string(after, ' ');
+  // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict inside
+  // libstdc++) on a literal + a temporary string.
+  std::string text(before, ' ');
+  text.push_back('(');
+  text.append(number);
+  text.push_back(')');
+  text.append(after, ' ');
+  return text;
 }
 
 int text_vprintf(std::FILE* f, const char* format_utf8, va_list args) {

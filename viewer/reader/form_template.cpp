@@ -181,17 +181,33 @@ std::array<const FieldLine*, kMaxSlotField + 1> last_fields(const std::vector<Fi
   return last;
 }
 
+// A field text that may be a negative number: its first character that is
+// not a blank is a minus.
+bool may_be_negative(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first != std::string_view::npos && text[first] == '-';
+}
+
 // Each field's text as a slot shows it: as written, and after an operator
-// (a negative number in parentheses, see operand_text); the two share their
-// bytes where they are the same.
+// (a negative number in parentheses, see operand_text), the latter only for
+// a field that has such a slot; the two share their bytes where they are the
+// same.
 struct SlotValues {
   std::array<StyledText, kMaxSlotField + 1> plain, operand;
 
-  explicit SlotValues(const std::vector<FieldLine>& fields) {
+  SlotValues(const FormTemplate& form, const std::vector<FieldLine>& fields) {
+    std::array<bool, kMaxSlotField + 1> after_operator{};
+    for (const auto& line : form.lines)
+      for (const TemplatePiece& p : line)
+        if (p.slot && p.after_operator) after_operator[static_cast<std::size_t>(p.field)] = true;
     const auto last = last_fields(fields);
     for (std::size_t n = 0; n < last.size(); ++n) {
       if (!last[n]) continue;
       plain[n] = parse_report_markup(last[n]->text);
+      if (!after_operator[n] || !may_be_negative(last[n]->text)) {
+        operand[n] = plain[n];
+        continue;
+      }
       const std::string term = qdx::text::operand_text(last[n]->text);
       operand[n] = term == last[n]->text ? plain[n] : parse_report_markup(term);
     }
@@ -204,7 +220,7 @@ struct SlotValues {
 }  // namespace
 
 std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<FieldLine>& fields) {
-  const SlotValues values(fields);
+  const SlotValues values(form, fields);
   std::vector<StyledText> out;
   out.reserve(form.lines.size());
   for (const auto& line : form.lines) {
@@ -225,7 +241,7 @@ std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<Fi
 }
 
 std::vector<std::size_t> filled_widths(const FormTemplate& form, const std::vector<FieldLine>& fields) {
-  const SlotValues values(fields);
+  const SlotValues values(form, fields);
   std::vector<std::size_t> out;
   out.reserve(form.lines.size());
   for (const auto& line : form.lines) {
