@@ -332,6 +332,20 @@ TEST(KekkaTable, ValuesWiderThanTheirSlotsStayWithinThem) {
   EXPECT_EQ(l[result + 3], "03  -1234.57");
 }
 
+// A factor cut to its slot of 8 is rounded from the three decimals the
+// result file and the CSV print, half away from zero: -39292.350 (held as
+// -39292.34999…) reads -39292.4, never -39292.3.
+TEST(KekkaTable, ValuesCutToTheirSlotsAgreeWithTheThreeDecimals) {
+  ResultListCase c;
+  c.only({kCrest});
+  c.crest().stability[0].fs[0] = -320.085, c.crest().stability[0].fo[0] = -39292.35;
+  const auto l = c.table(0);
+  const int result = index_of(l, "$0  QBT_KE03.PFM");
+  ASSERT_GT(result, 0);
+  EXPECT_EQ(l[result + 2], "02  -320.085");
+  EXPECT_EQ(l[result + 3], "03  -39292.4");
+}
+
 TEST(KekkaTable, NoStudiedCaseWritesTheFrameOfTheReport) {
   ResultListCase c;
   c.only({});
