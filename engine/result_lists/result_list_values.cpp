@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
 #include "engine/pressure/pressure_table.h"
@@ -91,6 +92,11 @@ std::string rounded_decimals(const std::string& three, int decimals) {
 }
 
 }  // namespace
+
+ReactionTexts reaction_texts(const BaseReaction& b) {
+  if (wall_lifted(b)) return {"  ----", "  ----", "  ----"};
+  return {text::sj_format("%6.3f", b.e), text::sj_format("%6.3f", b.x), text::sj_format("%6.1f", b.theta_deg)};
+}
 
 std::string fitted_value(double value, int field, int columns) {
   const std::string three = text::sj_format("%.3f", value);

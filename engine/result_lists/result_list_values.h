@@ -42,6 +42,17 @@ struct ResultListInputs {
 // (table form).
 std::string fitted_value(double value, int field, int columns);
 
+// The eccentricity e, lever arm x and inclination θ of a check point's base
+// reaction as both forms print them ("%6.3f", "%6.3f", "%6.1f", CP932). A
+// lifted wall presses on no ground: its x = (MV - MH) / V, e = B/2 - x and
+// θ = tan⁻¹(H / V) divide by its upward V, no check uses them, and each
+// shows as a dash of its width, as the other sheets state the lift in
+// their place.
+struct ReactionTexts {
+  std::string e, x, theta;
+};
+ReactionTexts reaction_texts(const BaseReaction& b);
+
 // "KEKA" for the partial-factor version, "KEKB" for the safety-factor one,
 // followed by the extension given.
 std::string kekka_base_name(int method, const char* extension);

@@ -278,7 +278,7 @@ struct NoReactionRow {
   std::vector<std::string> bishop;        // the Bishop loads: no load width, and H - R
   std::vector<std::string> bearing_csv;   // from ",【底面反力】"
   std::vector<std::string> forces_csv;    // from the safety-factor block
-  const char* sheet_e;                    // e in the result sheet
+  const char* sheet_e;                    // e in the result sheet ("  ----" for a lifted wall)
   std::vector<std::string> never;         // values no output shows
   bool trial;
   data::OtherForce trial_force;
@@ -358,14 +358,14 @@ const NoReactionRow kNoReactionRows[] = {
      "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
      "0.000,60.000,0.000,0,0.000,0.000",
      kLiftedReaction, kLiftedInclination, {kNoWidthLifted, "01      H － R = 60.000 (kN/m)"},
-     without_bearing(kLiftedBearingCsv), lifted_forces_csv("60.000"), " 0.000",
+     without_bearing(kLiftedBearingCsv), lifted_forces_csv("60.000"), "  ----",
      {"-10.000", "-10.00"}, true, force(-550, 30, 5, 1), ",-1.000,----,,-50.000,30.000,-250.000,0.000,"},
     {"lifted, x = -1, towards the sea", force(-1100, -120, 5, 6), 1, 0,
      "   0.500,   1.000,   1,   0.833,   1.100,   1",
      "0,3,0,0.000,-100.000,-120.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
      "0.000,-120.000,0.000,0,0.000,0.000",
      kLiftedReaction, kLiftedInclination, {kNoWidthLifted, "01      H － R = -120.000 (kN/m)"},
-     without_bearing(kLiftedBearingCsv), lifted_forces_csv("-120.000"), " 6.000",
+     without_bearing(kLiftedBearingCsv), lifted_forces_csv("-120.000"), "  ----",
      {"66.66", "-3.000"}, false, {}, ""},
     {"1 m beyond the heel, spread uniformly by the option", force(0, -1200, 5, 6), 0, 0,
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
