@@ -58,15 +58,21 @@ class LayerStyle : public QProxyStyle {
   }
 
   // The current cell of a grid or list that has the focus wears a clear
-  // frame, not the faint one that shows only after a key.
+  // frame, not the faint one that shows only after a key; a display grid
+  // without the focus keeps its current cell's frame in grey.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element != PE_FrameFocusRect || !qobject_cast<const QAbstractItemView*>(widget)) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
     }
+    // A grid's frozen parts (its fixed rows and columns) are views of their
+    // own inside it: the grid's focus is theirs.
+    const QWidget* holder = widget->parentWidget();
+    const QWidget* grid = qobject_cast<const QAbstractItemView*>(holder) ? holder : widget;
+    const QPalette::ColorGroup group = focus_within(grid) ? QPalette::Active : QPalette::Inactive;
     painter->save();
-    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), kCurrentCellLine));
+    painter->setPen(QPen(option->palette.color(group, QPalette::Highlight), kCurrentCellLine));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
     painter->restore();

@@ -161,16 +161,21 @@ class QtMessages {
 
 // What a scrolling cell of a shown grid looks like, read from its pixels:
 // its background (near its top right corner, away from the text and from a
-// focus frame) and the darkest grey of its ink (0 black, 255 white).
+// focus frame), the colour of its top edge (where the frame of a current
+// cell runs) and the darkest grey of its ink (0 black, 255 white).
 struct CellLook {
-  QColor back;
+  QColor back, edge;
   int darkest = 255;
 };
 inline CellLook cell_look(const GridBase& grid, int row, int col) {
+  // The grid shows its fixed cells in frozen views of their own.
   auto* view = static_cast<QTableView*>(grid.widget());
+  for (QTableView* part : view->findChildren<QTableView*>())
+    if (view->isRowHidden(row) || view->isColumnHidden(col))
+      if (!part->isHidden() && !part->isRowHidden(row) && !part->isColumnHidden(col)) view = part;
   const QRect r = view->visualRect(view->model()->index(row, col));
   const QImage image = view->viewport()->grab(r).toImage();
-  CellLook look{image.pixelColor(image.width() - 5, 4)};
+  CellLook look{image.pixelColor(image.width() - 5, 4), image.pixelColor(image.width() / 2, 1)};
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) look.darkest = std::min(look.darkest, qGray(image.pixel(x, y)));
   return look;
