@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
 
@@ -138,6 +139,44 @@ TEST(TextBox, AClickThatBringsTheFocusKeepsTheSelectionOfTheFocusHandler) {
     ASSERT_TRUE(box.has_focus()) << c.what;
     testing::type_key('7');
     EXPECT_EQ(box.text(), c.typed) << c.what;
+  }
+}
+
+// The first click into the box a window opened on is the click that
+// chooses it, as one that brings the focus: it keeps the whole text the
+// GotFocus handler selected, and the next key replaces it. A key before
+// that click, or the focus gone to another box and back, leaves the click
+// its caret, as does every click after it.
+TEST(TextBox, TheFirstClickIntoTheBoxAWindowOpenedOnKeepsTheSelectionOfTheFocusHandler) {
+  struct Case {
+    const char* what;
+    std::vector<Qt::Key> keys_first;  // with Shift for Backtab
+    const char* typed;  // after the click and the key "7"
+    const char* then;   // after a click before the first character and "8"
+  };
+  const Case cases[] = {
+      {"a click", {}, "7", "87"},
+      {"a click after a key", {Qt::Key_Home}, "457.0", "8457.0"},
+      {"a click after Tab and back", {Qt::Key_Tab, Qt::Key_Backtab}, "457.0", "8457.0"},
+  };
+  for (const Case& c : cases) {
+    Form f;
+    f.resize(4000, 2000);
+    TextBox box(f), other(f);
+    box.move(120, 120, 1500, 330);
+    other.move(120, 600, 1500, 330);
+    box.on_got_focus = [&box] { box.select_all(); };
+    box.set_text("45.0");
+    ASSERT_TRUE(testing::show_active(f)) << c.what;
+    ASSERT_TRUE(box.has_focus()) << c.what;
+    for (Qt::Key k : c.keys_first) testing::press_key(k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_TRUE(box.has_focus()) << c.what;
+    testing::click_at(box, 2);
+    testing::type_key('7');
+    EXPECT_EQ(box.text(), c.typed) << c.what;
+    testing::click_at(box, 0);
+    testing::type_key('8');
+    EXPECT_EQ(box.text(), c.then) << c.what;
   }
 }
 
