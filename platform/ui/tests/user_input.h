@@ -193,6 +193,19 @@ inline QColor edge_color(const Control& c) { return edge_color(c.widget()); }
 inline QColor focus_color(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Highlight); }
 inline QColor focus_color(const Control& c) { return focus_color(c.widget()); }
 
+// The pixels of the focus colour inside a shown button, its outer edge
+// (where a default button is marked) aside: the dots of the frame a button
+// that has the focus wears, none on a button without it.
+inline int focus_marks(const CommandButton& b) {
+  const QImage image = b.widget()->grab().toImage();
+  const QColor focus = focus_color(b);
+  int n = 0;
+  for (int y = 2; y < image.height() - 2; ++y)
+    for (int x = 2; x < image.width() - 2; ++x)
+      if (image.pixelColor(x, y) == focus) ++n;
+  return n;
+}
+
 // Where the text of a shown label ends, read from its pixels inside its
 // frame: the last column that holds ink (darker than mid-grey) and the
 // height of the ink in the last `span` columns up to it. A text that ends
