@@ -138,11 +138,19 @@ QMargins frame_of(const QWidget* window) {
 }  // namespace
 
 ScreenArea screen_area() {
+  if (!g_screen_area.empty()) return g_screen_area;
   const QRect r = screen_area_for(nullptr);
-  return {r.x(), r.y(), r.width(), r.height()};
+  QScreen* s = QGuiApplication::primaryScreen();
+  return {r.x(), r.y(), r.width(), r.height(), s ? s->geometry().width() : r.width(),
+          s ? s->geometry().height() : r.height()};
 }
 
-void set_screen_area(const ScreenArea& area) { g_screen_area = area; }
+void set_screen_area(const ScreenArea& area) {
+  g_screen_area = area;
+  // A screen of no size given ends where the area does.
+  if (g_screen_area.screen_width <= 0) g_screen_area.screen_width = area.left + area.width;
+  if (g_screen_area.screen_height <= 0) g_screen_area.screen_height = area.top + area.height;
+}
 
 QRect screen_area_for(const QWidget* widget) {
   if (!g_screen_area.empty())
@@ -622,14 +630,8 @@ void Form::set_cancel_button(CommandButton& b) { f_->dlg->cancel = static_cast<Q
 MenuItem& Form::menu_bar() { return *f_->root; }
 void Form::popup_menu(MenuItem& menu) { dialogs().popup_menu(menu); }
 
-double Form::screen_width() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? to_twips(s->geometry().width()) : 0;
-}
-double Form::screen_height() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? to_twips(s->geometry().height()) : 0;
-}
+double Form::screen_width() { return to_twips(screen_area().screen_width); }
+double Form::screen_height() { return to_twips(screen_area().screen_height); }
 
 // ---- Toolbar ----
 struct Toolbar::State {

@@ -55,15 +55,18 @@ class MenuItem {
   std::unique_ptr<State> s_;
 };
 
-// The part of the screen that windows are kept inside, in pixels.
+// The part of the screen that windows are kept inside (the screen less its
+// task bar), in pixels, and the size of the whole screen.
 struct ScreenArea {
   int left = 0, top = 0, width = 0, height = 0;
+  int screen_width = 0, screen_height = 0;
   bool empty() const { return width <= 0 || height <= 0; }
 };
-// The available area of the primary screen (the screen less its task bar)
-// as the platform reports it, unless set_screen_area gave another.
+// The available area of the primary screen as the platform reports it,
+// unless set_screen_area gave another.
 ScreenArea screen_area();
-// Keeps the windows inside `area` in place of the platform's (a test of a
+// Keeps the windows inside `area` in place of the platform's, and gives
+// its screen's size to Form::screen_width and screen_height (a test of a
 // laptop's screen); an empty area gives the platform's back.
 void set_screen_area(const ScreenArea& area);
 
@@ -139,7 +142,7 @@ class Form : public Container {
   // A double-click on the window's free area (VB Form_DblClick).
   std::function<void()> on_dbl_click;
 
-  // Screen size in twips.
+  // Screen size in twips (the whole screen, task bar included).
   static double screen_width();
   static double screen_height();
 

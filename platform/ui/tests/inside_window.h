@@ -119,8 +119,8 @@ inline std::string cut_text_of(QWidget* w) {
 
 // The available area of a laptop's screen of 1366 x 768 pixels less a task
 // bar 40 pixels high at its foot, and of a desktop's of 1920 x 1080 alike.
-constexpr ScreenArea kLaptopArea{0, 0, 1366, 728};
-constexpr ScreenArea kDesktopArea{0, 0, 1920, 1040};
+constexpr ScreenArea kLaptopArea{0, 0, 1366, 728, 1366, 768};
+constexpr ScreenArea kDesktopArea{0, 0, 1920, 1040, 1920, 1080};
 
 // Keeps the windows inside `area` while it lives.
 class ScreenAreaScope {
