@@ -125,14 +125,26 @@ QMargins g_frame;
 // Set on the client area of a window that shows less than its layout.
 constexpr const char* kScrolledProperty = "qdx_scrolled";
 
-// The frame round `window`: as the window system drew it round the window
-// when it is shown, else as it drew it round the last one.
-QMargins frame_of(const QWidget* window) {
-  if (!window->isVisible()) return g_frame;
+// The frame of a shown window, as the window system drew it round it.
+QMargins drawn_frame(const QWidget* window) {
   const QRect f = window->frameGeometry(), g = window->geometry();
-  const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-  if (!m.isNull()) g_frame = m;
-  return m;
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The frame round `window`: as the window system drew it round the window
+// once it did, else as it drew it round another window (a window system
+// that frames a window once it shows it has not yet framed one that opens).
+QMargins frame_of(const QWidget* window) {
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+  if (window->isVisible()) {
+    const QMargins m = drawn_frame(window);
+    if (!m.isNull()) return g_frame = m;
+  }
+  if (g_frame.isNull())
+    for (const QWidget* other : QApplication::topLevelWidgets())
+      if (other != window && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint))
+        if (const QMargins m = drawn_frame(other); !m.isNull()) return g_frame = m;
+  return g_frame;
 }
 
 }  // namespace
@@ -250,6 +262,9 @@ class FormWindow : public QDialog {
   // The wheel over the free area of a window that scrolls its layout
   // scrolls it (the controls that scroll take their own).
   void wheelEvent(QWheelEvent* e) override;
+  // A window system that frames a window after it shows moves its client
+  // area: the window is fitted again to the frame it has now.
+  void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override {
     bool cancel_close = false;
     if (form_->on_query_unload) form_->on_query_unload(cancel_close);
@@ -320,11 +335,19 @@ struct Form::State {
   // whether the window shows less of it than its width (height).
   QSize wanted;
   bool less_across = false, less_down = false;
+  // The frame the window was last fitted inside the screen with.
+  QMargins fitted_frame;
   // The scroll bars of the layout, made when the window first needs them.
   QPointer<QScrollBar> across, down;
   QPointer<QWidget> corner;
   bool laying_out = false;
 };
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QDialog::moveEvent(e);
+  if (isVisible() && !(windowFlags() & Qt::FramelessWindowHint) && drawn_frame(this) != form_->f_->fitted_frame)
+    form_->fit_to_screen(true);
+}
 
 void FormWindow::wheelEvent(QWheelEvent* e) {
   const Form::State& f = *form_->f_;
@@ -476,9 +499,10 @@ void Form::layout_client() {
 
 void Form::fit_to_screen(bool keep_size_that_fits) {
   QWidget* d = f_->dlg;
+  f_->fitted_frame = frame_of(d);
   if (f_->wanted.isValid()) {
     const QRect area = screen_area_for(d);
-    const QMargins m = frame_of(d);
+    const QMargins m = f_->fitted_frame;
     const QSize room(std::max(1, area.width() - m.left() - m.right()),
                      std::max(1, area.height() - m.top() - m.bottom()));
     // A window shown again keeps the size it has (a person may have given
