@@ -373,11 +373,10 @@ struct ClientPlace {
   QSize content;
 };
 
-int scroll_bar_extent(const QWidget* window) { return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window); }
+int scroll_bar_extent(const QWidget* window) {
+  return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+}
 
-}  // namespace
-
-namespace {
 FormWindow* make_window(Form* form, Form* owner) {
   return new FormWindow(form, owner ? owner->widget() : nullptr);
 }
@@ -418,7 +417,8 @@ ClientPlace client_place(const QWidget* window, int top, QSize wanted, bool less
   c.down = laid_out.height() > area.height();
   if (c.down && !c.across) c.across = laid_out.width() > area.width() - bar;
   if (c.across && !c.down) c.down = laid_out.height() > area.height() - bar;
-  c.view = QRect(0, top, std::max(0, area.width() - (c.down ? bar : 0)), std::max(0, area.height() - (c.across ? bar : 0)));
+  c.view = QRect(0, top, std::max(0, area.width() - (c.down ? bar : 0)),
+                 std::max(0, area.height() - (c.across ? bar : 0)));
   c.content = laid_out.expandedTo(c.view.size());
   return c;
 }
@@ -535,7 +535,9 @@ void Form::keep_inside_screen() {
   const QRect area = screen_area_for(d);
   const QMargins m = frame_of(d);
   const QSize frame(d->width() + m.left() + m.right(), d->height() + m.top() + m.bottom());
-  auto inside = [](int at, int size, int start, int length) { return std::max(start, std::min(at, start + length - size)); };
+  auto inside = [](int at, int size, int start, int length) {
+    return std::max(start, std::min(at, start + length - size));
+  };
   const QPoint at = d->pos();
   const QPoint to(inside(at.x(), frame.width(), area.left(), area.width()),
                   inside(at.y(), frame.height(), area.top(), area.height()));

@@ -389,7 +389,8 @@ TEST_F(WindowsOnScreen, ThePartialFactorsOnALaptopScrollToTheirButtons) {
     ASSERT_TRUE(tab_to(w, *w.Command1, 260, unseen));
     ui::testing::press_key(Qt::Key_Space);
     ASSERT_EQ(w.Command1->caption(), "係数一覧 <<");
-    EXPECT_EQ(w.widget()->frameGeometry(), QRect(1366 - frame.width() - (1174 - 715), 0, frame.width() + 1174 - 715, 728));
+    const int wide = frame.width() + 1174 - 715;
+    EXPECT_EQ(w.widget()->frameGeometry(), QRect(1366 - wide, 0, wide, 728));
     EXPECT_EQ(ui::testing::frame_outside_screen(w), "");
     EXPECT_EQ(ui::testing::layout_out_of_reach(w), std::vector<std::string>{});
     for (const ui::Control* button : buttons) {

@@ -234,8 +234,8 @@ inline std::vector<std::string> controls_outside(Form& window,
   do_events();
   QWidget* top = window.widget();
   // A window that scrolls its layout holds its controls beyond its edges.
-  const QRect client =
-      QRect(0, 0, top->width(), top->height()).united(QRect(window.inner()->mapTo(top, QPoint(0, 0)), window.inner()->size()));
+  const QRect layout(window.inner()->mapTo(top, QPoint(0, 0)), window.inner()->size());
+  const QRect client = QRect(0, 0, top->width(), top->height()).united(layout);
   auto out_of_sight = [&](QWidget* w, const QRect& r) {
     if (client.intersects(r)) return false;
     for (const Control* c : shown_when_enlarged)
