@@ -38,6 +38,7 @@
 #include "main/summary/settle_window.h"
 #include "main/trial/frm_tu_wtl.h"
 #include "main/trial/frm_tu_wtl_res.h"
+#include "main/trial/tests/every_three_seconds.h"
 #include "main/waves/formula_toggle.h"
 #include "main/waves/formula_window.h"
 #include "main/waves/frm_cal_l.h"
@@ -100,7 +101,7 @@ class WindowsOnScreen : public app::testing::AppTest {
     if (waves::FormulaWindow* formulas = waves::formula_toggle()->form2()) look(*formulas, "Form2", {});
     waves::wave_screen()->tsunami->Command2.click();
 
-    write_time_history();
+    trial::testing::every_three_seconds();
     trial::show_FrmTuWtl(form.get());
     write_trial_results();
     trial::show_FrmTuWtlRes(form.get());
@@ -191,22 +192,6 @@ class WindowsOnScreen : public app::testing::AppTest {
     app::program_state().shape_folder = folder.file("shapes") + "/";
   }
 
-  // Samples every 3 s from 0 to 7197 s, front level 1.0 m, back 0.0 m.
-  static void write_time_history() {
-    data::TimeHistory& h = data::design_data().time_history;
-    h.history_title = "EVERY3.TXT";
-    h.sample_count = 2400;
-    h.sample_time.assign(2401, 0);
-    h.front_level.assign(2401, 0);
-    h.back_level.assign(2401, 0);
-    for (int i = 0; i < 2400; ++i) {
-      h.sample_time[static_cast<size_t>(i)] = 3.0 * i;
-      h.front_level[static_cast<size_t>(i)] = 1.0;
-    }
-    data::subTuWtlStat(h);
-    data::design_data().conditions.trial.trial_time_from = 100;
-    data::design_data().conditions.trial.trial_time_to = 7000;
-  }
 
   // A trial result of three points: a has three push sliding entries, b and
   // c one each.

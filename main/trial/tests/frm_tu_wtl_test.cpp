@@ -15,6 +15,7 @@
 #include "main/datastore/design_data.h"
 #include "main/trial/frm_tu_wtl_inf.h"
 #include "main/trial/install.h"
+#include "main/trial/tests/every_three_seconds.h"
 #include "platform/ui/tests/user_input.h"
 
 namespace qdx::trial {
@@ -22,23 +23,10 @@ namespace {
 
 class FrmTuWtlTest : public app::testing::AppTest {
  protected:
-  // Samples every 3 s from 0 to 7197 s, front level 1.0 m, back 0.0 m; the
-  // level axis then runs from -2 to 2 m.
+  // The trial's time history (every_three_seconds.h) under a wave top
+  // of 1.5 m.
   void every_three_seconds() {
-    data::TimeHistory& h = data::design_data().time_history;
-    h.history_title = "EVERY3.TXT";
-    h.sample_count = 2400;
-    h.sample_time.assign(2401, 0);
-    h.front_level.assign(2401, 0);
-    h.back_level.assign(2401, 0);
-    for (int i = 0; i < 2400; ++i) {
-      h.sample_time[static_cast<size_t>(i)] = 3.0 * i;
-      h.front_level[static_cast<size_t>(i)] = 1.0;
-    }
-    data::subTuWtlStat(h);
-    data::TrialSettings& t = data::design_data().conditions.trial;
-    t.trial_time_from = 100;
-    t.trial_time_to = 7000;
+    testing::every_three_seconds();
     data::design_data().conditions.wave_top_level = 1.5;
   }
   static int32_t le32(const std::string& b, size_t at) {
