@@ -31,6 +31,8 @@
 #include <map>
 #include <string>
 
+#include "viewer/reader/work_meter.h"
+
 namespace qdx::view {
 
 // Lines of forms, tables, notes and headings, a header form's lines on
@@ -103,6 +105,7 @@ struct RunLimits {
   std::size_t picture_pixels = kMaxPicturePixels;
   std::size_t pictures = kMaxPictures;
   std::size_t pages = kMaxPages;
+  std::size_t work = kMaxDocumentWork;  // of each document (work_meter.h)
 };
 
 // The budgets of one run, shared by every document it loads.
@@ -114,7 +117,8 @@ struct RunBudget {
         headings{limits.headings, true},
         picture_pixels{limits.picture_pixels, false},
         pictures{limits.pictures, false},
-        pages{limits.pages, true} {}
+        pages{limits.pages, true},
+        document_work(limits.work) {}
 
   Allowance lines;
   Allowance drawings;
@@ -122,6 +126,8 @@ struct RunBudget {
   Allowance picture_pixels;
   Allowance pictures;
   Allowance pages;
+  // The bound of each document's meter of work.
+  std::size_t document_work;
   // The pixels each picture file decoded to when it was measured, by path
   // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
   // again is not decoded again to be counted.
