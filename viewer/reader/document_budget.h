@@ -106,6 +106,7 @@ struct RunLimits {
   std::size_t pictures = kMaxPictures;
   std::size_t pages = kMaxPages;
   std::size_t work = kMaxDocumentWork;  // of each document (work_meter.h)
+  std::size_t page_work = kMaxPageWork;  // of each page
 };
 
 // The budgets of one run, shared by every document it loads.
@@ -118,7 +119,8 @@ struct RunBudget {
         picture_pixels{limits.picture_pixels, false},
         pictures{limits.pictures, false},
         pages{limits.pages, true},
-        document_work(limits.work) {}
+        document_work(limits.work),
+        page_work(limits.page_work) {}
 
   Allowance lines;
   Allowance drawings;
@@ -126,8 +128,9 @@ struct RunBudget {
   Allowance picture_pixels;
   Allowance pictures;
   Allowance pages;
-  // The bound of each document's meter of work.
+  // The bounds of each document's meter of work, and of each page's share.
   std::size_t document_work;
+  std::size_t page_work;
   // The pixels each picture file decoded to when it was measured, by path
   // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
   // again is not decoded again to be counted.

@@ -6,17 +6,20 @@
 // painter and the picture decoders charge one meter per document for the
 // work they actually do, at the place where they do it, and past its bound
 // drawing stops: a kind of work nobody has thought of yet still ends near
-// that bound.
+// that bound. A page may spend a share of it only, so that no page takes
+// long to paint, however often the window paints it.
 //
 // A page is painted item by item (a line of a form, a line of a heading, a
 // record of a drawing, …). Its first painting charges the meter and settles
 // how many of its items the page draws: all of them while the meter is
-// within its bound, those before the item that found it passed otherwise.
-// Every later painting (the window paints its page again whenever it is
-// shown, scrolled or zoomed, and may have opened page 500 first) draws as
-// many items, charges nothing and so never runs the meter out: a page looks
-// the same at every painting. Where a page stops, a mark says why; the
-// first stop of a document is also said once in a warning.
+// within its bounds, those before the item that found it past one
+// otherwise. Every later painting (the window paints its page again
+// whenever it is shown, scrolled or zoomed, and may have opened page 500
+// first) draws as many items, charges nothing and so never runs the meter
+// out: a page looks the same at every painting. Where a page stops, a mark
+// says why; the first stop of a document for each bound is also said once
+// in a warning. Past the document's bound the rest of the document is not
+// shown; past a page's, the rest of that page.
 #pragma once
 
 #include <cstddef>
@@ -58,6 +61,10 @@ constexpr std::size_t work_weight(Work kind) {
 // other forces, 888 pages of tables and drawings: 89,928,175).
 // viewer/tests/largest_run_test.cpp holds that document to a fifth of it.
 constexpr std::size_t kMaxDocumentWork = 500000000;
+// The bound of one page's work: ten times the heaviest page of that run (a
+// page of the check list, 1,440,750), some 0.15 s of a PDF and at most a few
+// tenths of a second on the screen, whatever the page draws.
+constexpr std::size_t kMaxPageWork = 15000000;
 
 class WorkMeter {
  public:
@@ -80,36 +87,50 @@ struct PaintingKept {
 };
 
 // The work of one document: its meter, what each page was allowed at its
-// first painting, where drawing first stopped.
+// first painting, where drawing stopped.
 class DocumentWork {
  public:
-  DocumentWork(std::string file_name, std::size_t limit) : file_name_(std::move(file_name)), meter_(limit) {}
+  DocumentWork(std::string file_name, std::size_t limit, std::size_t page_limit)
+      : file_name_(std::move(file_name)), meter_(limit), page_limit_(page_limit) {}
 
   const WorkMeter& meter() const { return meter_; }
   WorkMeter& meter() { return meter_; }
+  std::size_t page_limit() const { return page_limit_; }
 
-  // The items page `page` draws, once its first painting settled them (a
-  // page that drew all of its items may draw any number).
-  const std::size_t* allowed(int page) const;
-  void allow(int page, std::size_t items) { allowed_[page] = items; }
+  // Why a page stopped: past the document's bound, or past its own.
+  enum class Stop : unsigned char { None, Document, Page };
+  // What a page's first painting settled: the items it draws (a page that
+  // drew all of its items may draw any number), why it stops after them,
+  // and at the item of which line of the document's file.
+  struct Allowed {
+    std::size_t items = 0;
+    Stop stop = Stop::None;
+    int line = 0;
+  };
+  const Allowed* allowed(int page) const;
+  void allow(int page, const Allowed& allowed) { allowed_[page] = allowed; }
 
-  // Where a page stops: the first page and line (of the document's file)
-  // where the meter stopped drawing are kept, with a warning.
-  void note_stop(int page, int line);
+  // Whether the meter stopped the document (not a page only).
   bool cut() const { return cut_page_ > 0; }
-  // The mark of page `page`, which stopped drawing (UTF-8).
+  // The mark of a page that stopped (UTF-8).
   std::string mark(int page) const;
 
-  // The warning of the first stop, once; nothing before or after.
+  // The warnings of the first stops for each bound, once each.
   std::vector<std::string> take_warnings();
 
   std::unique_ptr<PaintingKept> kept;
 
  private:
+  friend class PagePainting;
+  // A page's first painting stopped for `stop` at line `line`.
+  void note_stop(int page, Stop stop, int line);
+
   std::string file_name_;
   WorkMeter meter_;
-  std::map<int, std::size_t> allowed_;
+  std::size_t page_limit_;
+  std::map<int, Allowed> allowed_;
   int cut_page_ = 0, cut_line_ = 0;
+  bool page_cut_ = false;
   std::vector<std::string> warnings_;
 };
 
@@ -135,7 +156,8 @@ class PagePainting {
   DocumentWork* work_;
   int page_;
   bool first_ = false;
-  std::size_t allowed_ = 0;
+  std::size_t start_ = 0;  // the meter's reading when the first painting began
+  DocumentWork::Allowed allowed_;
   std::size_t drawn_ = 0;
   bool stopped_ = false;
   WorkMeter* charged_before_;

@@ -138,6 +138,7 @@ struct LaidOutReport {
   std::vector<std::string> warnings;
   std::vector<std::string> marks;  // the viewer's marked lines and the notes of drawings not drawn
   std::size_t work = 0;            // the work of painting its pages, as its meter counts it
+  std::size_t page_work = 0;       // of its heaviest page
   bool painted_whole = false;      // no page stopped for the meter
 };
 
@@ -170,7 +171,11 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
       // Its pages painted in order, as a PDF paints them.
       NullPaintDevice device;
       QPainter painter(&device);
-      for (const Page& page : doc->pages) paint_page(painter, page);
+      for (const Page& page : doc->pages) {
+        const std::size_t before = doc->composed.work->meter().used();
+        paint_page(painter, page);
+        r.page_work = std::max(r.page_work, doc->composed.work->meter().used() - before);
+      }
       painter.end();
       r.work = doc->composed.work->meter().used();
       r.painted_whole = !doc->composed.work->cut();
@@ -186,7 +191,7 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
 void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
   SCOPED_TRACE(label(choice));
   const CommandLayout& layout = command_layout(choice);
-  std::size_t pages = 0, title = 0, work = 0;
+  std::size_t pages = 0, title = 0, work = 0, page_work = 0;
   for (const LaidOutReport& r : layout.reports) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.error, "");
@@ -198,6 +203,7 @@ void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
     pages += r.pages;
     title = std::max(title, r.title);
     work = std::max(work, r.work);
+    page_work = std::max(page_work, r.page_work);
   }
   for (const char* report : kReports)
     EXPECT_TRUE(std::any_of(layout.reports.begin(), layout.reports.end(),
@@ -216,13 +222,15 @@ void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
                {"pictures", budget.pictures.used(), budget.pictures.limit(), kMaxPictures},
                {"picture pixels", budget.picture_pixels.used(), budget.picture_pixels.limit(), kMaxPicturePixels},
                {"title bytes", title, kMaxTitleBytes, kMaxTitleBytes},
-               {"work of the heaviest document", work, budget.document_work, kMaxDocumentWork}};
+               {"work of the heaviest document", work, budget.document_work, kMaxDocumentWork},
+               {"work of the heaviest page", page_work, budget.page_work, kMaxPageWork}};
   for (const auto& s : spent) {
     EXPECT_EQ(s.limit, s.program) << s.what;
     EXPECT_LE(2 * s.used, s.limit) << s.what;
-    // The meter's bound holds the whole run, far above its heaviest
-    // document (work_meter.h).
+    // The meter's bounds stand far above the heaviest document and page
+    // (work_meter.h).
     if (s.program == kMaxDocumentWork) EXPECT_LE(5 * s.used, s.limit) << s.what;
+    if (s.program == kMaxPageWork) EXPECT_LE(10 * s.used, s.limit) << s.what;
     std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), layout.reports.size(), s.what,
                 s.used, s.limit);
   }

@@ -138,6 +138,42 @@ TEST(ViewerWorkMeter, EveryKindOfHeavyWorkEndsNearTheBoundWithTheMark) {
   }
 }
 
+// A page may spend a share of its document's bound only: each page of a
+// drawing of 3,000 lines (1,500,000 of work) stops near a bound of
+// 1,000,000, after some two thirds of the lines and the page's running
+// head, with the mark, and the pages after it are painted all the same.
+// One warning says so, at the first.
+TEST(ViewerWorkMeter, APageStopsNearItsShareOfTheBound) {
+  TempFolder dir;
+  const std::string name = write_repeated_drawing(dir.path(), 3000);
+  RunLimits limits;
+  limits.page_work = 1000000;
+  const std::unique_ptr<LoadedDocument> doc = load_here(dir.path(), name, std::make_shared<RunBudget>(limits));
+  ASSERT_TRUE(doc);
+  ASSERT_GE(doc->pages.size(), 100u);
+  NullPaintDevice device;
+  QPainter painter(&device);
+  const WorkMeter& meter = doc->composed.work->meter();
+  for (const Page& page : doc->pages) {
+    SCOPED_TRACE(page.number);
+    const std::size_t before = meter.used();
+    paint_page(painter, page);
+    EXPECT_GT(meter.used() - before, limits.page_work);
+    EXPECT_LE(meter.used() - before, limits.page_work + limits.page_work / 100);
+    const DocumentWork::Allowed* allowed = doc->composed.work->allowed(page.number);
+    ASSERT_TRUE(allowed);
+    EXPECT_EQ(allowed->stop, DocumentWork::Stop::Page);
+    EXPECT_NEAR(static_cast<double>(allowed->items), 2000, 20);
+    EXPECT_EQ(doc->composed.work->mark(page.number),
+              "［" + std::to_string(allowed->line) +
+                  " 行目: 描画の量が頁ごとの上限 1000000 を超えるため、この頁のここから先は示しません］");
+  }
+  EXPECT_FALSE(doc->composed.work->cut());
+  EXPECT_EQ(doc->composed.work->take_warnings(),
+            std::vector<std::string>{"01DRAW.PDT 3 行目: 描画の量が頁ごとの上限 1000000 を超えるため、1 頁のここから先は"
+                                     "示しません（ほかの頁も、上限を超えるところから先は示しません）"});
+}
+
 // One font for each size a document's texts come in, made at the first
 // painting and kept with the document: painting its pages again makes no
 // font, and another document makes its own. A drawing of 2,000 texts in
