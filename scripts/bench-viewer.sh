@@ -11,7 +11,12 @@
 # placed 3,990 times, the budget of lines, with a subscript in every other
 # column ("$Sx$Zx" 112 times) and without, a header form of 18 such lines
 # over 7,990 chapters, with the subscripts and without, and a heading of
-# 64,000 "見" without a blank, the budget of headings), on the
+# 64,000 "見" without a blank, the budget of headings; and what painting
+# texts costs beyond what they show, each at the size of its budget: a form
+# of 80 lines of 112 bytes that are no character (0xFD) placed 3,990 times,
+# and the same form of "x", a form of user-defined characters and DEL, a
+# drawing of 2,000 one-letter texts in 200 sizes named 600 times, and the
+# same in one size, 96,000 lines naming a missing drawing), on the
 # largest run of the system (the engine's reports of the largest document
 # under the fishing-port standard with the backfill, and the reports of the
 # main program's studies: about 3,560 pages, every one of them in the PDF)
@@ -22,8 +27,10 @@
 # `qdxview --pdf` as a whole process on each, QDX_BENCH_RUNS times (5 unless
 # set), with the median and range of wall time and of peak resident memory
 # (the process's own maximum resident set size, as /usr/bin/time -v gives
-# it), its exit code and the PDF's pages. Run it by hand on a quiet
-# machine; tests and CI never do.
+# it), its exit code and the PDF's pages. Then the window on each, offscreen
+# (bench/viewer_repaint.cpp): its pages painted as they are first shown, and
+# the three that took longest painted again QDX_BENCH_RUNS times. Run it by
+# hand on a quiet machine; tests and CI never do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QDX_BENCH_BUILD_DIR:-"$root/build-bench"}
@@ -31,7 +38,7 @@ runs=${QDX_BENCH_RUNS:-5}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQDX_SANITIZE=OFF >/dev/null
 cmake --build "$build" --parallel "${QDX_BENCH_JOBS:-3}" \
-  --target qdxview qdx_forms viewer_documents qdxcal qdxdoc qdx_data qdx_nami_data >/dev/null
+  --target qdxview qdx_forms viewer_documents viewer_repaint qdxcal qdxdoc qdx_data qdx_nami_data >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qdx-viewer-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -96,3 +103,11 @@ for line in open(listing, encoding="utf-8"):
     print(f"    peak memory median {statistics.median(rss):7.1f} MB   range {min(rss):7.1f} .. {max(rss):7.1f} MB")
     print(f"    exit code {', '.join(map(str, sorted(codes)))}, {pages} pages")
 PY
+
+echo "the window's painting of each document's pages, offscreen, the longest painted again $runs times:"
+while IFS=$'\t' read -r folder label names; do
+  echo "  $label"
+  # Names split into arguments, as the PDF's are.
+  # shellcheck disable=SC2086
+  QDX_HOME="$build/bin" QT_QPA_PLATFORM=offscreen "$build/bench/viewer_repaint" --repaints "$runs" "$folder" $names 2>/dev/null
+done < "$work/documents.txt"
