@@ -7,7 +7,9 @@
 // multiplies each of these. So the budgets count what is made and painted,
 // and hold for the whole run: every document of it spends from the same
 // budgets. Past a budget what is left out is marked on the page where it
-// begins and named in the warnings, and the rest is still shown.
+// begins and named in the warnings, and the rest is still shown. What
+// painting it all costs, however it comes about, is held by a meter of
+// each document's work (work_meter.h).
 //
 // The budgets stand at least twice above what the largest run of the system
 // makes: the engine's reports of the largest document

@@ -138,6 +138,24 @@ TEST(ViewerWorkMeter, EveryKindOfHeavyWorkEndsNearTheBoundWithTheMark) {
   }
 }
 
+// "--pdf" says where the meter stopped a document once its pages are
+// painted, after the warnings of reading it, and ends with 0 since the PDF
+// was made.
+TEST(ViewerWorkMeter, TheCommandWarnsWhereTheMeterStoppedADocument) {
+  TempFolder dir;
+  const std::string name = write_missing_drawings(dir.path(), 3000);
+  const ProgramRun r = run_pdf_here(dir.path(), "out.pdf", {name}, metered_budget(kBound));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string missing = "qdxview: 警告: 01MISS.PDT 3002 行目: 図面 MISSING.PZK が見つかりません\n";
+  const std::size_t last_read = r.err.find(missing);
+  ASSERT_NE(last_read, std::string::npos);
+  const std::size_t stopped = r.err.find(std::string(" 行目: ") + kStopped + "\n");
+  ASSERT_NE(stopped, std::string::npos) << r.err.substr(r.err.size() - 500);
+  EXPECT_GT(stopped, last_read);
+  EXPECT_EQ(r.err.rfind("qdxview: 警告: 01MISS.PDT ", stopped), last_read + missing.size());
+  EXPECT_TRUE(dir.exists("out.pdf"));
+}
+
 // A page may spend a share of its document's bound only: each page of a
 // drawing of 3,000 lines (1,500,000 of work) stops near a bound of
 // 1,000,000, after some two thirds of the lines and the page's running
