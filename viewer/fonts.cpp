@@ -142,6 +142,13 @@ bool shown_as_missing(std::string_view bytes) { return shown(bytes).missing; }
 std::size_t missing_characters(std::string_view cp932) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < cp932.size();) {
+    // Asked of every text a document shows: the printable ASCII bytes, most
+    // of them, are passed over at once.
+    const auto byte = static_cast<unsigned char>(cp932[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      ++i;
+      continue;
+    }
     const std::size_t length = cp932_char_length(cp932, i);
     n += shown(cp932.substr(i, length)).missing;
     i += length;
