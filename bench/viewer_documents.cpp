@@ -9,7 +9,10 @@
 // they show), and the
 // largest run of the system: the engine run on the largest document (under
 // the fishing-port standard, with the backfill: the most pages) with the
-// reports of the main program's studies beside its own. Prints one line per
+// reports of the main program's studies beside its own; then pictures whose
+// cost lies outside their pixels (names that say no format, hard links,
+// damage, an icon understating its PNG, compressed text, 16-bit samples).
+// Prints one line per
 // folder: the folder, what it is, and the reports to name (none: every
 // report of the folder), separated by tabs.
 //   viewer_documents FOLDER
@@ -23,9 +26,10 @@
 
 #include "examples/largest_document.h"
 #include "platform/process/child_process.h"
-#include "viewer/tests/costly_texts.h"
+#include "viewer/tests/costly_painting.h"
 #include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/largest_run.h"
+#include "viewer/tests/picture_documents.h"
 #include "viewer/tests/progressive_pictures.h"
 
 namespace {
@@ -136,6 +140,35 @@ const std::vector<qdx::view::testing::ExpandingDocument>& costly_texts() {
   return documents;
 }
 
+// Pictures whose cost lies outside their pixels, at the budget of
+// pictures' pixels (80 million): progressive JPEGs of 8000 x 8000 under
+// names that say no format, one file under eight names, damaged ones; an
+// icon whose entry understates the PNG it holds; PNGs of 1 x 1 carrying
+// compressed text (115 KB and 308 KB of it, in chunks inflating to 7.9 MB
+// each, 118 MB and 316 MB in all); two
+// PNGs of 16-bit samples, 5600 x 5600 each.
+const std::vector<qdx::view::testing::ExpandingDocument>& costly_pictures() {
+  using Names = std::vector<std::string>;
+  namespace t = qdx::view::testing;
+  static const std::vector<t::ExpandingDocument> documents = {
+      {"four progressive JPEGs of 8000 x 8000 named .X in one drawing",
+       [](const std::string& f) { return Names{t::write_unnamed_jpegs(f)}; }},
+      {"one progressive JPEG of 8000 x 8000 under 8 hard-linked names in one drawing",
+       [](const std::string& f) { return Names{t::write_linked_jpeg(f)}; }},
+      {"four damaged progressive JPEGs of 8000 x 8000 named .X, a drawing each",
+       [](const std::string& f) { return Names{t::write_damaged_jpegs(f)}; }},
+      {"an icon of 1 x 1 holding a PNG of 8000 x 8000, named .X, in four drawings",
+       [](const std::string& f) { return Names{t::write_icon_of_large_png(f)}; }},
+      {"three PNGs of 1 x 1 with 115 KB of zTXt each in one drawing",
+       [](const std::string& f) { return Names{t::write_text_chunk_pngs(f, 3, 15)}; }},
+      {"a PNG of 1 x 1 with 308 KB of zTXt",
+       [](const std::string& f) { return Names{t::write_text_chunk_pngs(f, 1, 40)}; }},
+      {"two 16-bit PNGs of 5600 x 5600 in one drawing",
+       [](const std::string& f) { return Names{t::write_sixteen_bit_pngs(f)}; }},
+  };
+  return documents;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,5 +200,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path largest = std::filesystem::path(argv[1]) / "largest";
   if (!write_largest_run(largest.string())) return 1;
   std::printf("%s\t%s\t\n", largest.c_str(), "the largest run's reports (fishing port, backfill)");
+  for (const qdx::view::testing::ExpandingDocument& d : costly_pictures()) {
+    const std::filesystem::path folder = std::filesystem::path(argv[1]) / std::to_string(++n);
+    std::filesystem::create_directories(folder);
+    std::printf("%s\t%s\t%s\n", folder.c_str(), d.label, d.write(folder.string()).front().c_str());
+  }
   return 0;
 }

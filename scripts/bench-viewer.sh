@@ -11,12 +11,17 @@
 # placed 3,990 times, the budget of lines, with a subscript in every other
 # column ("$Sx$Zx" 112 times) and without, a header form of 18 such lines
 # over 7,990 chapters, with the subscripts and without, and a heading of
-# 64,000 "見" without a blank, the budget of headings; and what painting
-# texts costs beyond what they show, each at the size of its budget: a form
-# of 80 lines of 112 bytes that are no character (0xFD) placed 3,990 times,
-# and the same form of "x", a form of user-defined characters and DEL, a
+# 64,000 "見" without a blank, the budget of headings; what painting texts
+# costs beyond what they show, each at the size of its budget: a form of 80
+# lines of 112 bytes that are no character (0xFD) placed 3,990 times, and
+# the same form of "x", a form of user-defined characters and DEL, a
 # drawing of 2,000 one-letter texts in 200 sizes named 600 times, and the
-# same in one size, 96,000 lines naming a missing drawing), on the
+# same in one size, 96,000 lines naming a missing drawing; and, after the
+# largest run, pictures at the budget of pictures' pixels whose cost lies
+# outside their pixels: four progressive JPEGs of 8000 x 8000 named ".X",
+# one under 8 hard-linked names, four damaged ones, an icon of 1 x 1
+# holding a PNG of 8000 x 8000, PNGs of 1 x 1 with 115 KB and 308 KB of
+# zTXt, two 16-bit PNGs of 5600 x 5600), on the
 # largest run of the system (the engine's reports of the largest document
 # under the fishing-port standard with the backfill, and the reports of the
 # main program's studies: about 3,560 pages, every one of them in the PDF)

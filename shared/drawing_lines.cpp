@@ -1,15 +1,12 @@
 #include "shared/drawing_lines.h"
 
-#include <cstdio>
-
+#include "platform/text/c_text.h"
 #include "shared/report_lines.h"
 
 namespace qdx::report {
 
 std::string drawing_size_line(int code, int rows) {
-  char head[16];
-  std::snprintf(head, sizeof head, "%02d  ", code);
-  return head + right_aligned(rows, 2);
+  return text::sj_format("%02d  ", code) + right_aligned(rows, 2);
 }
 
 void put_drawing_head(ReportFile& file, std::string_view name, int code, int rows) {

@@ -24,11 +24,7 @@ std::string layout_mark(int layout) {
 
 }  // namespace
 
-std::string right_aligned(long long value, int width) {
-  std::string s = std::to_string(value);
-  if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
-  return s;
-}
+std::string right_aligned(long long value, int width) { return text::sj_format("%*lld", width, value); }
 
 std::string heading(int level, std::string_view text) {
   return "$M" + std::to_string(level) + " " + std::string(text);
@@ -45,9 +41,7 @@ std::string header_end_line() { return "$H  "; }
 std::string keep_together_line(int lines) { return "$R  " + std::to_string(lines); }
 
 std::string field_line(int field, std::string_view text) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", field);
-  return number + ("  " + std::string(text));
+  return text::sj_format("%02d  ", field) + std::string(text);
 }
 
 std::string form_line(int layout, std::string_view form) {

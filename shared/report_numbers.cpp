@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/text/c_text.h"
 #include "platform/text/fields.h"
 #include "platform/text/number_text.h"
 
@@ -22,9 +23,7 @@ void ReportNumberTable::set(int n, int value) {
 }
 
 std::string ReportNumberTable::file_name(int n, const std::string& name) const {
-  char prefix[16];
-  std::snprintf(prefix, sizeof prefix, "%02d", entry(n));
-  return prefix + name;
+  return text::sj_format("%02d", entry(n)) + name;
 }
 
 ReportNumberTable read_report_numbers(const std::string& path, int entries, ReportNumberParse parse) {

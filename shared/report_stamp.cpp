@@ -14,17 +14,13 @@ RunStamp RunStamp::now() {
 }
 
 std::string stamp_line(const RunStamp& s, const std::string& name) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%4d%4d%4d%4d%4d%4d        ", s.year % 100, s.month, s.day, s.hour, s.minute,
-                s.second);
-  return buf + name;
+  return text::sj_format("%4d%4d%4d%4d%4d%4d        ", s.year % 100, s.month, s.day, s.hour, s.minute, s.second) +
+         name;
 }
 
 std::string stamp_line_two_digit(const RunStamp& s) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "  %02d  %02d  %02d  %02d  %02d  %02d        ", s.year % 100, s.month, s.day,
-                s.hour, s.minute, s.second);
-  return buf;
+  return text::sj_format("  %02d  %02d  %02d  %02d  %02d  %02d        ", s.year % 100, s.month, s.day, s.hour,
+                         s.minute, s.second);
 }
 
 std::string pdt_stamp_line(const RunStamp& stamp, const std::string& name) {

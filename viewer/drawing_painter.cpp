@@ -1,5 +1,6 @@
 #include "viewer/drawing_painter.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPen>
 #include <QPolygonF>
@@ -136,8 +137,9 @@ class RecordPainter {
   }
 
   // Decoded once while it is kept (picture_budget.h), its decoder held to
-  // the largest picture drawn; the same image each time, so that a PDF
-  // holds it once however often it is drawn.
+  // its header's size; the same image each time, so that a PDF holds it
+  // once however often it is drawn. A file that is there but cannot be
+  // drawn says so, apart from one that is not there.
   void picture(const DrawingRecord& r) {
     const auto& v = r.v;
     const QRectF box(v[0], v[1], v[2], v[3]);
@@ -145,10 +147,17 @@ class RecordPainter {
     const QImage image = path.empty() ? QImage() : decode_picture(path, kLargestPicture);
     if (image.isNull()) {
       pen(2, 0);
-      paint_placeholder(p_, box, QStringLiteral("絵 %1 がありません").arg(display_text(r.text)), box.height());
+      const QString note = (path.empty() ? QStringLiteral("絵 %1 がありません") : QStringLiteral("絵 %1 を読めません"))
+                               .arg(display_text(r.text));
+      // On one line within the frame: a word wrapped off would stand alone.
+      const double width = QFontMetricsF(sized(viewer_fonts().proportional, 100)).horizontalAdvance(note) / 100;
+      paint_placeholder(p_, box, note, std::min(box.height(), 0.9 * box.width() / std::max(1.0, width)));
+      charge_work(Work::Call, 2);
+      charge_work(Work::Glyph, static_cast<std::size_t>(note.size()));
       return;
     }
     p_.drawImage(box, image);
+    charge_work(Work::Call, 1);
   }
 
   QPainter& p_;

@@ -1,115 +1,32 @@
 #include "viewer/picture_budget.h"
 
-#include <QImageReader>
-#include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
-#include "viewer/jpeg_scans.h"
 #include "viewer/picture_cache.h"
 #include "viewer/picture_file.h"
+#include "viewer/picture_header.h"
 #include "viewer/reader/document_budget.h"
 
 namespace qdx::view {
 
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 4;
-
-// The decoder's allocation limit, for one decoding, in whole megabytes.
-class DecoderLimit {
- public:
-  explicit DecoderLimit(std::size_t pixels) : before_(QImageReader::allocationLimit()) {
-    const std::size_t megabytes = std::max<std::size_t>(1, (pixels * kBytesPerPixel + (1u << 20) - 1) >> 20);
-    QImageReader::setAllocationLimit(static_cast<int>(megabytes));
-  }
-  ~DecoderLimit() { QImageReader::setAllocationLimit(before_); }
-  DecoderLimit(const DecoderLimit&) = delete;
-  DecoderLimit& operator=(const DecoderLimit&) = delete;
-
- private:
-  int before_;
-};
-
-std::size_t picture_decodings = 0;
-
 // The files whose pictures decode_picture keeps (none: every one).
 const std::set<std::string>* kept_pictures = nullptr;
 
-// A JPEG of more scans than any encoder writes (jpeg_scans.h), counted
-// from the open file's bytes; the file is left at its start for the
-// decoder.
-bool too_many_scans(QFile& file) {
-  JpegScanCount count;
-  char buffer[1 << 14];
-  for (;;) {
-    const qint64 n = file.read(buffer, sizeof buffer);
-    if (n <= 0 || !count.feed(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
-  }
-  const bool refused = count.is_jpeg() && count.scans() > kMaxJpegScans;
-  return !file.seek(0) || refused;
-}
+// The decodings that failed, named once on the error stream.
+std::set<PictureKey> failures_named;
 
-std::size_t pixels_of(const QSize& size) {
-  return size.isValid() ? static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) : 0;
-}
-
-// The picture of an open file, within `max_pixels` and kMaxPictureSide.
-QImage decode_file(PictureFile& file, std::size_t max_pixels) {
-  if (too_many_scans(file.file())) return QImage();
-  QImageReader& reader = file.reader();
-  reader.setAutoTransform(false);
-  const QSize header = reader.size();
-  if (header.isValid() && (header.width() > kMaxPictureSide || header.height() > kMaxPictureSide ||
-                           pixels_of(header) > max_pixels))
-    return QImage();
-  QImage image;
-  {
-    const DecoderLimit limit(std::min(max_pixels, kLargestPicture));
-    ++picture_decodings;
-    image = reader.read();
-  }
-  if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide ||
-      pixels_of(image.size()) > max_pixels)
-    return QImage();
-  return image;
-}
-
-// A picture decoded and not kept.
-QImage decode_once(const std::string& path, std::size_t max_pixels) {
-  if (max_pixels == 0) return QImage();
+// What a picture file is found to be from its header.
+PictureMeasure measure(const std::string& path) {
   PictureFile file(path);
-  return file.is_open() ? decode_file(file, max_pixels) : QImage();
-}
-
-// Formats whose header is that of the image itself: their decoders make
-// exactly the size it gives.
-bool header_is_image(const QByteArray& format) {
-  static const char* const formats[] = {"png", "bmp", "jpeg", "jpg", "gif", "pbm", "pgm", "ppm", "xbm", "xpm"};
-  for (const char* f : formats)
-    if (format == f) return true;
-  return false;
-}
-
-// What a picture file decodes to. Any but the simple formats is decoded to
-// be measured (an icon's entry, for one, may give a size far below that of
-// the image it holds), within `room` pixels at first; one that does not
-// decode within them is decoded within the largest picture, to tell a
-// damaged file from one larger than the room.
-std::size_t measure(const std::string& path, std::size_t room) {
-  PictureFile file(path);
-  QImageReader& reader = file.reader();
-  const QSize header = reader.size();
-  if (header.isValid() && header_is_image(reader.format())) return pixels_of(header);
-  const std::size_t first = std::min(room, kLargestPicture);
-  if (first > 0) {
-    const QImage image = decode_once(path, first);
-    if (!image.isNull()) return pixels_of(image.size());
-  }
-  if (first < kLargestPicture) {
-    const QImage image = decode_once(path, kLargestPicture);
-    if (!image.isNull()) return pixels_of(image.size());
-  }
-  return 0;
+  if (!file.is_open()) return {0, file.error()};
+  const PictureHeader header = read_picture_header(file);
+  if (!header.unreadable.empty()) return {0, header.unreadable};
+  return {header.pixels(), {}};
 }
 
 // Why a drawing's pictures are not drawn, naming the run's budgets as they
@@ -122,22 +39,33 @@ std::string over_pictures(const RunBudget& budget) {
 struct PictureCost {
   std::size_t pixels = 0;
   std::size_t count = 0;
+  // The pictures that cannot be drawn.
+  struct NotDrawn {
+    std::string name;  // as the record gives it (CP932)
+    std::string file;  // its path, or its name when there is no such file
+    std::string why;   // UTF-8
+  };
+  std::vector<NotDrawn> not_drawn;
 };
 
 // The pictures one drawing draws: each picture record counts, found or not
-// (a missing one is drawn as a frame with a note), with the pixels it
-// decodes to.
+// (one that cannot be drawn is drawn as a frame with a note), with the
+// pixels its header gives.
 PictureCost picture_cost(const Drawing& drawing, ResourceFinder& resources, RunBudget& budget) {
   PictureCost cost;
   for (const DrawingRecord& r : drawing.records) {
     if (r.kind != RecordKind::Bitmap) continue;
     ++cost.count;
     const std::string path = resources.picture(r.text);
-    if (path.empty()) continue;
+    if (path.empty()) {
+      cost.not_drawn.push_back({r.text, r.text, "がありません"});
+      continue;
+    }
     auto known = budget.picture_sizes.find(path);
-    if (known == budget.picture_sizes.end())
-      known = budget.picture_sizes.emplace(path, measure(path, budget.picture_pixels.room())).first;
-    cost.pixels += known->second;
+    if (known == budget.picture_sizes.end()) known = budget.picture_sizes.emplace(path, measure(path)).first;
+    cost.pixels += known->second.pixels;
+    if (!known->second.unreadable.empty())
+      cost.not_drawn.push_back({r.text, path, "を読めません（" + known->second.unreadable + "）"});
   }
   return cost;
 }
@@ -150,12 +78,16 @@ QImage decode_picture(const std::string& path, std::size_t max_pixels) {
   if (!file.is_open()) return QImage();
   const PictureKey key{path, file.stamp(), max_pixels};
   if (std::optional<QImage> kept = picture_cache().find(key)) return *kept;
-  const QImage image = decode_file(file, max_pixels);
+  const PictureHeader header = read_picture_header(file);
+  QImage image;
+  if (header.unreadable.empty() && header.pixels() <= max_pixels) {
+    image = decode_within_header(file, header);
+    if (image.isNull() && failures_named.insert(key).second)
+      std::fprintf(stderr, "qdxview: 警告: 絵 %s を読めません（壊れています）\n", path.c_str());
+  }
   if (!kept_pictures || kept_pictures->count(path)) picture_cache().keep(key, image);
   return image;
 }
-
-std::size_t pictures_decoded() { return picture_decodings; }
 
 KeepOnlyPictures::KeepOnlyPictures(std::set<std::string> paths) : paths_(std::move(paths)), before_(kept_pictures) {
   kept_pictures = &paths_;
@@ -168,6 +100,7 @@ void budget_pictures(ComposedDocument& document) {
   if (!document.budget) document.budget = std::make_shared<RunBudget>();
   RunBudget& budget = *document.budget;
   Refusals refused;
+  std::set<std::pair<std::string, std::string>> named;  // the pictures not drawn, each once with its reason
   for (Block& b : document.blocks) {
     if (!b.drawing.drawing) continue;
     const PictureCost cost = picture_cost(*b.drawing.drawing, *document.resources, budget);
@@ -175,6 +108,10 @@ void budget_pictures(ComposedDocument& document) {
     if (budget.pictures.room() >= cost.count && budget.picture_pixels.room() >= cost.pixels) {
       budget.pictures.take(cost.count);
       budget.picture_pixels.take(cost.pixels);
+      for (const PictureCost::NotDrawn& p : cost.not_drawn)
+        if (named.insert({p.file, p.why}).second)
+          document.warnings.push_back(document.file_name + " " + std::to_string(b.source_line) + " 行目: 図面 " +
+                                      utf8(b.drawing_name) + " の絵 " + utf8(p.name) + " " + p.why);
       continue;
     }
     refused.add(cost.pixels, b.source_line);

@@ -5,7 +5,13 @@ namespace qdx::view {
 std::size_t PictureCache::cost(const Entry& entry) {
   // A null image still takes its key and the bookkeeping around it.
   constexpr std::size_t kEntryBytes = 256;
-  return static_cast<std::size_t>(entry.second.sizeInBytes()) + entry.first.path.size() + kEntryBytes;
+  const QImage& image = entry.second;
+  std::size_t bytes = static_cast<std::size_t>(image.sizeInBytes()) + entry.first.path.size() + kEntryBytes;
+  // The texts a decoder kept with the picture (a JPEG's comments), in
+  // UTF-16 as Qt holds them.
+  for (const QString& key : image.textKeys())
+    bytes += 2 * static_cast<std::size_t>(key.size() + image.text(key).size());
+  return bytes;
 }
 
 std::optional<QImage> PictureCache::find(const PictureKey& key) {

@@ -44,7 +44,8 @@ class PictureCache {
   // are on its own is not kept.
   void keep(const PictureKey& key, const QImage& image);
 
-  // What is kept: the bytes of its pixels and keys, and how many pictures.
+  // What is kept: the bytes of its pixels, texts and keys, and how many
+  // pictures.
   std::size_t bytes() const { return bytes_; }
   std::size_t size() const { return entries_.size(); }
 
@@ -59,9 +60,10 @@ class PictureCache {
 };
 
 // What the viewer keeps of its pictures: every picture a run may draw
-// within its budget of pictures' pixels, at four bytes a pixel (what Qt
-// decodes a colour picture to), with room for their keys; so that the
-// window, which paints its page again and again, decodes each picture once.
+// within its budget of pictures' pixels, at four bytes a pixel (the most a
+// picture is kept at: eight bits a channel, picture_decoding.h), with room
+// for their keys; so that the window, which paints its page again and
+// again, decodes each picture once.
 constexpr std::size_t kPictureCacheBytes = kMaxPicturePixels * 4 + (std::size_t{16} << 20);
 
 // The process's pictures, for every document and window of it.

@@ -1,10 +1,10 @@
-// A picture file for Qt's image reader, opened by the bytes of its path:
-// a QString path would pass through UTF-8, which turns a CP932 name into
-// another name (or none). Only a regular file is opened.
+// A picture file, opened by the bytes of its path: a QString path would
+// pass through UTF-8, which turns a CP932 name into another name (or
+// none). Only a regular file is opened. What it holds is told by its
+// content, never by its name (picture_header.h).
 #pragma once
 
 #include <QFile>
-#include <QImageReader>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -31,21 +31,18 @@ class PictureFile {
   PictureFile& operator=(const PictureFile&) = delete;
 
   bool is_open() const { return file_.isOpen(); }
+  // Why it could not be opened (UTF-8, without the name).
+  const std::string& error() const { return error_; }
   // The open file's stamp (all zero when it could not be opened).
   const FileStamp& stamp() const { return stamp_; }
 
-  // The open file, for reading its bytes before the reader does: it must
-  // stand at its start again when the reader reads.
+  // The open file; whoever reads it seeks to where it reads.
   QFile& file() { return file_; }
-
-  // Reads nothing (an invalid size, a null image) when the file could not
-  // be opened.
-  QImageReader& reader() { return reader_; }
 
  private:
   QFile file_;
-  QImageReader reader_;
   FileStamp stamp_;
+  std::string error_;
 };
 
 }  // namespace qdx::view

@@ -75,7 +75,7 @@ std::string formula(const FormworkItem& i, bool report) {
       return report ? text::sj_format("1/2×%6.3f×√(%6.3f$U2$Z+%6.3f$U2$Z)", i.a, i.b, i.c) + n
                     : text::sj_format("1/2×%6.3f×√(%6.3f^2+%6.3f^2)", i.a, i.b, i.c) + n;
     default:
-      return std::string(sj(kind_factor(i.kind))) + text::sj_format("%6.3f×%6.3f", i.a, i.b) + n;
+      return text::sj_format("%s%6.3f×%6.3f", sj(kind_factor(i.kind)), i.a, i.b) + n;
   }
 }
 

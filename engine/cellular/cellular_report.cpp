@@ -34,7 +34,7 @@ void put_surcharge(std::FILE* f, const CellularPointResult& r) {
     if (r.surcharge_count > 1) {
       if (omega) text_printf(f, "00    q = %1.3f + ", r.omega);
       else text_printf(f, "00    q = ");
-      put_terms(f, surcharge_terms(r), 3, "\n$2  1行.PFM\n00     ");
+      put_terms(f, surcharge_terms(r), 3, "\n$2  1行.PFM\n00     ", omega);
       text_printf(f, " = %6.3f (kN/m$U2$Z)\n", r.q);
     } else if (omega) {
       text_printf(f, "00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", r.omega, r.surcharge[0].thickness,

@@ -31,7 +31,7 @@ void put_sheet_surcharge(std::FILE* f, const CellularPointResult& r) {
   if (r.surcharge_count > 1) {
     if (omega) text_printf(f, "  q = %1.3f + ", r.omega);
     else text_printf(f, "  q = ");
-    put_terms(f, surcharge_terms(r), 3, "\n   ");
+    put_terms(f, surcharge_terms(r), 3, "\n   ", omega);
     text_printf(f, " = %6.3f (kN/m2)\n", r.q);
   } else if (omega) {
     text_printf(f, "  q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m2)\n", r.omega, r.surcharge[0].thickness,

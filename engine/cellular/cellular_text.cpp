@@ -1,5 +1,8 @@
 #include "engine/cellular/cellular_text.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/text/c_text.h"
 
 namespace qdx::engine {
@@ -7,9 +10,24 @@ namespace qdx::engine {
 using text::sj_format;
 using text::text_printf;
 
-void put_terms(std::FILE* f, const std::vector<std::string>& terms, int per_line, const char* wrap_utf8) {
+namespace {
+
+// A term after " + ": its leading number in parentheses when it is
+// negative ("-1.000 × 18.000" gives "(-1.000) × 18.000").
+std::string term_after_operator(const std::string& term) {
+  const size_t first = term.find_first_not_of(' ');
+  if (first == std::string::npos || term[first] != '-') return term;
+  const size_t end = std::min(term.find_first_not_of("0123456789.", first + 1), term.size());
+  return text::operand_text(std::string_view(term).substr(0, end)) + term.substr(end);
+}
+
+}  // namespace
+
+void put_terms(std::FILE* f, const std::vector<std::string>& terms, int per_line, const char* wrap_utf8,
+               bool after_operator) {
   for (size_t i = 0; i < terms.size(); ++i) {
-    text_printf(f, "%s", terms[i].c_str());
+    const bool follows_operator = i > 0 || after_operator;
+    text_printf(f, "%s", (follows_operator ? term_after_operator(terms[i]) : terms[i]).c_str());
     if (i + 1 == terms.size()) break;
     text_printf(f, " + ");
     if ((i + 1) % per_line == 0) text_printf(f, "%s", text::sj(wrap_utf8));

@@ -14,8 +14,11 @@ namespace qdx::engine {
 
 // Writes the terms (CP932) separated by " + "; after every `per_line`-th
 // term that is followed by more, `wrap` (UTF-8, with its line end) starts
-// the next line.
-void put_terms(std::FILE* f, const std::vector<std::string>& terms, int per_line, const char* wrap_utf8);
+// the next line. A term after " + " (the first too when the text before it
+// ends in an operator) that starts with a negative number shows that number
+// in parentheses.
+void put_terms(std::FILE* f, const std::vector<std::string>& terms, int per_line, const char* wrap_utf8,
+               bool after_operator = false);
 
 // The surcharge entries "%6.3f × %6.3f" (thickness, unit weight).
 std::vector<std::string> surcharge_terms(const CellularPointResult& r);

@@ -61,18 +61,19 @@ const char* distribution_label(int state) {
 }
 
 // The partial-factor lines: 2x, then q over the width it was computed from.
-// Without a load width (a lifted wall; 2x, or 2(B - x), at or below 0:
-// the resultant at the toe or the heel or outside the base) the first line
-// names 2x and a statement of why there is no width stands in place of
-// q = ∑V / 2b', which would divide by 0.
+// Without a load width (2x, or 2(B - x), at or below 0: the resultant at
+// the toe or the heel or outside the base) the first line names 2x and a
+// statement of why there is no width stands in place of q = ∑V / 2b',
+// which would divide by 0. A lifted wall's statement stands in place of
+// 2x as well, which divides by its upward ∑V.
 void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
   const NoReaction kind = no_reaction_kind(e);
   const char* name = kind == NoReaction::kNone ? "2b'" : "2x ";
   text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
-  if (e.passive_flag == 0)
+  if (kind != NoReaction::kLifted && e.passive_flag == 0)
     text_printf(f, ", %s = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv, e.mh, e.v,
                 e.two_x);
-  else
+  else if (kind != NoReaction::kLifted)
     text_printf(f, ", %s = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv,
                 e.mh, e.mpr, e.v, e.two_x);
   const std::string no_width = sj(no_load_width_text(kind));
@@ -119,18 +120,21 @@ void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) 
   const BaseValues& v = c.base;
   const BaseReaction& r = v.reaction;
   text_printf(f, ",《偏心傾斜荷重(安全率法)》\n");
-  if (r.passive_flag == 0)
-    text_printf(f, ", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.v, r.x);
-  else
-    text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.mpr,
-                r.v, r.x);
-  text_printf(f, ", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)\n", r.base_width, r.x, r.e);
   const NoReaction kind = no_reaction_kind(r);
-  // A lifted wall has no diagram at all.
-  if (kind == NoReaction::kLifted)
-    text_printf(f, ", V = %1.3f (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない\n", r.v);
-  else
+  if (kind == NoReaction::kLifted) {
+    // x and e divide by the upward V, and a lifted wall has no diagram at
+    // all.
+    text_printf(f, ", V = %1.3f (kN/m) < 0、%s\n", r.v, sj(kLiftedResultantText));
+    text_printf(f, ", 壁体が浮き上がり、地盤反力は求まらない\n");
+  } else {
+    if (r.passive_flag == 0)
+      text_printf(f, ", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.v, r.x);
+    else
+      text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh,
+                  r.mpr, r.v, r.x);
+    text_printf(f, ", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)\n", r.base_width, r.x, r.e);
     text_printf(f, "%s%s", sj(distribution_label(r.state)), sj(no_reaction_line(kind)));
+  }
   text_printf(f, ", p1 = %s (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", toe_pressure_text(r, 0).c_str(), r.p2,
               r.b);
   if (kind != NoReaction::kNone) {

@@ -94,6 +94,12 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
   const double i = b.partial ? e.tan_theta : base.tan_theta;
   put_form(f, 0, "4行.PFM");
   text_printf(f, "00    荷重傾斜率 i\n");
+  // The inclination of an upward V serves no check: what it means stands
+  // in its place.
+  if (b.partial ? wall_lifted(e) : wall_lifted(base.reaction)) {
+    text_printf(f, "01      鉛直力 V = %1.3f (kN/m) ＜ 0\n02      %s\n", v, sj(kLiftedInclinationText));
+    return true;
+  }
   if (e.passive_flag == 0) text_printf(f, "01      i = H/V = %1.3f / %1.3f = %6.3f\n", h, v, i);
   else text_printf(f, "01      i = (H-R)/V = (%1.3f - %1.3f) / %1.3f = %6.3f\n", h, r, v, i);
   // A case that no ground reaction carries (a lifted wall, a resultant at a

@@ -191,26 +191,30 @@ void put_no_triangle(std::FILE* f, const BaseReaction& b, double sixth) {
   text_printf(f, "01  %s\n", sj(outside ? kOutsideBaseNote : kAtEdgeNote));
 }
 
-// A lifted wall: V / B or 2V / 3x would give a negative or sign-turned
-// pressure, so the upward V is shown with what it means instead.
+// A lifted wall: x = (MV − MH) / V and e = B/2 − x divide by the upward
+// V, and V / B or 2V / 3x would give a negative or sign-turned pressure,
+// so the upward V is shown with what it means instead.
 void put_lifted(std::FILE* f, const BaseReaction& b) {
-  put_form(f, 0, "2行.PFM");
+  put_form(f, 0, "3行.PFM");
   text_printf(f, "00      鉛直力 V = %1.3f (kN/m) ＜ 0\n", b.v);
-  text_printf(f, "01  %s\n", sj(kLiftedWallNote));
+  text_printf(f, "01      %s\n", sj(kLiftedResultantText));
+  text_printf(f, "02  %s\n", sj(kLiftedWallNote));
 }
 
 }  // namespace
 
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   if (heading == 1) text_printf(f, "$M3 壁体底面における地盤反力\n");
+  if (wall_lifted(b)) {
+    put_lifted(f, b);
+    return;
+  }
   put_form(f, 0, b.passive_flag == 0 ? "MBM_SJ00.PFM" : "MBM_SJ80.PFM");
   text_printf(f, "00  %10.3f\n01  %10.3f\n02  %8.3f\n", b.mv, b.mh, b.v);
   text_printf(f, "03  %6.3f\n04  %6.3f\n05  %6.3f\n06  %10.3f\n", b.x, b.base_width, b.e, b.mpr);
   const double sixth = b.base_width / 6;
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
-  if (wall_lifted(b)) {
-    put_lifted(f, b);
-  } else if (resultant_at_or_beyond_toe(b)) {
+  if (resultant_at_or_beyond_toe(b)) {
     put_no_triangle(f, b, sixth);
   } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     put_form_with_drawing(f, "MBM_SJ01.PFM", "MBM_SJ01.PZK");

@@ -65,6 +65,15 @@ inline constexpr const char kAtEdgeNote[] =
 inline constexpr const char kLiftedWallNote[] =
     "    壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)";
 
+// What stands in place of the lever arm x = (MV − MH) / V and the
+// eccentricity e = B/2 − x of a lifted wall, which divide by its upward V
+// and serve no check (UTF-8).
+inline constexpr const char kLiftedResultantText[] = "壁体が浮き上がり、合力の作用位置と偏心量は求まらない";
+
+// What stands in place of the load inclination i = H / V of a lifted wall
+// (UTF-8).
+inline constexpr const char kLiftedInclinationText[] = "壁体が浮き上がり、荷重傾斜率は求まらない";
+
 // The statement that stands in place of a load width and of the mean
 // pressure over it when no ground reaction carries the resultant (UTF-8):
 // V / 2b' over a width of 0, or, for a lifted wall, no width at all.
@@ -74,7 +83,7 @@ const char* no_load_width_text(NoReaction kind);
 // heading first. A resultant at the toe or outside the base shows its lever
 // arm (0, or below 0) and what it means in place of the triangle's
 // formulas, which would divide by 0; a lifted wall its upward V and its
-// note in place of any diagram.
+// notes in place of the lever arm, the eccentricity and any diagram.
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& base, int heading);
 
 }  // namespace qdx::engine

@@ -36,18 +36,17 @@ void put_no_triangle(std::FILE* f, const BaseReaction& b) {
                          : ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)\n");
 }
 
-// A lifted wall: its upward V and what that means, in place of any
-// diagram.
+// A lifted wall: its upward V and what that means, in place of x and e,
+// which divide by it, and of any diagram.
 void put_lifted_lines(std::FILE* f, const BaseReaction& b) {
   text_printf(f, ",,V = %1.3f (kN/m) < 0\n", b.v);
+  text_printf(f, ",,%s\n", sj(kLiftedResultantText));
   text_printf(f, ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)\n");
 }
 
 void put_distribution(std::FILE* f, const BaseReaction& b) {
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
-  if (wall_lifted(b)) {
-    put_lifted_lines(f, b);
-  } else if (resultant_at_or_beyond_toe(b)) {
+  if (resultant_at_or_beyond_toe(b)) {
     put_no_triangle(f, b);
   } else if (b.state == kTrapezoid || b.state == kReversedTrapezoid) {
     text_printf(f, ",,台形分布\n");
@@ -75,6 +74,10 @@ void put_distribution(std::FILE* f, const BaseReaction& b) {
 
 void put_wall_base(std::FILE* f, const BaseReaction& b) {
   text_printf(f, ",【底面反力】\n");
+  if (wall_lifted(b)) {
+    put_lifted_lines(f, b);
+    return;
+  }
   text_printf(f, ",, x = (Mv-Mh)/V = (%1.3f-%1.3f)/%1.3f = %1.3f (m)\n", b.mv, b.mh, b.v, b.x);
   text_printf(f, ",, e = b/2-x = %1.3f/2.0-%1.3f = %1.3f (m)\n", b.base_width, b.x, b.e);
   put_distribution(f, b);

@@ -8,6 +8,7 @@
 
 #include "engine/drawings/drawing_records.h"
 #include "engine/pressure/pressure_diagrams.h"
+#include "platform/text/c_text.h"
 
 namespace qdx::engine {
 namespace {
@@ -47,13 +48,13 @@ struct Diagram {
   }
 
   void number(int x, int y, int& counter) const {
-    const std::string text = std::to_string(counter++);
+    const std::string text = text::sj_format("%d", counter++);
     put_text(f, x - (text_length(text) * kW) / 4, y, kW, kW, text);
   }
 
   void value_text(int y2, double p) const {
     const int x = face.dir < 0 ? x_q() - 7 * kW : x_q() + kW;
-    put_text(f, x, y2 - static_cast<int>(0.2 * kW), kW, kW, diagram_value_text("%7.3f kN/m\\U2", p));
+    put_text(f, x, y2 - static_cast<int>(0.2 * kW), kW, kW, text::sj_format("%7.3f kN/m\\U2", p));
   }
 
   void leader(int x, int y1, int y2, double p) const {
@@ -122,7 +123,7 @@ void draw_face(const Diagram& g, const PressureDistribution& d, int& counter, bo
     const int x_d = g.x_face + g.face.dim_offset;
     if (yb - ya > 100) put_dimension_arrow(f, x_d, ya, x_d, yb, 50, 30, 2);
     else put_line(f, x_d, ya, x_d, yb, 0, 1);
-    const std::string height = diagram_value_text("%1.3f", d.z_top[j] - d.z_bottom[j]);
+    const std::string height = text::sj_format("%1.3f", d.z_top[j] - d.z_bottom[j]);
     const int half = (text_length(height) * kW) / 2;
     const int x_text = yb - ya >= half ? x_d - static_cast<int>(0.3 * kW) : x_d + static_cast<int>(1.3 * kW);
     put_text(f, x_text, yb - ((yb - ya) - half) / 2, kW, kW, height, TextForm::Upright);

@@ -40,13 +40,6 @@ int drawing_trunc(double v);
 // Lengths and pressures closer to zero than this are drawn as none.
 constexpr double kDrawingZero = 0.0001;
 
-// One value printed with a printf format, for the drawings' texts.
-inline std::string diagram_value_text(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-
 inline int text_length(const std::string& s) { return static_cast<int>(s.size()); }
 
 }  // namespace qdx::engine

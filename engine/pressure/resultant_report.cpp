@@ -14,6 +14,7 @@
 namespace qdx::engine {
 namespace {
 
+using text::sj;
 using text::text_printf;
 
 void put_reduction_note(std::FILE* f, const Run& run) {
@@ -32,8 +33,10 @@ void put_point_pieces(std::FILE* f, const PointResultant& p) {
   for (int j = 0; j < piece_count(p); ++j) {
     put_form(f, 0, "MBM_HTB02.PFM");
     text_printf(f, "01  %d\n", p.piece_number[j]);
-    text_printf(f, p.piece_kind[j] == kLinearSegment ? "02  1/2 ×" : "02        ");
-    text_printf(f, "%8.3f ×%7.3f \n", p.piece_pressure[j], p.piece_height[j]);
+    // One line in one call, so that a negative pressure after "1/2 ×"
+    // reads as a factor.
+    text_printf(f, "02  %s%8.3f ×%7.3f \n", sj(p.piece_kind[j] == kLinearSegment ? "1/2 ×" : "      "),
+                p.piece_pressure[j], p.piece_height[j]);
     text_printf(f, "03  %10.3f\n04  %8.3f\n05  %12.3f\n", p.piece_force[j], p.piece_arm[j], p.piece_moment[j]);
   }
 }

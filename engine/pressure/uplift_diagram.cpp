@@ -8,6 +8,7 @@
 #include "engine/checks/case_scope.h"
 #include "engine/drawings/drawing_records.h"
 #include "engine/pressure/pressure_diagrams.h"
+#include "platform/text/c_text.h"
 
 namespace qdx::engine {
 namespace {
@@ -33,7 +34,7 @@ void outline(std::FILE* f, int xa, int ya, int xa2, int ya2, int xb2, int yb2, i
 // A pressure text turned upright; it steps aside by 1.1·w when it would run
 // into the text before it on the same side.
 void put_pressure_text(std::FILE* f, int x, int y, double p, int step, int& last) {
-  const std::string text = diagram_value_text("%1.3f kN/m\\U2", p);
+  const std::string text = text::sj_format("%1.3f kN/m\\U2", p);
   const int half = ((text_length(text) - 2) * kUpliftW) / 2;  // "\U" is markup
   if (y - half < last) x += step;
   else last = y;
@@ -41,7 +42,7 @@ void put_pressure_text(std::FILE* f, int x, int y, double p, int step, int& last
 }
 
 void centred_width(std::FILE* f, int x1, int x2, int y, double width, const char* format) {
-  const std::string text = diagram_value_text(format, width);
+  const std::string text = text::sj_format(format, width);
   put_text(f, (x1 + x2 - (text_length(text) * kUpliftW) / 2) / 2, y, kUpliftW, kUpliftW, text, TextForm::FlatSpaced);
 }
 
@@ -74,10 +75,10 @@ void draw_crown(std::FILE* f, const Mapper& m, const UpliftRecord& u) {
   outline(f, XC, YC, XC, YC2, XD, YD2, XD, YC);
   draw_arrow_head(f, XC, YC2, XC, YC, 2, 35, 12);
   draw_arrow_head(f, XD, YD2, XD, YC, 2, 35, 12);
-  put_text(f, XC - lift, YC - lift, kUpliftW, kUpliftW, diagram_value_text("%1.3f kN/m\\U2", u.crown_front),
+  put_text(f, XC - lift, YC - lift, kUpliftW, kUpliftW, text::sj_format("%1.3f kN/m\\U2", u.crown_front),
            TextForm::Upright);
   put_text(f, XD + static_cast<int>(1.2 * kUpliftW), YC - lift, kUpliftW, kUpliftW,
-           diagram_value_text("%1.3f kN/m\\U2", u.crown_back), TextForm::Upright);
+           text::sj_format("%1.3f kN/m\\U2", u.crown_back), TextForm::Upright);
 }
 
 }  // namespace

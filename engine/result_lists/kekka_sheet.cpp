@@ -244,10 +244,11 @@ int draw_point(const Sheet& s, const Run& run, const ResultListInputs& in, int l
 int draw_base_reaction(const Sheet& s, const BaseReaction& b, int y) {
   y += 2 * kRow;
   s.text(10, y - 5, sj("  壁体底面反力"));
+  const ReactionTexts r = reaction_texts(b);
   const std::string lines[] = {
-      sj_format("    P1 =%s (kN/m\\U2)    偏心量 e =%6.3f (m)", toe_pressure_text(b, 8).c_str(), b.e),
-      sj_format("    P2 =%8.3f (kN/m\\U2)           x =%6.3f (m)", b.p2, b.x),
-      sj_format("     b =%8.3f (m)               θ=%6.1f (度)", b.b, b.theta_deg),
+      sj_format("    P1 =%s (kN/m\\U2)    偏心量 e =%s (m)", toe_pressure_text(b, 8).c_str(), r.e.c_str()),
+      sj_format("    P2 =%8.3f (kN/m\\U2)           x =%s (m)", b.p2, r.x.c_str()),
+      sj_format("     b =%8.3f (m)               θ=%s (度)", b.b, r.theta.c_str()),
   };
   for (const std::string& l : lines) {
     y += kRow;

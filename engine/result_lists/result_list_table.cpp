@@ -170,9 +170,10 @@ void put_point(std::FILE* f, const Run& run, const ResultListInputs& in, int loa
 void put_base_reaction(std::FILE* f, const BaseReaction& b) {
   put_form(f, 0, "6行.PFM");
   text_printf(f, "01   壁体底面反力\n");
-  text_printf(f, "02      P1 =%s (kN/m$U2$Z)    偏心量 e =%6.3f (m)\n", toe_pressure_text(b, 8).c_str(), b.e);
-  text_printf(f, "03      P2 =%8.3f (kN/m$U2$Z)           x =%6.3f (m)\n", b.p2, b.x);
-  text_printf(f, "04       b =%8.3f (m)               θ=%6.1f (度)\n", b.b, b.theta_deg);
+  const ReactionTexts r = reaction_texts(b);
+  text_printf(f, "02      P1 =%s (kN/m$U2$Z)    偏心量 e =%s (m)\n", toe_pressure_text(b, 8).c_str(), r.e.c_str());
+  text_printf(f, "03      P2 =%8.3f (kN/m$U2$Z)           x =%s (m)\n", b.p2, r.x.c_str());
+  text_printf(f, "04       b =%8.3f (m)               θ=%s (度)\n", b.b, r.theta.c_str());
 }
 
 void put_layer(std::FILE* f, const BearingLayer& l) {

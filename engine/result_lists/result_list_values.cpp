@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/checks/base_reaction.h"
 #include "engine/checks/case_scope.h"
 #include "engine/checks/check_numbers.h"
 #include "engine/pressure/pressure_table.h"
@@ -61,12 +62,48 @@ BearingLayer spread_layer(const BearingResult& b, int g, Surface s, double level
   return layer;
 }
 
+// A three-decimal text ("-320.085") with fewer decimals, rounded half away
+// from zero on its own digits ("-320.09"), so that the shorter text agrees
+// with the three decimals every other sheet prints for the value; rounding
+// the binary value again would give "-320.08" for a value held as
+// -320.08499… A text that rounds to zero loses its sign.
+std::string rounded_decimals(const std::string& three, int decimals) {
+  // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict inside
+  // libstdc++) on a literal + a temporary string.
+  const bool negative = !three.empty() && three[0] == '-';
+  const size_t point = three.find('.');
+  const size_t kept = static_cast<size_t>(decimals);
+  std::string digits = three.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+  digits.append(three, point + 1, kept);
+  if (three[point + 1 + kept] >= '5') {
+    size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
+    if (at == 0) digits.insert(digits.begin(), '1');
+    else ++digits[at - 1];
+  }
+  std::string text;
+  if (negative && digits.find_first_not_of('0') != std::string::npos) text.push_back('-');
+  text.append(digits, 0, digits.size() - kept);
+  if (kept > 0) {
+    text.push_back('.');
+    text.append(digits, digits.size() - kept, kept);
+  }
+  return text;
+}
+
 }  // namespace
 
+ReactionTexts reaction_texts(const BaseReaction& b) {
+  if (wall_lifted(b)) return {"  ----", "  ----", "  ----"};
+  return {text::sj_format("%6.3f", b.e), text::sj_format("%6.3f", b.x), text::sj_format("%6.1f", b.theta_deg)};
+}
+
 std::string fitted_value(double value, int field, int columns) {
+  const std::string three = text::sj_format("%.3f", value);
   for (int decimals = 3; decimals >= 0; --decimals) {
-    std::string text = text::sj_format("%*.*f", field, decimals, value);
-    if (static_cast<int>(text.size()) <= columns) return text;
+    const std::string rounded = decimals == 3 ? three : rounded_decimals(three, decimals);
+    const int pad = std::max(field - static_cast<int>(rounded.size()), 0);
+    if (pad + static_cast<int>(rounded.size()) <= columns) return std::string(static_cast<size_t>(pad), ' ') + rounded;
   }
   return std::string(static_cast<size_t>(std::max(columns, 0)), '*');
 }

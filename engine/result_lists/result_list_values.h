@@ -31,14 +31,27 @@ struct ResultListInputs {
 };
 
 // A value of a fixed-width column of either form: "%*.3f" with `field` as
-// its width when that text takes at most `columns` characters; else the
-// value rounded to two, one or no decimals, the first that fits, so that
-// its sign and magnitude stay readable (-735.944 in 7 columns is
-// "-735.94"); a value whose whole part alone is wider than the column is
-// `columns` asterisks. Never a text wider than its column, which would run
-// through the column's rule (figure form) or push the columns after it
+// its width when that text takes at most `columns` characters; else its
+// three-decimal text rounded to two, one or no decimals, half away from
+// zero, the first that fits, so that its sign and magnitude stay readable
+// (-735.944 in 7 columns is "-735.94") and agree with the three decimals
+// the other sheets print (-320.085 gives "-320.09", whatever the binary
+// value below it); a value whose whole part alone is wider than the column
+// is `columns` asterisks. Never a text wider than its column, which would
+// run through the column's rule (figure form) or push the columns after it
 // (table form).
 std::string fitted_value(double value, int field, int columns);
+
+// The eccentricity e, lever arm x and inclination θ of a check point's base
+// reaction as both forms print them ("%6.3f", "%6.3f", "%6.1f", CP932). A
+// lifted wall presses on no ground: its x = (MV - MH) / V, e = B/2 - x and
+// θ = tan⁻¹(H / V) divide by its upward V, no check uses them, and each
+// shows as a dash of its width, as the other sheets state the lift in
+// their place.
+struct ReactionTexts {
+  std::string e, x, theta;
+};
+ReactionTexts reaction_texts(const BaseReaction& b);
 
 // "KEKA" for the partial-factor version, "KEKB" for the safety-factor one,
 // followed by the extension given.

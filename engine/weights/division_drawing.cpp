@@ -67,7 +67,7 @@ void draw_piece_numbers(const Run& run, const PieceList& list, std::FILE* f, int
     const int type = run.blocks.block[p.block].block_type;
     if (type != static_cast<int>(BlockType::Polygon) && type != static_cast<int>(BlockType::Rectangle)) continue;
     for (int e = 0; e < p.element_count; ++e) {
-      const std::string number = std::to_string(e + 1);
+      const std::string number = text::sj_format("%d", e + 1);
       int X = 0, Y = 0;
       if (!map.point(p.gx[e], p.gy[e], X, Y)) continue;
       X -= static_cast<int>(number.size()) * kNumberSize / 4;

@@ -261,7 +261,8 @@ bool appears(const std::vector<std::string>& texts, const std::string& value) {
 //   -0.600 and -1.000) NG.
 // Each reads as the resultant at the toe: the reports show the toe pressure
 // without bound and beyond the allowable one, with a note of why in place
-// of a diagram, that there is no load width in place of the Bishop loads
+// of a diagram (for a lifted wall also in place of x, e and i, which divide
+// by its upward V), that there is no load width in place of the Bishop loads
 // and that the bearing cannot be computed in place of every section's
 // formulas (none of them divides by 0), no bearing check, the run completes
 // with the message of a negative reaction. The trial (its push case): V
@@ -273,11 +274,11 @@ struct NoReactionRow {
   const char* factors;                    // the first factor line of QBTRES
   const char* hsk;                        // the case line of QBTHSK
   std::vector<std::string> reaction;      // the wall-base section
-  const char* inclination;                // the load inclination's line
+  std::vector<std::string> inclination;   // the load inclination's lines
   std::vector<std::string> bishop;        // the Bishop loads: no load width, and H - R
   std::vector<std::string> bearing_csv;   // from ",【底面反力】"
   std::vector<std::string> forces_csv;    // from the safety-factor block
-  const char* sheet_e;                    // e in the result sheet
+  const char* sheet_e;                    // e in the result sheet ("  ----" for a lifted wall)
   std::vector<std::string> never;         // values no output shows
   bool trial;
   data::OtherForce trial_force;
@@ -298,9 +299,22 @@ const std::vector<std::string> kBeyondHeelReaction = {
     "05  -6.000", "06       0.000", "$0  2行.PFM",
     "00      e < 0, |e| > B/6 =  1.667 (m)、  x' = B － x = 10.000 － 11.000 = -1.000 (m) ＜ 0",
     "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
-const std::vector<std::string> kLiftedNote = {
-    "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
-    "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+// A lifted wall: its upward V with what it means in place of the lever arm
+// x = (MV - MH) / V, the eccentricity and any diagram, and in place of the
+// load inclination i = H / V.
+const std::vector<std::string> kLiftedReaction = {
+    "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0", "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+    "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+const std::vector<std::string> kLiftedInclination = {"01      鉛直力 V = -100.000 (kN/m) ＜ 0",
+                                                     "02      壁体が浮き上がり、荷重傾斜率は求まらない"};
+const std::vector<std::string> kLiftedBearingCsv = {
+    ",【底面反力】", ",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+    ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""};
+std::vector<std::string> lifted_forces_csv(const std::string& h) {
+  return {",《偏心傾斜荷重(安全率法)》", ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+          ", 壁体が浮き上がり、地盤反力は求まらない", ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)",
+          kNoWidthLiftedCsv, ", H  = " + h + " (kN/m)"};
+}
 // The bearing CSV's sections of a case without a bearing check, in place
 // of formulas over the zeros of the reset records.
 std::vector<std::string> without_bearing(const std::vector<std::string>& wall_base) {
@@ -310,18 +324,18 @@ std::vector<std::string> without_bearing(const std::vector<std::string>& wall_ba
 
 const std::vector<std::string> kBeyondToeCsv = {
     ",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000-6000.000)/1000.000 = -1.000 (m)",
-    ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,三角形分布(通常偏心)", ",,x = -1.000 (m) < 0",
+    ",, e = b/2-x = 10.000/2.0-(-1.000) = 6.000 (m)", ",,三角形分布(通常偏心)", ",,x = -1.000 (m) < 0",
     ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)", ""};
 const std::vector<std::string> kBeyondHeelCsv = {
-    ",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000--6000.000)/1000.000 = 11.000 (m)",
+    ",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000-(-6000.000))/1000.000 = 11.000 (m)",
     ",, e = b/2-x = 10.000/2.0-11.000 = -6.000 (m)", ",,三角形分布(逆偏心)", ",,x' = b-x = 10.000 - 11.000 = -1.000 (m) < 0",
     ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)", ""};
 const std::vector<std::string> kBeyondToeForces = {
     ",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - 6000.000)/1000.000 = -1.000 (m)",
-    ", e = B/2-x = 10.000/2.0 - -1.000 = 6.000 (m)", ", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
+    ", e = B/2-x = 10.000/2.0 - (-1.000) = 6.000 (m)", ", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
     ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthCsv, ", H  = 1200.000 (kN/m)"};
 const std::vector<std::string> kBeyondHeelForces = {
-    ",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - -6000.000)/1000.000 = 11.000 (m)",
+    ",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - (-6000.000))/1000.000 = 11.000 (m)",
     ", e = B/2-x = 10.000/2.0 - 11.000 = -6.000 (m)", ", 三角形分布", ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない",
     ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthCsv, ", H  = -1200.000 (kN/m)"};
 
@@ -329,7 +343,7 @@ const NoReactionRow kNoReactionRows[] = {
     {"1 m beyond the toe", force(0, 1200, 5, 6), 0, 0, "   0.500,   1.000,   1,   0.833,   1.100,   1",
      "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
      "0.000,1200.000,0.000,0,0.000,0.000",
-     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200",
+     kBeyondToeReaction, {"01      i = H/V = 1200.000 / 1000.000 =  1.200"},
      {kNoWidth, "01      H － R = 1200.000 (kN/m)"}, without_bearing(kBeyondToeCsv),
      kBeyondToeForces, " 6.000", {"-666.66", "-3.000", "-500.000"}, true, force(0, 600, 5, 6),
      ",0.500,0.833,,500.000,600.000,2500.000,3000.000,"},
@@ -337,44 +351,27 @@ const NoReactionRow kNoReactionRows[] = {
      "   0.500,   1.000,   1,   0.833,   1.100,   1",
      "0,3,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
      "0.000,1200.000,0.000,0,0.000,0.000",
-     kBeyondToeReaction, "01      i = H/V = 1200.000 / 1000.000 =  1.200",
+     kBeyondToeReaction, {"01      i = H/V = 1200.000 / 1000.000 =  1.200"},
      {kNoWidth, "01      H － R = 1200.000 (kN/m)"}, without_bearing(kBeyondToeCsv),
      kBeyondToeForces, " 6.000", {"-666.66", "-3.000", "-500.000"}, false, {}, ""},
     {"lifted, x = 5", force(-1100, 60, 5, 1), 0, 0, "  -1.000,   1.000,   1,   0.000,   1.100,   2",
      "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
      "0.000,60.000,0.000,0,0.000,0.000",
-     joined({"$0  MBM_SJ00.PFM", "00    -500.000", "01       0.000", "02  -100.000", "03   5.000", "04  10.000",
-             "05   0.000", "06       0.000"},
-            kLiftedNote),
-     "01      i = H/V = 60.000 / -100.000 = -0.600", {kNoWidthLifted, "01      H － R = 60.000 (kN/m)"},
-     without_bearing({",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000-0.000)/-100.000 = 5.000 (m)",
-                      ",, e = b/2-x = 10.000/2.0-5.000 = 0.000 (m)", ",,V = -100.000 (kN/m) < 0",
-                      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""}),
-     {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - 0.000)/-100.000 = 5.000 (m)",
-      ", e = B/2-x = 10.000/2.0 - 5.000 = 0.000 (m)", ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
-      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthLiftedCsv, ", H  = 60.000 (kN/m)"},
-     " 0.000", {"-10.000", "-10.00"}, true, force(-550, 30, 5, 1), ",-1.000,----,,-50.000,30.000,-250.000,0.000,"},
+     kLiftedReaction, kLiftedInclination, {kNoWidthLifted, "01      H － R = 60.000 (kN/m)"},
+     without_bearing(kLiftedBearingCsv), lifted_forces_csv("60.000"), "  ----",
+     {"-10.000", "-10.00"}, true, force(-550, 30, 5, 1), ",-1.000,----,,-50.000,30.000,-250.000,0.000,"},
     {"lifted, x = -1, towards the sea", force(-1100, -120, 5, 6), 1, 0,
      "   0.500,   1.000,   1,   0.833,   1.100,   1",
      "0,3,0,0.000,-100.000,-120.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
      "0.000,-120.000,0.000,0,0.000,0.000",
-     joined({"$0  MBM_SJ00.PFM", "00    -500.000", "01    -600.000", "02  -100.000", "03  -1.000", "04  10.000",
-             "05   6.000", "06       0.000"},
-            kLiftedNote),
-     "01      i = H/V = -120.000 / -100.000 =  1.200", {kNoWidthLifted, "01      H － R = -120.000 (kN/m)"},
-     without_bearing({",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000--600.000)/-100.000 = -1.000 (m)",
-                      ",, e = b/2-x = 10.000/2.0--1.000 = 6.000 (m)", ",,V = -100.000 (kN/m) < 0",
-                      ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""}),
-     {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - -600.000)/-100.000 = -1.000 (m)",
-      ", e = B/2-x = 10.000/2.0 - -1.000 = 6.000 (m)",
-      ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
-      ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthLiftedCsv, ", H  = -120.000 (kN/m)"},
-     " 6.000", {"66.66", "-3.000"}, false, {}, ""},
+     kLiftedReaction, kLiftedInclination, {kNoWidthLifted, "01      H － R = -120.000 (kN/m)"},
+     without_bearing(kLiftedBearingCsv), lifted_forces_csv("-120.000"), "  ----",
+     {"66.66", "-3.000"}, false, {}, ""},
     {"1 m beyond the heel, spread uniformly by the option", force(0, -1200, 5, 6), 0, 0,
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
      "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
      "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
-     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200",
+     kBeyondHeelReaction, {"01      i = H/V = -1200.000 / 1000.000 = -1.200"},
      {kNoWidth, "01      H － R = -1200.000 (kN/m)"}, without_bearing(kBeyondHeelCsv),
      kBeyondHeelForces, "-6.000", {"100.000"}, true, force(0, -600, 5, 6),
      ",-0.500,-0.833,,500.000,-600.000,2500.000,-3000.000,"},
@@ -382,14 +379,14 @@ const NoReactionRow kNoReactionRows[] = {
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
      "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
      "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
-     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200",
+     kBeyondHeelReaction, {"01      i = H/V = -1200.000 / 1000.000 = -1.200"},
      {kNoWidth, "01      H － R = -1200.000 (kN/m)"}, without_bearing(kBeyondHeelCsv),
      kBeyondHeelForces, "-6.000", {"-666.66", "-3.000"}, false, {}, ""},
     {"1 m beyond the heel towards the sea, spread uniformly by the option", force(0, -1200, 5, 6), 1, 0,
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
      "0,3,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
      "-1.200,0.000,-1200.000,0.000,1,0.000,0.000",
-     kBeyondHeelReaction, "01      i = H/V = -1200.000 / 1000.000 = -1.200",
+     kBeyondHeelReaction, {"01      i = H/V = -1200.000 / 1000.000 = -1.200"},
      {kNoWidth, "01      H － R = -1200.000 (kN/m)"}, without_bearing(kBeyondHeelCsv),
      kBeyondHeelForces, "-6.000", {"100.000"}, false, {}, ""},
     {"at the heel, spread uniformly by the option", force(0, -1000, 5, 6), 0, 0,
@@ -400,12 +397,12 @@ const NoReactionRow kNoReactionRows[] = {
       "05  -5.000", "06       0.000", "$0  2行.PFM",
       "00      e < 0, |e| > B/6 =  1.667 (m)、  x' = B － x = 10.000 － 10.000 =  0.000 (m)",
       "01      合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
-     "01      i = H/V = -1000.000 / 1000.000 = -1.000", {kNoWidth, "01      H － R = -1000.000 (kN/m)"},
-     without_bearing({",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000--5000.000)/1000.000 = 10.000 (m)",
+     {"01      i = H/V = -1000.000 / 1000.000 = -1.000"}, {kNoWidth, "01      H － R = -1000.000 (kN/m)"},
+     without_bearing({",【底面反力】", ",, x = (Mv-Mh)/V = (5000.000-(-5000.000))/1000.000 = 10.000 (m)",
                       ",, e = b/2-x = 10.000/2.0-10.000 = -5.000 (m)", ",,三角形分布(逆偏心)",
                       ",,x' = b-x = 10.000 - 10.000 = 0.000 (m)",
                       ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)", ""}),
-     {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - -5000.000)/1000.000 = 10.000 (m)",
+     {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (5000.000 - (-5000.000))/1000.000 = 10.000 (m)",
       ", e = B/2-x = 10.000/2.0 - 10.000 = -5.000 (m)", ", 三角形分布",
       ", 合力の作用位置が壁体底面の端にあり、地盤反力は求まらない",
       ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", kNoWidthCsv, ", H  = -1000.000 (kN/m)"},
@@ -438,13 +435,15 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
     // The bearing report: the reaction's section, the toe pressure beyond
     // any, and no ground section or drawing.
     const std::vector<std::string> shiji = lines_of(r.utf8("11SHIJI.PDT"));
-    EXPECT_EQ(lines_from(shiji, "$0  MBM_SJ00.PFM", 100), joined(row.reaction, toe_out));
+    EXPECT_EQ(lines_from(shiji, "$M2 壁体底面における地盤反力", 100),
+              joined(joined({"$M2 壁体底面における地盤反力"}, row.reaction), toe_out));
     EXPECT_FALSE(has_line(shiji, "$M2 支持地盤の検討"));
     EXPECT_EQ(r.read("11SHIJI.PZA"), "");
     // The eccentric-load report: never passed over for its inclination; the
     // same section, the Bishop values without bound.
     const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
-    std::vector<std::string> block = {"00    荷重傾斜率 i", row.inclination, "$M3 壁体底面における地盤反力"};
+    std::vector<std::string> block = joined({"00    荷重傾斜率 i"}, row.inclination);
+    block = joined(block, {"$M3 壁体底面における地盤反力"});
     block = joined(block, row.reaction);
     block = joined(block, {"$0  1行.PFM", "$M3 ビショップ法に用いる荷重", "$0  2行.PFM"});
     block = joined(block, row.bishop);
@@ -497,7 +496,9 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
 // the toe, and a lifted wall (V = -100) none whatever 2x is (2 x -500 / -100
 // = 10, where V / 2x would be -10). q = V / 2b' would divide by 0 or have no
 // bound: the report and the CSV say there is no load width in place of q,
-// qd and 2b'; the eccentric-load file carries 2b' and q as 0.
+// qd and 2b'; the eccentric-load file carries 2b' and q as 0. The lifted
+// wall's statement stands in place of 2x and of i = H / V = 60 / -100 as
+// well, which divide by its upward V; the other cases show i = H / V.
 TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
   struct Row {
     const char* what;
@@ -505,6 +506,7 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
     const char* hsk;
     std::vector<std::string> width;  // from the width's heading to the Bishop values
     std::vector<std::string> csv;
+    std::vector<std::string> inclination;  // after "荷重傾斜率 i"
   };
   auto bishop = [](const char* statement) {
     return std::vector<std::string>{"$M3 ビショップ法に用いる設計用値", "$0  1行.PFM", statement};
@@ -522,7 +524,8 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
        {",《偏心傾斜荷重(部分係数法)》",
         ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - 5000.000)/1000.000 = 0.000 (m)",
         ", 合力の作用位置が壁体底面の端にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
-        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 1000.000 (kN/m)"}},
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 1000.000 (kN/m)"},
+       {"01      i = H/V = 1000.000 / 1000.000 =  1.000"}},
       {"1 m beyond the toe", force(0, 1200, 5, 6),
        "0,2,0,0.000,1000.000,1200.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
        "0.000,1200.000,0.000,0,1000.000,1200.000",
@@ -533,7 +536,8 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
        {",《偏心傾斜荷重(部分係数法)》",
         ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - 6000.000)/1000.000 = -2.000 (m)",
         ", 合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
-        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 1200.000 (kN/m)"}},
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 1200.000 (kN/m)"},
+       {"01      i = H/V = 1200.000 / 1000.000 =  1.200"}},
       {"lifted", force(-1100, 60, 5, 1),
        "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
        "0.000,60.000,0.000,2,-100.000,60.000",
@@ -541,33 +545,35 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
                "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"},
               bishop("00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)")),
        {",《偏心傾斜荷重(部分係数法)》",
-        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(-500.000 - 0.000)/-100.000 = 10.000 (m)",
         ", ∑V = -100.000 (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
-        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 60.000 (kN/m)"}},
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 60.000 (kN/m)"},
+       kLiftedInclination},
       {"at the heel, under the option 等分布とする", force(0, -1000, 5, 6),
        "0,2,0,0.000,1000.000,-1000.000,10.000,0.000,0.0000,-5.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
        "-1.000,0.000,-1000.000,0.000,1,1000.000,-1000.000",
        joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
-               "01         = 2×( 5000.000 － -5000.000) /  1000.000 = 20.000 (m)",
+               "01         = 2×( 5000.000 － (-5000.000)) /  1000.000 = 20.000 (m)",
                "02      x ≧ B/2,  2・(B － x) =  0.000 (m) より合力の作用位置は壁体底面の端",
                "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
               no_width),
        {",《偏心傾斜荷重(部分係数法)》",
-        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - -5000.000)/1000.000 = 20.000 (m)",
+        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - (-5000.000))/1000.000 = 20.000 (m)",
         ", x ≧ B/2、2(B-x) = 0.000 (m)、合力の作用位置が壁体底面の端にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
-        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = -1000.000 (kN/m)"}},
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = -1000.000 (kN/m)"},
+       {"01      i = H/V = -1000.000 / 1000.000 = -1.000"}},
       {"1 m beyond the heel, under the option 等分布とする", force(0, -1200, 5, 6),
        "0,2,0,0.000,1000.000,-1200.000,10.000,0.000,0.0000,-6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
        "-1.200,0.000,-1200.000,0.000,1,1000.000,-1200.000",
        joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
-               "01         = 2×( 5000.000 － -6000.000) /  1000.000 = 22.000 (m)",
+               "01         = 2×( 5000.000 － (-6000.000)) /  1000.000 = 22.000 (m)",
                "02      x ≧ B/2,  2・(B － x) = -2.000 (m) ＜ 0 より合力の作用位置は壁体底面の外",
                "03      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)"},
               no_width),
        {",《偏心傾斜荷重(部分係数法)》",
-        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - -6000.000)/1000.000 = 22.000 (m)",
+        ", 2x  = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - (-6000.000))/1000.000 = 22.000 (m)",
         ", x ≧ B/2、2(B-x) = -2.000 (m)、合力の作用位置が壁体底面の外にあり、載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)",
-        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = -1200.000 (kN/m)"}},
+        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = -1200.000 (kN/m)"},
+       {"01      i = H/V = -1200.000 / 1000.000 = -1.200"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -582,6 +588,8 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
     EXPECT_EQ(hsk[2], row.hsk);
     const std::vector<std::string> hensin = lines_of(r.utf8("09HENSIN.PDT"));
     EXPECT_EQ(lines_from(hensin, "$M3 載荷幅および載荷重", row.width.size()), row.width);
+    EXPECT_EQ(lines_from(hensin, "00    荷重傾斜率 i", row.inclination.size() + 1),
+              joined({"00    荷重傾斜率 i"}, row.inclination));
     EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ",《偏心傾斜荷重(部分係数法)》", row.csv.size()),
               row.csv);
   }

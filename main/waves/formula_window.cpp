@@ -12,6 +12,7 @@ namespace {
 constexpr double kWindowWidth = 7560, kWindowHeight = 9840;
 constexpr double kFrameWidth = 7000;
 constexpr double kTextTop = 3660, kTextHeight = 5160;
+constexpr int kEscape = 27;  // the key code of Escape
 
 }  // namespace
 
@@ -38,7 +39,17 @@ FormulaWindow::FormulaWindow(ui::Form& main_window)
   Text1.set_border(false);
   Text1.set_back_color(ui::kButtonFace);
   Text1.set_font(ui::Font{"ＭＳ 明朝", 9});
+  // The explanation is there to be read: it takes no typing, and no focus
+  // that its borderless box could not show.
+  Text1.set_locked(true);
+  Text1.set_tab_stop(false);
   SSTab1.on_click = [this](int) { SSTab1_Click(); };
+  // A window without a 取消 button: Escape closes it as its close box does.
+  on_key_down = [this](int& key_code, int) {
+    if (key_code != kEscape) return;
+    key_code = 0;
+    close();
+  };
 }
 
 void FormulaWindow::Form_Load() {

@@ -167,6 +167,7 @@ struct Conversion {
   const char* end = nullptr;    // past the conversion character
   char conversion = '\0';
   int precision = -1;           // -1 when none is given
+  bool sign_flag = false;       // "+" or " ": the sign is printed on purpose
   int star_width = 0, star_precision = 0;  // the numbers a '*' took from the list
   enum Kind { kInt, kLong, kLongLong, kIntmax, kSize, kPtrdiff, kWint, kDouble, kLongDouble, kPointer } kind = kInt;
   long long integer = 0;
@@ -197,7 +198,7 @@ bool walk_format(const char* format, va_list args, Visit visit) {
     }
     Conversion c;
     c.begin = p++;
-    while (*p && std::strchr("-+ #0'", *p)) ++p;
+    for (; *p && std::strchr("-+ #0'", *p); ++p) c.sign_flag |= *p == '+' || *p == ' ';
     if (*p == '*') {
       c.star_width = va_arg(a, int);
       ++p;
@@ -360,11 +361,26 @@ bool prints_as_zero(const std::string& text, char conversion) {
   return true;
 }
 
+// A negative number of a signed conversion: -0.0 and the values that
+// print as zero included (the exact test is made on the text).
+bool negative_number(const Conversion& c) {
+  if (floating(c)) return std::signbit(c.real) && std::isfinite(c.real);
+  return (c.conversion == 'd' || c.conversion == 'i') && c.integer < 0;
+}
+
+// The line a conversion's text joins: what the output holds after its last
+// line end.
+std::string_view current_line(const std::string& out) {
+  const size_t newline = out.rfind('\n');
+  return newline == std::string::npos ? std::string_view(out) : std::string_view(out).substr(newline + 1);
+}
+
 // The format, one conversion at a time, with every negative value that
 // prints as zero printed as 0 (its width and flags kept: "%+1.3f" gives
-// "+0.000" as for a zero). Empty when the format uses what the walk does
+// "+0.000" as for a zero), and every other negative number after an
+// operator in parentheses. Empty when the format uses what the walk does
 // not know.
-std::optional<std::string> format_without_negative_zeros(const char* format, va_list args) {
+std::optional<std::string> format_piecewise(const char* format, va_list args) {
   std::string out;
   const char* literal = format;
   auto copy_literal = [&](const char* until) {
@@ -378,6 +394,7 @@ std::optional<std::string> format_without_negative_zeros(const char* format, va_
     literal = c.end;
     std::string text = format_one(c, c.real);
     if (may_print_negative_zero(c) && prints_as_zero(text, c.conversion)) text = format_one(c, 0.0L);
+    else if (negative_number(c) && !c.sign_flag && ends_with_operator(current_line(out))) text = operand_text(text);
     out += text;
   });
   if (!complete) return std::nullopt;
@@ -398,21 +415,71 @@ namespace {
 // The text of a format: as vsnprintf gives it, except that a negative value
 // that prints as zero at its precision ("-0.000", from -0.0 or from a value
 // such as -0.0004 under "%6.3f") prints without its sign, as the zero it
-// stands for. Sets `refused` when a floating-point argument is not finite.
+// stands for, and a negative number after an operator in parentheses. Only
+// a line with a negative number is formatted piece by piece. Sets `refused`
+// when a floating-point argument is not finite.
 std::string format_text(const char* format, va_list args, bool& refused) {
   refused = false;
-  bool negative_zero = false;
+  bool negative = false;
   walk_format(format, args, [&](const Conversion& c) {
     refused |= floating(c) && !std::isfinite(c.real);
-    negative_zero |= may_print_negative_zero(c);
+    negative |= negative_number(c);
   });
-  if (negative_zero && !refused) {
-    if (std::optional<std::string> s = format_without_negative_zeros(format, args)) return *s;
+  if (negative && !refused) {
+    if (std::optional<std::string> s = format_piecewise(format, args)) return *s;
   }
   return vformat(format, args);
 }
 
 }  // namespace
+
+bool ends_with_operator(std::string_view cp932) {
+  // The last character that is not a blank, found from the start, since a
+  // trail byte may equal an operator's single byte.
+  size_t last = std::string_view::npos, length = 0;
+  for (size_t at = 0; at < cp932.size();) {
+    const auto byte = static_cast<unsigned char>(cp932[at]);
+    const bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    const size_t n = lead && at + 1 < cp932.size() ? 2 : 1;
+    if (byte != ' ') last = at, length = n;
+    at += n;
+  }
+  if (last == std::string_view::npos) return false;
+  const std::string_view c = cp932.substr(last, length);
+  if (length == 1) return c == "+" || c == "-" || c == "*" || c == "/";
+  static const char* const kFullWidth[] = {"\x81\x7b", "\x81\x7c", "\x81\x7e", "\x81\x80", "\x81\x45"};
+  for (const char* op : kFullWidth)
+    if (c == op) return true;
+  return false;
+}
+
+std::string operand_text(std::string_view number_text) {
+  const size_t first = number_text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string(number_text);
+  const size_t last = number_text.find_last_not_of(' ');
+  const std::string_view number = number_text.substr(first, last - first + 1);
+  // A negative number: the sign, then digits with at most one point, and
+  // an exponent ("e-05") after them.
+  if (number.size() < 2 || number[0] != '-') return std::string(number_text);
+  const size_t mantissa_end = std::min(number.find_first_of("eE"), number.size());
+  const std::string_view mantissa = number.substr(1, mantissa_end - 1);
+  const bool digits = mantissa.find_first_of("0123456789") != std::string_view::npos &&
+                      mantissa.find_first_not_of("0123456789.") == std::string_view::npos &&
+                      mantissa.find('.') == mantissa.rfind('.');
+  if (!digits) return std::string(number_text);
+  size_t before = first, after = number_text.size() - 1 - last;
+  const size_t from_before = std::min<size_t>(before, 2);
+  before -= from_before;
+  after -= std::min(after, 2 - from_before);
+  // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict inside
+  // libstdc++) on a literal + a temporary string.
+  std::string text(before, ' ');
+  text.push_back('(');
+  text.append(number);
+  text.push_back(')');
+  text.append(after, ' ');
+  return text;
+}
 
 int text_vprintf(std::FILE* f, const char* format_utf8, va_list args) {
   bool refused = false;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qdx::text {
 
@@ -33,17 +34,36 @@ class NonFiniteNumber : public std::runtime_error {
 
 // fprintf with a UTF-8 format turned into CP932, and every "\n" written as
 // CR LF. Arguments of "%s" must already be CP932 (see sj()). Throws
-// NonFiniteNumber as above. A negative value that prints as zero at its
-// precision (-0.0, or -0.0004 under "%6.3f") is written as the zero it is,
-// "0.000", never "-0.000"; every other conversion is printf's.
+// NonFiniteNumber as above. Two rules make a printed formula read as
+// computed; every other conversion is printf's:
+// - A negative value that prints as zero at its precision (-0.0, or
+//   -0.0004 under "%6.3f") is written as the zero it is, "0.000", never
+//   "-0.000".
+// - A negative number that follows an arithmetic operator on its line
+//   (blanks aside; see ends_with_operator) is written in parentheses:
+//   "%1.3f/2.0-%1.3f" of 10 and -1 gives "10.000/2.0-(-1.000)", never
+//   "10.000/2.0--1.000". The parentheses take the room of the blanks that
+//   pad it to its width where there are two. A conversion with the "+" or
+//   " " flag prints its sign on purpose and is left as it is.
 int text_printf(std::FILE* f, const char* format_utf8, ...) __attribute__((format(printf, 2, 3)));
 // The same with the caller's argument list (the caller ends it, also when
 // this throws).
 int text_vprintf(std::FILE* f, const char* format_utf8, va_list args);
 
 // snprintf into a string with a UTF-8 format turned into CP932 (no line-end
-// translation). Throws NonFiniteNumber and writes a zero as above.
+// translation). Throws NonFiniteNumber and follows both rules above.
 std::string sj_format(const char* format_utf8, ...) __attribute__((format(printf, 1, 2)));
+
+// True when a CP932 text, the blanks at its end aside, ends in an
+// arithmetic operator of a printed formula: "+", "-", "*", "/" or the
+// full-width "＋", "－", "×", "÷", "・".
+bool ends_with_operator(std::string_view cp932);
+
+// A number's text as it stands after an operator: a negative number
+// ("-1.000", blanks around it allowed) in parentheses, which take the room
+// of its blanks, the leading ones first ("  -1.000" gives "(-1.000)");
+// any other text unchanged.
+std::string operand_text(std::string_view number_text);
 
 // True when a floating-point conversion of the printf format gets an
 // argument that is not finite (the list is walked on a copy).

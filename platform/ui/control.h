@@ -26,13 +26,14 @@ class Control {
   // Position and size in twips, relative to the container's inner area.
   // For a control that follows its container's room (follow_room) they are
   // the place the code laid it out at.
-  void move(double left, double top);
-  void move(double left, double top, double width, double height);
-  void resize(double width, double height);
+  // A window (Form) keeps itself inside the screen as it is placed.
+  virtual void move(double left, double top);
+  virtual void move(double left, double top, double width, double height);
+  virtual void resize(double width, double height);
   double left() const;
   double top() const;
-  double width() const;
-  double height() const;
+  virtual double width() const;
+  virtual double height() const;
   void set_left(double v) { move(v, top()); }
   void set_top(double v) { move(left(), v); }
   void set_width(double v) { resize(v, height()); }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/ui/qt_bridge.h"
@@ -120,21 +121,44 @@ TextBox::TextBox(Container& parent, bool multi_line)
 }
 bool TextBox::keep_from_widget(QEvent& event) {
   if (multi_line_) return false;
+  // Read only in the events of a box in use (not while its widget goes).
+  auto selected = [this] { return static_cast<QLineEdit*>(widget())->hasSelectedText(); };
   switch (event.type()) {
-    case QEvent::FocusIn:
+    case QEvent::Show:
+      // The window that shows the box gives the focus to the control it
+      // opens on before it returns to its events.
+      unfocused_since_shown_ = being_shown_ = true;
+      QTimer::singleShot(0, widget(), [this] { being_shown_ = false; });
+      return false;
+    case QEvent::FocusIn: {
       // Tab selects through the GotFocus handler and Qt alike; a click is
       // followed by its press, which would place the caret over the
-      // handler's selection.
-      click_keeps_selection_ = static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason &&
-                               static_cast<QLineEdit*>(widget())->hasSelectedText();
-      holding_click_ = false;
+      // handler's selection. The box a window opens on was not chosen by
+      // the person: their first click into it is the one that chooses it,
+      // until a key or a click has used it or the focus has gone to
+      // another control.
+      const Qt::FocusReason why = static_cast<QFocusEvent&>(event).reason();
+      if (unfocused_since_shown_ &&
+          (why == Qt::ActiveWindowFocusReason || (being_shown_ && why == Qt::TabFocusReason)))
+        opened_on_ = true;
+      click_keeps_selection_ = (why == Qt::MouseFocusReason || opened_on_) && selected();
+      unfocused_since_shown_ = holding_click_ = false;
       return false;
-    case QEvent::FocusOut:
+    }
+    case QEvent::FocusOut: {
+      const Qt::FocusReason why = static_cast<QFocusEvent&>(event).reason();
+      if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) opened_on_ = false;
       click_keeps_selection_ = holding_click_ = false;
       return false;
+    }
+    case QEvent::KeyPress:
+      // A key before the click has used the box: the click places the caret.
+      click_keeps_selection_ = opened_on_ = false;
+      return false;
     case QEvent::MouseButtonPress: {
-      const bool keep = click_keeps_selection_ && static_cast<QMouseEvent&>(event).button() == Qt::LeftButton;
-      click_keeps_selection_ = false;
+      const bool keep =
+          click_keeps_selection_ && static_cast<QMouseEvent&>(event).button() == Qt::LeftButton && selected();
+      click_keeps_selection_ = opened_on_ = false;
       holding_click_ = keep;
       return keep;
     }

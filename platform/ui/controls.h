@@ -59,9 +59,14 @@ class TextBox : public Control {
   bool multi_line_;
   bool setting_ = false;
   // A click brought the focus and the GotFocus handler selected text: the
-  // click keeps that selection instead of placing the caret.
+  // click keeps that selection instead of placing the caret. The first
+  // click into the box its window opened on does the same, as that click
+  // is the person's first choice of the box.
   bool click_keeps_selection_ = false;
   bool holding_click_ = false;
+  bool unfocused_since_shown_ = false;  // shown, and not given the focus since
+  bool being_shown_ = false;            // its window is opening
+  bool opened_on_ = false;              // the focus came with the opening
 };
 
 class CommandButton : public Control {

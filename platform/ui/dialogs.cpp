@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/form.h"
@@ -22,8 +20,7 @@ class QtDialogs : public Dialogs {
  public:
   Answer message(const MessageRequest& r) override {
     QWidget* parent = QApplication::activeWindow();
-    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    MessageWindow box(r, screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768), parent);
+    MessageWindow box(r, screen_area_for(parent), parent);
     box.exec();
     return box.answer();
   }

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
@@ -13,10 +14,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -108,13 +114,70 @@ void MenuItem::click() {
 }
 QAction* MenuItem::action() const { return s_->action.data(); }
 
+// ---- The screen ----
+namespace {
+
+ScreenArea g_screen_area;  // empty: the platform's
+// The frame the window system last put round a window, for a window that
+// has not been shown yet (the frame is known once a window is).
+QMargins g_frame;
+
+// Set on the client area of a window that shows less than its layout.
+constexpr const char* kScrolledProperty = "qdx_scrolled";
+
+// The frame of a shown window, as the window system drew it round it.
+QMargins drawn_frame(const QWidget* window) {
+  const QRect f = window->frameGeometry(), g = window->geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The frame round `window`: as the window system drew it round the window
+// once it did, else as it drew it round another window (a window system
+// that frames a window once it shows it has not yet framed one that opens).
+QMargins frame_of(const QWidget* window) {
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+  if (window->isVisible()) {
+    const QMargins m = drawn_frame(window);
+    if (!m.isNull()) return g_frame = m;
+  }
+  if (g_frame.isNull())
+    for (const QWidget* other : QApplication::topLevelWidgets())
+      if (other != window && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint))
+        if (const QMargins m = drawn_frame(other); !m.isNull()) return g_frame = m;
+  return g_frame;
+}
+
+}  // namespace
+
+ScreenArea screen_area() {
+  if (!g_screen_area.empty()) return g_screen_area;
+  const QRect r = screen_area_for(nullptr);
+  QScreen* s = QGuiApplication::primaryScreen();
+  return {r.x(), r.y(), r.width(), r.height(), s ? s->geometry().width() : r.width(),
+          s ? s->geometry().height() : r.height()};
+}
+
+void set_screen_area(const ScreenArea& area) {
+  g_screen_area = area;
+  // A screen of no size given ends where the area does.
+  if (g_screen_area.screen_width <= 0) g_screen_area.screen_width = area.left + area.width;
+  if (g_screen_area.screen_height <= 0) g_screen_area.screen_height = area.top + area.height;
+}
+
+QRect screen_area_for(const QWidget* widget) {
+  if (!g_screen_area.empty())
+    return {g_screen_area.left, g_screen_area.top, g_screen_area.width, g_screen_area.height};
+  QScreen* s = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 // ---- Form ----
 namespace {
 
 // Whether any part of `w` lies in the visible area of its window: every
 // container above it clips it to its own area. The content of a scroll area
 // counts as seen where the area is, as the area scrolls to the control that
-// takes the focus.
+// takes the focus; so does the layout of a window that scrolls it.
 bool in_sight(const QWidget* w) {
   QRect r = w->rect();
   for (const QWidget* p = w; !p->isWindow(); p = p->parentWidget()) {
@@ -123,7 +186,7 @@ bool in_sight(const QWidget* w) {
     r.translate(p->pos());
     const QWidget* above = holder->parentWidget();
     const auto* area = above ? qobject_cast<const QAbstractScrollArea*>(above) : nullptr;
-    if (area && area->viewport() == holder)
+    if ((area && area->viewport() == holder) || (holder->isWindow() && p->property(kScrolledProperty).toBool()))
       r = holder->rect();
     else
       r &= holder->rect();
@@ -169,9 +232,16 @@ QWidget* first_control(QWidget* window) { return tab_target(window, window, true
 
 class FormWindow : public QDialog {
  public:
-  FormWindow(Form* form, QWidget* parent) : QDialog(parent), form_(form) {}
+  FormWindow(Form* form, QWidget* parent) : QDialog(parent), form_(form) {
+    // A control that takes the focus, by a key, a click or the code, is
+    // scrolled into view where the window scrolls its layout.
+    focus_watch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && now->window() == this) form_->scroll_into_view(now);
+    });
+  }
   Form* form_;
   QPushButton* cancel = nullptr;
+  QMetaObject::Connection focus_watch;
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -179,14 +249,22 @@ class FormWindow : public QDialog {
     form_->layout_client();
     if (form_->on_resize) form_->on_resize();
   }
-  // A window opens with the focus on the first control of its Tab order,
-  // as Tab would bring it there, unless its code gave the focus to another
-  // (or it was shown before and keeps the control it had).
+  // A window opens inside the screen, now that its frame is known, and
+  // with the focus on the first control of its Tab order, as Tab would
+  // bring it there, unless its code gave the focus to another (or it was
+  // shown before and keeps the control it had).
   void showEvent(QShowEvent* e) override {
     QDialog::showEvent(e);
+    form_->fit_to_screen(true);
     if (focusWidget()) return;
     if (QWidget* first = first_control(this)) first->setFocus(Qt::TabFocusReason);
   }
+  // The wheel over the free area of a window that scrolls its layout
+  // scrolls it (the controls that scroll take their own).
+  void wheelEvent(QWheelEvent* e) override;
+  // A window system that frames a window after it shows moves its client
+  // area: the window is fitted again to the frame it has now.
+  void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override {
     bool cancel_close = false;
     if (form_->on_query_unload) form_->on_query_unload(cancel_close);
@@ -253,9 +331,52 @@ struct Form::State {
   std::unique_ptr<MenuItem> root;
   std::vector<QPointer<QWidget>> top, bottom;
   bool fixed = false;
+  // The size the code gave (pixels; invalid before it gave one), and
+  // whether the window shows less of it than its width (height).
+  QSize wanted;
+  bool less_across = false, less_down = false;
+  // The frame the window was last fitted inside the screen with.
+  QMargins fitted_frame;
+  // The scroll bars of the layout, made when the window first needs them.
+  QPointer<QScrollBar> across, down;
+  QPointer<QWidget> corner;
+  bool laying_out = false;
 };
 
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QDialog::moveEvent(e);
+  if (isVisible() && !(windowFlags() & Qt::FramelessWindowHint) && drawn_frame(this) != form_->f_->fitted_frame)
+    form_->fit_to_screen(true);
+}
+
+void FormWindow::wheelEvent(QWheelEvent* e) {
+  const Form::State& f = *form_->f_;
+  QScrollBar* bar = f.down && f.down->isVisible()       ? f.down.data()
+                    : f.across && f.across->isVisible() ? f.across.data()
+                                                        : nullptr;
+  if (!bar) {
+    QDialog::wheelEvent(e);
+    return;
+  }
+  QApplication::sendEvent(bar, e);
+}
+
 namespace {
+
+// Where a window shows its layout: below the menu bar (`top` high), in
+// `view` (window pixels) beside the scroll bars it needs, a layout of
+// `content` pixels.
+struct ClientPlace {
+  int top = 0;
+  bool across = false, down = false;
+  QRect view;
+  QSize content;
+};
+
+int scroll_bar_extent(const QWidget* window) {
+  return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+}
+
 FormWindow* make_window(Form* form, Form* owner) {
   return new FormWindow(form, owner ? owner->widget() : nullptr);
 }
@@ -274,23 +395,98 @@ Form::Form(Form* owner) : Container(make_window(this, owner)), f_(std::make_uniq
   f_->root->s_->owner = f_->dlg;
 }
 
-Form::~Form() { f_->root.reset(); }
+Form::~Form() {
+  QObject::disconnect(f_->dlg->focus_watch);
+  f_->root.reset();
+}
+
+namespace {
+
+// The place of the layout in a window of the size it has: all of the
+// window below the menu bar, unless the window shows less of its layout
+// than the code gave it (`less_across`, `less_down`); then the layout keeps
+// that size in the direction it scrolls and the window shows what fits
+// beside the scroll bars.
+ClientPlace client_place(const QWidget* window, int top, QSize wanted, bool less_across, bool less_down) {
+  ClientPlace c;
+  c.top = top;
+  const QSize area(window->width(), std::max(0, window->height() - top));
+  const QSize laid_out(less_across ? wanted.width() : 0, less_down ? std::max(0, wanted.height() - top) : 0);
+  const int bar = scroll_bar_extent(window);
+  c.across = laid_out.width() > area.width();
+  c.down = laid_out.height() > area.height();
+  if (c.down && !c.across) c.across = laid_out.width() > area.width() - bar;
+  if (c.across && !c.down) c.down = laid_out.height() > area.height() - bar;
+  c.view = QRect(0, top, std::max(0, area.width() - (c.down ? bar : 0)),
+                 std::max(0, area.height() - (c.across ? bar : 0)));
+  c.content = laid_out.expandedTo(c.view.size());
+  return c;
+}
+
+// Shows `bar` at `place` with the range that scrolls `content` pixels
+// through `view` pixels, or hides it.
+void set_scroll_bar(QScrollBar* bar, bool shown, const QRect& place, int content, int view) {
+  if (!bar) return;
+  bar->setVisible(shown);
+  if (!shown) {
+    bar->setValue(0);
+    return;
+  }
+  bar->setGeometry(place);
+  bar->setRange(0, std::max(0, content - view));
+  bar->setPageStep(std::max(1, view));
+  bar->setSingleStep(20);
+  bar->raise();
+}
+
+}  // namespace
 
 void Form::layout_client() {
+  if (f_->laying_out) return;  // a scroll bar told of the range it was given
+  f_->laying_out = true;
   int top = 0;
   if (f_->root->count() > 0) {
     f_->bar->show();
-    int h = f_->bar->sizeHint().height();
-    f_->bar->setGeometry(0, 0, f_->dlg->width(), h);
-    top = h;
+    top = f_->bar->sizeHint().height();
   }
-  f_->client->setGeometry(0, top, f_->dlg->width(), std::max(0, f_->dlg->height() - top));
+  const ClientPlace c = client_place(f_->dlg, top, f_->wanted, f_->less_across, f_->less_down);
+  if (c.across || c.down) {
+    auto make = [this](Qt::Orientation o) {
+      auto* bar = new QScrollBar(o, f_->dlg);
+      bar->setFocusPolicy(Qt::NoFocus);
+      QObject::connect(bar, &QScrollBar::valueChanged, f_->dlg, [this](int) { layout_client(); });
+      return bar;
+    };
+    if (!f_->down) f_->down = make(Qt::Vertical);
+    if (!f_->across) f_->across = make(Qt::Horizontal);
+    if (!f_->corner) {
+      f_->corner = new QWidget(f_->dlg);
+      f_->corner->setAutoFillBackground(true);
+    }
+  }
+  const int bar = scroll_bar_extent(f_->dlg);
+  set_scroll_bar(f_->down, c.down, QRect(c.view.right() + 1, top, bar, c.view.height()), c.content.height(),
+                 c.view.height());
+  set_scroll_bar(f_->across, c.across, QRect(0, c.view.bottom() + 1, c.view.width(), bar), c.content.width(),
+                 c.view.width());
+  if (f_->corner) {
+    f_->corner->setVisible(c.across && c.down);
+    f_->corner->setGeometry(c.view.right() + 1, c.view.bottom() + 1, bar, bar);
+    f_->corner->raise();
+  }
+  const int x = c.across ? f_->across->value() : 0, y = c.down ? f_->down->value() : 0;
+  f_->client->setGeometry(-x, top - y, c.content.width(), c.content.height());
+  f_->client->setProperty(kScrolledProperty, c.across || c.down);
+  if (top > 0) {
+    f_->bar->setGeometry(0, 0, f_->dlg->width(), top);
+    f_->bar->raise();  // over a layout scrolled up
+  }
   int w = f_->client->width();
-  int y = 0;
+  int y_bar = 0;
   for (auto& t : f_->top) {
     if (!t || t->isHidden()) continue;
-    t->setGeometry(0, y, w, t->height());
-    y += t->height();
+    t->setGeometry(0, y_bar, w, t->height());
+    y_bar += t->height();
   }
   int bottom = f_->client->height();
   for (auto& b : f_->bottom) {
@@ -298,6 +494,69 @@ void Form::layout_client() {
     bottom -= b->height();
     b->setGeometry(0, bottom, w, b->height());
   }
+  f_->laying_out = false;
+}
+
+void Form::fit_to_screen(bool keep_size_that_fits) {
+  QWidget* d = f_->dlg;
+  f_->fitted_frame = frame_of(d);
+  if (f_->wanted.isValid()) {
+    const QRect area = screen_area_for(d);
+    const QMargins m = f_->fitted_frame;
+    const QSize room(std::max(1, area.width() - m.left() - m.right()),
+                     std::max(1, area.height() - m.top() - m.bottom()));
+    // A window shown again keeps the size it has (a person may have given
+    // it) while that fits and shows the whole layout.
+    const bool fits = d->width() <= room.width() && d->height() <= room.height() && !f_->less_across &&
+                      !f_->less_down;
+    if (!keep_size_that_fits || !fits) {
+      const QSize want = f_->wanted;
+      const int bar = scroll_bar_extent(d);
+      bool across = want.width() > room.width(), down = want.height() > room.height();
+      // A scroll bar takes room from the other direction: a window that
+      // scrolls in one direction grows by the bar in the other, where it can.
+      if (down && !across) across = want.width() + bar > room.width();
+      if (across && !down) down = want.height() + bar > room.height();
+      const QSize shown(across ? room.width() : want.width() + (down ? bar : 0),
+                        down ? room.height() : want.height() + (across ? bar : 0));
+      f_->less_across = across;
+      f_->less_down = down;
+      if (f_->fixed) d->setFixedSize(shown);
+      d->resize(shown);
+    }
+  }
+  keep_inside_screen();
+}
+
+void Form::keep_inside_screen() {
+  QWidget* d = f_->dlg;
+  // A window nobody placed is placed by the window system when it opens.
+  if (!d->isVisible() && !d->testAttribute(Qt::WA_Moved)) return;
+  const QRect area = screen_area_for(d);
+  const QMargins m = frame_of(d);
+  const QSize frame(d->width() + m.left() + m.right(), d->height() + m.top() + m.bottom());
+  auto inside = [](int at, int size, int start, int length) {
+    return std::max(start, std::min(at, start + length - size));
+  };
+  const QPoint at = d->pos();
+  const QPoint to(inside(at.x(), frame.width(), area.left(), area.width()),
+                  inside(at.y(), frame.height(), area.top(), area.height()));
+  if (to != at) d->move(to);
+}
+
+void Form::scroll_into_view(QWidget* w) {
+  if (!f_->client->property(kScrolledProperty).toBool() || !f_->client->isAncestorOf(w)) return;
+  const QRect r(w->mapTo(f_->client, QPoint(0, 0)), w->size());
+  constexpr int kMargin = 6;  // the control's frame and focus mark clear of the edge
+  auto bring = [](QScrollBar* bar, int start, int length) {
+    if (!bar || bar->isHidden()) return;
+    int v = bar->value();
+    if (start + length + kMargin > v + bar->pageStep()) v = start + length + kMargin - bar->pageStep();
+    if (start - kMargin < v) v = start - kMargin;  // a control larger than the view shows its start
+    bar->setValue(v);
+  };
+  bring(f_->across, r.left(), r.width());
+  bring(f_->down, r.top(), r.height());
 }
 
 QWidget* Form::inner() const { return f_->client; }
@@ -309,17 +568,40 @@ bool Form::save_image(const std::string& png_path) const {
 }
 
 void Form::resize(double width, double height) {
-  // A fixed dialog keeps the size its code gives it, whenever it is given.
-  if (f_->fixed) f_->dlg->setFixedSize(std::max(0, to_pixels(width)), std::max(0, to_pixels(height)));
-  Control::resize(width, height);
-  if (is_shown()) return;  // the resize event follows
+  // A fixed dialog keeps the size its code gives it, whenever it is given
+  // (what fits of it on the screen).
+  const QSize wanted(std::max(0, to_pixels(width)), std::max(0, to_pixels(height)));
+  const QSize before = f_->dlg->size();
+  const bool same = wanted == f_->wanted;
+  f_->wanted = wanted;
+  fit_to_screen(false);
+  // Shown, the resize event follows; a layout that changed behind a window
+  // of the same size is laid out here.
+  if (is_shown() && (f_->dlg->size() != before || same)) return;
   layout_client();
   if (on_resize) on_resize();
+}
+
+void Form::move(double left, double top) {
+  Control::move(left, top);
+  keep_inside_screen();
 }
 
 void Form::move(double left, double top, double width, double height) {
   Control::move(left, top);
   resize(width, height);
+}
+
+double Form::width() const {
+  if (!f_->less_across && !f_->less_down) return Control::width();
+  const int top = f_->root->count() > 0 ? f_->bar->sizeHint().height() : 0;
+  return to_twips(client_place(f_->dlg, top, f_->wanted, f_->less_across, f_->less_down).content.width());
+}
+
+double Form::height() const {
+  if (!f_->less_across && !f_->less_down) return Control::height();
+  const int top = f_->root->count() > 0 ? f_->bar->sizeHint().height() : 0;
+  return to_twips(client_place(f_->dlg, top, f_->wanted, f_->less_across, f_->less_down).content.height() + top);
 }
 
 void Form::set_caption(const std::string& text) { f_->dlg->setWindowTitle(qs(text)); }
@@ -341,10 +623,9 @@ void Form::set_borderless(bool on) {
   f_->dlg->setWindowFlags(on ? (Qt::SplashScreen | Qt::FramelessWindowHint) : Qt::Window);
 }
 void Form::center_on_screen() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  if (!s) return;
-  QRect r = s->availableGeometry();
+  const QRect r = screen_area_for(f_->dlg);
   f_->dlg->move(r.x() + (r.width() - f_->dlg->width()) / 2, r.y() + (r.height() - f_->dlg->height()) / 2);
+  keep_inside_screen();
 }
 void Form::center_on(const Form* owner) {
   if (!owner) {
@@ -375,14 +656,8 @@ void Form::set_cancel_button(CommandButton& b) { f_->dlg->cancel = static_cast<Q
 MenuItem& Form::menu_bar() { return *f_->root; }
 void Form::popup_menu(MenuItem& menu) { dialogs().popup_menu(menu); }
 
-double Form::screen_width() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? to_twips(s->geometry().width()) : 0;
-}
-double Form::screen_height() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? to_twips(s->geometry().height()) : 0;
-}
+double Form::screen_width() { return to_twips(screen_area().screen_width); }
+double Form::screen_height() { return to_twips(screen_area().screen_height); }
 
 // ---- Toolbar ----
 struct Toolbar::State {

@@ -55,6 +55,30 @@ class MenuItem {
   std::unique_ptr<State> s_;
 };
 
+// The part of the screen that windows are kept inside (the screen less its
+// task bar), in pixels, and the size of the whole screen.
+struct ScreenArea {
+  int left = 0, top = 0, width = 0, height = 0;
+  int screen_width = 0, screen_height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+// The available area of the primary screen as the platform reports it,
+// unless set_screen_area gave another.
+ScreenArea screen_area();
+// Keeps the windows inside `area` in place of the platform's, and gives
+// its screen's size to Form::screen_width and screen_height (a test of a
+// laptop's screen); an empty area gives the platform's back.
+void set_screen_area(const ScreenArea& area);
+
+// A window is kept inside the screen's available area, its frame included:
+// where the code places it, when it opens and whenever the code resizes it.
+// A place the code asks for stays where the window fits there; else the
+// window moves only as far as it must. A window whose layout is larger than
+// the area shows what fits and scrolls the rest (its menu bar stays), and
+// the control that takes the focus is scrolled into view, so that Tab and
+// the keys still reach every control. A window that fits shows its layout
+// as it is, without scroll bars. The code goes on reading the size it gave
+// (width, height, inner_width, inner_height), as laid out.
 class Form : public Container {
  public:
   // owner: the window this one belongs to (modal dialogs, tool windows).
@@ -63,9 +87,12 @@ class Form : public Container {
 
   // Resizing runs on_resize at once, also while the window is hidden (Qt
   // would hold the event back until it shows).
-  void resize(double width, double height);
-  void move(double left, double top) { Control::move(left, top); }
-  void move(double left, double top, double width, double height);
+  void resize(double width, double height) override;
+  void move(double left, double top) override;
+  void move(double left, double top, double width, double height) override;
+  // The size the code gave, while the window shows less of it.
+  double width() const override;
+  double height() const override;
 
   void set_caption(const std::string& text);
   std::string caption() const;
@@ -115,7 +142,7 @@ class Form : public Container {
   // A double-click on the window's free area (VB Form_DblClick).
   std::function<void()> on_dbl_click;
 
-  // Screen size in twips.
+  // Screen size in twips (the whole screen, task bar included).
   static double screen_width();
   static double screen_height();
 
@@ -124,6 +151,14 @@ class Form : public Container {
   friend class StatusBar;
   friend class FormWindow;
   void layout_client();
+  // Sizes the window to what fits of the size the code gave (or keeps the
+  // size it has, when asked and that fits) and keeps it inside the screen.
+  void fit_to_screen(bool keep_size_that_fits);
+  // Moves the window, as little as it must, so that its frame lies inside
+  // the screen's available area.
+  void keep_inside_screen();
+  // Scrolls the layout so that `w` (a control in it) can be seen.
+  void scroll_into_view(QWidget* w);
   struct State;
   std::unique_ptr<State> f_;
 };

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -96,6 +98,12 @@ struct GridBase::State {
   int mouse_row = -1, mouse_col = -1;
   std::map<std::pair<int, int>, QImage> pictures;
   bool next_edit_empty = false;  // BackSpace: the editor opens without the text
+  // The cell of an editable grid the person last clicked when it takes no
+  // typing (a fixed one, or a locked or read-only one, which leaves the
+  // current cell where it was): until the next click, or a key that moves,
+  // a key that would type there lands nowhere, not in the current cell,
+  // and the status line says why.
+  std::optional<std::pair<int, int>> refused;
   // An editor is handing its text to its cell (the grid's edit event runs
   // inside): ending the edit then is the editor's own view's to do.
   bool committing = false;
@@ -180,6 +188,28 @@ struct GridBase::State {
       if (k && ss(k->text()) == text) return true;
     }
     return false;
+  }
+  // Why the person cannot type into a cell, in the words of the status line.
+  std::string why_not_typed(int r, int c) const {
+    if (fixed(r, c)) return "固定欄のため、この欄は入力できません。";
+    for (auto& [lc, kc, text] : locks) {
+      if (lc != c) continue;
+      QTableWidgetItem* k = table->item(r, kc);
+      if (k && ss(k->text()) == text) return "「" + text + "」のため、この欄は入力できません。";
+    }
+    return "表示専用のため、この欄は入力できません。";
+  }
+  // A click on (r, c): typing is refused from now on when the cell takes
+  // none, and goes on as usual otherwise.
+  void clicked_at(int r, int c) {
+    if (editable_grid && r >= 0 && c >= 0 && !can_edit(r, c))
+      refused = std::pair{r, c};
+    else
+      refused.reset();
+  }
+  // Tells the person why a key typed after a click went nowhere.
+  void tell_refusal() const {
+    if (refused && tip_target) tip_target(why_not_typed(refused->first, refused->second));
   }
   bool can_edit(int r, int c) const {
     if (!editable_grid || r < 0 || c < 0 || r >= table->rowCount() || c >= table->columnCount()) return false;
@@ -487,6 +517,20 @@ class GridView : public QTableWidget {
     tab(next, false);
     return true;
   }
+  // A click on a cell that takes no typing refuses the keys typed after
+  // it; a click on any other cell, or beside the cells, lets them go on.
+  void mousePressEvent(QMouseEvent* e) override {
+    const QModelIndex at = indexAt(e->position().toPoint());
+    QTableWidget::mousePressEvent(e);
+    if (s) s->clicked_at(at.row(), at.column());
+  }
+  // The focus gone on to another control, the keys go on as usual when it
+  // comes back (a message or a menu over the window takes it only for a
+  // while).
+  void focusOutEvent(QFocusEvent* e) override {
+    QTableWidget::focusOutEvent(e);
+    if (s && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) s->refused.reset();
+  }
   void focusInEvent(QFocusEvent* e) override {
     const QModelIndex before = currentIndex();
     QTableWidget::focusInEvent(e);
@@ -526,12 +570,66 @@ class GridView : public QTableWidget {
   // passes over such cells going cell by cell, not page by page).
   // Nor on a row the program folded to no height: the cursor would be out
   // of sight. It goes on the way it was moving to the next row that shows,
-  // else back to the last one before it.
+  // else back to the last one before it. From a fixed cell made current by
+  // a click (a row title, a heading) the keys move into the cells beside or
+  // under it, as from the edge of the scrolling cells.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
     QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex from = currentIndex();
+    if (s && from.isValid() && s->fixed(from.row(), from.column()))
+      to = into_cells(to.isValid() ? to : step(from, action));
     if (s && to.isValid()) to = shown_row(to, currentIndex());
     if (s && to.isValid() && (s->fixed(to.row(), to.column()) || !(to.flags() & Qt::ItemIsEnabled)))
       return currentIndex();
+    return to;
+  }
+  // The keys that move the current cell or the focus.
+  static bool moves(const QKeyEvent& e) {
+    switch (e.key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: return true;
+      default: return false;
+    }
+  }
+  // The keys that put a value into the current cell, or move the values of
+  // its row: a character, Delete, BackSpace, F2, and the row keys where the
+  // current row is not the one clicked.
+  bool changes_a_value(const QKeyEvent& e) const {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (s->row_editing && mods == Qt::ControlModifier && (e.key() == Qt::Key_Insert || e.key() == Qt::Key_Delete))
+      return currentRow() != s->refused->first;
+    if (mods != Qt::NoModifier) return false;
+    if (e.key() == Qt::Key_Delete || e.key() == Qt::Key_Backspace || e.key() == Qt::Key_F2) return true;
+    const QString text = e.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+  }
+  // The cell next to `from` the way an arrow key points (Qt finds none from
+  // a cell its own view hides).
+  QModelIndex step(const QModelIndex& from, CursorAction action) const {
+    int r = from.row(), c = from.column();
+    if (action == MoveUp) --r;
+    if (action == MoveDown) ++r;
+    if (action == MoveLeft) --c;
+    if (action == MoveRight) ++c;
+    return model()->index(std::clamp(r, 0, rowCount() - 1), std::clamp(c, 0, columnCount() - 1), rootIndex());
+  }
+  // The first cell at or after `to` in its row, and at or under it in its
+  // column, that scrolls and takes the keys; `to` itself when none does.
+  QModelIndex into_cells(const QModelIndex& to) const {
+    const int r = std::max(to.row(), s->fixed_rows);
+    if (r >= rowCount()) return to;
+    for (int c = std::max(to.column(), s->fixed_cols); c < columnCount(); ++c) {
+      const QModelIndex at = model()->index(r, c, rootIndex());
+      if ((at.flags() & Qt::ItemIsEnabled) && !isColumnHidden(c)) return at;
+    }
     return to;
   }
   QModelIndex shown_row(const QModelIndex& to, const QModelIndex& from) const {
@@ -562,6 +660,14 @@ class GridView : public QTableWidget {
     QTableWidget::showEvent(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
+    if (s->refused && !editing()) {
+      if (moves(*e)) {
+        s->refused.reset();
+      } else if (changes_a_value(*e)) {
+        s->tell_refusal();
+        return;
+      }
+    }
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
       const bool next = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
       if (e->modifiers() & Qt::ControlModifier)
@@ -641,6 +747,16 @@ namespace {
 class PictureDelegate : public QStyledItemDelegate {
  public:
   PictureDelegate(GridBase::State* s, QObject* parent) : QStyledItemDelegate(parent), s_(s) {}
+  // The current cell of a display grid wears its frame also while the grid
+  // has no focus, in grey then (the layer's style picks the colour); so
+  // does a fixed cell a click made current, in the frozen part that shows
+  // it.
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (i != s_->table->currentIndex()) return;
+    if ((!s_->editable_grid && o->widget == s_->table) || (o->widget != s_->table && s_->fixed(i.row(), i.column())))
+      o->state |= QStyle::State_HasFocus;
+  }
   void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     QStyledItemDelegate::paint(p, o, i);
     auto found = s_->pictures.find({i.row(), i.column()});
@@ -708,11 +824,22 @@ class ListDelegate : public QStyledItemDelegate {
  private:
   QWidget* make_editor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const {
     auto k = s_->col_kind.find(i.column());
-    if (k == s_->col_kind.end() || k->second != XqvGrid::DropDown) return QStyledItemDelegate::createEditor(parent, o, i);
+    if (k == s_->col_kind.end() || k->second != XqvGrid::DropDown)
+      return framed(QStyledItemDelegate::createEditor(parent, o, i));
     auto* box = new QComboBox(parent);
     auto l = s_->col_list.find(i.column());
     if (l != s_->col_list.end()) box->addItems(l->second);
     return box;
+  }
+  // A cell open for typing shows a frame in the colour of the focus, so
+  // that an empty one shows more than its blinking caret.
+  static QWidget* framed(QWidget* editor) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return editor;
+    const QColor focus = line->palette().color(QPalette::Active, QPalette::Highlight);
+    line->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid %1; padding: 0px; margin: 0px; }").arg(focus.name()));
+    return editor;
   }
   GridBase::State* s_;
 };
@@ -730,9 +857,11 @@ void GridBase::State::make_parts() {
     v->verticalHeader()->setDefaultSectionSize(default_row_px);
     for (int r = 0; r < table->rowCount(); ++r) v->setRowHeight(r, row_px[static_cast<size_t>(r)]);
     for (int c = 0; c < table->columnCount(); ++c) v->setColumnWidth(c, col_px[static_cast<size_t>(c)]);
-    // A click on a fixed cell makes it the current cell, as on any other.
-    QObject::connect(v, &QAbstractItemView::pressed, t, [t] {
+    // A click on a fixed cell makes it the current cell, as on any other;
+    // nothing can be typed there.
+    QObject::connect(v, &QAbstractItemView::pressed, t, [this, t](const QModelIndex& i) {
       if (t->focusPolicy() & Qt::ClickFocus) t->setFocus(Qt::MouseFocusReason);
+      clicked_at(i.row(), i.column());
     });
     QObject::connect(v, &QAbstractItemView::clicked, v, [g = grid](const QModelIndex& i) { g->click(i.row(), i.column()); });
   }
@@ -1083,6 +1212,10 @@ bool XqvGrid::edit_cell(int row, int col, const std::string& text) {
 // ---- DisplayGrid ----
 DisplayGrid::DisplayGrid(Container& parent) : GridBase(parent) {
   g_->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The current cell is framed, never filled, however it became current
+  // (Tab, an arrow key, a click or the program): its text keeps the colours
+  // the program gave it.
+  g_->table->setSelectionMode(QAbstractItemView::NoSelection);
   g_->table->setItemDelegate(new PictureDelegate(g_.get(), g_->table));
 }
 void DisplayGrid::set_cell_picture(int row, int col, const Picture& picture) {

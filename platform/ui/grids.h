@@ -9,6 +9,9 @@
 // (previous) control. Tab into a grid comes to its first such cell,
 // Shift+Tab to its last; a display grid has none and Tab passes through it.
 // The arrow keys move over all the cells that scroll, never onto a fixed one.
+// After a click on a cell nobody types into (fixed, locked or read-only) a
+// key that would type changes no cell until the next click or a key that
+// moves, and the tip target hears why.
 //
 // XqvGrid is the editable grid XQV_FLG: fixed header rows and columns,
 // per-column width, alignment, kind (1 = drop-down list), list, format,
@@ -18,7 +21,8 @@
 //
 // DisplayGrid is the read-only flexible grid: fixed rows and columns, free
 // merging of equal neighbouring cells in chosen rows and columns, per-cell
-// text colour and bold, a redraw switch.
+// text colour and bold, a redraw switch. Its current cell is framed, never
+// filled.
 #pragma once
 
 #include <functional>
@@ -132,7 +136,8 @@ class XqvGrid : public GridBase {
   void set_option_flag(int flag);
   int option_flag() const;
   void set_col_tip(int col, const std::string& text);
-  // Where the help text of the current column goes (a status panel).
+  // Where the help text of the current column goes (a status panel), and
+  // why a key typed after a click on a cell that takes none went nowhere.
   void set_tip_target(std::function<void(const std::string&)> target);
   void set_show_tips(bool on);
   // Rows below the fixed rows up to the last one that holds any text.

@@ -6,8 +6,10 @@
 #include <QFrame>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 
 #include "platform/ui/text_layout.h"
 
@@ -44,6 +46,24 @@ class LayerStyle : public QProxyStyle {
       mark_focused_area(option, painter, widget);
       return;
     }
+    // A command button that has the focus shows it by a dotted frame inside
+    // its edge, however the focus came (the base style marks it only after
+    // a key), so that a default button, whose edge is marked already, looks
+    // different with the focus and without it.
+    if (element == CE_PushButton) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      if (option->state & State_HasFocus)
+        dotted_frame(option, painter, subElementRect(SE_PushButtonFocusRect, option, widget));
+      return;
+    }
+    // The open tab of a tab row that has the focus shows it the same way,
+    // also when the window opened on the row.
+    if (element == CE_TabBarTabLabel) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      if ((option->state & State_Selected) && qobject_cast<const QTabBar*>(widget) && widget->hasFocus())
+        dotted_frame(option, painter, option->rect.adjusted(4, 4, -4, -3));
+      return;
+    }
     const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
     if (element != CE_ItemViewItem || !cell) {
       QProxyStyle::drawControl(element, option, painter, widget);
@@ -58,15 +78,24 @@ class LayerStyle : public QProxyStyle {
   }
 
   // The current cell of a grid or list that has the focus wears a clear
-  // frame, not the faint one that shows only after a key.
+  // frame, not the faint one that shows only after a key; a display grid
+  // without the focus keeps its current cell's frame in grey.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    // Drawn with the button or the tab.
+    const bool marked_by_drawing = qobject_cast<const QPushButton*>(widget) || qobject_cast<const QTabBar*>(widget);
+    if (element == PE_FrameFocusRect && marked_by_drawing) return;
     if (element != PE_FrameFocusRect || !qobject_cast<const QAbstractItemView*>(widget)) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
     }
+    // A grid's frozen parts (its fixed rows and columns) are views of their
+    // own inside it: the grid's focus is theirs.
+    const QWidget* holder = widget->parentWidget();
+    const QWidget* grid = qobject_cast<const QAbstractItemView*>(holder) ? holder : widget;
+    const QPalette::ColorGroup group = focus_within(grid) ? QPalette::Active : QPalette::Inactive;
     painter->save();
-    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), kCurrentCellLine));
+    painter->setPen(QPen(option->palette.color(group, QPalette::Highlight), kCurrentCellLine));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
     painter->restore();
@@ -74,6 +103,17 @@ class LayerStyle : public QProxyStyle {
 
  private:
   static constexpr int kCurrentCellLine = 2;
+
+  static void dotted_frame(const QStyleOption* option, QPainter* painter, const QRect& rect) {
+    painter->save();
+    QPen pen(option->palette.color(QPalette::Active, QPalette::Highlight), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
 
   // Grid cells: Qt's background, selection and focus, then the text in its
   // line boxes, wrapped at blanks and beside full-width characters. A line too wide for its

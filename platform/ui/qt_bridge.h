@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -40,5 +41,10 @@ int button_mask(Qt::MouseButtons b);
 // Makes the grids of a window that has not been shown ready to be drawn (a
 // grid makes its frozen heads when it is first shown).
 void ready_grids_to_draw(QWidget* window);
+
+// The area of the screen, in pixels, that a window (or the window of
+// `widget`) is kept inside: the available area of its screen, or the area a
+// test set (set_screen_area, form.h).
+QRect screen_area_for(const QWidget* widget);
 
 }  // namespace qdx::ui

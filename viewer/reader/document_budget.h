@@ -111,6 +111,13 @@ struct RunLimits {
   std::size_t page_work = kMaxPageWork;  // of each page
 };
 
+// What a picture file's header says it decodes to, in pixels; or why it
+// cannot be drawn (UTF-8), with no pixels: it is drawn as a frame.
+struct PictureMeasure {
+  std::size_t pixels = 0;
+  std::string unreadable;
+};
+
 // The budgets of one run, shared by every document it loads.
 struct RunBudget {
   RunBudget() : RunBudget(RunLimits{}) {}
@@ -133,10 +140,9 @@ struct RunBudget {
   // The bounds of each document's meter of work, and of each page's share.
   std::size_t document_work;
   std::size_t page_work;
-  // The pixels each picture file decoded to when it was measured, by path
-  // (0: no picture, missing or damaged, drawn as a frame): a picture drawn
-  // again is not decoded again to be counted.
-  std::map<std::string, std::size_t> picture_sizes;
+  // What each picture file was found to be when it was measured, by path:
+  // a picture named again is not read again to be counted.
+  std::map<std::string, PictureMeasure> picture_sizes;
 
   // How many times any of them refused something: a document loaded while
   // this grew was cut.

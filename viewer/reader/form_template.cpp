@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/text/c_text.h"
+
 namespace qdx::view {
 
 namespace {
@@ -36,11 +38,12 @@ std::vector<TemplatePiece> body_line(std::string_view line) {
     int field = 0;
     const std::size_t width = n == 1 ? slot_at(line, i, field) : 0;
     if (width > 0) {
-      if (!text.text.empty()) pieces.push_back(std::exchange(text, TemplatePiece{}));
       TemplatePiece slot;
       slot.slot = true;
       slot.field = field;
       slot.width = static_cast<int>(width);
+      slot.after_operator = qdx::text::ends_with_operator(text.text.bytes());
+      if (!text.text.empty()) pieces.push_back(std::exchange(text, TemplatePiece{}));
       pieces.push_back(std::move(slot));
       i += width;
       continue;
@@ -178,13 +181,46 @@ std::array<const FieldLine*, kMaxSlotField + 1> last_fields(const std::vector<Fi
   return last;
 }
 
+// A field text that may be a negative number: its first character that is
+// not a blank is a minus.
+bool may_be_negative(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first != std::string_view::npos && text[first] == '-';
+}
+
+// Each field's text as a slot shows it: as written, and after an operator
+// (a negative number in parentheses, see operand_text), the latter only for
+// a field that has such a slot; the two share their bytes where they are the
+// same.
+struct SlotValues {
+  std::array<StyledText, kMaxSlotField + 1> plain, operand;
+
+  SlotValues(const FormTemplate& form, const std::vector<FieldLine>& fields) {
+    std::array<bool, kMaxSlotField + 1> after_operator{};
+    for (const auto& line : form.lines)
+      for (const TemplatePiece& p : line)
+        if (p.slot && p.after_operator) after_operator[static_cast<std::size_t>(p.field)] = true;
+    const auto last = last_fields(fields);
+    for (std::size_t n = 0; n < last.size(); ++n) {
+      if (!last[n]) continue;
+      plain[n] = parse_report_markup(last[n]->text);
+      if (!after_operator[n] || !may_be_negative(last[n]->text)) {
+        operand[n] = plain[n];
+        continue;
+      }
+      const std::string term = qdx::text::operand_text(last[n]->text);
+      operand[n] = term == last[n]->text ? plain[n] : parse_report_markup(term);
+    }
+  }
+  const StyledText& of(const TemplatePiece& slot) const {
+    return (slot.after_operator ? operand : plain)[static_cast<std::size_t>(slot.field)];
+  }
+};
+
 }  // namespace
 
 std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<FieldLine>& fields) {
-  std::array<StyledText, kMaxSlotField + 1> values;
-  const auto last = last_fields(fields);
-  for (std::size_t n = 0; n < last.size(); ++n)
-    if (last[n]) values[n] = parse_report_markup(last[n]->text);
+  const SlotValues values(form, fields);
   std::vector<StyledText> out;
   out.reserve(form.lines.size());
   for (const auto& line : form.lines) {
@@ -194,7 +230,7 @@ std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<Fi
         filled.append(piece.text);
         continue;
       }
-      const StyledText& value = values[static_cast<std::size_t>(piece.field)];
+      const StyledText& value = values.of(piece);
       const int pad = piece.width - value.width();
       filled.append(value);
       if (pad > 0) filled.append(std::string(static_cast<std::size_t>(pad), ' '));
@@ -205,16 +241,13 @@ std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<Fi
 }
 
 std::vector<std::size_t> filled_widths(const FormTemplate& form, const std::vector<FieldLine>& fields) {
-  std::array<std::size_t, kMaxSlotField + 1> widths{};
-  const auto last = last_fields(fields);
-  for (std::size_t n = 0; n < last.size(); ++n)
-    if (last[n]) widths[n] = static_cast<std::size_t>(parse_report_markup(last[n]->text).width());
+  const SlotValues values(form, fields);
   std::vector<std::size_t> out;
   out.reserve(form.lines.size());
   for (const auto& line : form.lines) {
     std::size_t width = 0;
     for (const TemplatePiece& piece : line)
-      width += piece.slot ? std::max(static_cast<std::size_t>(piece.width), widths[static_cast<std::size_t>(piece.field)])
+      width += piece.slot ? static_cast<std::size_t>(std::max(piece.width, values.of(piece).width()))
                           : static_cast<std::size_t>(piece.text.width());
     out.push_back(width);
   }

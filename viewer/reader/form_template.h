@@ -25,6 +25,7 @@ struct TemplatePiece {
   bool slot = false;
   int field = 0;   // slot: the field number, 00 to 49
   int width = 0;   // slot: columns from "{" to "}"
+  bool after_operator = false;  // slot: an arithmetic operator ends the text before it
   StyledText text;  // text
 };
 
@@ -60,9 +61,11 @@ bool parse_form_template(std::string_view bytes, bool literal, FormTemplate& out
 
 // The body with its slots filled by the field lines, each field's text as
 // the writer formatted it, padded with blanks to its slot; a wider text
-// pushes the rest of its line to the right. A slot without a field line
-// shows blanks; of several lines of one field the last counts, as it is the
-// one written last.
+// pushes the rest of its line to the right. A slot after an arithmetic
+// operator of the body ("({00} － {01}) / {02}") shows a negative number in
+// parentheses ("(-6000.000)"), so that the formula never reads "－ -6000.000".
+// A slot without a field line shows blanks; of several lines of one field
+// the last counts, as it is the one written last.
 std::vector<StyledText> fill_form(const FormTemplate& form, const std::vector<FieldLine>& fields);
 
 // The columns each line of the filled body takes, known without filling it:

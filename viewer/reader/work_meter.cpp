@@ -64,7 +64,7 @@ PagePainting::PagePainting(DocumentWork* work, int page)
     return;
   }
   first_ = true;
-  start_ = work_->meter().used();
+  start_ = work_->meter().drawn();
   // A page begun past the bound does nothing but say so, which is not
   // counted.
   charged_meter = work_->meter().passed() ? nullptr : &work_->meter();
@@ -82,7 +82,7 @@ bool PagePainting::next() {
   if (first_) {
     const WorkMeter& meter = work_->meter();
     if (meter.passed()) allowed_.stop = DocumentWork::Stop::Document;
-    else if (meter.used() - start_ > work_->page_limit()) allowed_.stop = DocumentWork::Stop::Page;
+    else if (meter.drawn() - start_ > work_->page_limit()) allowed_.stop = DocumentWork::Stop::Page;
     more = allowed_.stop == DocumentWork::Stop::None;
   }
   if (!more) {

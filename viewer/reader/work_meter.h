@@ -32,15 +32,16 @@ namespace qdx::view {
 
 // What the meter counts, each weighed by about how long it takes in tens
 // of nanoseconds (a Release build, a PDF: a glyph placed in a run 250 ns,
-// a call of the painter 2 µs, a font made for a size 10 µs and the few
-// kilobytes it keeps, which weigh more; a pixel decoded or a byte inflated
-// some 10 ns).
+// a call of the painter 5 µs with what the PDF makes of it, a font made
+// for a size 10 µs and the few kilobytes it keeps, which weigh more; a
+// pixel decoded 10 ns, four bytes inflated as many: a PNG of eight-bit
+// samples decodes in some 18 ns a pixel, a JPEG in 13).
 enum class Work : unsigned char {
   Call,      // a call of the painter that draws (a glyph run, a line, a text, a picture)
   Glyph,     // a glyph placed or a character laid out
   Font,      // a font made for a size
   Pixel,     // a pixel decoded
-  Inflated,  // a byte inflated
+  Inflated,  // four bytes inflated
 };
 
 constexpr std::size_t work_weight(Work kind) {
@@ -63,21 +64,31 @@ constexpr std::size_t work_weight(Work kind) {
 constexpr std::size_t kMaxDocumentWork = 500000000;
 // The bound of one page's work: ten times the heaviest page of that run (a
 // page of the check list, 1,440,750), some 0.15 s of a PDF and at most a few
-// tenths of a second on the screen, whatever the page draws.
+// tenths of a second on the screen, whatever the page draws. Decoding its
+// pictures is not part of it: a picture is decoded once and kept
+// (picture_cache.h), so that it never comes again when the page is painted
+// again, and the budget of pictures' pixels holds it already.
 constexpr std::size_t kMaxPageWork = 15000000;
 
 class WorkMeter {
  public:
   explicit WorkMeter(std::size_t limit) : limit_(limit) {}
 
-  void charge(Work kind, std::size_t amount) { used_ += amount * work_weight(kind); }
+  void charge(Work kind, std::size_t amount) {
+    const std::size_t work = amount * work_weight(kind);
+    used_ += work;
+    if (kind != Work::Pixel && kind != Work::Inflated) drawn_ += work;
+  }
   std::size_t used() const { return used_; }
+  // What drawing took of it, without decoding.
+  std::size_t drawn() const { return drawn_; }
   std::size_t limit() const { return limit_; }
   bool passed() const { return used_ > limit_; }
 
  private:
   std::size_t limit_;
   std::size_t used_ = 0;
+  std::size_t drawn_ = 0;
 };
 
 // What the painter keeps for a document between its paintings (its fonts):
@@ -156,7 +167,7 @@ class PagePainting {
   DocumentWork* work_;
   int page_;
   bool first_ = false;
-  std::size_t start_ = 0;  // the meter's reading when the first painting began
+  std::size_t start_ = 0;  // what drawing had taken of the meter when the first painting began
   DocumentWork::Allowed allowed_;
   std::size_t drawn_ = 0;
   bool stopped_ = false;

@@ -69,6 +69,31 @@ TEST(ViewerFormTemplate, MarkupInBodyAndFieldsTakesNoColumns) {
   EXPECT_EQ(out[1], "  P[H]     end");  // "PH" is 2 columns, padded to 7
 }
 
+// A slot after an arithmetic operator of the body shows a negative number
+// in parentheses, taking the room of its blanks: the moment of the bearing
+// report's lever arm, "(5000.000 － -6000.000) / 1000.000", reads
+// "(5000.000 － (-6000.000)) / 1000.000". The same field elsewhere, a
+// positive number, a text and a slot after "=", "(" or another slot stay as
+// written; the measured widths agree with the filled lines.
+TEST(ViewerFormTemplate, ANegativeNumberAfterAnOperatorIsInParentheses) {
+  FormTemplate t = read_form(
+      "MBM_SJ00.PFM\n4\n"
+      "x = ({00      } － {01      }) / {02     } = {03  } (m)\n"
+      "e = {04  } / 2 － {03  } = {05  } (m)\n"
+      "{01      }|{05  }{03  }|2×{06   }・{07}\n"
+      "M$SV$Z×{01      }\n");
+  const auto f = fields({{0, "  5000.000"}, {1, " -6000.000"}, {2, "1000.000"}, {3, "-1.000"}, {4, "10.000"},
+                         {5, " 6.000"}, {6, "  -0.500"}, {7, "∞"}});
+  const std::vector<std::string> out = shown(fill_form(t, f));
+  EXPECT_EQ(out, (std::vector<std::string>{"x = (  5000.000 － (-6000.000)) / 1000.000  = -1.000 (m)",
+                                           "e = 10.000 / 2 － (-1.000) =  6.000 (m)",
+                                           " -6000.000| 6.000-1.000|2×(-0.500)・∞  ", "M[V]×(-6000.000)"}));
+  const std::vector<StyledText> filled = fill_form(t, f);
+  const std::vector<std::size_t> widths = filled_widths(t, f);
+  ASSERT_EQ(widths.size(), filled.size());
+  for (std::size_t k = 0; k < filled.size(); ++k) EXPECT_EQ(widths[k], static_cast<std::size_t>(filled[k].width())) << k;
+}
+
 TEST(ViewerFormTemplate, WhatIsNoSlot) {
   // Three digits, a letter, a number above 49, no closing brace, and the
   // trail byte of "ボ" (0x7B, "{"): braces are looked for only where a

@@ -171,10 +171,11 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
       // Its pages painted in order, as a PDF paints them.
       NullPaintDevice device;
       QPainter painter(&device);
+      // A page's share is what drawing it takes, without decoding.
       for (const Page& page : doc->pages) {
-        const std::size_t before = doc->composed.work->meter().used();
+        const std::size_t before = doc->composed.work->meter().drawn();
         paint_page(painter, page);
-        r.page_work = std::max(r.page_work, doc->composed.work->meter().used() - before);
+        r.page_work = std::max(r.page_work, doc->composed.work->meter().drawn() - before);
       }
       painter.end();
       r.work = doc->composed.work->meter().used();
@@ -211,26 +212,24 @@ void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
         << report;
   const RunBudget& budget = *layout.budget;
   EXPECT_EQ(pages, budget.pages.used());
-  // Each budget the run spent, as the program sizes it.
+  // Each budget the run spent, as the program sizes it, and how far above
+  // it each stands: twice at the least, the meter's bounds far above its
+  // heaviest document and page (work_meter.h).
   const struct {
     const char* what;
-    std::size_t used, limit, program;
-  } spent[] = {{"pages", budget.pages.used(), budget.pages.limit(), kMaxPages},
-               {"lines", budget.lines.used(), budget.lines.limit(), kMaxPlacedLines},
-               {"drawings", budget.drawings.used(), budget.drawings.limit(), kMaxDrawingSize},
-               {"heading bytes", budget.headings.used(), budget.headings.limit(), kMaxHeadingBytes},
-               {"pictures", budget.pictures.used(), budget.pictures.limit(), kMaxPictures},
-               {"picture pixels", budget.picture_pixels.used(), budget.picture_pixels.limit(), kMaxPicturePixels},
-               {"title bytes", title, kMaxTitleBytes, kMaxTitleBytes},
-               {"work of the heaviest document", work, budget.document_work, kMaxDocumentWork},
-               {"work of the heaviest page", page_work, budget.page_work, kMaxPageWork}};
+    std::size_t used, limit, program, above;
+  } spent[] = {{"pages", budget.pages.used(), budget.pages.limit(), kMaxPages, 2},
+               {"lines", budget.lines.used(), budget.lines.limit(), kMaxPlacedLines, 2},
+               {"drawings", budget.drawings.used(), budget.drawings.limit(), kMaxDrawingSize, 2},
+               {"heading bytes", budget.headings.used(), budget.headings.limit(), kMaxHeadingBytes, 2},
+               {"pictures", budget.pictures.used(), budget.pictures.limit(), kMaxPictures, 2},
+               {"picture pixels", budget.picture_pixels.used(), budget.picture_pixels.limit(), kMaxPicturePixels, 2},
+               {"title bytes", title, kMaxTitleBytes, kMaxTitleBytes, 2},
+               {"work of the heaviest document", work, budget.document_work, kMaxDocumentWork, 5},
+               {"work of the heaviest page", page_work, budget.page_work, kMaxPageWork, 10}};
   for (const auto& s : spent) {
     EXPECT_EQ(s.limit, s.program) << s.what;
-    EXPECT_LE(2 * s.used, s.limit) << s.what;
-    // The meter's bounds stand far above the heaviest document and page
-    // (work_meter.h).
-    if (s.program == kMaxDocumentWork) EXPECT_LE(5 * s.used, s.limit) << s.what;
-    if (s.program == kMaxPageWork) EXPECT_LE(10 * s.used, s.limit) << s.what;
+    EXPECT_LE(s.above * s.used, s.limit) << s.what;
     std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), layout.reports.size(), s.what,
                 s.used, s.limit);
   }

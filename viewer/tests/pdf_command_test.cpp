@@ -371,7 +371,7 @@ std::vector<std::string> placed_pictures(const std::string& folder) {
 // A picture drawn six times in a drawing is decoded once, and the PDF
 // holds it once, placed six times. A JPEG of more scans than any encoder
 // writes is not decoded: its six places are frames saying that the
-// picture is missing, as for a damaged one.
+// picture cannot be read, as for a damaged one.
 TEST(ViewerPdfCommand, APictureDrawnManyTimesIsDecodedAndHeldOnce) {
   TempFolder dir;
   write_progressive_pictures(dir.path(), 6, 16, 0);
@@ -391,10 +391,10 @@ TEST(ViewerPdfCommand, APictureDrawnManyTimesIsDecodedAndHeldOnce) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(pictures_decoded() - before, 0u);
   EXPECT_TRUE(placed_pictures(past.path()).empty());
-  // "絵 P.JPG がありません", wrapped in its small frame.
+  // "絵 P.JPG を読めません", wrapped in its small frame.
   const std::string text = pdf_text(past.file("out.pdf"));
   std::size_t notes = 0;
-  for (std::size_t at = text.find("絵 P.JPG がありま"); at != std::string::npos; at = text.find("絵 P.JPG がありま", at + 1))
+  for (std::size_t at = text.find("絵 P.JPG を読めま"); at != std::string::npos; at = text.find("絵 P.JPG を読めま", at + 1))
     ++notes;
   EXPECT_EQ(notes, 6u) << text;
 }

@@ -22,7 +22,9 @@
 #include "viewer/picture_budget.h"
 #include "viewer/picture_cache.h"
 #include "viewer/reader/document_budget.h"
+#include "viewer/report_set.h"
 #include "viewer/tests/expanding_documents.h"
+#include "viewer/tests/picture_documents.h"
 #include "viewer/tests/progressive_pictures.h"
 #include "viewer/tests/viewer_run.h"
 
@@ -53,12 +55,12 @@ TEST(ViewerPictureBudget, PicturesPastTheBudgetAreMarkedNotDrawn) {
   EXPECT_EQ(doc.warnings[0], "01PIC.PDT 5 行目: 絵が全体の上限（1000 枚、80000000 画素）を超えるため、図面 8 個（絵 250880000 画素）は描きません");
 }
 
-// The decoder of an icon that holds a 1000 × 1000 picture (1,000,000
-// pixels, 4,000,000 bytes) behind an entry of 1 × 1 is held to the pixels
-// it is given: well below them (200,000 pixels, a limit of 1 MB) it
-// refuses to make the picture at all (Qt says so as it refuses), and the
+// An icon that holds a 1000 × 1000 PNG (1,000,000 pixels) behind an entry
+// of 1 × 1 is measured by the PNG's own header: within fewer pixels than
+// that it is refused before any decoder sees it (Qt's decoder, held to a
+// limit far below the picture, would say so as it refused), and the
 // picture is never drawn larger than allowed.
-TEST(ViewerPictureBudget, TheDecoderItselfIsHeldToThePixelsAllowed) {
+TEST(ViewerPictureBudget, AnIconIsMeasuredByThePictureItHolds) {
   static QString refusals;
   refusals.clear();
   qdx::testing::TempFolder dir;
@@ -67,21 +69,22 @@ TEST(ViewerPictureBudget, TheDecoderItselfIsHeldToThePixelsAllowed) {
   struct Case {
     std::size_t pixels;
     bool decoded;
-    bool refused_by_decoder;  // the decoder refused to allocate it
-  } cases[] = {{1000000, true, false}, {999999, false, false}, {200000, false, true}, {0, false, false}};
+  } cases[] = {{1000000, true}, {999999, false}, {200000, false}, {0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pixels);
     refusals.clear();
     const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
       if (m.contains(QStringLiteral("allocation limit"))) refusals += m;
     });
+    const std::size_t decoded_before = pictures_decoded();
     const QImage image = decode_picture(icon, c.pixels);
     qInstallMessageHandler(before);
     EXPECT_EQ(!image.isNull(), c.decoded);
+    EXPECT_EQ(pictures_decoded() - decoded_before, c.decoded ? 1u : 0u);
     if (c.decoded) {
       EXPECT_EQ(image.size(), QSize(1000, 1000));
     }
-    EXPECT_EQ(!refusals.isEmpty(), c.refused_by_decoder) << refusals.toStdString();
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.toStdString();
   }
 }
 
@@ -198,6 +201,22 @@ TEST(ViewerPictureBudget, ThePicturesKeptStayWithinTheirBytes) {
   EXPECT_EQ(cache.size(), 3u);
 }
 
+// The texts a decoder keeps with a picture (a JPEG's comments) count with
+// its pixels, at two bytes a character of their keys and texts: a picture
+// that holds more than the bytes allowed is not kept.
+TEST(ViewerPictureBudget, TheTextsOfAPictureCountInTheBytesKept) {
+  QImage commented(10, 10, QImage::Format_RGB32);  // 400 bytes of pixels
+  commented.fill(Qt::black);
+  commented.setText(QStringLiteral("Comment"), QString(1000, QLatin1Char('x')));
+  const std::size_t bytes = 400 + 2 * (7 + 1000) + 1 + 256;
+  PictureCache cache(bytes);
+  cache.keep(PictureKey{"a", FileStamp{}, 100}, commented);
+  EXPECT_EQ(cache.bytes(), bytes);
+  PictureCache smaller(bytes - 1);
+  smaller.keep(PictureKey{"a", FileStamp{}, 100}, commented);
+  EXPECT_EQ(smaller.size(), 0u);
+}
+
 // A progressive picture cut anywhere, or with bytes changed, is decoded
 // or not, and drawn or framed, but never read outside its bytes (the
 // sanitizers watch the decoder and the count of scans).
@@ -223,6 +242,125 @@ TEST(ViewerPictureBudget, ADamagedJpegBreaksNothing) {
     write_bytes(dir.file(name), garbled);
     (void)decode_picture(dir.file(name), kLargestPicture);
   }
+}
+
+
+// Progressive JPEGs of 64 × 64 (4,096 pixels) under names that say no
+// format, on a budget of 8,000 pixels: loading measures each by its header
+// and decodes none of them, whether their drawing is then refused or not;
+// the PDF decodes only the picture it draws. Three in one drawing take
+// 12,288 pixels and are not drawn; in drawings of their own the first is
+// drawn, the others are not; one file under three names counts three
+// times.
+TEST(ViewerPictureBudget, APictureIsMeasuredByItsHeaderNeverByDecodingIt) {
+  const std::string jpeg = progressive_jpeg(64, 0);
+  struct Case {
+    const char* label;
+    std::vector<std::vector<std::string>> drawings;
+    bool linked;  // the names are links to one file
+    std::size_t drawn;
+    const char* warning;
+  } cases[] = {
+      {"one drawing", {{"P0.X", "P1.X", "P2.X"}}, false, 0,
+       "01PICS.PDT 3 行目: 絵が全体の上限（10 枚、8000 画素）を超えるため、図面 1 個（絵 12288 画素）は描きません"},
+      {"drawings of their own", {{"P0.X"}, {"P1.X"}, {"P2.X"}}, false, 1,
+       "01PICS.PDT 4 行目: 絵が全体の上限（10 枚、8000 画素）を超えるため、図面 2 個（絵 8192 画素）は描きません"},
+      {"one file under three names", {{"P0.X", "P1.X", "P2.X"}}, true, 0,
+       "01PICS.PDT 3 行目: 絵が全体の上限（10 枚、8000 画素）を超えるため、図面 1 個（絵 12288 画素）は描きません"},
+  };
+  QuietDecoder quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    qdx::testing::TempFolder dir;
+    for (const char* name : {"P0.X", "P1.X", "P2.X"}) {
+      if (c.linked && name != std::string("P0.X"))
+        std::filesystem::create_hard_link(dir.file("P0.X"), dir.file(name));
+      else
+        write_bytes(dir.file(name), jpeg);
+    }
+    const std::string report = write_picture_drawings(dir.path(), c.drawings);
+    const auto budget = std::make_shared<RunBudget>(RunLimits{.picture_pixels = 8000, .pictures = 10});
+    ReportFolders folders({});
+    std::string error;
+    const std::size_t before = pictures_decoded();
+    const auto doc = load_document(folders, budget, dir.file(report), error);
+    ASSERT_TRUE(doc) << error;
+    EXPECT_EQ(pictures_decoded(), before);
+    ASSERT_EQ(budget->picture_sizes.size(), 3u);
+    for (const auto& [path, measured] : budget->picture_sizes) {
+      EXPECT_EQ(measured.pixels, 4096u) << path;
+      EXPECT_EQ(measured.unreadable, "") << path;
+    }
+    std::size_t drawn = 0;
+    for (const Block& b : doc->composed.blocks) drawn += b.drawing.drawing != nullptr;
+    EXPECT_EQ(drawn, c.drawn);
+    ASSERT_EQ(doc->composed.warnings.size(), 1u);
+    EXPECT_EQ(doc->composed.warnings[0], c.warning);
+    const ProgramRun r = run_pdf_here(dir.path(), "out.pdf", {report},
+                                      std::make_shared<RunBudget>(RunLimits{.picture_pixels = 8000, .pictures = 10}));
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(pictures_decoded(), before + c.drawn);
+  }
+}
+
+std::string no_blanks(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' && c != '\n' && c != '\f') out += c;
+  return out;
+}
+
+std::size_t times_in(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Each picture not drawn is named on the error stream once for each file
+// and reason, with the document's line, as a missing form is; its frame
+// says whether the file is not there or cannot be read. A file whose
+// header holds but whose image data does not decode is found only where it
+// is drawn, and named there.
+TEST(ViewerPictureBudget, APictureNotDrawnIsWarnedOnceAndItsFrameSaysWhy) {
+  qdx::testing::TempFolder dir;
+  const std::string png = png_of(QImage(30, 20, QImage::Format_RGB32));
+  const std::size_t idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  const std::size_t length = static_cast<unsigned char>(png[idat - 2]) << 8 | static_cast<unsigned char>(png[idat - 1]);
+  std::string data = png.substr(idat + 4, length);
+  data[0] = data[1] = '\0';  // no zlib stream
+  write_bytes(dir.file("BADDATA.PNG"), png.substr(0, idat - 4) + png_chunk_bytes("IDAT", data) + png.substr(idat + 8 + length));
+  write_bytes(dir.file("TEXT.PNG"), "no picture\n");
+  write_bytes(dir.file("CUT.PNG"), png.substr(0, png.size() - 12));
+  write_bytes(dir.file("WIDE.PNG"), png_of(QImage(8001, 1, QImage::Format_RGB32)));
+  write_bytes(dir.file("SCANS.JPG"), progressive_jpeg(16, static_cast<int>(kMaxJpegScans) - kWrittenScans + 1));
+  write_bytes(dir.file("GOOD.X"), progressive_jpeg(16, 0));
+  const std::string report = write_picture_drawings(
+      dir.path(), {{"MISSING.BMP", "TEXT.PNG", "CUT.PNG", "WIDE.PNG", "SCANS.JPG", "BADDATA.PNG", "GOOD.X", "TEXT.PNG"},
+                   {"TEXT.PNG", "MISSING.BMP", "GOOD.X"}});
+  const ProgramRun r = run_program(qdxview_path(), {"--pdf", "out.pdf", report}, dir.path());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string head = "qdxview: 警告: 01PICS.PDT 3 行目: 図面 D0.PZK の絵 ";
+  const std::string warnings[] = {
+      head + "MISSING.BMP がありません\n",
+      head + "TEXT.PNG を読めません（形式が分かりません）\n",
+      head + "CUT.PNG を読めません（壊れています）\n",
+      head + "WIDE.PNG を読めません（一辺 8000 画素を超えます（8001 × 1 画素））\n",
+      head + "SCANS.JPG を読めません（JPEG の走査が 100 を超えます）\n",
+      // Named by its path as the document's folder gives it.
+      "qdxview: 警告: 絵 ./BADDATA.PNG を読めません（壊れています）\n",
+  };
+  for (const std::string& w : warnings) EXPECT_EQ(times_in(r.err, w), 1u) << w << r.err;
+  EXPECT_EQ(times_in(r.err, "qdxview: 警告:"), std::size(warnings)) << r.err;
+  const std::string text = no_blanks(pdf_text(dir.file("out.pdf")));
+  // The notes as far as their frames keep them on one line.
+  struct Frame {
+    const char* note;
+    std::size_t times;
+  } frames[] = {{"絵MISSING.BMPがありま", 2}, {"絵TEXT.PNGを読めま", 3}, {"絵CUT.PNGを読めま", 1},
+                {"絵WIDE.PNGを読めま", 1},    {"絵SCANS.JPGを読めま", 1}, {"絵BADDATA.PNGを読めま", 1}};
+  for (const Frame& f : frames) EXPECT_EQ(times_in(text, f.note), f.times) << f.note << "\n" << text;
+  EXPECT_EQ(times_in(text, "絵GOOD.X"), 0u);
 }
 
 }  // namespace

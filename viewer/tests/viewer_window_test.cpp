@@ -24,7 +24,7 @@
 #include "viewer/page_view.h"
 #include "viewer/picture_budget.h"
 #include "viewer/report_set.h"
-#include "viewer/tests/costly_texts.h"
+#include "viewer/tests/costly_painting.h"
 #include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/null_paint_device.h"
 #include "viewer/tests/progressive_pictures.h"

@@ -17,7 +17,7 @@
 #include "viewer/page_painter.h"
 #include "viewer/pdf_export.h"
 #include "viewer/report_set.h"
-#include "viewer/tests/costly_texts.h"
+#include "viewer/tests/costly_painting.h"
 #include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/null_paint_device.h"
 #include "viewer/tests/viewer_run.h"
@@ -68,7 +68,8 @@ const char kNotShown[] = "描画の量が帳票ごとの上限 5000000 を超え
 // Documents heavy in one kind of work each, every one within the other
 // budgets: frames of a missing drawing, which no budget but the pages
 // counts; characters without a glyph; user-defined characters and DEL;
-// texts in 200 sizes, each size a font; the lines of a drawing. Each is
+// texts in 200 sizes, each size a font; the lines of a drawing; 500
+// pictures of 100 × 100 decoded, each a file of its own. Each is
 // made into a PDF as the command makes it: painting stops at the item that
 // finds the meter past its bound, which so passes it by less than the
 // largest item of these documents and the running head of a page cost (a
@@ -90,6 +91,7 @@ TEST(ViewerWorkMeter, EveryKindOfHeavyWorkEndsNearTheBoundWithTheMark) {
        [](const std::string& f) { return write_byte_form(f, "\xF0\x40\x7F", 37, 80, 60); }, "〓?〓?〓?"},
       {"texts in 200 sizes", [](const std::string& f) { return write_sized_texts(f, 200, 2000, 10); }, "A"},
       {"lines of a drawing", [](const std::string& f) { return write_repeated_drawing(f, 3000); }, nullptr},
+      {"pictures decoded", [](const std::string& f) { return write_distinct_pictures(f, 25, 20, 100); }, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -124,13 +126,17 @@ TEST(ViewerWorkMeter, EveryKindOfHeavyWorkEndsNearTheBoundWithTheMark) {
       if (stopped == 0 && mark) stopped = page;
       if (stopped == 0 || page == stopped) {
         EXPECT_FALSE(not_shown);
-        if (c.drawn) EXPECT_NE(text.find(c.drawn), std::string::npos);
+        if (c.drawn) {
+          EXPECT_NE(text.find(c.drawn), std::string::npos);
+        }
       } else {
         EXPECT_FALSE(mark);
         EXPECT_NE(text.find(without_blanks(std::string("［") + kNotShown + "（" + line + " 行目、" + std::to_string(stopped) +
                                   " 頁）、この頁は示しません］")),
                   std::string::npos);
-        if (c.drawn) EXPECT_EQ(text.find(c.drawn), std::string::npos);
+        if (c.drawn) {
+          EXPECT_EQ(text.find(c.drawn), std::string::npos);
+        }
       }
     }
     EXPECT_GT(stopped, 0);
@@ -190,6 +196,31 @@ TEST(ViewerWorkMeter, APageStopsNearItsShareOfTheBound) {
   EXPECT_EQ(doc->composed.work->take_warnings(),
             std::vector<std::string>{"01DRAW.PDT 3 行目: 描画の量が頁ごとの上限 1000000 を超えるため、1 頁のここから先は"
                                      "示しません（ほかの頁も、上限を超えるところから先は示しません）"});
+}
+
+// Decoding a picture is charged to its document's meter, not to the share
+// of the page it stands on: a picture is decoded once and kept, and never
+// again when the page is painted again. A picture of 1000 × 1000 (1,250,000
+// of work to decode, its pixels and what its rows inflate to) on a page
+// that may spend 100,000: the page is drawn whole.
+TEST(ViewerWorkMeter, DecodingAPictureIsNoPartOfThePagesShare) {
+  TempFolder dir;
+  const std::string name = write_distinct_pictures(dir.path(), 1, 1, 1000);
+  RunLimits limits;
+  limits.page_work = 100000;
+  const std::unique_ptr<LoadedDocument> doc = load_here(dir.path(), name, std::make_shared<RunBudget>(limits));
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->pages.size(), 1u);
+  NullPaintDevice device;
+  QPainter painter(&device);
+  paint_page(painter, doc->pages[0]);
+  const WorkMeter& meter = doc->composed.work->meter();
+  EXPECT_GE(meter.used() - meter.drawn(), 1000000u + 1000u * 1001u / 4);
+  EXPECT_LT(meter.drawn(), limits.page_work);
+  const DocumentWork::Allowed* allowed = doc->composed.work->allowed(1);
+  ASSERT_TRUE(allowed);
+  EXPECT_EQ(allowed->stop, DocumentWork::Stop::None);
+  EXPECT_TRUE(doc->composed.work->take_warnings().empty());
 }
 
 // One font for each size a document's texts come in, made at the first

@@ -150,7 +150,10 @@ TEST_F(CellularColumn, EightRoomsAndEverySurchargeEntry) {
   EXPECT_EQ(write_nukedashi_txt(*w.run, *w.checks), 0);
   EXPECT_EQ(write_snaka_pdt(*w.run, *w.checks), 0);
   const std::string sheet = text::from_cp932(w.dir.read("中詰め抜け出し.TXT"));
-  EXPECT_NE(sheet.find(" + -0.900) = "), std::string::npos);  // the sixteenth arm
+  // The sixteenth arm, below 0 after " + ": in parentheses, in the sheet
+  // and the report.
+  EXPECT_NE(sheet.find(" + 0.100 + (-0.900)) = "), std::string::npos);
+  EXPECT_NE(text::from_cp932(w.dir.read("17SNAKA.PDT")).find(" + 0.100 + (-0.900)) = "), std::string::npos);
   EXPECT_TRUE(w.dir.exists("17SNAKA.PZA"));
 }
 

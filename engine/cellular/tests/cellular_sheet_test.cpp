@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "engine/cellular/cellular_sheet.h"
+#include "engine/cellular/cellular_text.h"
 #include "engine/cellular/tests/cellular_fixture.h"
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/text/c_text.h"
 
 namespace qdx::engine {
 namespace {
@@ -165,6 +168,24 @@ TEST_F(Sheet, UnopenableSheetShowsItsMessage) {
   EXPECT_EQ(write_nukedashi_txt(*w.run, *w.checks), 1);
   ASSERT_EQ(w.captured.messages.size(), 1u);
   EXPECT_EQ(w.captured.messages[0], "error|中詰め抜け出し CheckFile OPEN不可");
+}
+
+// A term after " + " whose first number is negative shows it in
+// parentheses, on a wrapped line too; the first term only when the text
+// before the list ends in an operator ("q = ω + ").
+TEST(PutTerms, ANegativeFirstNumberAfterAnOperatorIsInParentheses) {
+  const std::vector<std::string> terms = {"-1.000 × 18.000", " 2.000 × 18.000", "-0.500"};
+  for (const bool after_operator : {false, true}) {
+    ::qdx::testing::TempFolder dir;
+    {
+      text::CFile f(std::fopen(dir.file("T").c_str(), "wb"));
+      std::vector<std::string> cp932;
+      for (const std::string& t : terms) cp932.push_back(text::sj(t.c_str()));
+      put_terms(f.get(), cp932, 2, "\n   ", after_operator);
+    }
+    EXPECT_EQ(text::from_cp932(dir.read("T")),
+              std::string(after_operator ? "(-1.000)" : "-1.000") + " × 18.000 +  2.000 × 18.000 + \r\n   (-0.500)");
+  }
 }
 
 }  // namespace

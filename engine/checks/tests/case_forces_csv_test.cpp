@@ -131,6 +131,44 @@ TEST(CaseForcesCsv, PartialFactorBlockUnderThatMethod) {
   EXPECT_EQ(std::vector<std::string>(l.begin() + i, l.begin() + i + block.size()), block);
 }
 
+// A lifted wall (V = -500, Mv = -2500, Mh = 500): 2x = 2 (-2500 - 500) /
+// -500 = 12, x = 6 and e = 10 - 6 = 4 divide by the upward V and serve no
+// check; the statement that the wall is lifted stands in their place in
+// both blocks, with or without the passive resistance's moment.
+TEST(CaseForcesCsv, ALiftedWallStatesItInPlaceOfTheLeverArms) {
+  for (const int passive : {0, 1}) {
+    SCOPED_TRACE(passive);
+    ForcesCsv c;
+    c.run->design.partial_factor_method = 1;
+    EccentricLoad& e = c.crest().eccentric;
+    e.v = -500, e.mv = -2500, e.mh = 500, e.two_x = 12, e.width_2b = 0, e.q = 0, e.surcharge_q = 0;
+    e.passive_flag = passive, e.mpr = 0;
+    BaseReaction& r = c.crest().base.reaction;
+    r.v = -500, r.mv = -2500, r.mh = 500, r.x = 6, r.e = 4, r.state = kUniform;
+    r.p1 = r.p2 = r.b = r.lever_b = 0, r.negative = 1, r.passive_flag = passive, r.mpr = 0;
+    c.crest().base.q = 0, c.crest().base.width_2b = 0;
+    const std::vector<std::string> l = c.csv();
+    const int i = index_of(l, ",《偏心傾斜荷重(部分係数法)》");
+    ASSERT_GT(i, 0);
+    const std::vector<std::string> block = {
+        ",《偏心傾斜荷重(部分係数法)》",
+        ", ∑V = -500.000 (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
+        ", qd  = γq・q = ∞ (kN/m2)",
+        ", Hd  = 900.000 (kN/m)",
+        "",
+        "",
+        ",《偏心傾斜荷重(安全率法)》",
+        ", V = -500.000 (kN/m) < 0、壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+        ", 壁体が浮き上がり、地盤反力は求まらない",
+        ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)",
+        ", 壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
+        ", H  = 900.000 (kN/m)",
+        ""};
+    ASSERT_EQ(l.size(), i + block.size());
+    EXPECT_EQ(std::vector<std::string>(l.begin() + i, l.end()), block);
+  }
+}
+
 TEST(CaseForcesCsv, PassiveResistanceFormsAndDistributionLabels) {
   ForcesCsv c;
   c.run->design.partial_factor_method = 1;

@@ -244,7 +244,9 @@ TEST(EccentricReport, PartialFactorWidthBelowZeroIsShownAsOutsideTheBase) {
 // load inclination: a lifted wall (V = -100, H = 60: i = 60 / -100 = -0.6)
 // in either method, and a resultant at the toe with i = 0.05. What follows
 // shows it failed: the upward V with what it means in place of a diagram or
-// a load width, and the Bishop loads without bound.
+// a load width, and the Bishop loads without bound. The lifted wall's
+// statement stands in place of i itself, of the lever arm x = -500 / -100
+// and of the eccentricity, none of which any check uses.
 TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
   {
     SCOPED_TRACE("safety factors, lifted");
@@ -257,16 +259,14 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     const auto l = c.write();
     const int at = index_of(l, "00    荷重傾斜率 i");
     ASSERT_GT(at, 0);
-    EXPECT_EQ(l[at + 1], "01      i = H/V = 60.000 / -100.000 = -0.600");
-    EXPECT_EQ(l[at + 2], "$M3 壁体底面における地盤反力");
-    const int note = index_of(l, "$0  2行.PFM", at);
-    ASSERT_GT(note, at);
     const std::vector<std::string> expected = {
-        "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
-        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)", "$0  1行.PFM",
+        "00    荷重傾斜率 i", "01      鉛直力 V = -100.000 (kN/m) ＜ 0", "02      壁体が浮き上がり、荷重傾斜率は求まらない",
+        "$M3 壁体底面における地盤反力", "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+        "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)", "$0  1行.PFM",
         "$M3 ビショップ法に用いる荷重", "$0  2行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
         "01      H － R = 60.000 (kN/m)", "## HSK END    0"};
-    EXPECT_EQ(std::vector<std::string>(l.begin() + note, l.begin() + note + expected.size()), expected);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.begin() + at + expected.size()), expected);
   }
   {
     SCOPED_TRACE("safety factors, at the toe");
@@ -299,6 +299,11 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     e.width_state = 2, e.two_x = 10, e.width_arm = 10, e.width_2b = 0;
     e.q = 0, e.surcharge_q = 0, e.surcharge_factor = 1.1;
     const auto l = c.write();
+    const int inclination = index_of(l, "00    荷重傾斜率 i");
+    ASSERT_GT(inclination, 0);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + inclination + 1, l.begin() + inclination + 3),
+              (std::vector<std::string>{"01      鉛直力 V = -100.000 (kN/m) ＜ 0",
+                                        "02      壁体が浮き上がり、荷重傾斜率は求まらない"}));
     const int at = index_of(l, "$M3 載荷幅の平均値および載荷重の平均値");
     ASSERT_GT(at, 0);
     const std::vector<std::string> expected = {

@@ -277,7 +277,9 @@ TEST(BaseReactionSection, FormByStateAndSignOfE) {
 // (x = -1, or x' = 20 - 21 = -1 with the reversed eccentricity) 2V / 3x
 // would be negative: the lever arm is shown with what it means in place of
 // the triangle. A lifted wall (V = -100) shows its upward V with what it
-// means in place of any diagram. No formula of the triangle is printed.
+// means in place of the lever arm x = (MV - MH) / V, the eccentricity and
+// any diagram, which would all divide by it. No formula of the triangle is
+// printed.
 TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
   struct Row {
     int state;
@@ -285,6 +287,9 @@ TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
     std::vector<std::string> lines;  // after the seven fields of the first form
     double v = 2000;
   };
+  const std::vector<std::string> kLifted = {
+      "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0", "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+      "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
   const Row rows[] = {
       {kTriangle, 10, 0,
        {"$0  2行.PFM", "00      e > B/6 =  3.333 (m)、  x =  0.000 (m)",
@@ -299,25 +304,21 @@ TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
        {"$0  2行.PFM", "00      e < 0, |e| > B/6 =  3.333 (m)、  x' = B － x = 20.000 － 21.000 = -1.000 (m) ＜ 0",
         "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"}},
       {kUniform, 0, 10,
-       {"$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
-        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
-       -100},
+       kLifted, -100},
       {kTrapezoid, 2, 8,
-       {"$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
-        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
-       -100},
+       kLifted, -100},
       {kTriangle, 12, -2,
-       {"$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
-        "01      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"},
-       -100},
+       kLifted, -100},
   };
   for (const Row& r : rows) {
     ReportCase c;
     BaseReaction b;
     b.state = r.state, b.e = r.e, b.x = r.x, b.v = r.v, b.base_width = 20, b.negative = 1;
     const auto l = printed(c, [&](std::FILE* f) { put_teimen_hanryoku(f, b, 0); });
-    ASSERT_EQ(l.size(), 8 + r.lines.size()) << r.state;
-    EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end()), r.lines) << r.state;
+    // A lifted wall has no form of x and e: its statements alone.
+    const size_t first = r.v < 0 ? 0 : 8;
+    ASSERT_EQ(l.size(), first + r.lines.size()) << r.state;
+    EXPECT_EQ(std::vector<std::string>(l.begin() + first, l.end()), r.lines) << r.state;
   }
 }
 

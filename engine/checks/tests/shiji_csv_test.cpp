@@ -76,7 +76,11 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
   // reversed eccentricity), where it would be negative, the lever arm is
   // shown with what it means, never a formula of p1 or b'. A lifted wall (V -100, whose x = 5
   // would give the uniform p1 = -10 or a trapezoid or triangle of the same
-  // sign) shows its V with what it means, in any state.
+  // sign) shows its V with what it means, in any state, in place of x =
+  // (Mv - Mh) / V and e = b/2 - x as well, which divide by it.
+  const std::vector<std::string> kLifted = {",,V = -100.000 (kN/m) < 0",
+                                            ",,壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+                                            ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"};
   const Row rows[] = {
       {kTriangle, 7.5, 2.5, 0, 7.5, 533.333,
        {",,三角形分布(通常偏心)", ",,p1 = 2/3*v/x = 2.0/3.0* 2000.000 / 2.500 = 533.333 (kN/m2)",
@@ -98,11 +102,11 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
        {",,三角形分布(逆偏心)", ",,x' = b-x = 20.000 - 21.000 = -1.000 (m) < 0",
         ",,合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (p1 = ∞)"}},
       {kUniform, 0, 5, 0, 0, 0,
-       {",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"}, -100},
+       kLifted, -100},
       {kTriangle, 4, 1, 0, 0, 0,
-       {",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"}, -100},
+       kLifted, -100},
       {kReversedTrapezoid, -1, 11, 0, 0, 0,
-       {",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"}, -100},
+       kLifted, -100},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.x);
@@ -112,9 +116,13 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
     b.state = r.state, b.e = r.e, b.x = r.x, b.x_dash = r.x_dash, b.b = r.b;
     b.p1 = r.p1, b.p2 = r.state == kUniform && r.v > 0 ? 100 : 0;
     const auto l = c.csv();
-    ASSERT_GE(l.size(), 4 + r.lines.size()) << r.state;
-    EXPECT_EQ(std::vector<std::string>(l.begin() + 4, l.begin() + 4 + r.lines.size()), r.lines) << r.state;
-    EXPECT_EQ(l[4 + r.lines.size()], "") << r.state;
+    // After the heading and ",【底面反力】", the lines of x and e but for a
+    // lifted wall.
+    const size_t first = r.v < 0 ? 2 : 4;
+    ASSERT_GE(l.size(), first + r.lines.size()) << r.state;
+    EXPECT_EQ(l[1], ",【底面反力】");
+    EXPECT_EQ(std::vector<std::string>(l.begin() + first, l.begin() + first + r.lines.size()), r.lines) << r.state;
+    EXPECT_EQ(l[first + r.lines.size()], "") << r.state;
   }
 }
 

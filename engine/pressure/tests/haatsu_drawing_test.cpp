@@ -215,5 +215,37 @@ TEST(HaatsuDrawing, TroughUpliftInTwoWidths) {
   EXPECT_EQ(Lines(lines.begin() + at, lines.begin() + at + expected.size()), expected);
 }
 
+// An uplift of zero at the front beside one at the rear (as the
+// hydrostatic tsunami formula gives: -0.0, or a negative value below half
+// a unit of the last decimal) and a crown pressure of zero at one end are
+// labelled as the zeros they are, like every other number of the bundle.
+TEST(HaatsuDrawing, UpliftValuesThatPrintAsZeroHaveNoSign) {
+  for (const double zero : {-0.0, -0.0004}) {
+    SCOPED_TRACE(zero);
+    Drawing r;
+    r.study(0, 0);
+    append_segment(r.wave(0, 0).front, {5.0, 0.0, -10.0, 100.0, kLinearSegment});
+    UpliftRecord& u = r.wave(0, 0).uplift[0];
+    u.width_flag = 1;
+    u.piece_count = 1;
+    u.piece_width[0] = 20.0;
+    u.pu = zero, u.pu_back = 30.0;
+    u.base_x1 = 0, u.base_y1 = -10, u.base_x2 = 20, u.base_y2 = -10;
+    u.crown_front = zero, u.crown_back = 10.0, u.crown_x1 = 0, u.crown_y1 = 5, u.crown_x2 = 20;
+    const Lines lines = r.bundle();
+    // A = (1500, 1600) with A' on it; B' 30·5 below B = (3100, 1600). The
+    // crown C = (1500, 380) with C' on it.
+    for (const Lines& label : {Lines{"K 1490 1590   50   50   90 2", "0.000 kN/m\\U2"},
+                               Lines{"K 3160 1740   50   50   90 2", "30.000 kN/m\\U2"},
+                               Lines{"K 1490  370   50   50   90 2", "0.000 kN/m\\U2"},
+                               Lines{"K 3160  370   50   50   90 2", "10.000 kN/m\\U2"}}) {
+      const auto at = std::find(lines.begin(), lines.end(), label[0]);
+      ASSERT_TRUE(at != lines.end() && at + 1 != lines.end()) << label[0];
+      EXPECT_EQ(at[1], label[1]);
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "-0.000 kN/m\\U2"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace qdx::engine::testing

@@ -192,6 +192,17 @@ TEST(KekkaFigure, ValuesWiderThanTheirColumnsStayWithinThem) {
                        "Rm=12345.678");
 }
 
+// A factor cut to its column of 7 is rounded from the three decimals the
+// result file and the CSV print, half away from zero: -320.085 (held as
+// -320.08499…) reads -320.09, never -320.08; 1234.125 reads 1234.13.
+TEST(KekkaFigure, ValuesCutToTheirColumnsAgreeWithTheThreeDecimals) {
+  ResultListCase c;
+  c.crest().stability[0].fs[0] = -320.085, c.crest().stability[0].fo[0] = 1234.125;
+  const auto d = sheet(c, 0, kCrest);
+  EXPECT_EQ(text_at(d, 3565, 1705), "-320.09");
+  EXPECT_EQ(text_at(d, 3847, 1705), "1234.13");
+}
+
 struct SummaryCase {
   const char* what;
   int method;

@@ -311,6 +311,46 @@ TEST(KekkaTable, BearingOfTwoSectionsWithSecondLayers) {
   EXPECT_EQ(std::vector<std::string>(l.begin() + at - 1, l.end()), expected);
 }
 
+// A wall lifted by a net upward force presses on no ground: both forms show
+// its toe pressure unbounded and no x, e or θ, which would divide by its
+// upward V (V = -100, MV - MH = -500: x = 5, e = 0, θ = tan⁻¹(60 / -100)
+// = -31.0 from the sign of V alone); a wall just short of lifting keeps
+// them.
+TEST(KekkaTable, LiftedWallShowsNoEccentricityLeverArmOrInclination) {
+  struct Row {
+    double v;
+    std::vector<std::string> table, figure;
+  };
+  const Row rows[] = {
+      {-100,
+       {"02      P1 =      ∞ (kN/m$U2$Z)    偏心量 e =  ---- (m)", "03      P2 =   0.000 (kN/m$U2$Z)           x =  ---- (m)",
+        "04       b =   0.000 (m)               θ=  ---- (度)"},
+       {"    P1 =      ∞ (kN/m\\U2)    偏心量 e =  ---- (m)", "    P2 =   0.000 (kN/m\\U2)           x =  ---- (m)",
+        "     b =   0.000 (m)               θ=  ---- (度)"}},
+      {100,
+       {"02      P1 =  13.333 (kN/m$U2$Z)    偏心量 e = 0.000 (m)", "03      P2 =   0.000 (kN/m$U2$Z)           x = 5.000 (m)",
+        "04       b =  15.000 (m)               θ=  31.0 (度)"},
+       {"    P1 =  13.333 (kN/m\\U2)    偏心量 e = 0.000 (m)", "    P2 =   0.000 (kN/m\\U2)           x = 5.000 (m)",
+        "     b =  15.000 (m)               θ=  31.0 (度)"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.v);
+    ResultListCase c;
+    c.only({kCrest});
+    BaseReaction& b = c.results->bearing[kCrest].base;
+    b.v = row.v, b.h = 60, b.base_width = 10;
+    b.x = 5, b.e = 0, b.theta_deg = row.v < 0 ? -31.0 : 31.0;
+    b.p1 = row.v < 0 ? 0 : 13.333, b.p2 = 0, b.b = row.v < 0 ? 0 : 15;
+    const auto t = c.table(1);
+    const int at = index_of(t, "01   壁体底面反力");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(std::vector<std::string>(t.begin() + at + 1, t.begin() + at + 4), row.table);
+    c.figure(1);
+    const auto d = c.bundle(1);
+    for (const std::string& line : row.figure) EXPECT_GE(index_of(d, line), 0) << line;
+  }
+}
+
 // Values wider than the slots of the forms (10 columns for a force, 8 for
 // a factor written "%7.3f") keep their sign and magnitude within the slot
 // with fewer decimals, so that they never push the columns after them:
@@ -330,6 +370,20 @@ TEST(KekkaTable, ValuesWiderThanTheirSlotsStayWithinThem) {
   ASSERT_GT(result, point);
   EXPECT_EQ(l[result + 2], "02  -735.944");
   EXPECT_EQ(l[result + 3], "03  -1234.57");
+}
+
+// A factor cut to its slot of 8 is rounded from the three decimals the
+// result file and the CSV print, half away from zero: -39292.350 (held as
+// -39292.34999…) reads -39292.4, never -39292.3.
+TEST(KekkaTable, ValuesCutToTheirSlotsAgreeWithTheThreeDecimals) {
+  ResultListCase c;
+  c.only({kCrest});
+  c.crest().stability[0].fs[0] = -320.085, c.crest().stability[0].fo[0] = -39292.35;
+  const auto l = c.table(0);
+  const int result = index_of(l, "$0  QBT_KE03.PFM");
+  ASSERT_GT(result, 0);
+  EXPECT_EQ(l[result + 2], "02  -320.085");
+  EXPECT_EQ(l[result + 3], "03  -39292.4");
 }
 
 TEST(KekkaTable, NoStudiedCaseWritesTheFrameOfTheReport) {

@@ -30,5 +30,28 @@ TEST(FittedValue, KeepsSignAndMagnitudeWithinTheColumn) {
   }
 }
 
+// A value that loses decimals is rounded from the three decimals the other
+// sheets print, half away from zero, never from the binary value below
+// them: -320.085 is held as -320.08499…, which "%.2f" gives as -320.08;
+// 1234.125 is held exactly, which "%.2f" rounds to the even 1234.12. Once
+// rounded from the three-decimal text, never twice (12345.449 to one
+// decimal is 12345.4, not 12345.45 and then 12345.5).
+TEST(FittedValue, DropsDecimalsFromTheThreeDecimalText) {
+  struct Row {
+    double value;
+    int field, columns;
+    const char* text;
+  };
+  const Row rows[] = {
+      {-320.085, 7, 7, "-320.09"},   {-39292.35, 7, 8, "-39292.4"}, {-121.045, 7, 7, "-121.05"},
+      {1234.125, 7, 7, "1234.13"},   {-1234.125, 7, 8, "-1234.13"}, {12345.449, 7, 7, "12345.4"},
+      {12345.45, 7, 7, "12345.5"},   {-9999.996, 7, 8, "-10000.0"}, {999999.5, 7, 7, "1000000"},
+      {-99999.5, 7, 7, "-100000"},   {-0.004, 5, 5, " 0.00"},       {-0.005, 5, 5, "-0.01"},
+      {-320.084, 7, 7, "-320.08"},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(fitted_value(r.value, r.field, r.columns), r.text) << r.value << " " << r.field << " " << r.columns;
+}
+
 }  // namespace
 }  // namespace qdx::engine

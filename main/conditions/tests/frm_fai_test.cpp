@@ -161,7 +161,8 @@ TEST_F(FrmFaiTest, TabAndShiftTabWalkThroughBothGrids) {
 }
 
 // Of the two grids only the one that has the focus shows its current cell
-// in the colour of the focus; the other keeps it in grey.
+// in the colour of the focus; the other keeps it in grey (the input grid
+// fills the cell, the result grid frames it).
 TEST_F(FrmFaiTest, OnlyTheGridWithTheFocusShowsItsCurrentCellInTheFocusColour) {
   open([](FrmFai& w) {
     type_worked_rows(w);
@@ -175,13 +176,13 @@ TEST_F(FrmFaiTest, OnlyTheGridWithTheFocusShowsItsCurrentCellInTheFocusColour) {
     ui::do_events();
     ASSERT_EQ(std::pair(w.AGrd_Fai->row(), w.AGrd_Fai->col()), std::pair(1, 0));
     EXPECT_EQ(ui::testing::cell_look(*w.AGrd_Fai, 1, 0).back, focus);
-    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).back, grey);
+    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).edge, grey);
     screenshot(w, "frm_fai_focus_in_input_grid");
     ui::testing::press_key(Qt::Key_Tab, Qt::ControlModifier);  // on to the result grid
     ui::do_events();
     ASSERT_TRUE(w.FGrd_FaiC->has_focus());
     EXPECT_EQ(ui::testing::cell_look(*w.AGrd_Fai, 1, 0).back, grey);
-    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).back, focus);
+    EXPECT_EQ(ui::testing::cell_look(*w.FGrd_FaiC, 1, 0).edge, focus);
     EXPECT_EQ(ui::testing::edge_color(*w.FGrd_FaiC), focus);
     screenshot(w, "frm_fai_focus_in_result_grid");
     w.hide();

@@ -132,6 +132,27 @@ TEST_F(FishingPortWindowTest, OpensOnTheFirstPhiAndTabReadsTheRowsThenTheButtons
             1);
 }
 
+// The window opens on φ 45.0 of the first case, selected: the first click
+// into it keeps it selected, as a click that brings the focus, and 7 typed
+// replaces it. Tab on: φ 7 is read (below the charts, N from their line
+// floored at 0), never the 457.0 a caret in the middle would have made.
+TEST_F(FishingPortWindowTest, TheFirstClickIntoTheOpeningPhiSelectsItForTheNextKey) {
+  write_cases({chart_record(0, 0, 100, 10, 0, 45)});
+  open([&](FishingPortWindow& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    ASSERT_TRUE(w.txtFai(0).has_focus());
+    ASSERT_EQ(w.txtFai(0).text(), "45.0");
+    ui::testing::click_at(w.txtFai(0), 2);
+    ui::testing::type_key('7');
+    EXPECT_EQ(w.txtFai(0).text(), "7");
+    app::testing::AppTest::screenshot(w, "frmFishingPort_first_click_typed");
+    ui::testing::press_key(Qt::Key_Tab);
+    EXPECT_EQ(w.txtFai(0).text(), "7.0");
+    EXPECT_EQ(mdl_hensin().results[0].Phi, 7);
+    w.hide();
+  });
+}
+
 TEST_F(FishingPortWindowTest, TypedPhiAndN) {
   write_cases({chart_record(0, 0, 100, 10, 0, 45)});
   open([&](FishingPortWindow& w) {

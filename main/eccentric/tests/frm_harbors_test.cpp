@@ -210,6 +210,28 @@ TEST_F(FrmHarborsTest, TabReadsTheBoxesRowByRowThenTheButtons) {
   }
 }
 
+// The window opens on F of the first case, "0.000" selected: the first
+// click into it keeps it selected and 2 typed replaces it, F 2 and not
+// 20.000.
+TEST_F(FrmHarborsTest, TheFirstClickIntoTheOpeningFSelectsItForTheNextKey) {
+  write_cases({bishop_record(0, 0, 0.3), bishop_record(0, 1, 0.3)});
+  EXPECT_EQ(open(0,
+                 [&](FrmHarbors& w) {
+                   ASSERT_TRUE(ui::testing::show_active(w));
+                   ASSERT_TRUE(w.txtF(0).has_focus());
+                   ASSERT_EQ(w.txtF(0).text(), "0.000");
+                   ui::testing::click_at(w.txtF(0), 1);
+                   ui::testing::type_key('2');
+                   EXPECT_EQ(w.txtF(0).text(), "2");
+                   app::testing::AppTest::screenshot(w, "frmHarbors_first_click_typed");
+                   ui::testing::press_key(Qt::Key_Tab);
+                   EXPECT_EQ(w.txtF(0).text(), "2.000");
+                   EXPECT_EQ(w.cases().cases[0].FBishop, 2);
+                   w.hide();
+                 }),
+            1);
+}
+
 TEST_F(FrmHarborsTest, PartialFactorCaptionsAndEveryRowTakesFWhenAsked) {
   data::design_data().conditions.partial_factor_method = 1;
   data::design_data().conditions.bishop_low_inclination = 1;

@@ -137,6 +137,40 @@ TEST_F(OtherForcesScreenTest, ComputedMomentsLookLockedAndTakeNoClickOrArrow) {
   EXPECT_EQ(g.text(2, kColMV), "7");
 }
 
+// 鉛直力 clicked, then a computed MV: 77 typed after it replaces nothing,
+// neither the vertical force that stays current nor the moment, and the
+// status line says the moment is computed. The arrow key after it moves on
+// from the current cell as usual and takes the keys.
+TEST_F(OtherForcesScreenTest, KeysTypedAfterAClickOnAComputedMomentChangeNothingAndSayWhy) {
+  load_screen();
+  put(3, force("first", 100, 20));
+  form->opt_menu_Click(2);
+  form->tab_gm(2).set_tab(1);
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  ui::XqvGrid& g = grid(3);
+  ui::testing::click_cell(g, 1, 2);
+  const std::string mv = g.text(1, kColMV);
+  ui::testing::click_cell(g, 1, kColMV);
+  ui::testing::type_key('7');
+  ui::testing::type_key('7');
+  ui::testing::press_key(Qt::Key_Return);
+  ui::do_events();
+  EXPECT_EQ(g.text(1, 2), "100.000");
+  EXPECT_EQ(g.text(1, kColMV), mv);
+  EXPECT_EQ(form->stv_gm.panel_text(1), "「計算値」のため、この欄は入力できません。");
+  screenshot(*form, "other_forces_computed_moment_refused");
+  ui::testing::press_key(Qt::Key_Right);
+  EXPECT_EQ(std::pair(g.row(), g.col()), std::pair(1, 3));
+  ui::testing::type_key('7');
+  ui::testing::type_key('7');
+  ui::testing::press_key(Qt::Key_Return);
+  ui::do_events();
+  form->opt_menu_Click(0);
+  const data::OtherForce& back = forces().other_forces.entries[3][0];
+  EXPECT_DOUBLE_EQ(back.vertical_force, 100);
+  EXPECT_DOUBLE_EQ(back.horizontal_force, 77);
+}
+
 TEST_F(OtherForcesScreenTest, NumberedCheckPointsAndNoColumnsWithoutPoints) {
   load_screen();
   data::design_data().conditions.check_point_count = 3;

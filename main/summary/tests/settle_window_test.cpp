@@ -373,6 +373,32 @@ TEST_F(SettleTest, FinishWritesTheThreeFilesAndTheValuesComeBack) {
   });
 }
 
+// The decimals dialog opens on 1桁 with 終了 as its default button; 終了
+// shows the focus once Tab brings it there, unlike its look as the default
+// alone.
+TEST_F(SettleTest, TheDecimalsDialogsDefaultButtonShowsTheFocusWhenItHasIt) {
+  write_cases({{0, 0}});
+  int without_focus = -1, with_focus = -1;
+  bool looks_alike = true;
+  figures = [&](FrmFiguresDialog& d) {
+    ASSERT_TRUE(ui::testing::show_active(d));
+    ASSERT_TRUE(d.Opt(1).has_focus());
+    without_focus = ui::testing::focus_marks(d.CmdOK);
+    const QImage without = d.CmdOK.widget()->grab().toImage();
+    screenshot(d, "decimals_dialog_opened");
+    for (int k = 0; k < 3; ++k) ui::testing::press_key(Qt::Key_Tab);
+    ASSERT_TRUE(d.CmdOK.has_focus());
+    with_focus = ui::testing::focus_marks(d.CmdOK);
+    looks_alike = d.CmdOK.widget()->grab().toImage() == without;
+    screenshot(d, "decimals_dialog_ok_focused");
+    d.CmdOK.click();
+  };
+  open([](FrmSettle& w) { w.cmnClose.click(); });
+  EXPECT_EQ(without_focus, 0);
+  EXPECT_GT(with_focus, 20);
+  EXPECT_FALSE(looks_alike);
+}
+
 TEST_F(SettleTest, TabTakesTheTableRowByRowThenTheButtonsAndTheDecimalsBeforeTheirButton) {
   write_cases({{0, 0}, {0, 1}});
   std::vector<std::string> settle_order, decimals_order;

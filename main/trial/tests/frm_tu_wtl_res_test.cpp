@@ -135,6 +135,23 @@ TEST_F(TrialResultWindowTest, EveryControlLiesInsideTheWindowAndItsDepthDialog) 
   d.hide();
 }
 
+// The depth dialog opens on its box with OK as its default button; OK shows
+// the focus once Tab brings it there, unlike its look as the default alone.
+TEST_F(TrialResultWindowTest, TheDepthDialogsDefaultButtonShowsTheFocusWhenItHasIt) {
+  FrmTuWtlResRank d(form.get());
+  ASSERT_TRUE(ui::testing::show_active(d));
+  ASSERT_TRUE(d.TxtRank.has_focus());
+  EXPECT_EQ(ui::testing::focus_marks(d.Command1), 0);
+  const QImage without = d.Command1.widget()->grab().toImage();
+  screenshot(d, "trial_depth_dialog_opened");
+  ui::testing::press_key(Qt::Key_Tab);
+  ASSERT_TRUE(d.Command1.has_focus());
+  EXPECT_GT(ui::testing::focus_marks(d.Command1), 20);
+  EXPECT_NE(d.Command1.widget()->grab().toImage(), without);
+  screenshot(d, "trial_depth_dialog_ok_focused");
+  d.hide();
+}
+
 TEST_F(TrialResultWindowTest, OnlyASignedCellFoldsAndUnfoldsItsPoint) {
   write_results(three_points());
   auto w = open();

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 #include "main/waves/install.h"
 #include "main/waves/wave_screen.h"
 #include "platform/ui/tests/inside_window.h"
+#include "platform/ui/tests/user_input.h"
 
 namespace qdx::waves {
 namespace {
@@ -119,6 +122,40 @@ TEST_F(FormulaWindowTest, TheCloseBoxLeavesTheFlagSoTheNextPressOnlyResetsIt) {
   command2().click();
   ASSERT_NE(form2(), nullptr);
   EXPECT_TRUE(form2()->is_shown());
+}
+
+// The explanation is there to be read: Tab never stops on it, a click into
+// it gives it no focus and a key typed at it changes nothing. Escape closes
+// the window as its close box does.
+TEST_F(FormulaWindowTest, TheExplanationTakesNoTypingAndEscapeClosesTheWindow) {
+  command2().click();
+  ASSERT_NE(form2(), nullptr);
+  FormulaWindow& w = *form2();
+  ASSERT_TRUE(ui::testing::show_active(w));
+  const std::string text = w.Text1.text();
+  // The window opens on its row of tabs, which shows the focus.
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  const QImage row = focused->grab().toImage();
+  int marks = 0;
+  for (int y = 0; y < row.height(); ++y)
+    for (int x = 0; x < row.width(); ++x) marks += row.pixelColor(x, y) == ui::testing::focus_color(focused);
+  EXPECT_GT(marks, 20);
+  for (int k = 0; k < 4; ++k) {
+    ui::testing::press_key(Qt::Key_Tab);
+    EXPECT_FALSE(w.Text1.has_focus()) << k;
+  }
+  QWidget* page = static_cast<QPlainTextEdit*>(w.Text1.widget())->viewport();
+  QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+  EXPECT_FALSE(w.Text1.has_focus());
+  QTest::keyClicks(w.Text1.widget(), "typed");
+  QTest::keyClick(w.Text1.widget(), Qt::Key_Delete);
+  EXPECT_EQ(w.Text1.text(), text);
+  screenshot(w, "form2_focus");
+  ui::testing::press_key(Qt::Key_Escape);
+  EXPECT_FALSE(w.is_shown());
+  EXPECT_TRUE(open_flag());  // as after the close box
+  EXPECT_EQ(command2().caption(), "津波式説明非表示");
 }
 
 TEST_F(FormulaWindowTest, ClosingTheMainWindowUnloadsIt) {

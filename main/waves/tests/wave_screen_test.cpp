@@ -96,6 +96,37 @@ TEST_F(WaveScreenTest, TabWalksOutOfTheWaveGridToTheBoxesUnderIt) {
   EXPECT_EQ(ui::testing::focus_after_keys(stops, 1, Qt::Key_Backtab, Qt::ShiftModifier), std::vector<std::string>{last});
 }
 
+// H.W.L. H1/3 clicked, End, then L.W.L. clicked in the fixed level column:
+// "-16.4" and Return typed after it change no cell, neither the one current
+// before nor any other, and the status line says why. The arrow keys go on
+// from L.W.L. into its cells as usual, where the keys land.
+TEST_F(WaveScreenTest, KeysTypedAfterAClickOnTheFixedLevelColumnChangeNoCellAndSayWhy) {
+  WaveScreen& w = load_waves();
+  show();
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  ui::XqvGrid& a = w.Aflg_namiK(0);
+  std::vector<std::vector<std::string>> before;
+  for (int r = 0; r < a.rows(); ++r) before.push_back(row(a, r));
+  ui::testing::click_cell(a, 1, 3);
+  ui::testing::press_key(Qt::Key_End);
+  ui::testing::click_cell(a, 2, 1);
+  for (char k : std::string("-16.4")) ui::testing::type_key(k);
+  ui::testing::press_key(Qt::Key_Return);
+  ui::do_events();
+  for (int r = 0; r < a.rows(); ++r) EXPECT_EQ(row(a, r), before[static_cast<size_t>(r)]) << r;
+  EXPECT_EQ(panel(), "固定欄のため、この欄は入力できません。");
+  screenshot(*form, "wave_grid_fixed_cell_refused");
+  ui::testing::press_key(Qt::Key_Right);
+  ui::testing::press_key(Qt::Key_Right);
+  ASSERT_EQ(std::pair(a.row(), a.col()), std::pair(2, 3));
+  for (char k : std::string("-16.4")) ui::testing::type_key(k);
+  ui::testing::press_key(Qt::Key_Return);
+  ui::do_events();
+  EXPECT_EQ(a.text(2, 3), "-16.4");
+  leave();
+  EXPECT_DOUBLE_EQ(cond().wave_h13[1], -16.4);
+}
+
 TEST_F(WaveScreenTest, LocksFollowTheDropDownCellsOfTheirRow) {
   WaveScreen& w = load_waves();
   cond().wave_length_input[1] = 1;

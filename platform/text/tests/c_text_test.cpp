@@ -112,6 +112,66 @@ TEST(CText, ANegativeValueThatPrintsAsZeroHasNoSign) {
   EXPECT_EQ(dir.read("R.CSV"), "0.000,-2.500,   0.000\r\n");
 }
 
+// A negative number after an arithmetic operator of its line is written in
+// parentheses, so that "10.000/2.0--1.000" reads "10.000/2.0-(-1.000)":
+// after the ASCII and the full-width operators, after an operator that a
+// string argument brought, in any numeric conversion. The parentheses take
+// the room of the blanks that pad the number where there are two. A number
+// at the start of its line or of a bracket, after "=" or ",", a positive
+// one, a zero and a conversion that prints its sign on purpose ("%+") are
+// left as printf writes them.
+TEST(CText, ANegativeNumberAfterAnOperatorIsInParentheses) {
+  struct Row {
+    std::string text;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {sj_format("%1.3f/2.0-%1.3f", 10.0, -1.0), "10.000/2.0-(-1.000)"},
+      {sj_format("(%1.3f - %1.3f)/%1.3f", -500.0, 600.0, -100.0), "(-500.000 - 600.000)/(-100.000)"},
+      {sj_format("%1.3f + %1.3f * %1.3f", 1.0, -2.0, -3.0), "1.000 + (-2.000) * (-3.000)"},
+      {sj_format("1.000×%10.3f =", -274.25), sj("1.000×(-274.250) =")},
+      {sj_format("%1.3f － %9.3f", 5000.0, -6000.0), sj("5000.000 － (-6000.000)")},
+      {sj_format("%1.3f＋%1.3f÷%1.3f・%1.3f", 1.0, -2.0, -3.0, -4.0), sj("1.000＋(-2.000)÷(-3.000)・(-4.000)")},
+      {sj_format("%d×%d", 3, -2), sj("3×(-2)")},
+      {sj_format("%1.3f-%e", 1.0, -1e-30), "1.000-(-1.000000e-30)"},
+      {sj_format("%1.3f-%-8.3f|", 1.0, -1.0), "1.000-(-1.000)|"},
+      {sj_format("%s%6.3f", sj("1/2×"), -1.5), sj("1/2×(-1.500)")},
+      // Left as they are.
+      {sj_format("%1.3f %+1.3f-%1.3f", 1.0, -2.0, 3.0), "1.000 -2.000-3.000"},
+      {sj_format("x = %1.3f, %1.3f (%1.3f)", -1.0, -2.0, -3.0), "x = -1.000, -2.000 (-3.000)"},
+      {sj_format("a -\n%1.3f", -1.0), "a -\n-1.000"},
+      {sj_format("%1.3f-%1.3f", 1.0, -0.0), "1.000-0.000"},
+      {sj_format("%1.3f-%1.3f", 1.0, 2.0), "1.000-2.000"},
+      // "メ" ends in the byte of "－"'s lead: no operator before the number.
+      {sj_format("%s%1.3f", sj("メ|"), -1.0), std::string(sj("メ|")) + "-1.000"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.text, r.expected);
+  // Through a file as well.
+  testing::TempFolder dir;
+  {
+    CFile f(std::fopen(dir.file("R.CSV").c_str(), "wb"));
+    text_printf(f.get(), ",, e = b/2-x = %1.3f/2.0-%1.3f = %1.3f (m)\n", 10.0, -1.0, 6.0);
+  }
+  EXPECT_EQ(dir.read("R.CSV"), ",, e = b/2-x = 10.000/2.0-(-1.000) = 6.000 (m)\r\n");
+}
+
+TEST(CText, OperandTextParenthesisesANegativeNumberWithinItsBlanks) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"  -1.000", "(-1.000)"}, {" -1.000", "(-1.000)"},  {"-1.000  ", "(-1.000)"}, {"-1.000", "(-1.000)"},
+      {"    -5", "  (-5)"},     {"-1e-05", "(-1e-05)"},   {"1.000", "1.000"},       {"  1.000", "  1.000"},
+      {"-", "-"},               {"-abc", "-abc"},         {"--1", "--1"},           {"-1.2.3", "-1.2.3"},
+      {"", ""},                 {"   ", "   "},
+  };
+  for (const auto& [in, out] : rows) EXPECT_EQ(operand_text(in), out) << "'" << in << "'";
+}
+
+TEST(CText, AnOperatorEndsATextBlanksAside) {
+  for (const char* yes : {"a -", "a + ", "2*", "1/", "×", "x －  ", "＋", "÷", "k・"})
+    EXPECT_TRUE(ends_with_operator(sj(yes))) << yes;
+  for (const char* no : {"", "   ", "a =", "(", ",", "a", "メ|", "－x", "-)"})
+    EXPECT_FALSE(ends_with_operator(sj(no))) << no;
+}
+
 // A line with a negative zero is formatted one conversion at a time; every
 // other conversion of it (every argument kind, "%%", widths and precisions
 // from the list, CP932 strings) gives what snprintf gives.

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
 
@@ -139,6 +140,79 @@ TEST(TextBox, AClickThatBringsTheFocusKeepsTheSelectionOfTheFocusHandler) {
     testing::type_key('7');
     EXPECT_EQ(box.text(), c.typed) << c.what;
   }
+}
+
+// The first click into the box a window opened on is the click that
+// chooses it, as one that brings the focus: it keeps the whole text the
+// GotFocus handler selected, and the next key replaces it. A key before
+// that click, or the focus gone to another box and back, leaves the click
+// its caret, as does every click after it.
+TEST(TextBox, TheFirstClickIntoTheBoxAWindowOpenedOnKeepsTheSelectionOfTheFocusHandler) {
+  struct Case {
+    const char* what;
+    std::vector<Qt::Key> keys_first;  // with Shift for Backtab
+    const char* typed;  // after the click and the key "7"
+    const char* then;   // after a click before the first character and "8"
+  };
+  const Case cases[] = {
+      {"a click", {}, "7", "87"},
+      {"a click after a key", {Qt::Key_Home}, "457.0", "8457.0"},
+      {"a click after Tab and back", {Qt::Key_Tab, Qt::Key_Backtab}, "457.0", "8457.0"},
+  };
+  for (const Case& c : cases) {
+    Form f;
+    f.resize(4000, 2000);
+    TextBox box(f), other(f);
+    box.move(120, 120, 1500, 330);
+    other.move(120, 600, 1500, 330);
+    box.on_got_focus = [&box] { box.select_all(); };
+    box.set_text("45.0");
+    ASSERT_TRUE(testing::show_active(f)) << c.what;
+    ASSERT_TRUE(box.has_focus()) << c.what;
+    for (Qt::Key k : c.keys_first) testing::press_key(k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_TRUE(box.has_focus()) << c.what;
+    testing::click_at(box, 2);
+    testing::type_key('7');
+    EXPECT_EQ(box.text(), c.typed) << c.what;
+    testing::click_at(box, 0);
+    testing::type_key('8');
+    EXPECT_EQ(box.text(), c.then) << c.what;
+  }
+}
+
+// A button that has the focus shows it by a dotted frame in the colour of
+// the focus inside its edge, however the focus came: a default button,
+// whose edge is marked whether it has the focus or not, looks different
+// with it.
+TEST(CommandButton, AButtonWithTheFocusShowsItInsideItsEdgeDefaultOrNot) {
+  Form owner;
+  Form f(&owner);
+  f.set_fixed_dialog(true);
+  f.resize(4000, 2000);
+  TextBox box(f);
+  CommandButton ok(f, "終了"), other(f, "取消");
+  box.move(120, 120, 1200, 300);
+  ok.move(120, 600, 900, 400);
+  other.move(1200, 600, 900, 400);
+  f.set_default_button(ok);
+  ASSERT_TRUE(testing::show_active(f));
+  using testing::focus_marks;
+  box.set_focus();
+  do_events();
+  EXPECT_EQ(focus_marks(ok), 0);
+  EXPECT_EQ(focus_marks(other), 0);
+  const QImage without = ok.widget()->grab().toImage();
+  ok.set_focus();
+  do_events();
+  EXPECT_GT(focus_marks(ok), 20);
+  EXPECT_NE(ok.widget()->grab().toImage(), without);
+  QTest::mouseClick(other.widget(), Qt::LeftButton);  // a click gives it the focus
+  do_events();
+  ASSERT_TRUE(other.has_focus());
+  EXPECT_GT(focus_marks(other), 20);
+  EXPECT_EQ(focus_marks(ok), 0);
+  EXPECT_EQ(ok.widget()->grab().toImage(), without);
+  testing::screenshot(f, "buttons_focus");
 }
 
 // Moves the pointer over `w` at pixel (x, y) as the window system reports it.
@@ -384,6 +458,35 @@ TEST(TabContainer, DisablingOrHidingTheOpenSubTabDoesNotSwitch) {
   EXPECT_EQ(tab.tab_caption(2), "波圧時\n潮位A");
   EXPECT_FALSE(tab.tab_enabled(0));
   EXPECT_FALSE(tab.tab_visible(0));
+}
+
+// The open tab of a tab row that has the focus shows it by a dotted frame
+// in the colour of the focus, also when the window opened on the row (the
+// base style marks it only after a key); without the focus it shows none.
+TEST(TabContainer, TheOpenTabShowsTheFocusOfItsRow) {
+  Form f;
+  f.resize(6000, 4000);
+  TabContainer tab(f, 3);
+  tab.move(120, 120, 5000, 2000);
+  for (int i = 0; i < 3; ++i) tab.set_tab_caption(i, "谷本式");
+  TextBox box(f);
+  box.move(120, 2400, 1500, 330);
+  ASSERT_TRUE(testing::show_active(f));
+  auto* bar = tab.widget()->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->hasFocus());  // the window opens on the row
+  auto marks = [bar] {
+    const QImage image = bar->grab(bar->tabRect(bar->currentIndex())).toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == testing::focus_color(bar)) ++n;
+    return n;
+  };
+  EXPECT_GT(marks(), 20);
+  box.set_focus();
+  do_events();
+  EXPECT_EQ(marks(), 0);
 }
 
 // Seven long captions in a narrow row: each tab takes a seventh of the row,

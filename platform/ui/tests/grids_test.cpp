@@ -563,6 +563,168 @@ TEST(XqvGrid, CellsNobodyTypesIntoLookItAndTakeNoClickOrArrow) {
   EXPECT_EQ(w.focus(), "3,2");
 }
 
+// Every cell text of a grid, row by row.
+std::vector<std::string> all_texts(const GridBase& grid) {
+  std::vector<std::string> out;
+  for (int r = 0; r < grid.rows(); ++r)
+    for (int c = 0; c < grid.cols(); ++c) out.push_back(grid.text(r, c));
+  return out;
+}
+
+// A click on a cell nobody types into, a row title, a heading, a locked
+// cell or a cell of a read-only column, lands no key typed after it: not in
+// the cell that was current before (which a click on a locked or read-only
+// cell leaves current), nowhere, and the status line says why. The next
+// arrow key moves as usual and the key typed after it lands.
+TEST(XqvGrid, KeysTypedAfterAClickOnACellThatTakesNoneChangeNothingAndSayWhy) {
+  struct Case {
+    int row, col;
+    const char* why;
+    const char* after_down;  // the current cell after the arrow down
+  };
+  const Case cases[] = {
+      {2, 0, "固定欄のため、この欄は入力できません。", "3,1"},
+      {0, 2, "固定欄のため、この欄は入力できません。", "1,2"},
+      {2, 2, "「しない」のため、この欄は入力できません。", "3,2"},
+      {1, 3, "表示専用のため、この欄は入力できません。", "3,2"},
+  };
+  for (const Case& c : cases) {
+    GridWindow w;
+    w.grid.set_col_editable(3, false);
+    std::string status;
+    w.grid.set_tip_target([&](const std::string& t) { status = t; });
+    w.grid.set_show_tips(true);
+    int changed = 0;
+    w.grid.on_cell_changed = [&] { ++changed; };
+    ASSERT_TRUE(testing::show_active(w.form));
+    testing::click_cell(w.grid, 1, 2);
+    const std::vector<std::string> before = all_texts(w.grid);
+    testing::click_cell(w.grid, c.row, c.col);
+    do_events();
+    // A fixed cell clicked is the current one and shows it; a locked or
+    // read-only one leaves the current cell, which shows where it is.
+    const bool fixed = c.row == 0 || c.col == 0;
+    const auto current = fixed ? std::pair(c.row, c.col) : std::pair(1, 2);
+    EXPECT_EQ(std::pair(w.grid.row(), w.grid.col()), current) << c.row << "," << c.col;
+    EXPECT_EQ(testing::cell_look(w.grid, current.first, current.second).edge, testing::focus_color(w.grid))
+        << c.row << "," << c.col;
+    for (char k : std::string("-16.4")) testing::type_key(k);
+    testing::press_key(Qt::Key_Delete);
+    testing::press_key(Qt::Key_Backspace);
+    testing::press_key(Qt::Key_F2);
+    testing::press_key(Qt::Key_Return);
+    do_events();
+    EXPECT_EQ(all_texts(w.grid), before) << c.row << "," << c.col;
+    EXPECT_EQ(changed, 0) << c.row << "," << c.col;
+    EXPECT_EQ(status, c.why) << c.row << "," << c.col;
+    testing::press_key(Qt::Key_Down);
+    EXPECT_EQ(w.focus(), c.after_down) << c.row << "," << c.col;
+    testing::type_key('5');
+    testing::press_key(Qt::Key_Return);
+    do_events();
+    EXPECT_EQ(w.grid.text(w.grid.row(), w.grid.col()), "5") << c.row << "," << c.col;
+    EXPECT_EQ(changed, 1) << c.row << "," << c.col;
+  }
+}
+
+// After such a click the next click goes on as usual; the row keys act on
+// the row clicked, never on the row of a cell the click left current.
+TEST(XqvGrid, AClickAfterACellThatTakesNoKeysTakesThemAgain) {
+  GridWindow w;
+  w.grid.set_row_editing(true);
+  ASSERT_TRUE(testing::show_active(w.form));
+  testing::click_cell(w.grid, 1, 1);
+  testing::click_cell(w.grid, 2, 2);  // locked: (1,1) stays current
+  testing::press_key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(w.grid.text(1, 1), "5.2");
+  testing::click_cell(w.grid, 2, 1);
+  testing::type_key('8');
+  testing::press_key(Qt::Key_Return);
+  do_events();
+  EXPECT_EQ(w.grid.text(2, 1), "8");
+  testing::click_cell(w.grid, 1, 0);  // the title of row 1
+  testing::press_key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(w.grid.text(1, 1), "8");  // row 2 moved up
+  EXPECT_EQ(w.grid.text(2, 1), "");
+}
+
+// A cell Tab opens for typing is framed in the colour of the focus, an
+// empty one as well, not left to its blinking caret.
+TEST(XqvGrid, ACellOpenForTypingIsFramed) {
+  GridWindow w;
+  ASSERT_TRUE(testing::show_active(w.form));
+  w.grid.select(3, 1);
+  w.grid.set_focus();
+  testing::type_key('4');
+  testing::press_key(Qt::Key_Tab);  // on to (3,2), empty, open for typing
+  do_events();
+  ASSERT_EQ(w.focus(), "3,2");
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "");
+  const QImage look = editor->grab().toImage();
+  const QColor focus = testing::focus_color(w.grid);
+  EXPECT_EQ(look.pixelColor(0, look.height() / 2), focus);
+  EXPECT_EQ(look.pixelColor(look.width() / 2, 0), focus);
+  EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() - 1), focus);
+  EXPECT_EQ(look.pixelColor(look.width() / 2, look.height() / 2), QColor(Qt::white));
+  testing::screenshot(w.form, "grid_empty_cell_open");
+}
+
+// A display grid frames its current cell whichever way it became current,
+// Tab, an arrow key or a click, and fills it never: the text keeps its
+// colour on the cell's own background. Without the focus the frame is grey.
+TEST(DisplayGrid, TheCurrentCellHasOneLookWhateverMadeItCurrent) {
+  Form form;
+  form.resize(6000, 4000);
+  TextBox before(form);
+  DisplayGrid grid(form);
+  CommandButton after(form, "終了");
+  before.move(120, 120, 1200, 300);
+  grid.move(120, 540, 4800, 2400);
+  after.move(120, 3060, 1200, 375);
+  grid.set_rows(5);
+  grid.set_cols(3);
+  for (int r = 1; r < 5; ++r) grid.set_text(r, 1, "1.5");
+  grid.set_cell_fore_color(2, 1, qb_color(12));
+  ASSERT_TRUE(testing::show_active(form));
+  before.set_focus();
+  const QColor focus = testing::focus_color(grid);
+  const QColor grey(grid.widget()->palette().color(QPalette::Inactive, QPalette::Highlight).rgb());
+  ASSERT_NE(grey, QColor(Qt::white));
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int row, col;
+    QColor edge;
+  };
+  const Step steps[] = {
+      {"Tab", [] { testing::press_key(Qt::Key_Tab); }, 1, 1, focus},
+      {"the arrow down", [] { testing::press_key(Qt::Key_Down); }, 2, 1, focus},
+      {"a click", [&] { testing::click_cell(grid, 3, 2); }, 3, 2, focus},
+      {"the program", [&] { grid.select(2, 1); }, 2, 1, focus},
+      {"Tab on", [] { testing::press_key(Qt::Key_Tab); }, 2, 1, grey},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    do_events();
+    ASSERT_EQ(std::pair(grid.row(), grid.col()), std::pair(s.row, s.col)) << s.what;
+    const testing::CellLook look = testing::cell_look(grid, s.row, s.col);
+    EXPECT_EQ(look.edge, s.edge) << s.what;
+    EXPECT_EQ(look.back, QColor(Qt::white)) << s.what;
+    EXPECT_EQ(testing::cell_look(grid, 4, 1).edge, QColor(Qt::white)) << s.what;  // never current here
+  }
+  // The red text of the current cell stays red.
+  auto* view = static_cast<QTableView*>(grid.widget());
+  const QImage cell = view->viewport()->grab(view->visualRect(view->model()->index(2, 1))).toImage();
+  bool red = false;
+  for (int y = 3; y < cell.height() - 3; ++y)
+    for (int x = 3; x < cell.width() - 3; ++x)
+      if (cell.pixelColor(x, y).red() > 200 && cell.pixelColor(x, y).green() < 80) red = true;
+  EXPECT_TRUE(red);
+  testing::screenshot(form, "display_grid_current_cell");
+}
+
 // Only the grid that has the focus shows it: its frame and its current cell
 // in the colour of the focus. A grid without the focus keeps its current
 // cell in grey, and a display grid that has the focus frames its current

@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -115,8 +117,107 @@ inline std::string cut_text_of(QWidget* w) {
   return text_cut(b->text(), b->font(), area, Qt::AlignVCenter | Qt::TextShowMnemonic);
 }
 
+// The available area of a laptop's screen of 1366 x 768 pixels less a task
+// bar 40 pixels high at its foot, and of a desktop's of 1920 x 1080 alike.
+constexpr ScreenArea kLaptopArea{0, 0, 1366, 728, 1366, 768};
+constexpr ScreenArea kDesktopArea{0, 0, 1920, 1040, 1920, 1080};
+
+// Keeps the windows inside `area` while it lives.
+class ScreenAreaScope {
+ public:
+  explicit ScreenAreaScope(const ScreenArea& area) { set_screen_area(area); }
+  ~ScreenAreaScope() { set_screen_area({}); }
+  ScreenAreaScope(const ScreenAreaScope&) = delete;
+  ScreenAreaScope& operator=(const ScreenAreaScope&) = delete;
+};
+
+// Where `window` shows its layout, in window pixels: below its menu bar and
+// beside the scroll bars it shows (a window that scrolls its layout).
+inline QRect layout_view(Form& window) {
+  QWidget* top = window.widget();
+  QRect view(0, 0, top->width(), top->height());
+  for (QObject* o : top->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || !w->isVisibleTo(top)) continue;
+    if (qobject_cast<QMenuBar*>(w)) view.setTop(std::max(view.top(), w->geometry().bottom() + 1));
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+      if (bar->orientation() == Qt::Vertical)
+        view.setRight(std::min(view.right(), bar->geometry().left() - 1));
+      else
+        view.setBottom(std::min(view.bottom(), bar->geometry().top() - 1));
+    }
+  }
+  return view;
+}
+
+// The scroll bars `window` shows for its layout (nullptr for none).
+inline QScrollBar* layout_scroll_bar(Form& window, Qt::Orientation orientation) {
+  for (QObject* o : window.widget()->children())
+    if (auto* bar = qobject_cast<QScrollBar*>(o))
+      if (bar->orientation() == orientation && bar->isVisibleTo(window.widget())) return bar;
+  return nullptr;
+}
+
+// Whether all of `w` (a control of `window`) is in view, where a person
+// sees it without scrolling; a control larger than the view shows its start.
+inline bool in_view(Form& window, QWidget* w) {
+  const QRect view = layout_view(window);
+  const QRect r(w->mapTo(window.widget(), QPoint(0, 0)), w->size());
+  auto seen = [](int start, int length, int view_start, int view_length) {
+    if (start < view_start) return false;
+    return length > view_length ? start < view_start + view_length : start + length <= view_start + view_length;
+  };
+  return seen(r.left(), r.width(), view.left(), view.width()) && seen(r.top(), r.height(), view.top(), view.height());
+}
+
+// How far the frame of `window` (shown) runs past the screen's available
+// area: "" when it lies inside, else as " past the bottom edge by 12".
+inline std::string frame_outside_screen(Form& window) {
+  window.show();
+  do_events();
+  const ScreenArea a = screen_area();
+  return overhang(window.widget()->frameGeometry(), QRect(a.left, a.top, a.width, a.height));
+}
+
+// What of the layout of `window` a person cannot bring into view with its
+// scroll bars, as "the layout's bottom edge out of reach by 12": scrolled to
+// the start, the layout's top left shows at the view's; scrolled to the end,
+// its bottom right at the view's. A window that shows its whole layout
+// shows it from the view's top left to inside the view's bottom right.
+inline std::vector<std::string> layout_out_of_reach(Form& window) {
+  window.show();
+  do_events();
+  QWidget* top = window.widget();
+  QWidget* layout = window.inner();
+  QScrollBar* across = layout_scroll_bar(window, Qt::Horizontal);
+  QScrollBar* down = layout_scroll_bar(window, Qt::Vertical);
+  const QRect view = layout_view(window);
+  auto placed = [&] { return QRect(layout->mapTo(top, QPoint(0, 0)), layout->size()); };
+  std::vector<std::string> out;
+  auto report = [&out](const char* edge, int by) {
+    if (by != 0) out.push_back(std::string("the layout's ") + edge + " edge out of reach by " + std::to_string(by));
+  };
+  const int at_x = across ? across->value() : 0, at_y = down ? down->value() : 0;
+  if (across) across->setValue(across->minimum());
+  if (down) down->setValue(down->minimum());
+  do_events();
+  report("left", placed().left() - view.left());
+  report("top", placed().top() - view.top());
+  if (across) across->setValue(across->maximum());
+  if (down) down->setValue(down->maximum());
+  do_events();
+  const QRect end = placed();
+  report("right", across ? end.right() - view.right() : std::max(0, end.right() - view.right()));
+  report("bottom", down ? end.bottom() - view.bottom() : std::max(0, end.bottom() - view.bottom()));
+  if (across) across->setValue(at_x);
+  if (down) down->setValue(at_y);
+  do_events();
+  return out;
+}
+
 // Every control shown in `window` that does not lie wholly inside the
-// window's client area, or inside the control that holds it, each as
+// window's client area (or the layout the window scrolls through), or
+// inside the control that holds it, each as
 // "<control> past the <edge> edge by <pixels> of <what holds it>", and every
 // label or button whose caption it cannot show whole, as "<control> text
 // cut at the side by <pixels>" (a label that ends a text too long for it
@@ -132,7 +233,9 @@ inline std::vector<std::string> controls_outside(Form& window,
   window.show();
   do_events();
   QWidget* top = window.widget();
-  const QRect client(0, 0, top->width(), top->height());
+  // A window that scrolls its layout holds its controls beyond its edges.
+  const QRect layout(window.inner()->mapTo(top, QPoint(0, 0)), window.inner()->size());
+  const QRect client = QRect(0, 0, top->width(), top->height()).united(layout);
   auto out_of_sight = [&](QWidget* w, const QRect& r) {
     if (client.intersects(r)) return false;
     for (const Control* c : shown_when_enlarged)

@@ -161,16 +161,21 @@ class QtMessages {
 
 // What a scrolling cell of a shown grid looks like, read from its pixels:
 // its background (near its top right corner, away from the text and from a
-// focus frame) and the darkest grey of its ink (0 black, 255 white).
+// focus frame), the colour of its top edge (where the frame of a current
+// cell runs) and the darkest grey of its ink (0 black, 255 white).
 struct CellLook {
-  QColor back;
+  QColor back, edge;
   int darkest = 255;
 };
 inline CellLook cell_look(const GridBase& grid, int row, int col) {
+  // The grid shows its fixed cells in frozen views of their own.
   auto* view = static_cast<QTableView*>(grid.widget());
+  for (QTableView* part : view->findChildren<QTableView*>())
+    if (view->isRowHidden(row) || view->isColumnHidden(col))
+      if (!part->isHidden() && !part->isRowHidden(row) && !part->isColumnHidden(col)) view = part;
   const QRect r = view->visualRect(view->model()->index(row, col));
   const QImage image = view->viewport()->grab(r).toImage();
-  CellLook look{image.pixelColor(image.width() - 5, 4)};
+  CellLook look{image.pixelColor(image.width() - 5, 4), image.pixelColor(image.width() / 2, 1)};
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) look.darkest = std::min(look.darkest, qGray(image.pixel(x, y)));
   return look;
@@ -187,6 +192,19 @@ inline QColor edge_color(const Control& c) { return edge_color(c.widget()); }
 // The highlight colour of the focus (the active one).
 inline QColor focus_color(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Highlight); }
 inline QColor focus_color(const Control& c) { return focus_color(c.widget()); }
+
+// The pixels of the focus colour inside a shown button, its outer edge
+// (where a default button is marked) aside: the dots of the frame a button
+// that has the focus wears, none on a button without it.
+inline int focus_marks(const CommandButton& b) {
+  const QImage image = b.widget()->grab().toImage();
+  const QColor focus = focus_color(b);
+  int n = 0;
+  for (int y = 2; y < image.height() - 2; ++y)
+    for (int x = 2; x < image.width() - 2; ++x)
+      if (image.pixelColor(x, y) == focus) ++n;
+  return n;
+}
 
 // Where the text of a shown label ends, read from its pixels inside its
 // frame: the last column that holds ink (darker than mid-grey) and the

@@ -1,7 +1,7 @@
-// Report documents whose texts cost more to paint than their size says:
-// lines of bytes that are no CP932 character or are user-defined
-// characters, drawings of texts in many sizes, pages of frames of drawings
-// that are missing. Each writer puts the document and the files it names
+// Report documents whose painting costs more than their size says: lines
+// of bytes that are no CP932 character or are user-defined characters,
+// drawings of texts in many sizes, pages of frames of drawings that are
+// missing, many pictures each decoded once. Each writer puts the document and the files it names
 // into a folder and returns the document's file name. The viewer's
 // benchmark times them at the sizes of the program's budgets (the
 // defaults below); the viewer's tests paint them made smaller, on budgets
@@ -28,5 +28,9 @@ std::string write_sized_texts(const std::string& folder, int sizes, int texts = 
 // frame with a note for each, twelve on a page; 96,000 reach the budget
 // of pages.
 std::string write_missing_drawings(const std::string& folder, int lines = 96000);
+
+// `drawings` drawings of `each` pictures, every one a file of its own (a
+// PNG of side × side grey pixels): each is decoded once where it is drawn.
+std::string write_distinct_pictures(const std::string& folder, int drawings, int each, int side);
 
 }  // namespace qdx::view::testing

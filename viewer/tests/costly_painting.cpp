@@ -1,5 +1,7 @@
-#include "viewer/tests/costly_texts.h"
+#include "viewer/tests/costly_painting.h"
 
+#include <QImage>
+#include <QString>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +53,28 @@ std::string write_missing_drawings(const std::string& folder, int lines) {
   for (int i = 0; i < lines; ++i) body += "$0                  MISSING.PZK\r\n";
   put_costly_file(folder, "01MISS.PDT", costly_report("missing", body));
   return "01MISS.PDT";
+}
+
+std::string write_distinct_pictures(const std::string& folder, int drawings, int each, int side) {
+  QImage picture(side, side, QImage::Format_Grayscale8);
+  std::string bundle, body;
+  int n = 0;
+  for (int d = 0; d < drawings; ++d) {
+    const std::string drawing = "PICS" + std::to_string(d) + ".PZK";
+    bundle += drawing + "\r\n45 28\r\n";
+    for (int k = 0; k < each; ++k, ++n) {
+      picture.fill(n % 256);
+      const std::string file = "P" + std::to_string(n) + ".PNG";
+      picture.save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
+      bundle += "B " + std::to_string(k % 10 * 400) + " " + std::to_string(k / 10 * 400) + " 300 300 1 0\r\n" + file +
+                "\r\n";
+    }
+    bundle += "$E\r\n";
+    body += "$0                  " + drawing + "\r\n";
+  }
+  put_costly_file(folder, "01PICSA.PZA", bundle);
+  put_costly_file(folder, "01PICS.PDT", costly_report("pictures", body));
+  return "01PICS.PDT";
 }
 
 }  // namespace qdx::view::testing
