@@ -52,14 +52,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string> named(args.begin() + 1, args.end());
   qdx::view::ViewerWindow window(folder);
   window.resize(1200, 900);
+  // Shown, and its page fitted to its width, without going back to the
+  // event loop, which would paint the page shown before it is timed.
   window.show();
-  QApplication::processEvents();
   QWidget* surface = window.page_view()->widget();
   for (int row = 0; row < static_cast<int>(window.reports().size()); ++row) {
     const std::string& name = window.reports()[static_cast<std::size_t>(row)].name;
     if (!named.empty() && std::find(named.begin(), named.end(), name) == named.end()) continue;
     window.choose_report(row);
-    QApplication::processEvents();
     const int pages = window.page_count();
     if (pages == 0) {
       std::printf("  %s: no pages\n", name.c_str());
