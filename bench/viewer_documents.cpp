@@ -5,7 +5,8 @@
 // line of many slots of a long field, icons larger than their entries say,
 // folders of reports each at the budgets, one report named many times, a
 // header form over many pages, thousands of empty chapters; lines that
-// cost more than the columns they show), and the
+// cost more than the columns they show; texts that cost more to paint than
+// they show), and the
 // largest run of the system: the engine run on the largest document (under
 // the fishing-port standard, with the backfill: the most pages) with the
 // reports of the main program's studies beside its own; then pictures whose
@@ -25,6 +26,7 @@
 
 #include "examples/largest_document.h"
 #include "platform/process/child_process.h"
+#include "viewer/tests/costly_painting.h"
 #include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/largest_run.h"
 #include "viewer/tests/picture_documents.h"
@@ -112,6 +114,32 @@ const std::vector<qdx::view::testing::ExpandingDocument>& costly_lines() {
   return documents;
 }
 
+// Texts that cost more to paint than they show, each at the size of its
+// budget: bytes that are no character (0xFD) in every column of a form
+// placed to the budget of lines, and beside it the same form of "x"; user-
+// defined characters and DEL; a drawing of one-letter texts in 200 sizes
+// named to the budget of drawings, and beside it the same in one size;
+// and work no budget but the meter counts: the frames of a missing drawing
+// named on every line, up to the budget of pages.
+const std::vector<qdx::view::testing::ExpandingDocument>& costly_texts() {
+  using Names = std::vector<std::string>;
+  namespace t = qdx::view::testing;
+  static const std::vector<t::ExpandingDocument> documents = {
+      {"form of 80 lines of 112 bytes 0xFD placed 3,990 times",
+       [](const std::string& f) { return Names{t::write_byte_form(f, "\xFD")}; }},
+      {"form of 80 lines of 112 x placed 3,990 times",
+       [](const std::string& f) { return Names{t::write_byte_form(f, "x")}; }},
+      {"form of 80 lines of 37 user-defined characters and DEL placed 3,990 times",
+       [](const std::string& f) { return Names{t::write_byte_form(f, "\xF0\x40\x7F", 37)}; }},
+      {"drawing of 2,000 one-letter texts in 200 sizes named 600 times",
+       [](const std::string& f) { return Names{t::write_sized_texts(f, 200)}; }},
+      {"drawing of 2,000 one-letter texts in one size named 600 times",
+       [](const std::string& f) { return Names{t::write_sized_texts(f, 1)}; }},
+      {"96,000 lines naming a missing drawing", [](const std::string& f) { return Names{t::write_missing_drawings(f)}; }},
+  };
+  return documents;
+}
+
 // Pictures whose cost lies outside their pixels, at the budget of
 // pictures' pixels (80 million): progressive JPEGs of 8000 x 8000 under
 // names that say no format, one file under eight names, damaged ones; an
@@ -151,6 +179,7 @@ int main(int argc, char** argv) {
   int n = 0;
   std::vector<qdx::view::testing::ExpandingDocument> documents = qdx::view::testing::expanding_documents();
   for (const qdx::view::testing::ExpandingDocument& d : costly_lines()) documents.push_back(d);
+  for (const qdx::view::testing::ExpandingDocument& d : costly_texts()) documents.push_back(d);
   for (const qdx::view::testing::ExpandingDocument& d : documents) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / std::to_string(++n);
     std::filesystem::create_directories(folder);

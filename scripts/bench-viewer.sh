@@ -11,7 +11,12 @@
 # placed 3,990 times, the budget of lines, with a subscript in every other
 # column ("$Sx$Zx" 112 times) and without, a header form of 18 such lines
 # over 7,990 chapters, with the subscripts and without, and a heading of
-# 64,000 "見" without a blank, the budget of headings; and, after the
+# 64,000 "見" without a blank, the budget of headings; what painting texts
+# costs beyond what they show, each at the size of its budget: a form of 80
+# lines of 112 bytes that are no character (0xFD) placed 3,990 times, and
+# the same form of "x", a form of user-defined characters and DEL, a
+# drawing of 2,000 one-letter texts in 200 sizes named 600 times, and the
+# same in one size, 96,000 lines naming a missing drawing; and, after the
 # largest run, pictures at the budget of pictures' pixels whose cost lies
 # outside their pixels: four progressive JPEGs of 8000 x 8000 named ".X",
 # one under 8 hard-linked names, four damaged ones, an icon of 1 x 1
@@ -27,8 +32,10 @@
 # `qdxview --pdf` as a whole process on each, QDX_BENCH_RUNS times (5 unless
 # set), with the median and range of wall time and of peak resident memory
 # (the process's own maximum resident set size, as /usr/bin/time -v gives
-# it), its exit code and the PDF's pages. Run it by hand on a quiet
-# machine; tests and CI never do.
+# it), its exit code and the PDF's pages. Then the window on each, offscreen
+# (bench/viewer_repaint.cpp): its pages painted as they are first shown, and
+# the three that took longest painted again QDX_BENCH_RUNS times. Run it by
+# hand on a quiet machine; tests and CI never do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QDX_BENCH_BUILD_DIR:-"$root/build-bench"}
@@ -36,7 +43,7 @@ runs=${QDX_BENCH_RUNS:-5}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQDX_SANITIZE=OFF >/dev/null
 cmake --build "$build" --parallel "${QDX_BENCH_JOBS:-3}" \
-  --target qdxview qdx_forms viewer_documents qdxcal qdxdoc qdx_data qdx_nami_data >/dev/null
+  --target qdxview qdx_forms viewer_documents viewer_repaint qdxcal qdxdoc qdx_data qdx_nami_data >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qdx-viewer-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -101,3 +108,11 @@ for line in open(listing, encoding="utf-8"):
     print(f"    peak memory median {statistics.median(rss):7.1f} MB   range {min(rss):7.1f} .. {max(rss):7.1f} MB")
     print(f"    exit code {', '.join(map(str, sorted(codes)))}, {pages} pages")
 PY
+
+echo "the window's painting of each document's pages, offscreen, the longest painted again $runs times:"
+while IFS=$'\t' read -r folder label names; do
+  echo "  $label"
+  # Names split into arguments, as the PDF's are.
+  # shellcheck disable=SC2086
+  QDX_HOME="$build/bin" QT_QPA_PLATFORM=offscreen "$build/bench/viewer_repaint" --repaints "$runs" "$folder" $names 2>/dev/null
+done < "$work/documents.txt"

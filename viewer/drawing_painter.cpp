@@ -11,6 +11,7 @@
 #include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
 #include "viewer/picture_budget.h"
+#include "viewer/reader/work_meter.h"
 #include "viewer/text_painter.h"
 
 namespace qdx::view {
@@ -49,6 +50,7 @@ class RecordPainter {
       case RecordKind::Line:
         pen(v[5], v[4]);
         p_.drawLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+        charge_work(Work::Call, 1);
         break;
       case RecordKind::Arrow: arrow(r); break;
       case RecordKind::Arc: arc(r); break;
@@ -56,6 +58,7 @@ class RecordPainter {
         pen(v[3], 0);
         const double radius = std::abs(v[2]);
         p_.drawEllipse(QPointF(v[0], v[1]), radius, radius);
+        charge_work(Work::Call, 1);
         break;
       }
       case RecordKind::Text: text(r); break;
@@ -82,6 +85,7 @@ class RecordPainter {
     pen(v[6], 0);
     const QPointF a(v[0], v[1]), b(v[2], v[3]);
     p_.drawLine(a, b);
+    charge_work(Work::Call, 1);
     const QPointF d = b - a;
     const double length = std::hypot(d.x(), d.y());
     if (length <= 0) return;
@@ -90,6 +94,7 @@ class RecordPainter {
     const double half = v[5] / 2.0;
     p_.drawLine(b, base + n * half);
     p_.drawLine(b, base - n * half);
+    charge_work(Work::Call, 2);
   }
 
   // Counter-clockwise as seen on the sheet from the first point to the
@@ -109,6 +114,7 @@ class RecordPainter {
     if (v[0] == v[4] && v[1] == v[5]) sweep = 360;
     const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
     p_.drawArc(box, qRound(start * 16), qRound(sweep * 16));
+    charge_work(Work::Call, 1);
   }
 
   // (x, y) is the start of the base line; w the width of a full-width
@@ -146,9 +152,12 @@ class RecordPainter {
       // On one line within the frame: a word wrapped off would stand alone.
       const double width = QFontMetricsF(sized(viewer_fonts().proportional, 100)).horizontalAdvance(note) / 100;
       paint_placeholder(p_, box, note, std::min(box.height(), 0.9 * box.width() / std::max(1.0, width)));
+      charge_work(Work::Call, 2);
+      charge_work(Work::Glyph, static_cast<std::size_t>(note.size()));
       return;
     }
     p_.drawImage(box, image);
+    charge_work(Work::Call, 1);
   }
 
   QPainter& p_;
@@ -229,11 +238,11 @@ QRectF drawing_extent(const Drawing& drawing, bool sheet) {
   return box.adjusted(-margin, -margin, margin, margin);
 }
 
-void paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& extent, const QRectF& target,
-                   ResourceFinder* pictures) {
-  if (extent.width() <= 0 || extent.height() <= 0) return;
+bool paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& extent, const QRectF& target,
+                   ResourceFinder* pictures, PagePainting* items) {
+  if (extent.width() <= 0 || extent.height() <= 0) return true;
   const double scale = std::min(target.width() / extent.width(), target.height() / extent.height());
-  if (!(scale > 0)) return;
+  if (!(scale > 0)) return true;
   painter.save();
   painter.setClipRect(target, Qt::IntersectClip);
   painter.translate(target.topLeft());
@@ -241,8 +250,16 @@ void paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& exte
   painter.translate(-extent.topLeft());
   painter.setBrush(Qt::NoBrush);
   RecordPainter records(painter, scale, pictures);
-  for (const DrawingRecord& r : drawing.records) records.record(r);
+  bool whole = true;
+  for (const DrawingRecord& r : drawing.records) {
+    if (items && !items->next()) {
+      whole = false;
+      break;
+    }
+    records.record(r);
+  }
   painter.restore();
+  return whole;
 }
 
 void paint_placeholder(QPainter& painter, const QRectF& box, const QString& note, double max_text) {

@@ -11,6 +11,7 @@
 
 #include "viewer/reader/drawing_file.h"
 #include "viewer/reader/report_folder.h"
+#include "viewer/reader/work_meter.h"
 
 namespace qdx::view {
 
@@ -28,9 +29,11 @@ QRectF drawing_extent(const Drawing& drawing, bool sheet);
 
 // Paints the extent of the drawing into `target` (page units, twips) at one
 // scale for both axes, from the target's top left corner. `pictures` finds
-// the files of picture records; nullptr shows their frames only.
-void paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& extent, const QRectF& target,
-                   ResourceFinder* pictures);
+// the files of picture records; nullptr shows their frames only. Each
+// record is an item of `items`, the painting of a page (work_meter.h):
+// false when it stopped before the last.
+bool paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& extent, const QRectF& target,
+                   ResourceFinder* pictures, PagePainting* items = nullptr);
 
 // A framed box with a note, where a drawing or picture is missing; the
 // note's size is at most `max_text` (page twips: 10 pt).

@@ -3,8 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QHash>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 
@@ -65,30 +65,120 @@ QFont sized(const QFont& font, double pixels, bool bold) {
   return f;
 }
 
+namespace {
+
+bool user_defined_or_unknown(QChar c) {
+  return c == QChar(0xFFFD) || (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF);
+}
+
+// The faces of grid glyphs: the fixed font first, then each face found for
+// a character it lacks.
+std::vector<QRawFont>& faces() {
+  static std::vector<QRawFont> all{QRawFont::fromFont(sized(viewer_fonts().fixed, 1000))};
+  return all;
+}
+
+int face_index(const QRawFont& font) {
+  std::vector<QRawFont>& all = faces();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].familyName() == font.familyName() && all[i].styleName() == font.styleName()) return static_cast<int>(i);
+  all.push_back(font);
+  return static_cast<int>(all.size()) - 1;
+}
+
+double advance_of(const QRawFont& font, quint32 glyph) {
+  QPointF advance;
+  font.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::SeparateAdvances);
+  return advance.x() / font.pixelSize();
+}
+
+// The glyph of a character the fixed font lacks, from the face Qt's own
+// fallback draws it with; glyph 0 when none has it.
+GridGlyph fallback_glyph(QChar c) {
+  QTextLayout layout(QString(c), sized(viewer_fonts().fixed, 1000));
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (glyphs.size() != 1 || glyphs[0] == 0 || !run.rawFont().isValid()) continue;
+    QRawFont font = run.rawFont();
+    font.setPixelSize(1000);
+    return GridGlyph{face_index(font), glyphs[0], advance_of(font, glyphs[0])};
+  }
+  return GridGlyph{};
+}
+
+// How CP932 bytes are shown, by the bytes of a character.
+struct Shown {
+  char16_t c = 0xFFFF;  // not yet known: no CP932 character is U+FFFF
+  bool missing = false;
+};
+
+const Shown& shown(std::string_view bytes) {
+  // Asked for every character drawn: a table by the character's bytes.
+  static std::vector<Shown> table(0x10000);
+  quint16 key = static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() > 1) key = static_cast<quint16>(key << 8 | static_cast<unsigned char>(bytes[1]));
+  Shown& known = table[key];
+  if (known.c != 0xFFFF) return known;
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() == 1 && (first < 0x20 || first == 0x7F)) {
+    known = Shown{u'?', false};
+    return known;
+  }
+  const QString s = QString::fromStdString(text::from_cp932(bytes));
+  if (s.size() == 1 && !user_defined_or_unknown(s[0]) && grid_glyph(s[0]).glyph != 0) known = Shown{s[0].unicode(), false};
+  else known = Shown{kMissingCharacter, true};
+  return known;
+}
+
+}  // namespace
+
+QChar cp932_char(std::string_view bytes) { return QChar(shown(bytes).c); }
+
+bool shown_as_missing(std::string_view bytes) { return shown(bytes).missing; }
+
+std::size_t missing_characters(std::string_view cp932) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < cp932.size();) {
+    // Asked of every text a document shows: the printable ASCII bytes, most
+    // of them, are passed over at once.
+    const auto byte = static_cast<unsigned char>(cp932[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = cp932_char_length(cp932, i);
+    n += shown(cp932.substr(i, length)).missing;
+    i += length;
+  }
+  return n;
+}
+
 QString display_text(std::string_view cp932) {
-  std::string bytes(cp932);
-  for (char& c : bytes)
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  return QString::fromStdString(text::from_cp932(bytes));
+  QString out;
+  out.reserve(static_cast<qsizetype>(cp932.size()));
+  for (std::size_t i = 0; i < cp932.size();) {
+    const std::size_t length = cp932_char_length(cp932, i);
+    out += cp932_char(cp932.substr(i, length));
+    i += length;
+  }
+  return out;
 }
 
-double fixed_advance(const QString& grapheme) {
-  static QHash<QString, double> cache;
-  auto it = cache.constFind(grapheme);
-  if (it != cache.constEnd()) return *it;
-  static const QFontMetricsF metrics(sized(viewer_fonts().fixed, 1000));
-  double a = metrics.horizontalAdvance(grapheme) / 1000.0;
-  cache.insert(grapheme, a);
-  return a;
+const GridGlyph& grid_glyph(QChar c) {
+  // Asked for every character drawn: a table by the character.
+  static std::vector<GridGlyph> table(0x10000, GridGlyph{-1, 0, 0});
+  GridGlyph& g = table[c.unicode()];
+  if (g.face >= 0) return g;
+  const QRawFont& fixed = faces()[0];
+  const QList<quint32> found = fixed.glyphIndexesForString(QString(c));
+  if (found.size() == 1 && found[0] != 0) g = GridGlyph{0, found[0], advance_of(fixed, found[0])};
+  else g = fallback_glyph(c);
+  return g;
 }
 
-double fixed_advance(QChar c) {
-  // Asked for every character of every line drawn: a table, not a hash of
-  // strings.
-  static std::vector<double> table(0x10000, -1.0);
-  double& a = table[c.unicode()];
-  if (a < 0) a = fixed_advance(QString(c));
-  return a;
-}
+QRawFont grid_face(int face) { return faces()[static_cast<std::size_t>(face)]; }
 
 }  // namespace qdx::view

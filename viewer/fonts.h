@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +31,36 @@ const std::vector<std::string>& font_files();
 
 QFont sized(const QFont& font, double pixels, bool bold = false);
 
-// CP932 bytes as text for the screen: control bytes become "?", so that
-// nothing is silently dropped.
+// The sign shown for a character no face can show: 〓, the usual sign of a
+// character a font lacks.
+constexpr char16_t kMissingCharacter = 0x3013;
+
+// The character CP932 bytes (one character's) are shown as: "?" for a
+// control byte (below 0x20, and DEL), so that nothing is silently dropped;
+// 〓 for bytes that are no CP932 character, for a user-defined character
+// (lead bytes 0xF0 to 0xF9), which has no standard glyph, and for a
+// character no installed face has.
+QChar cp932_char(std::string_view bytes);
+// Whether cp932_char shows those bytes as 〓 for want of a glyph (not a 〓
+// of the text's own).
+bool shown_as_missing(std::string_view bytes);
+// How many characters of CP932 text are shown as 〓 for want of a glyph.
+std::size_t missing_characters(std::string_view cp932);
+
+// CP932 bytes as text for the screen, each character as cp932_char shows
+// it.
 QString display_text(std::string_view cp932);
 
-// How many columns the fixed font's glyph of a character takes, as a
-// fraction of its em: 0.5 for a half-width glyph, 1 for a full-width one.
-double fixed_advance(QChar c);
-double fixed_advance(const QString& grapheme);
+// How a character of the grid is drawn: a glyph of a face (0 the fixed
+// font; a character it lacks comes from whichever face has it) and how
+// many of its ems the glyph advances.
+struct GridGlyph {
+  int face = 0;
+  quint32 glyph = 0;
+  double advance = 0;
+};
+const GridGlyph& grid_glyph(QChar c);
+// The faces grid glyphs come from, at a size of 1000 pixels.
+QRawFont grid_face(int face);
 
 }  // namespace qdx::view

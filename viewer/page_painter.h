@@ -17,6 +17,12 @@ void paint_page(QPainter& painter, const Page& page);
 // once: a PDF or a print, which paints each page once, keeps those alone.
 std::set<std::string> pictures_drawn_again(const std::vector<const Page*>& pages);
 
+// How many characters painting the page shows as 〓 for want of a glyph
+// (fonts.h: cp932_char), in its title, headings, lines and drawings' texts;
+// `first_line` becomes the line of the document's file where the first of
+// them stands, when it is 0 and the page shows any.
+std::size_t missing_characters(const Page& page, int& first_line);
+
 // The stamp line as the page shows it: "26/12/14 11:50:57".
 QString stamp_text(const Stamp& stamp);
 

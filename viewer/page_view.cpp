@@ -23,6 +23,7 @@ class PageSurface : public QWidget {
   const Page* page = nullptr;
   QString message;
   double scale = 0.05;  // pixels per twip
+  std::function<void()> painted;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -41,6 +42,7 @@ class PageSurface : public QWidget {
     p.translate(paper.topLeft());
     p.scale(scale, scale);
     paint_page(p, *page);
+    if (painted) painted();
   }
 };
 
@@ -58,6 +60,8 @@ void PageView::set_page(const Page* page) {
   verticalScrollBar()->setValue(0);
   surface_->update();
 }
+
+void PageView::set_painted(std::function<void()> painted) { surface_->painted = std::move(painted); }
 
 void PageView::set_message(const QString& text) {
   surface_->page = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 #include <QWidget>
+#include <functional>
 
 #include "viewer/page_layout.h"
 
@@ -22,6 +23,8 @@ class PageView : public QScrollArea {
   void set_zoom(double zoom);       // 1: the paper's own size on the screen
   void set_fit(Fit fit);
   double zoom() const { return zoom_; }
+  // Called after each painting of a page.
+  void set_painted(std::function<void()> painted);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

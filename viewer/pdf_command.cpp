@@ -63,8 +63,13 @@ int run_pdf(const PdfRun& run) {
   QByteArray pdf;
   QString error;
   const QString title = pdf_title(docs, folders);
-  if (!make_pdf(pages, title, pdf, error) || !write_pdf(run.out, pdf, folders.files_read(), error))
-    return failed(run.out, error.toStdString());
+  const bool made = make_pdf(pages, title, pdf, error);
+  // Where painting a document's pages stopped is known once they are
+  // painted.
+  for (const auto& doc : docs)
+    for (const std::string& w : doc->composed.work->take_warnings())
+      std::fprintf(run.messages, "qdxview: 警告: %s\n", w.c_str());
+  if (!made || !write_pdf(run.out, pdf, folders.files_read(), error)) return failed(run.out, error.toStdString());
   return 0;
 }
 

@@ -5,7 +5,8 @@
 // file that is not a report document, or cannot be read, ends the command
 // with 1 and a message naming it and saying why, and no PDF is made.
 // Damage inside a document is a mark on its page and a warning on the
-// error stream. A PDF of several reports bears the name of the design
+// error stream, and so is what a budget leaves out (where painting a
+// document's pages passes its bound of work, after the others). A PDF of several reports bears the name of the design
 // document they belong to.
 #pragma once
 

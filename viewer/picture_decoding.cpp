@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "viewer/png_chunks.h"
+#include "viewer/reader/work_meter.h"
 
 namespace qdx::view {
 
@@ -27,6 +28,18 @@ class DecoderLimit {
 
 std::size_t decodings = 0;
 
+// The bytes a PNG's image data inflates to: a filter byte and the samples
+// of each row.
+std::size_t inflated_bytes(const PngLayout& layout) {
+  int samples = 1;
+  if (layout.colour_type == 2) samples = 3;
+  if (layout.colour_type == 4) samples = 2;
+  if (layout.colour_type == 6) samples = 4;
+  const std::size_t row_bits = static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(samples) *
+                               static_cast<std::size_t>(layout.bit_depth);
+  return static_cast<std::size_t>(layout.height) * (1 + (row_bits + 7) / 8);
+}
+
 QImage read_within(QIODevice& device, const PictureHeader& header) {
   QImageReader reader(&device, header.format);
   reader.setAutoDetectImageFormat(false);
@@ -40,10 +53,15 @@ QImage read_within(QIODevice& device, const PictureHeader& header) {
 
 QImage decode_within_header(PictureFile& file, const PictureHeader& header) {
   QImage image;
+  // The work of decoding, known before the decoder runs, charged to the
+  // meter of the page being painted (work_meter.h): the pixels it makes,
+  // and what a PNG's image data inflates to.
+  charge_work(Work::Pixel, header.pixels());
   if (header.format == "png") {
     QByteArray stream;
     PngLayout layout;
     if (!walk_png(file.file(), header.start, header.end, layout, &stream)) return QImage();
+    charge_work(Work::Inflated, inflated_bytes(layout) / 4);
     QBuffer buffer(&stream);
     buffer.open(QIODevice::ReadOnly);
     image = read_within(buffer, header);

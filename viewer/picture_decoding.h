@@ -6,6 +6,9 @@
 // is kept at eight bits a channel: a picture of 16-bit samples, which Qt
 // decodes to eight bytes a pixel (two for grey), is turned in place into
 // four (one), so that what a picture holds is what its pixels count for.
+// The work of a decoding (its pixels, and the bytes a PNG's image data
+// inflates to) is charged to the meter of the page being painted
+// (work_meter.h).
 #pragma once
 
 #include <QImage>

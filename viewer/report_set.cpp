@@ -3,9 +3,25 @@
 #include <filesystem>
 
 #include "platform/fs/program_folder.h"
+#include "viewer/page_painter.h"
 #include "viewer/picture_budget.h"
 
 namespace qdx::view {
+
+namespace {
+
+// One warning for the characters the pages show as 〓 for want of a glyph.
+void warn_missing_characters(LoadedDocument& doc) {
+  std::size_t count = 0;
+  int line = 0;
+  for (const Page& page : doc.pages) count += missing_characters(page, line);
+  if (count == 0) return;
+  doc.composed.warnings.push_back(doc.composed.file_name + (line > 0 ? " " + std::to_string(line) + " 行目" : "") +
+                                  ": 字形のない文字（CP932 の文字でないバイト、外字など）" + std::to_string(count) +
+                                  " 字を 〓 で示します");
+}
+
+}  // namespace
 
 std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std::shared_ptr<RunBudget>& budget,
                                               const std::string& path, std::string& error) {
@@ -23,6 +39,7 @@ std::unique_ptr<LoadedDocument> load_document(ReportFolders& folders, const std:
                                    run_budget);
   budget_pictures(doc->composed);
   doc->pages = paginate(doc->composed, &doc->composed.warnings);
+  warn_missing_characters(*doc);
   doc->cut = run_budget->refusals() > refused_before || doc->composed.title.size() < parsed.title.size();
   return doc;
 }

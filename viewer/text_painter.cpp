@@ -5,11 +5,14 @@
 #include <QHash>
 #include <QList>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <vector>
 
-#include "platform/text/cp932.h"
 #include "viewer/fonts.h"
+#include "viewer/reader/work_meter.h"
 
 namespace qdx::view {
 
@@ -20,55 +23,49 @@ constexpr double kSuperRise = -0.38;
 
 double rise_of(Script s) { return s == Script::Super ? kSuperRise : s == Script::Sub ? kSubscriptDrop : 0; }
 
-// No CP932 character is U+FFFF, which Unicode keeps for no character.
-constexpr char16_t kUnknown = 0xFFFF;
+// The pixel size of a font of `pixels`, as sized() makes it.
+double whole_pixels(double pixels) { return pixels < 1 ? 1 : static_cast<int>(pixels + 0.5); }
 
-}  // namespace
+// A face at a size.
+struct FontKey {
+  int face = 0;
+  double pixels = 0;
+  auto operator<=>(const FontKey&) const = default;
+};
 
-QChar cp932_char(std::string_view bytes) {
-  // Asked for every character drawn: a table by the character's bytes.
-  static std::vector<char16_t> table(0x10000, kUnknown);
-  quint16 key = static_cast<unsigned char>(bytes[0]);
-  if (bytes.size() > 1) key = static_cast<quint16>(key << 8 | static_cast<unsigned char>(bytes[1]));
-  char16_t& known = table[key];
-  if (known != kUnknown) return QChar(known);
-  QChar c = u'?';
-  if (!(bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) < 0x20)) {
-    QString s = QString::fromStdString(text::from_cp932(bytes));
-    if (s.size() == 1) c = s[0];
-    else if (!s.isEmpty()) c = QChar(0xFFFD);
+// The fonts of a document's grid glyphs, by face and size, each made once
+// from the face's own font and kept with the document: a drawing's texts
+// come in any number of sizes, and the window paints them again and again;
+// a font asked of the system for each new size cost more than drawing.
+struct SizedFonts : PaintingKept {
+  std::map<FontKey, QRawFont> fonts;
+};
+
+SizedFonts& sized_fonts() {
+  DocumentWork* document = document_painted();
+  if (!document) {
+    // Text painted outside a document's page.
+    static SizedFonts own;
+    return own;
   }
-  known = c.unicode();
-  return c;
+  if (!document->kept) document->kept = std::make_unique<SizedFonts>();
+  return static_cast<SizedFonts&>(*document->kept);
 }
 
-namespace {
+std::size_t fonts_made = 0;
 
-// The fixed font at a pixel size as a raw font, which draws glyphs where it
-// is told: made once for each size a page or drawing asks for.
-QRawFont fixed_raw_font(int pixels) {
-  static QHash<int, QRawFont> fonts;
-  auto it = fonts.constFind(pixels);
-  if (it != fonts.constEnd()) return *it;
-  if (fonts.size() >= 64) fonts.clear();  // drawings of many text sizes
-  const QRawFont font = QRawFont::fromFont(sized(viewer_fonts().fixed, pixels));
-  fonts.insert(pixels, font);
-  return font;
-}
-
-// The fixed font's glyph of a character, the same at every size; 0 when it
-// has none, and the character is drawn from whichever face has it.
-quint32 fixed_glyph(QChar c) {
-  static std::vector<quint32> table(0x10000, ~0u);
-  quint32& g = table[c.unicode()];
-  if (g == ~0u) {
-    const QList<quint32> found = fixed_raw_font(100).glyphIndexesForString(QString(c));
-    g = found.size() == 1 ? found[0] : 0;
+const QRawFont& font_of(const FontKey& key) {
+  auto [it, made] = sized_fonts().fonts.try_emplace(key);
+  if (made) {
+    it->second = grid_face(key.face);
+    it->second.setPixelSize(key.pixels);
+    ++fonts_made;
+    charge_work(Work::Font, 1);
   }
-  return g;
+  return it->second;
 }
 
-// The glyphs of a line handed to the painter: those of one size together
+// The glyphs of a line handed to the painter: those of one font together
 // for as long as nothing else comes between them.
 class GridText {
  public:
@@ -77,11 +74,10 @@ class GridText {
   GridText(const GridText&) = delete;
   GridText& operator=(const GridText&) = delete;
 
-  void glyph(const QRawFont& font, int pixels, quint32 glyph, QPointF at) {
-    if (pixels != pixels_) {
+  void glyph(const FontKey& key, quint32 glyph, QPointF at) {
+    if (key != key_) {
       flush();
-      font_ = font;
-      pixels_ = pixels;
+      key_ = key;
     }
     glyphs_.push_back(glyph);
     at_.push_back(at);
@@ -89,160 +85,123 @@ class GridText {
   void flush() {
     if (glyphs_.isEmpty()) return;
     QGlyphRun run;
-    run.setRawFont(font_);
+    run.setRawFont(font_of(key_));
     run.setGlyphIndexes(glyphs_);
     run.setPositions(at_);
     painter_.drawGlyphRun(QPointF(0, 0), run);
+    charge_work(Work::Call, 1);
+    charge_work(Work::Glyph, static_cast<std::size_t>(glyphs_.size()));
     glyphs_.clear();
     at_.clear();
   }
 
  private:
   QPainter& painter_;
-  QRawFont font_;
-  int pixels_ = -1;
+  FontKey key_{-1, 0};
   QList<quint32> glyphs_;
   QList<QPointF> at_;
 };
 
-// A line changes between the sizes at most this often in any report the
+// A line changes between the fonts at most this often in any report the
 // system writes (a subscript or superscript now and then): its glyphs go
 // out in their order, a call for each change. A line that changes more
-// often goes out in one call for each size, so that it costs what its
+// often goes out in one call for each font, so that it costs what its
 // characters cost.
 constexpr int kMostCallsInOrder = 24;
 
-// What a line of the grid draws, in the order of its columns: glyphs of the
-// fixed font at their places, in its size or in the size of scripts, and
-// between them the few characters that go out on their own (a glyph made
-// narrower to fit its columns, or text of characters the fixed font lacks,
-// drawn from whichever face has them).
+// What a line of the grid draws, in the order of its columns: glyphs at
+// their places, each of a face at a size: the fixed font's in its size or
+// in the size of scripts, a glyph made smaller to fit its columns, a
+// character the fixed font lacks from the face that has it.
 class GridLineDrawing {
  public:
-  GridLineDrawing(const QFont& base, const QFont& small)
-      : base_(base), small_(small), base_raw_(fixed_raw_font(base.pixelSize())),
-        small_raw_(fixed_raw_font(small.pixelSize())) {}
+  explicit GridLineDrawing(const FontKey& base) : base_(base) {}
 
-  const QRawFont& base_raw() const { return base_raw_; }
   // Blanks before the first character a line shows and after its last
   // draw nothing and read as nothing: they are left out.
-  void glyph(quint32 glyph, bool small, QPointF at, bool blank = false) {
-    if (blank && glyphs_.empty() && alone_.empty()) return;
-    glyphs_.push_back(Placed{glyph, small, blank, at});
-  }
-  void text(const QString& text, bool small, QPointF at) {
-    alone_.push_back(Alone{glyphs_.size(), small, at, text, 0});
-  }
-  void narrowed(QChar c, bool small, QPointF at, double squeeze) {
-    alone_.push_back(Alone{glyphs_.size(), small, at, QString(c), squeeze});
+  void glyph(const FontKey& key, quint32 glyph, QPointF at, bool blank = false) {
+    if (blank && glyphs_.empty()) return;
+    glyphs_.push_back(Placed{key, glyph, blank, at});
   }
 
-  // Hands the line to `out`, in order or, past kMostCallsInOrder, one size
-  // after the other.
-  void draw(GridText& out, QPainter& painter) {
-    while (!glyphs_.empty() && glyphs_.back().blank && (alone_.empty() || alone_.back().before < glyphs_.size()))
-      glyphs_.pop_back();
-    if (calls() > kMostCallsInOrder) {
-      for (const Alone& a : alone_) draw_alone(out, painter, a);
-      for (bool small : {false, true})
-        for (const Placed& g : glyphs_)
-          if (g.small == small) place(out, g);
+  // Hands the line to `out`, in order or, past kMostCallsInOrder, one font
+  // after the other (the fixed font's own size first).
+  void draw(GridText& out) {
+    while (!glyphs_.empty() && glyphs_.back().blank) glyphs_.pop_back();
+    if (calls() <= kMostCallsInOrder) {
+      for (const Placed& g : glyphs_) out.glyph(g.key, g.glyph, g.at);
       return;
     }
-    std::size_t next_alone = 0;
-    for (std::size_t k = 0; k <= glyphs_.size(); ++k) {
-      while (next_alone < alone_.size() && alone_[next_alone].before <= k)
-        draw_alone(out, painter, alone_[next_alone++]);
-      if (k < glyphs_.size()) place(out, glyphs_[k]);
-    }
+    std::vector<FontKey> keys{base_};
+    for (const Placed& g : glyphs_)
+      if (std::find(keys.begin(), keys.end(), g.key) == keys.end()) keys.push_back(g.key);
+    for (const FontKey& key : keys)
+      for (const Placed& g : glyphs_)
+        if (g.key == key) out.glyph(g.key, g.glyph, g.at);
   }
 
  private:
   struct Placed {
+    FontKey key;
     quint32 glyph;
-    bool small;
     bool blank;
     QPointF at;
-  };
-  struct Alone {
-    std::size_t before;  // the glyphs placed before it
-    bool small;
-    QPointF at;
-    QString text;
-    double squeeze;  // narrowed: the width it is drawn at, as a share of its own; 0 text
   };
 
   // The calls the line takes in order.
   int calls() const {
-    int n = static_cast<int>(alone_.size());
-    std::size_t next_alone = 0;
-    for (std::size_t k = 0; k < glyphs_.size(); ++k) {
-      bool after_alone = false;
-      for (; next_alone < alone_.size() && alone_[next_alone].before <= k; ++next_alone) after_alone = true;
-      if (k == 0 || after_alone || glyphs_[k].small != glyphs_[k - 1].small) ++n;
-    }
+    int n = 0;
+    for (std::size_t k = 0; k < glyphs_.size(); ++k)
+      if (k == 0 || glyphs_[k].key != glyphs_[k - 1].key) ++n;
     return n;
   }
 
-  void place(GridText& out, const Placed& g) const {
-    out.glyph(g.small ? small_raw_ : base_raw_, g.small ? small_.pixelSize() : base_.pixelSize(), g.glyph, g.at);
-  }
-
-  void draw_alone(GridText& out, QPainter& painter, const Alone& a) const {
-    out.flush();
-    painter.setFont(a.small ? small_ : base_);
-    if (a.squeeze <= 0) {
-      painter.drawText(a.at, a.text);
-      return;
-    }
-    painter.save();
-    painter.translate(a.at);
-    painter.scale(a.squeeze, 1);
-    painter.drawText(QPointF(0, 0), a.text);
-    painter.restore();
-  }
-
-  const QFont& base_;
-  const QFont& small_;
-  QRawFont base_raw_, small_raw_;
+  FontKey base_;
   std::vector<Placed> glyphs_;
-  std::vector<Alone> alone_;
 };
 
 }  // namespace
 
+std::size_t grid_fonts_made() { return fonts_made; }
+
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em) {
-  const QFont base = sized(viewer_fonts().fixed, em);
-  const QFont small = sized(viewer_fonts().fixed, em * kScriptSize);
-  GridLineDrawing line(base, small);
-  QString run;
-  std::vector<quint32> run_glyphs;
-  std::vector<QPointF> advances;
-  bool run_drawable = true;  // every character of the run has a glyph in the fixed font
-  int run_column = 0;
+  const FontKey base{0, whole_pixels(em)};
+  const double small_pixels = whole_pixels(em * kScriptSize);
+  GridLineDrawing line(base);
   // A run of characters as wide as their columns stands where a text of
   // them would: each glyph after the one before it, as far as that one's
-  // advance.
+  // advance in its own face.
+  std::vector<const GridGlyph*> run;
+  std::vector<bool> run_blank;
+  std::vector<quint32> run_glyphs;
+  std::vector<QPointF> advances;
+  int run_column = 0;
   auto flush = [&]() {
-    if (run.isEmpty()) return;
+    if (run.empty()) return;
     const QPointF start(x + run_column * column, baseline);
-    if (!run_drawable) {
-      line.text(run, false, start);
+    // The last glyph's advance places nothing.
+    advances.assign(run.size(), QPointF());
+    bool one_face = true;
+    for (const GridGlyph* g : run) one_face = one_face && g->face == run.front()->face;
+    if (one_face) {
+      run_glyphs.clear();
+      for (const GridGlyph* g : run) run_glyphs.push_back(g->glyph);
+      if (run.size() > 1)
+        font_of(FontKey{run.front()->face, base.pixels})
+            .advancesForGlyphIndexes(run_glyphs.data(), advances.data(), static_cast<int>(run.size() - 1),
+                                     QRawFont::SeparateAdvances);
     } else {
-      // The last glyph's advance places nothing.
-      advances.assign(run_glyphs.size(), QPointF());
-      if (run_glyphs.size() > 1)
-        line.base_raw().advancesForGlyphIndexes(run_glyphs.data(), advances.data(),
-                                                static_cast<int>(run_glyphs.size() - 1), QRawFont::SeparateAdvances);
-      double along = 0;
-      for (std::size_t k = 0; k < run_glyphs.size(); ++k) {
-        line.glyph(run_glyphs[k], false, QPointF(start.x() + along, start.y()), run[static_cast<qsizetype>(k)] == u' ');
-        along += advances[k].x();
-      }
+      for (std::size_t k = 0; k + 1 < run.size(); ++k)
+        font_of(FontKey{run[k]->face, base.pixels})
+            .advancesForGlyphIndexes(&run[k]->glyph, &advances[k], 1, QRawFont::SeparateAdvances);
     }
-    run.truncate(0);
-    run_glyphs.clear();
-    run_drawable = true;
+    double along = 0;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      line.glyph(FontKey{run[k]->face, base.pixels}, run[k]->glyph, QPointF(start.x() + along, start.y()), run_blank[k]);
+      along += advances[k].x();
+    }
+    run.clear();
+    run_blank.clear();
   };
   int col = 0;
   for (const Run& r : text.runs()) {
@@ -250,28 +209,27 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
     while (i < r.text.size()) {
       const std::size_t n = cp932_char_length(r.text, i);
       const QChar c = cp932_char(r.text.substr(i, n));
+      const GridGlyph& g = grid_glyph(c);
       const double cells = static_cast<double>(n) * column;
-      const double advance = fixed_advance(c) * em;
-      const quint32 glyph = fixed_glyph(c);
-      if (r.script == Script::Normal && std::fabs(advance - cells) < 0.02 * em) {
-        if (run.isEmpty()) run_column = col;
-        run += c;
-        run_glyphs.push_back(glyph);
-        run_drawable = run_drawable && glyph != 0;
+      if (r.script == Script::Normal && std::fabs(g.advance * em - cells) < 0.02 * em) {
+        if (run.empty()) run_column = col;
+        run.push_back(&g);
+        run_blank.push_back(c == u' ');
       } else if (c != u' ') {
         flush();
         const bool script = r.script != Script::Normal;
-        const double width = fixed_advance(c) * (script ? em * kScriptSize : em);
+        const double pixels = script ? small_pixels : base.pixels;
+        const double width = g.advance * (script ? em * kScriptSize : em);
         const double left = x + col * column;
         const double y = baseline + rise_of(r.script) * em;
         if (width > cells && width > 0) {
-          line.narrowed(c, script, QPointF(left, y), cells / width);
+          // Made smaller to fit its columns: a byte that is no character,
+          // shown as 〓 in one column, among them.
+          line.glyph(FontKey{g.face, pixels * cells / width}, g.glyph, QPointF(left, y));
         } else {
           // A script character stands at the start of its columns, against
           // the character it belongs to; others are centred.
-          const QPointF at(left + (script ? 0 : (cells - width) / 2), y);
-          if (glyph != 0) line.glyph(glyph, script, at);
-          else line.text(QString(c), script, at);
+          line.glyph(FontKey{g.face, pixels}, g.glyph, QPointF(left + (script ? 0 : (cells - width) / 2), y));
         }
       }
       col += static_cast<int>(n);
@@ -280,7 +238,7 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
   }
   flush();
   GridText out(painter);
-  line.draw(out, painter);
+  line.draw(out);
 }
 
 namespace {
@@ -345,6 +303,8 @@ void draw_flow_line(QPainter& painter, const FlowLine& line, double x, double ba
   for (const FlowFragment& f : line.fragments) {
     painter.setFont(f.font);
     painter.drawText(QPointF(x + f.x, baseline + f.rise), f.text);
+    charge_work(Work::Call, 1);
+    charge_work(Work::Glyph, static_cast<std::size_t>(f.text.size()));
   }
 }
 

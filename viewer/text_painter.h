@@ -18,18 +18,21 @@ namespace qdx::view {
 // How far below the base line a subscript's base line stands, in ems.
 constexpr double kSubscriptDrop = 0.18;
 
-// The character of one CP932 character's bytes ("?" for a control byte).
-QChar cp932_char(std::string_view bytes);
-
 // Draws `text` with its first column at `x` and its base line at
 // `baseline`; a column is `column` wide and the fixed font's em is `em`.
+// Each character is shown as cp932_char shows it (fonts.h), from the fixed
+// font or, when it lacks the character, from the face that has it.
 // Characters whose glyph is as wide as their columns stand as a text of
 // them would, each after the one before; any other is centred in its
-// columns (made narrower when it would overflow them), so that columns never
+// columns (made smaller when it would overflow them), so that columns never
 // drift; a script character stands at the start of its columns. The glyphs
-// go out in one call for each change between the sizes, or in one for each
-// size when the line changes more often than a report's line does.
+// go out in one call for each change between the fonts (a face at a size),
+// or in one for each font when the line changes more often than a report's
+// line does. Within a document's page each font is made once for the
+// document, and the calls and glyphs are charged to its meter of work.
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em);
+// How many fonts draw_grid_text has made for a size so far.
+std::size_t grid_fonts_made();
 
 struct FlowFragment {
   QString text;

@@ -86,6 +86,7 @@ void ViewerWindow::build() {
   outline_->setHeaderHidden(true);
   outline_->setColumnCount(1);
   view_ = new PageView;
+  view_->set_painted([this] { tell_work(); });
 
   auto* lists = new QSplitter(Qt::Vertical);
   auto* list_box = new QWidget;
@@ -204,6 +205,15 @@ void ViewerWindow::update_controls() {
   save_->setEnabled(count > 0);
 }
 
+void ViewerWindow::tell_work() {
+  const LoadedDocument* doc = document();
+  if (!doc) return;
+  for (const std::string& w : doc->composed.work->take_warnings()) {
+    std::fprintf(stderr, "qdxview: 警告: %s\n", w.c_str());
+    statusBar()->showMessage(q(w));
+  }
+}
+
 // Chapters at the top, headings under the chapter or the heading of a
 // higher level before them.
 void ViewerWindow::fill_outline() {
@@ -262,13 +272,15 @@ void ViewerWindow::save_pdf() {
   read.insert(data_path_file(folder_));
   QByteArray pdf;
   QString error;
-  if (!make_pdf(pages, display_text(doc->composed.title).trimmed(), pdf, error) || !write_pdf(*path, pdf, read, error)) {
+  const bool made = make_pdf(pages, display_text(doc->composed.title).trimmed(), pdf, error);
+  tell_work();
+  if (!made || !write_pdf(*path, pdf, read, error)) {
     ui::msg_box(*path + " に保存できません。\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
     return;
   }
   // The PDF holds the pages shown: of a report that the window's budgets
   // cut, not the whole report, which the user must be told.
-  if (doc->cut) {
+  if (doc->cut || doc->composed.work->cut()) {
     const std::string why = "この帳票は全体の上限を超えたため一部を省いています（印のある箇所）。PDF は帳票の全体ではありません。";
     statusBar()->showMessage(q(*path) + QStringLiteral(" に保存しました（帳票の一部を省いています）。"));
     ui::msg_box(*path + " に保存しました。\n" + why, ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
@@ -317,6 +329,7 @@ bool ViewerWindow::print_to(QPrinter& printer, int first, int last) {
     paint_page(painter, doc->pages[static_cast<std::size_t>(p - 1)]);
     painter.restore();
   }
+  tell_work();
   return painter.end();
 }
 

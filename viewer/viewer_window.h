@@ -62,6 +62,9 @@ class ViewerWindow : public QMainWindow {
   const LoadedDocument* document() const;
   void update_controls();
   void fill_outline();
+  // Tells where painting the chosen report's pages stopped, once, on the
+  // error stream and in the status bar.
+  void tell_work();
   // Where the PDF save dialog starts: a folder and a file name (UTF-8).
   std::pair<std::string, std::string> suggested_pdf() const;
 

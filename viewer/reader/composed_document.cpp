@@ -535,6 +535,7 @@ ComposedDocument compose_document(const std::string& file_name, const ReportDocu
   out.stamp = doc.stamp;
   out.resources = resources;
   out.budget = budget ? std::move(budget) : std::make_shared<RunBudget>();
+  out.work = std::make_shared<DocumentWork>(file_name, out.budget->document_work, out.budget->page_work);
   Composer(file_name, doc, *resources, *out.budget, out).run();
   return out;
 }

@@ -65,6 +65,7 @@ struct ComposedDocument {
   std::vector<std::string> warnings;   // UTF-8, each naming the file
   std::shared_ptr<ResourceFinder> resources;  // for the pictures of drawings
   std::shared_ptr<RunBudget> budget;          // the run's, shared by its documents
+  std::shared_ptr<DocumentWork> work;         // what painting it costs (work_meter.h)
 };
 
 // Lines wider than this many columns are wrapped (at a scale of one half

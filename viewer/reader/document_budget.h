@@ -7,7 +7,9 @@
 // multiplies each of these. So the budgets count what is made and painted,
 // and hold for the whole run: every document of it spends from the same
 // budgets. Past a budget what is left out is marked on the page where it
-// begins and named in the warnings, and the rest is still shown.
+// begins and named in the warnings, and the rest is still shown. What
+// painting it all costs, however it comes about, is held by a meter of
+// each document's work (work_meter.h).
 //
 // The budgets stand at least twice above what the largest run of the system
 // makes: the engine's reports of the largest document
@@ -30,6 +32,8 @@
 #include <cstddef>
 #include <map>
 #include <string>
+
+#include "viewer/reader/work_meter.h"
 
 namespace qdx::view {
 
@@ -103,6 +107,8 @@ struct RunLimits {
   std::size_t picture_pixels = kMaxPicturePixels;
   std::size_t pictures = kMaxPictures;
   std::size_t pages = kMaxPages;
+  std::size_t work = kMaxDocumentWork;  // of each document (work_meter.h)
+  std::size_t page_work = kMaxPageWork;  // of each page
 };
 
 // What a picture file's header says it decodes to, in pixels; or why it
@@ -121,7 +127,9 @@ struct RunBudget {
         headings{limits.headings, true},
         picture_pixels{limits.picture_pixels, false},
         pictures{limits.pictures, false},
-        pages{limits.pages, true} {}
+        pages{limits.pages, true},
+        document_work(limits.work),
+        page_work(limits.page_work) {}
 
   Allowance lines;
   Allowance drawings;
@@ -129,6 +137,9 @@ struct RunBudget {
   Allowance picture_pixels;
   Allowance pictures;
   Allowance pages;
+  // The bounds of each document's meter of work, and of each page's share.
+  std::size_t document_work;
+  std::size_t page_work;
   // What each picture file was found to be when it was measured, by path:
   // a picture named again is not read again to be counted.
   std::map<std::string, PictureMeasure> picture_sizes;

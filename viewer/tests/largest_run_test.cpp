@@ -7,8 +7,9 @@
 // studies that exclude each other the run takes the backfill, whose report
 // is the longest (the anchors' is a few pages), under both standards: the
 // harbour's makes the most lines, the fishing port's the most pages and
-// drawings. The layout is not painted here (it would take minutes under
-// the sanitizers), but for one report the window saves as PDF.
+// drawings. The layout is painted on a device that draws nothing, to count
+// the work of painting it (a PDF of it would take minutes under the
+// sanitizers), but for one report the window saves as PDF.
 // The tests of a process share what they make (each engine run, each
 // layout), but each test may run in a process of its own: so one test
 // lays out the runs with the backfill, for the PDF and for the window, and
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QPainter>
 #include <QStatusBar>
 #include <algorithm>
 #include <cstdio>
@@ -31,9 +33,11 @@
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "viewer/page_painter.h"
 #include "viewer/report_set.h"
 #include "viewer/tests/largest_run.h"
 #include "viewer/tests/layout_invariants.h"
+#include "viewer/tests/null_paint_device.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/viewer_window.h"
 
@@ -133,6 +137,9 @@ struct LaidOutReport {
   bool cut = false;
   std::vector<std::string> warnings;
   std::vector<std::string> marks;  // the viewer's marked lines and the notes of drawings not drawn
+  std::size_t work = 0;            // the work of painting its pages, as its meter counts it
+  std::size_t page_work = 0;       // of its heaviest page
+  bool painted_whole = false;      // no page stopped for the meter
 };
 
 struct CommandLayout {
@@ -161,6 +168,19 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
           if (l.style == LineStyle::Mark) r.marks.push_back(l.text.plain());
         if (b.has_drawing && !b.drawing.drawing) r.marks.push_back(b.drawing_note);
       }
+      // Its pages painted in order, as a PDF paints them.
+      NullPaintDevice device;
+      QPainter painter(&device);
+      // A page's share is what drawing it takes, without decoding.
+      for (const Page& page : doc->pages) {
+        const std::size_t before = doc->composed.work->meter().drawn();
+        paint_page(painter, page);
+        r.page_work = std::max(r.page_work, doc->composed.work->meter().drawn() - before);
+      }
+      painter.end();
+      r.work = doc->composed.work->meter().used();
+      r.painted_whole = !doc->composed.work->cut();
+      for (const std::string& w : doc->composed.work->take_warnings()) r.warnings.push_back(w);
     }
     out->reports.push_back(std::move(r));
   }
@@ -172,16 +192,19 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
 void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
   SCOPED_TRACE(label(choice));
   const CommandLayout& layout = command_layout(choice);
-  std::size_t pages = 0, title = 0;
+  std::size_t pages = 0, title = 0, work = 0, page_work = 0;
   for (const LaidOutReport& r : layout.reports) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.error, "");
     EXPECT_TRUE(r.warnings.empty()) << listed(r.warnings);
     EXPECT_TRUE(r.marks.empty()) << listed(r.marks);
     EXPECT_FALSE(r.cut);
+    EXPECT_TRUE(r.painted_whole);
     EXPECT_GT(r.pages, 0u);
     pages += r.pages;
     title = std::max(title, r.title);
+    work = std::max(work, r.work);
+    page_work = std::max(page_work, r.page_work);
   }
   for (const char* report : kReports)
     EXPECT_TRUE(std::any_of(layout.reports.begin(), layout.reports.end(),
@@ -189,20 +212,24 @@ void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
         << report;
   const RunBudget& budget = *layout.budget;
   EXPECT_EQ(pages, budget.pages.used());
-  // Each budget the run spent, as the program sizes it.
+  // Each budget the run spent, as the program sizes it, and how far above
+  // it each stands: twice at the least, the meter's bounds far above its
+  // heaviest document and page (work_meter.h).
   const struct {
     const char* what;
-    std::size_t used, limit, program;
-  } spent[] = {{"pages", budget.pages.used(), budget.pages.limit(), kMaxPages},
-               {"lines", budget.lines.used(), budget.lines.limit(), kMaxPlacedLines},
-               {"drawings", budget.drawings.used(), budget.drawings.limit(), kMaxDrawingSize},
-               {"heading bytes", budget.headings.used(), budget.headings.limit(), kMaxHeadingBytes},
-               {"pictures", budget.pictures.used(), budget.pictures.limit(), kMaxPictures},
-               {"picture pixels", budget.picture_pixels.used(), budget.picture_pixels.limit(), kMaxPicturePixels},
-               {"title bytes", title, kMaxTitleBytes, kMaxTitleBytes}};
+    std::size_t used, limit, program, above;
+  } spent[] = {{"pages", budget.pages.used(), budget.pages.limit(), kMaxPages, 2},
+               {"lines", budget.lines.used(), budget.lines.limit(), kMaxPlacedLines, 2},
+               {"drawings", budget.drawings.used(), budget.drawings.limit(), kMaxDrawingSize, 2},
+               {"heading bytes", budget.headings.used(), budget.headings.limit(), kMaxHeadingBytes, 2},
+               {"pictures", budget.pictures.used(), budget.pictures.limit(), kMaxPictures, 2},
+               {"picture pixels", budget.picture_pixels.used(), budget.picture_pixels.limit(), kMaxPicturePixels, 2},
+               {"title bytes", title, kMaxTitleBytes, kMaxTitleBytes, 2},
+               {"work of the heaviest document", work, budget.document_work, kMaxDocumentWork, 5},
+               {"work of the heaviest page", page_work, budget.page_work, kMaxPageWork, 10}};
   for (const auto& s : spent) {
     EXPECT_EQ(s.limit, s.program) << s.what;
-    EXPECT_LE(2 * s.used, s.limit) << s.what;
+    EXPECT_LE(s.above * s.used, s.limit) << s.what;
     std::printf("largest run, %s: %zu reports, %s %zu of %zu\n", label(choice).c_str(), layout.reports.size(), s.what,
                 s.used, s.limit);
   }

@@ -1,7 +1,9 @@
 // Grid text with scripts: every character stands in its columns, a script
-// character at the start of its own, in the PDF as on the page; and a line
-// goes out in one call for each change of size, or, when it changes more
-// often than any report's line does, in one call for each size.
+// character at the start of its own, in the PDF as on the page; a
+// character no face can show as one mark in its columns, counted in a
+// warning; and a line goes out in one call for each change of size, or,
+// when it changes more often than any report's line does, in one call for
+// each size.
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
@@ -116,6 +118,40 @@ TEST(ViewerTextPainter, ScriptCharactersStandInTheirColumnsInThePdf) {
   }
 }
 
+// A character no face can show is one mark, 〓, in its columns, in the
+// PDF's text as on the page: bytes that are no CP932 character (0x80, 0xFD;
+// a lead byte with a byte it takes for no trail byte, two columns), a user-
+// defined character (lead bytes 0xF0 to 0xF9). DEL, a control byte, shows
+// as "?". A character of CP932 the fixed font lacks ("≒") comes from the
+// face that has it, narrower than its columns and so centred in them. The
+// columns are worked out from the bytes.
+TEST(ViewerTextPainter, CharactersWithoutAGlyphAreMarksInTheirColumns) {
+  struct Case {
+    std::string line;                                  // CP932 bytes
+    std::vector<std::pair<std::string, int>> words;  // each word and its column
+  } cases[] = {
+      {"A \xF0\x40 B \x7F C", {{"A", 0}, {"〓", 2}, {"B", 5}, {"?", 7}, {"C", 9}}},
+      {"\xFD x \x80 y \x81\x39 z", {{"〓", 0}, {"x", 2}, {"〓", 4}, {"y", 6}, {"〓", 8}, {"z", 11}}},
+      {"a " + text::to_cp932("≒") + " b", {{"a", 0}, {"≒", 2}, {"b", 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<Word> words = pdf_words(parse_report_markup(c.line));
+    ASSERT_EQ(words.size(), c.words.size());
+    const double origin = words[0].left - c.words[0].second * kColumn;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      EXPECT_EQ(words[k].text, c.words[k].first);
+      const double left = words[k].left - origin, column = c.words[k].second * kColumn;
+      if (words[k].text == "≒") {
+        EXPECT_GT(left, column + 0.05);
+        EXPECT_LT(left, column + kColumn);
+        continue;
+      }
+      EXPECT_NEAR(left, column, 0.05) << c.words[k].first;
+    }
+  }
+}
+
 // A paint device that counts the texts handed to its engine, one for each
 // call of the painter.
 class CountingEngine : public QPaintEngine {
@@ -181,6 +217,40 @@ TEST(ViewerTextPainter, ALineGoesOutInACallForEachChangeOfSizeAtMost) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(calls_for(marked(c.line)), c.calls);
   }
+  // Characters without a glyph go out with the others: bytes that are no
+  // character, each a mark made smaller to fit its one column, in one
+  // call, and between letters in one call for each size; user-defined
+  // characters and DEL with the letters.
+  std::string marks_and_letters, user_defined;
+  for (int i = 0; i < 56; ++i) marks_and_letters += "x\xFD";
+  for (int i = 0; i < 37; ++i) user_defined += "\xF0\x40\x7F";
+  const struct {
+    std::string line;
+    int calls;
+  } raw[] = {{std::string(112, '\xFD'), 1}, {marks_and_letters, 2}, {user_defined, 1}};
+  for (const auto& c : raw) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(calls_for(parse_report_markup(c.line)), c.calls);
+  }
+}
+
+// The characters a document shows as 〓 are counted in one warning, at the
+// line of the first: here one in the heading, one on the form's first line
+// and three on its second, one in the drawing's text. The PDF's text reads
+// as the page shows them.
+TEST(ViewerTextPainter, OneWarningCountsTheCharactersShownAsMarks) {
+  TempFolder dir;
+  dir.write("CHARS.PFM", "CHARS.PFM\r\n2\r\nA\xF0\x40" "B\x7F" "C\r\n\xFD\x80 \x81\x39z\r\n");
+  dir.write("01CHARSA.PZA", "D.PZK\r\n46 25\r\nK 100 400 40 40 0 2\r\nP\xFDQ\r\n$E\r\n");
+  dir.write("01CHARS.PDT", report_fixture("文字", "") + "$M0 " + text::to_cp932("見出し") +
+                               "\xF0\x41\r\n$0  CHARS.PFM\r\n$0                  D.PZK\r\n$E\r\n");
+  const ProgramRun r = run_pdf_here(dir.path(), "out.pdf", {"01CHARS.PDT"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "qdxview: 警告: 01CHARS.PDT 3 行目: 字形のない文字（CP932 の文字でないバイト、外字など）6 字を 〓 で示します\n");
+  std::string text;
+  for (char c : pdf_text(dir.file("out.pdf")))
+    if (c != ' ' && c != '\n') text += c;
+  for (const char* shown : {"見出し〓", "A〓B?C", "〓〓〓z", "P〓Q"}) EXPECT_NE(text.find(shown), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QListWidget>
 #include <QPrinter>
 #include <QStatusBar>
@@ -19,9 +20,13 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "viewer/page_painter.h"
 #include "viewer/page_view.h"
 #include "viewer/picture_budget.h"
+#include "viewer/report_set.h"
+#include "viewer/tests/costly_painting.h"
 #include "viewer/tests/expanding_documents.h"
+#include "viewer/tests/null_paint_device.h"
 #include "viewer/tests/progressive_pictures.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/viewer_window.h"
@@ -311,6 +316,103 @@ TEST(ViewerWindow, PaintingThePageAgainDoesNotDecodeItsPicturesAgain) {
   window.page_view()->set_zoom(1);
   EXPECT_EQ(page->grab().toImage(), first);
   EXPECT_EQ(pictures_decoded() - before, 1u);
+}
+
+// Whether the picture shows a mark of the viewer (red).
+bool shows_a_mark(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90) return true;
+    }
+  return false;
+}
+
+// The window paints the page shown again and again, and may open any page
+// first: a page's work is charged to its report's meter at its first
+// painting only, and the page keeps what it was allowed then. On a bound
+// that holds the last page and half the second of a report of lines of
+// 112 "x" (the work of each measured as the window paints them, in that
+// order), the last page, shown first, is painted again and again whole,
+// and then the second is painted to the middle of its lines and the
+// mark; the third, begun past the bound, shows only the mark that it is
+// not shown; the last, shown again, is whole still. Each looks the same at
+// every painting, and the PDF saved from the window shows what the window
+// did (its first page, painted first there, not shown) and says it is not
+// the whole report.
+TEST(ViewerWindow, APageKeepsWhatItWasAllowedAtItsFirstPainting) {
+  TempFolder dir;
+  const std::string name = write_byte_form(dir.path(), "x", 112, 40, 12);
+  std::size_t last_work = 0, second_work = 0, second_lines = 0, count = 0;
+  {
+    ReportFolders folders({});
+    std::string error;
+    const std::unique_ptr<LoadedDocument> doc = load_document(folders, nullptr, dir.file(name), error);
+    ASSERT_TRUE(doc) << error;
+    count = doc->pages.size();
+    ASSERT_GE(count, 5u);
+    for (const PlacedBlock& p : doc->pages[1].blocks) second_lines += static_cast<std::size_t>(p.line_count);
+    NullPaintDevice device;
+    QPainter painter(&device);
+    const WorkMeter& meter = doc->composed.work->meter();
+    paint_page(painter, doc->pages.back());
+    last_work = meter.used();
+    paint_page(painter, doc->pages[1]);
+    second_work = meter.used() - last_work;
+  }
+  RunLimits limits;
+  limits.work = last_work + second_work / 2;
+  const std::string bound = std::to_string(limits.work);
+  ViewerWindow window(dir.path(), std::make_shared<RunBudget>(limits));
+  ASSERT_EQ(window.page_count(), static_cast<int>(count));
+  QWidget* surface = window.page_view()->widget();
+  const auto status = [&] { return window.statusBar()->currentMessage().toStdString(); };
+  const int last = static_cast<int>(count) - 1;
+  window.show_page(last);
+  const QImage last_page = surface->grab().toImage();
+  EXPECT_FALSE(shows_a_mark(last_page));
+  for (int again = 0; again < 10; ++again) EXPECT_EQ(surface->grab().toImage(), last_page);
+  EXPECT_EQ(status().find("描画の量"), std::string::npos) << status();
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    window.show_page(page);
+    const QImage shown = surface->grab().toImage();
+    EXPECT_TRUE(shows_a_mark(shown));
+    EXPECT_EQ(surface->grab().toImage(), shown);
+    EXPECT_NE(status().find("01BYTES.PDT"), std::string::npos) << status();
+    EXPECT_NE(status().find("描画の量が帳票ごとの上限 " + bound + " を超えるため、ここから先は示しません"),
+              std::string::npos)
+        << status();
+  }
+  window.show_page(last);
+  EXPECT_EQ(surface->grab().toImage(), last_page);
+
+  ui::ScriptedDialogs dialogs;
+  const std::string path = dir.file("saved.pdf");
+  dialogs.files.push_back(path);
+  window.save_pdf();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].text.find("PDF は帳票の全体ではありません"), std::string::npos);
+  const auto lines_of_x = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(std::string(112, 'x'), at)) != std::string::npos; at += 112) ++n;
+    return n;
+  };
+  const std::string not_shown = "を超えたため";
+  for (int page = 1; page <= static_cast<int>(count); ++page) {
+    SCOPED_TRACE(page);
+    const std::string text = pdf_text(path, page, page);
+    if (page == 2) {
+      EXPECT_NE(text.find("ここから先は示しません"), std::string::npos) << text;
+      EXPECT_NEAR(static_cast<double>(lines_of_x(text)), second_lines / 2.0, 2.0);
+    } else if (page == last + 1) {
+      EXPECT_EQ(text.find("上限"), std::string::npos);
+      EXPECT_GT(lines_of_x(text), 0u);
+    } else {
+      EXPECT_NE(text.find(not_shown), std::string::npos) << text;
+      EXPECT_EQ(lines_of_x(text), 0u);
+    }
+  }
 }
 
 TEST(ViewerWindow, AnEmptyFolderSaysSo) {
