@@ -84,6 +84,8 @@ std::uint32_t crc32(std::string_view bytes, std::uint32_t crc = 0) {
   return ~crc;
 }
 
+}  // namespace
+
 std::string png_chunk(const char* type, std::string_view data) {
   std::string chunk;
   put_big_endian(chunk, static_cast<std::uint32_t>(data.size()));
@@ -93,6 +95,8 @@ std::string png_chunk(const char* type, std::string_view data) {
   put_big_endian(chunk, crc32(body));
   return chunk;
 }
+
+namespace {
 
 // A grey PNG of side × side pixels, its image data deflated in stored
 // (uncompressed) blocks, so that no compressor is needed to make it.
@@ -129,7 +133,8 @@ std::string png_picture(int side) {
   return out;
 }
 
-// An icon file of one entry that says 1 × 1 and holds `picture`.
+}  // namespace
+
 std::string icon_file(const std::string& picture) {
   std::string out;
   put_little_endian(out, 0, 2);
@@ -144,6 +149,8 @@ std::string icon_file(const std::string& picture) {
   put_little_endian(out, 22, 4);  // where the picture begins
   return out + picture;
 }
+
+namespace {
 
 // An 18-line form of a header: its first line a slot, the rest columns of
 // text across the page.

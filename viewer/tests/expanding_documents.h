@@ -9,9 +9,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdx::view::testing {
+
+// A PNG chunk of that type and data, with its check sum.
+std::string png_chunk(const char* type, std::string_view data);
+// An icon file of one entry that says 1 × 1 and holds `picture` (a PNG).
+std::string icon_file(const std::string& picture);
 
 // A 2.6 KB report placing one form of `lines` lines 200 times (a 1 MB
 // form of 340,000 lines).

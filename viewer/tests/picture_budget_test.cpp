@@ -329,7 +329,7 @@ TEST(ViewerPictureBudget, APictureNotDrawnIsWarnedOnceAndItsFrameSaysWhy) {
   const std::size_t length = static_cast<unsigned char>(png[idat - 2]) << 8 | static_cast<unsigned char>(png[idat - 1]);
   std::string data = png.substr(idat + 4, length);
   data[0] = data[1] = '\0';  // no zlib stream
-  write_bytes(dir.file("BADDATA.PNG"), png.substr(0, idat - 4) + png_chunk_bytes("IDAT", data) + png.substr(idat + 8 + length));
+  write_bytes(dir.file("BADDATA.PNG"), png.substr(0, idat - 4) + png_chunk("IDAT", data) + png.substr(idat + 8 + length));
   write_bytes(dir.file("TEXT.PNG"), "no picture\n");
   write_bytes(dir.file("CUT.PNG"), png.substr(0, png.size() - 12));
   write_bytes(dir.file("WIDE.PNG"), png_of(QImage(8001, 1, QImage::Format_RGB32)));

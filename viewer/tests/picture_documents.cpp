@@ -3,49 +3,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageWriter>
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
+#include "viewer/tests/expanding_documents.h"
+
 namespace qdx::view::testing {
-
-namespace {
-
-void big_endian_into(std::string& out, std::uint32_t value) {
-  for (int i = 3; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-void little_endian_into(std::string& out, unsigned value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::uint32_t png_crc(const std::string& bytes) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
-}  // namespace
-
-std::string png_chunk_bytes(const std::string& type, const std::string& data) {
-  std::string chunk;
-  big_endian_into(chunk, static_cast<std::uint32_t>(data.size()));
-  const std::string body = type + data;
-  chunk += body;
-  big_endian_into(chunk, png_crc(body));
-  return chunk;
-}
 
 std::string png_of(const QImage& image) {
   QByteArray bytes;
@@ -68,23 +32,8 @@ std::string ztxt_chunk(const std::string& keyword, std::size_t inflated) {
   const QByteArray text(static_cast<qsizetype>(inflated), 'a');
   // qCompress puts the length before the zlib stream.
   const QByteArray stream = qCompress(text, 9).mid(4);
-  return png_chunk_bytes("zTXt", keyword + std::string(1, '\0') + std::string(1, '\0') +
+  return png_chunk("zTXt", keyword + std::string(1, '\0') + std::string(1, '\0') +
                                std::string(stream.constData(), static_cast<std::size_t>(stream.size())));
-}
-
-std::string icon_holding(const std::string& picture) {
-  std::string out;
-  little_endian_into(out, 0, 2);
-  little_endian_into(out, 1, 2);  // an icon
-  little_endian_into(out, 1, 2);  // one entry
-  out += static_cast<char>(1);   // 1 pixel wide
-  out += static_cast<char>(1);   // and high
-  out += std::string(2, '\0');
-  little_endian_into(out, 1, 2);   // planes
-  little_endian_into(out, 32, 2);  // bits
-  little_endian_into(out, static_cast<unsigned>(picture.size()), 4);
-  little_endian_into(out, 22, 4);  // where the picture begins
-  return out + picture;
 }
 
 QImage flat_picture(int side, QImage::Format format) {
@@ -198,7 +147,7 @@ std::string write_damaged_jpegs(const std::string& folder) {
 }
 
 std::string write_icon_of_large_png(const std::string& folder) {
-  write_picture_file(folder, "ICON.X", icon_holding(png_of(flat_picture(8000, QImage::Format_Grayscale8))));
+  write_picture_file(folder, "ICON.X", icon_file(png_of(flat_picture(8000, QImage::Format_Grayscale8))));
   return write_picture_drawings(folder, {{"ICON.X"}, {"ICON.X"}, {"ICON.X"}, {"ICON.X"}});
 }
 

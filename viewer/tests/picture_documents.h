@@ -12,9 +12,6 @@
 
 namespace qdx::view::testing {
 
-// A PNG chunk of that type and data, with its check sum.
-std::string png_chunk_bytes(const std::string& type, const std::string& data);
-
 // The PNG Qt's writer makes of `image`: 16-bit samples for the 64-bit and
 // 16-bit grey formats.
 std::string png_of(const QImage& image);
@@ -25,9 +22,6 @@ std::string with_chunks_after_header(const std::string& png, const std::string& 
 // A zTXt chunk holding `inflated` bytes of one letter (which deflate to
 // about a thousandth of that) under `keyword`.
 std::string ztxt_chunk(const std::string& keyword, std::size_t inflated);
-
-// An icon file of one entry that says 1 × 1 and holds `picture` (a PNG).
-std::string icon_holding(const std::string& picture);
 
 // A picture of side × side in one colour (a flat picture compresses to a
 // few bytes a row).

@@ -16,6 +16,7 @@
 #include "viewer/picture_budget.h"
 #include "viewer/picture_cache.h"
 #include "viewer/picture_header.h"
+#include "viewer/tests/expanding_documents.h"
 #include "viewer/tests/picture_documents.h"
 #include "viewer/tests/progressive_pictures.h"
 
@@ -86,7 +87,7 @@ TEST(ViewerPictureHeader, APictureIsToldByItsContentAndMeasuredByItsHeader) {
       {"PNG.JPG", png, "png", {30, 20}, ""},
       {"BMP", written_as(grey_picture(7, 5), "bmp"), "bmp", {7, 5}, ""},
       {"GIF.BMP", gif_picture(9, 4), "gif", {9, 4}, ""},
-      {"PNG_ICON.PNG", icon_holding(png_of(grey_picture(40, 30))), "png", {40, 30}, ""},
+      {"PNG_ICON.PNG", icon_file(png_of(grey_picture(40, 30))), "png", {40, 30}, ""},
       {"BMP_ICON.X", written_as(grey_picture(16, 16), "ico"), "ico", {16, 16}, ""},
       {"PPM.ICO", "P6\n3 2\n255\n" + std::string(18, '\x40'), "ppm", {3, 2}, ""},
       {"XPM.X", "/* XPM */\nstatic const char *p[] = {\n\"2 1 1 1\",\n\"a c #000000\",\n\"aa\"};\n", "xpm", {2, 1}, ""},
@@ -124,15 +125,15 @@ TEST(ViewerPictureHeader, APictureIsToldByItsContentAndMeasuredByItsHeader) {
 // icon, it is decoded without them: the picture kept holds its pixels only.
 TEST(ViewerPictureHeader, APngsTextChunksNeverReachTheDecoder) {
   TempFolder dir;
-  const std::string texts = png_chunk_bytes("tEXt", std::string("Title\0plain", 11)) + ztxt_chunk("Comment", 1u << 20) +
-                            png_chunk_bytes("iTXt", std::string("Author\0\0\0\0\0international", 24));
+  const std::string texts = png_chunk("tEXt", std::string("Title\0plain", 11)) + ztxt_chunk("Comment", 1u << 20) +
+                            png_chunk("iTXt", std::string("Author\0\0\0\0\0international", 24));
   const std::string png = with_chunks_after_header(png_of(grey_picture(2, 2)), texts);
   const QImage as_qt = QImage::fromData(QByteArray(png.data(), static_cast<qsizetype>(png.size())));
   ASSERT_EQ(as_qt.textKeys().size(), 3);
   ASSERT_EQ(as_qt.text(QStringLiteral("Comment")).size(), 1 << 20);
   for (const char* name : {"TEXTS.PNG", "TEXTS.ICO"}) {
     SCOPED_TRACE(name);
-    dir.write(name, name == std::string("TEXTS.PNG") ? png : icon_holding(png));
+    dir.write(name, name == std::string("TEXTS.PNG") ? png : icon_file(png));
     const std::size_t kept_before = picture_cache().bytes();
     const QImage image = decode_picture(dir.file(name), kLargestPicture);
     ASSERT_EQ(image.size(), QSize(2, 2));

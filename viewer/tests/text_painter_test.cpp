@@ -8,8 +8,6 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -20,6 +18,7 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
 #include "viewer/fonts.h"
+#include "viewer/tests/null_paint_device.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/text_painter.h"
 
@@ -152,42 +151,8 @@ TEST(ViewerTextPainter, CharactersWithoutAGlyphAreMarksInTheirColumns) {
   }
 }
 
-// A paint device that counts the texts handed to its engine, one for each
-// call of the painter.
-class CountingEngine : public QPaintEngine {
- public:
-  CountingEngine() : QPaintEngine(AllFeatures) {}
-  int texts = 0;
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
-  Type type() const override { return User; }
-};
-
-class CountingDevice : public QPaintDevice {
- public:
-  QPaintEngine* paintEngine() const override { return &engine; }
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return 12000;
-      case PdmHeight: return 4000;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return 1440;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-      default: return 1;
-    }
-  }
-  mutable CountingEngine engine;
-};
-
 int calls_for(const StyledText& line) {
-  CountingDevice device;
+  NullPaintDevice device;
   QPainter painter(&device);
   draw_grid_text(painter, line, kLeft, kBaseline, kColumn, kEm);
   painter.end();
