@@ -76,17 +76,18 @@ Format parse_format(const char* format) {
 
 int shown_columns(std::string_view cp932) { return view::parse_report_markup(cp932).width(); }
 
-// The text as a slot shows it, and its columns.
-int widest_of(std::string_view text, const SignedQuantity* q, bool after_operator) {
-  const std::vector<Number> numbers = numbers_of(text);
+// The columns of the widest text a field text written in the fixture runs
+// stands for, as a slot shows it.
+int widest_of(std::string_view field_text, const SignedQuantity* q, bool after_operator) {
+  const std::vector<Number> numbers = numbers_of(field_text);
   const bool single = numbers.size() == 1 &&
-                      text.find_first_not_of(' ', numbers[0].end) == std::string_view::npos &&
-                      text.substr(0, numbers[0].begin).find_first_not_of(' ') == std::string_view::npos;
-  int columns = shown_columns(text);
+                      field_text.find_first_not_of(' ', numbers[0].end) == std::string_view::npos &&
+                      field_text.substr(0, numbers[0].begin).find_first_not_of(' ') == std::string_view::npos;
+  int columns = shown_columns(field_text);
   for (std::size_t k = 0; k < numbers.size(); ++k) {
     const Number& n = numbers[k];
-    const std::string written(text.substr(n.begin, n.end - n.begin));
-    const bool operand = single ? after_operator : text::ends_with_operator(text.substr(0, n.begin));
+    const std::string written(field_text.substr(n.begin, n.end - n.begin));
+    const bool operand = single ? after_operator : text::ends_with_operator(field_text.substr(0, n.begin));
     const bool chosen = q && (q->number_from_end == 0 ? single : k + q->number_from_end == numbers.size());
     int taken = static_cast<int>(written.size());
     std::string widest = written;
