@@ -64,16 +64,23 @@ const char* distribution_label(int state) {
 // Without a load width (2x, or 2(B - x), at or below 0: the resultant at
 // the toe or the heel or outside the base) the first line names 2x and a
 // statement of why there is no width stands in place of q = ∑V / 2b',
-// which would divide by 0. A lifted wall's statement stands in place of
-// 2x as well, which divides by its upward ∑V.
+// which would divide by 0. A lifted wall keeps every line: 2b', q and qd,
+// which divide by its upward ∑V, show the dashes, and the statement follows
+// the first of them.
 void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
   const NoReaction kind = no_reaction_kind(e);
-  const char* name = kind == NoReaction::kNone ? "2b'" : "2x ";
+  const char* name = kind == NoReaction::kNone || kind == NoReaction::kLifted ? "2b'" : "2x ";
   text_printf(f, ",《偏心傾斜荷重(部分係数法)》\n");
-  if (kind != NoReaction::kLifted && e.passive_flag == 0)
+  if (kind == NoReaction::kLifted && e.passive_flag == 0)
+    text_printf(f, ", %s = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %s (m)、%s\n", name, e.mv, e.mh, e.v,
+                kNotComputed, sj(kLiftedNoWidthText));
+  else if (kind == NoReaction::kLifted)
+    text_printf(f, ", %s = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %s (m)、%s\n", name, e.mv,
+                e.mh, e.mpr, e.v, kNotComputed, sj(kLiftedNoWidthText));
+  else if (e.passive_flag == 0)
     text_printf(f, ", %s = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv, e.mh, e.v,
                 e.two_x);
-  else if (kind != NoReaction::kLifted)
+  else
     text_printf(f, ", %s = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", name, e.mv,
                 e.mh, e.mpr, e.v, e.two_x);
   const std::string no_width = sj(no_load_width_text(kind));
@@ -83,8 +90,8 @@ void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
       text_printf(f, ", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)\n", e.surcharge_factor, e.q, e.surcharge_q);
       break;
     case NoReaction::kLifted:
-      text_printf(f, ", ∑V = %1.3f (kN/m) < 0、%s\n", e.v, no_width.c_str());
-      text_printf(f, ", qd  = γq・q = ∞ (kN/m2)\n");
+      text_printf(f, ", q   = ∑V/2b' = %s (kN/m2)\n", kNotComputed);
+      text_printf(f, ", qd  = γq・q = %s (kN/m2)\n", kNotComputed);
       break;
     case NoReaction::kAtEdge:
     case NoReaction::kOutside: {
@@ -103,7 +110,8 @@ void put_partial_hensin(std::FILE* f, const EccentricLoad& e) {
 }
 
 // What stands in place of the distribution when no ground reaction carries
-// the resultant.
+// the resultant: under the label, where the resultant stands; in place of
+// the label, the upward V of a lifted wall.
 const char* no_reaction_line(NoReaction kind) {
   switch (kind) {
     case NoReaction::kOutside: return ", 合力の作用位置が壁体底面の外にあり、地盤反力は求まらない\n";
@@ -114,30 +122,41 @@ const char* no_reaction_line(NoReaction kind) {
 
 // The q and 2b' lines show the widths q was computed from, so that every
 // line's arithmetic holds. Without a ground reaction p1 has no bound and a
-// statement that there is no load width stands in place of q and 2b'.
+// statement that there is no load width stands in place of q and 2b'. A
+// lifted wall keeps every line: x, e, q and 2b', which divide by its upward
+// V, show the dashes, and its V with what it means stands in place of the
+// distribution.
 void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) {
   if (uses_partial_factors(run)) put_partial_hensin(f, c.eccentric);
   const BaseValues& v = c.base;
   const BaseReaction& r = v.reaction;
-  text_printf(f, ",《偏心傾斜荷重(安全率法)》\n");
   const NoReaction kind = no_reaction_kind(r);
-  if (kind == NoReaction::kLifted) {
-    // x and e divide by the upward V, and a lifted wall has no diagram at
-    // all.
-    text_printf(f, ", V = %1.3f (kN/m) < 0、%s\n", r.v, sj(kLiftedResultantText));
-    text_printf(f, ", 壁体が浮き上がり、地盤反力は求まらない\n");
-  } else {
-    if (r.passive_flag == 0)
-      text_printf(f, ", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.v, r.x);
-    else
-      text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh,
-                  r.mpr, r.v, r.x);
+  const bool lifted = kind == NoReaction::kLifted;
+  text_printf(f, ",《偏心傾斜荷重(安全率法)》\n");
+  if (lifted && r.passive_flag == 0)
+    text_printf(f, ", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %s (m)\n", r.mv, r.mh, r.v, kNotComputed);
+  else if (lifted)
+    text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %s (m)\n", r.mv, r.mh, r.mpr,
+                r.v, kNotComputed);
+  else if (r.passive_flag == 0)
+    text_printf(f, ", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh, r.v, r.x);
+  else
+    text_printf(f, ", x = (∑V・x - ∑H・y + Rm)/∑V = (%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)\n", r.mv, r.mh,
+                r.mpr, r.v, r.x);
+  if (lifted)
+    text_printf(f, ", e = B/2-x = %1.3f/2.0 - %s = %s (m)\n", r.base_width, kNotComputed, kNotComputed);
+  else
     text_printf(f, ", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)\n", r.base_width, r.x, r.e);
+  if (lifted)
+    text_printf(f, ", V = %1.3f (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない\n", r.v);
+  else
     text_printf(f, "%s%s", sj(distribution_label(r.state)), sj(no_reaction_line(kind)));
-  }
   text_printf(f, ", p1 = %s (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)\n", toe_pressure_text(r, 0).c_str(), r.p2,
               r.b);
-  if (kind != NoReaction::kNone) {
+  if (lifted) {
+    text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = %s (kN/m2)\n", kNotComputed);
+    text_printf(f, ", 2b'= 2x = %s (m)\n", kNotComputed);
+  } else if (kind != NoReaction::kNone) {
     text_printf(f, ", %s\n", sj(no_load_width_text(kind)));
   } else {
     text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f (kN/m2)\n", r.p1,

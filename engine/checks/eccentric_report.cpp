@@ -94,14 +94,16 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
   const double i = b.partial ? e.tan_theta : base.tan_theta;
   put_form(f, 0, "4行.PFM");
   text_printf(f, "00    荷重傾斜率 i\n");
-  // The inclination of an upward V serves no check: what it means stands
-  // in its place.
-  if (b.partial ? wall_lifted(e) : wall_lifted(base.reaction)) {
-    text_printf(f, "01      鉛直力 V = %1.3f (kN/m) ＜ 0\n02      %s\n", v, sj(kLiftedInclinationText));
+  // The inclination of an upward V serves no check: its line shows the
+  // dashes, and what it means stands in the line below.
+  const bool lifted = b.partial ? wall_lifted(e) : wall_lifted(base.reaction);
+  const std::string value = lifted ? text::sj_format("%6s", kNotComputed) : text::sj_format("%6.3f", i);
+  if (e.passive_flag == 0) text_printf(f, "01      i = H/V = %1.3f / %1.3f = %s\n", h, v, value.c_str());
+  else text_printf(f, "01      i = (H-R)/V = (%1.3f - %1.3f) / %1.3f = %s\n", h, r, v, value.c_str());
+  if (lifted) {
+    text_printf(f, "02      %s\n", sj(kLiftedInclinationText));
     return true;
   }
-  if (e.passive_flag == 0) text_printf(f, "01      i = H/V = %1.3f / %1.3f = %6.3f\n", h, v, i);
-  else text_printf(f, "01      i = (H-R)/V = (%1.3f - %1.3f) / %1.3f = %6.3f\n", h, r, v, i);
   // A case that no ground reaction carries (a lifted wall, a resultant at a
   // toe or beyond it) is never passed over for a small i: its failure
   // follows.
@@ -113,24 +115,29 @@ bool put_inclination(std::FILE* f, const Run& run, const CaseBlock& b) {
   return false;
 }
 
-// A resultant at the toe or the heel or outside the base: 2x (or 2(B - x)
-// with the reversed eccentricity) at or below 0 is no load width, so the
-// width's line says what it means in place of 2b' and of q = V / 2b',
-// which would divide by 0.
-void put_width_at_or_outside_base(std::FILE* f, const EccentricLoad& e) {
+// No load width: a resultant at the toe or the heel or outside the base,
+// whose 2x (or 2(B - x) with the reversed eccentricity) is at or below 0,
+// or a lifted wall, whose 2x divides by its upward V and shows the dashes.
+// The line of 2x stays; below it where the resultant stands, or the upward
+// V, and that there is no load width, in place of 2b' and of q = V / 2b'.
+void put_no_load_width(std::FILE* f, const EccentricLoad& e) {
   const NoReaction kind = no_reaction_kind(e);
-  const bool outside = kind == NoReaction::kOutside;
+  const std::string two_x = kind == NoReaction::kLifted ? text::sj_format("%6s", kNotComputed)
+                                                         : text::sj_format("%6.3f", e.two_x);
   put_form(f, 0, "4行.PFM");
   if (e.passive_flag == 0) {
     text_printf(f, "00      2x = 2・(M$SV$Z － M$SH$Z) / V\n");
-    text_printf(f, "01         = 2×(%9.3f － %9.3f) / %9.3f = %6.3f (m)\n", e.mv, e.mh, e.v, e.two_x);
+    text_printf(f, "01         = 2×(%9.3f － %9.3f) / %9.3f = %s (m)\n", e.mv, e.mh, e.v, two_x.c_str());
   } else {
     text_printf(f, "00      2x = 2・(M$SV$Z － M$SH$Z + Rm) / V   (Rm : 受働抵抗力のモーメント)\n");
-    text_printf(f, "01         = 2×(%9.3f － %9.3f + %9.3f) / %9.3f = %6.3f (m)\n", e.mv, e.mh, e.mpr, e.v,
-                e.two_x);
+    text_printf(f, "01         = 2×(%9.3f － %9.3f + %9.3f) / %9.3f = %s (m)\n", e.mv, e.mh, e.mpr, e.v,
+                two_x.c_str());
   }
+  const bool outside = kind == NoReaction::kOutside;
   const char* where = outside ? "外" : "端";
-  if (e.width_state == 1)
+  if (kind == NoReaction::kLifted)
+    text_printf(f, "02      鉛直力 V = %1.3f (kN/m) ＜ 0\n", e.v);
+  else if (e.width_state == 1)
     text_printf(f, "02      x ≧ B/2,  2・(B － x) = %6.3f (m)%s より合力の作用位置は壁体底面の%s\n", e.width_arm,
                 sj(outside ? " ＜ 0" : ""), sj(where));
   else
@@ -138,23 +145,13 @@ void put_width_at_or_outside_base(std::FILE* f, const EccentricLoad& e) {
   text_printf(f, "03      %s\n", sj(no_load_width_text(kind)));
 }
 
-// A lifted wall: the upward V with what it means, in place of a width
-// that 2x of an upward V cannot give.
-void put_width_lifted(std::FILE* f, const EccentricLoad& e) {
-  put_form(f, 0, "2行.PFM");
-  text_printf(f, "00      鉛直力 V = %1.3f (kN/m) ＜ 0\n", e.v);
-  text_printf(f, "01      %s\n", sj(no_load_width_text(NoReaction::kLifted)));
-}
-
 void put_load_width(std::FILE* f, const CaseBlock& b) {
   const EccentricLoad& e = b.result.eccentric;
   const bool seismic = b.key.situation == kEarthquakeSituation;
   text_printf(f, seismic ? "$M3 載荷幅および載荷重\n" : "$M3 載荷幅の平均値および載荷重の平均値\n");
-  switch (no_reaction_kind(e)) {
-    case NoReaction::kLifted: put_width_lifted(f, e); return;
-    case NoReaction::kAtEdge:
-    case NoReaction::kOutside: put_width_at_or_outside_base(f, e); return;
-    case NoReaction::kNone: break;
+  if (no_reaction_kind(e) != NoReaction::kNone) {
+    put_no_load_width(f, e);
+    return;
   }
   static const char* const kForms[2][3] = {{"MBM_HK00", "MBM_HK04", "MBM_HK05"},
                                            {"MBM_HK10", "MBM_HK11", "MBM_HK12"}};

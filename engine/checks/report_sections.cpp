@@ -193,7 +193,7 @@ void put_no_triangle(std::FILE* f, const BaseReaction& b, double sixth) {
 
 // A lifted wall: x = (MV − MH) / V and e = B/2 − x divide by the upward
 // V, and V / B or 2V / 3x would give a negative or sign-turned pressure,
-// so the upward V is shown with what it means instead.
+// so the upward V is shown with what it means in place of a diagram.
 void put_lifted(std::FILE* f, const BaseReaction& b) {
   put_form(f, 0, "3行.PFM");
   text_printf(f, "00      鉛直力 V = %1.3f (kN/m) ＜ 0\n", b.v);
@@ -205,13 +205,19 @@ void put_lifted(std::FILE* f, const BaseReaction& b) {
 
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& b, int heading) {
   if (heading == 1) text_printf(f, "$M3 壁体底面における地盤反力\n");
-  if (wall_lifted(b)) {
+  // A lifted wall keeps every line of the section: x and e, which divide by
+  // its upward V, show the dashes, and its statements stand in place of the
+  // diagram.
+  const bool lifted = wall_lifted(b);
+  const std::string x = lifted ? text::sj_format("%6s", kNotComputed) : text::sj_format("%6.3f", b.x);
+  const std::string e = lifted ? text::sj_format("%6s", kNotComputed) : text::sj_format("%6.3f", b.e);
+  put_form(f, 0, b.passive_flag == 0 ? "MBM_SJ00.PFM" : "MBM_SJ80.PFM");
+  text_printf(f, "00  %10.3f\n01  %10.3f\n02  %8.3f\n", b.mv, b.mh, b.v);
+  text_printf(f, "03  %s\n04  %6.3f\n05  %s\n06  %10.3f\n", x.c_str(), b.base_width, e.c_str(), b.mpr);
+  if (lifted) {
     put_lifted(f, b);
     return;
   }
-  put_form(f, 0, b.passive_flag == 0 ? "MBM_SJ00.PFM" : "MBM_SJ80.PFM");
-  text_printf(f, "00  %10.3f\n01  %10.3f\n02  %8.3f\n", b.mv, b.mh, b.v);
-  text_printf(f, "03  %6.3f\n04  %6.3f\n05  %6.3f\n06  %10.3f\n", b.x, b.base_width, b.e, b.mpr);
   const double sixth = b.base_width / 6;
   const bool triangle = b.state == kTriangle || b.state == kReversedTriangle;
   if (resultant_at_or_beyond_toe(b)) {

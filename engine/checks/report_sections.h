@@ -65,13 +65,23 @@ inline constexpr const char kAtEdgeNote[] =
 inline constexpr const char kLiftedWallNote[] =
     "    壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)";
 
-// What stands in place of the lever arm x = (MV − MH) / V and the
-// eccentricity e = B/2 − x of a lifted wall, which divide by its upward V
+// What a value that cannot be computed shows in its place (the lever arm,
+// the eccentricity, the load inclination and the widths of a lifted wall,
+// which divide by its upward V): the dashes of the sheets' not computed
+// factors.
+inline constexpr const char kNotComputed[] = "----";
+
+// The statement of why a lifted wall's lever arm x = (MV − MH) / V and
+// eccentricity e = B/2 − x show the dashes: they divide by its upward V
 // and serve no check (UTF-8).
 inline constexpr const char kLiftedResultantText[] = "壁体が浮き上がり、合力の作用位置と偏心量は求まらない";
 
-// What stands in place of the load inclination i = H / V of a lifted wall
-// (UTF-8).
+// What follows the dashes of a lifted wall's load width 2b' = 2x, which
+// divides by its upward ∑V (UTF-8).
+inline constexpr const char kLiftedNoWidthText[] = "壁体が浮き上がり、載荷幅はとれない";
+
+// What stands below the dashes of a lifted wall's load inclination
+// i = H / V (UTF-8).
 inline constexpr const char kLiftedInclinationText[] = "壁体が浮き上がり、荷重傾斜率は求まらない";
 
 // The statement that stands in place of a load width and of the mean
@@ -82,8 +92,9 @@ const char* no_load_width_text(NoReaction kind);
 // The ground reaction under the wall base; heading 1 writes its "$M3"
 // heading first. A resultant at the toe or outside the base shows its lever
 // arm (0, or below 0) and what it means in place of the triangle's
-// formulas, which would divide by 0; a lifted wall its upward V and its
-// notes in place of the lever arm, the eccentricity and any diagram.
+// formulas, which would divide by 0; a lifted wall keeps the lines of its
+// moments, V, B and Rm, with dashes for the lever arm and the eccentricity,
+// and its upward V and notes in place of any diagram.
 void put_teimen_hanryoku(std::FILE* f, const BaseReaction& base, int heading);
 
 }  // namespace qdx::engine

@@ -36,11 +36,13 @@ void put_no_triangle(std::FILE* f, const BaseReaction& b) {
                          : ",,合力の作用位置が壁体底面の端にあり、地盤反力は求まらない (p1 = ∞)\n");
 }
 
-// A lifted wall: its upward V and what that means, in place of x and e,
-// which divide by it, and of any diagram.
+// A lifted wall keeps the lines of x and e, which divide by its upward V:
+// they show the dashes, and its V with what that means follows in place of
+// any diagram.
 void put_lifted_lines(std::FILE* f, const BaseReaction& b) {
-  text_printf(f, ",,V = %1.3f (kN/m) < 0\n", b.v);
-  text_printf(f, ",,%s\n", sj(kLiftedResultantText));
+  text_printf(f, ",, x = (Mv-Mh)/V = (%1.3f-%1.3f)/%1.3f = %s (m)\n", b.mv, b.mh, b.v, kNotComputed);
+  text_printf(f, ",, e = b/2-x = %1.3f/2.0 - %s = %s (m)\n", b.base_width, kNotComputed, kNotComputed);
+  text_printf(f, ",,V = %1.3f (kN/m) < 0、%s\n", b.v, sj(kLiftedResultantText));
   text_printf(f, ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)\n");
 }
 

@@ -89,7 +89,6 @@ const char kNegativeEnd[] =
 const char kNoWidth[] = "00      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
 const char kNoWidthLifted[] = "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)";
 const char kNoWidthCsv[] = ", 載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
-const char kNoWidthLiftedCsv[] = ", 壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)";
 
 TEST(EdgeCaseRuns, CrossedBlockOutlineIsRefused) {
   auto d = small_block();
@@ -261,8 +260,8 @@ bool appears(const std::vector<std::string>& texts, const std::string& value) {
 //   -0.600 and -1.000) NG.
 // Each reads as the resultant at the toe: the reports show the toe pressure
 // without bound and beyond the allowable one, with a note of why in place
-// of a diagram (for a lifted wall also in place of x, e and i, which divide
-// by its upward V), that there is no load width in place of the Bishop loads
+// of a diagram (a lifted wall keeps the lines of x, e and i, which divide
+// by its upward V, with dashes), that there is no load width in place of the Bishop loads
 // and that the bearing cannot be computed in place of every section's
 // formulas (none of them divides by 0), no bearing check, the run completes
 // with the message of a negative reaction. The trial (its push case): V
@@ -299,21 +298,32 @@ const std::vector<std::string> kBeyondHeelReaction = {
     "05  -6.000", "06       0.000", "$0  2行.PFM",
     "00      e < 0, |e| > B/6 =  1.667 (m)、  x' = B － x = 10.000 － 11.000 = -1.000 (m) ＜ 0",
     "01      合力の作用位置が壁体底面の外にあり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
-// A lifted wall: its upward V with what it means in place of the lever arm
-// x = (MV - MH) / V, the eccentricity and any diagram, and in place of the
-// load inclination i = H / V.
-const std::vector<std::string> kLiftedReaction = {
-    "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0", "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
-    "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
-const std::vector<std::string> kLiftedInclination = {"01      鉛直力 V = -100.000 (kN/m) ＜ 0",
-                                                     "02      壁体が浮き上がり、荷重傾斜率は求まらない"};
-const std::vector<std::string> kLiftedBearingCsv = {
-    ",【底面反力】", ",,V = -100.000 (kN/m) < 0", ",,壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
-    ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""};
-std::vector<std::string> lifted_forces_csv(const std::string& h) {
-  return {",《偏心傾斜荷重(安全率法)》", ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
-          ", 壁体が浮き上がり、地盤反力は求まらない", ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)",
-          kNoWidthLiftedCsv, ", H  = " + h + " (kN/m)"};
+// A lifted wall (V = -100, Mv = -500) keeps every line of the wall base
+// with its moments, V and B: the lever arm x = (MV - MH) / V, the
+// eccentricity and the load inclination i = H / V, which divide by its
+// upward V, show the dashes, and what that means stands below them and in
+// place of any diagram. `mh` is MH as the form's field, `mh_csv` as the
+// CSVs write it, `h` the horizontal force.
+std::vector<std::string> lifted_reaction(const std::string& mh) {
+  return {"$0  MBM_SJ00.PFM", "00    -500.000", "01  " + mh, "02  -100.000", "03    ----", "04  10.000", "05    ----",
+          "06       0.000", "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+          "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+          "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
+}
+std::vector<std::string> lifted_inclination(const std::string& h) {
+  return {"01      i = H/V = " + h + " / (-100.000) =   ----", "02      壁体が浮き上がり、荷重傾斜率は求まらない"};
+}
+std::vector<std::string> lifted_bearing_csv(const std::string& mh_csv) {
+  return {",【底面反力】", ",, x = (Mv-Mh)/V = (-500.000-" + mh_csv + ")/(-100.000) = ---- (m)",
+          ",, e = b/2-x = 10.000/2.0 - ---- = ---- (m)",
+          ",,V = -100.000 (kN/m) < 0、壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+          ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)", ""};
+}
+std::vector<std::string> lifted_forces_csv(const std::string& mh_csv, const std::string& h) {
+  return {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - " + mh_csv + ")/(-100.000) = ---- (m)",
+          ", e = B/2-x = 10.000/2.0 - ---- = ---- (m)", ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
+          ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = (p1 + p2)*b'/(4*x) = ---- (kN/m2)",
+          ", 2b'= 2x = ---- (m)", ", H  = " + h + " (kN/m)"};
 }
 // The bearing CSV's sections of a case without a bearing check, in place
 // of formulas over the zeros of the reset records.
@@ -357,15 +367,16 @@ const NoReactionRow kNoReactionRows[] = {
     {"lifted, x = 5", force(-1100, 60, 5, 1), 0, 0, "  -1.000,   1.000,   1,   0.000,   1.100,   2",
      "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
      "0.000,60.000,0.000,0,0.000,0.000",
-     kLiftedReaction, kLiftedInclination, {kNoWidthLifted, "01      H － R = 60.000 (kN/m)"},
-     without_bearing(kLiftedBearingCsv), lifted_forces_csv("60.000"), "  ----",
+     lifted_reaction("     0.000"), lifted_inclination("60.000"), {kNoWidthLifted, "01      H － R = 60.000 (kN/m)"},
+     without_bearing(lifted_bearing_csv("0.000")), lifted_forces_csv("0.000", "60.000"), "  ----",
      {"-10.000", "-10.00"}, true, force(-550, 30, 5, 1), ",-1.000,----,,-50.000,30.000,-250.000,0.000,"},
     {"lifted, x = -1, towards the sea", force(-1100, -120, 5, 6), 1, 0,
      "   0.500,   1.000,   1,   0.833,   1.100,   1",
      "0,3,0,0.000,-100.000,-120.000,10.000,0.000,0.0000,6.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,1.200,"
      "0.000,-120.000,0.000,0,0.000,0.000",
-     kLiftedReaction, kLiftedInclination, {kNoWidthLifted, "01      H － R = -120.000 (kN/m)"},
-     without_bearing(kLiftedBearingCsv), lifted_forces_csv("-120.000"), "  ----",
+     lifted_reaction("  -600.000"), lifted_inclination("-120.000"),
+     {kNoWidthLifted, "01      H － R = -120.000 (kN/m)"}, without_bearing(lifted_bearing_csv("(-600.000)")),
+     lifted_forces_csv("(-600.000)", "-120.000"), "  ----",
      {"66.66", "-3.000"}, false, {}, ""},
     {"1 m beyond the heel, spread uniformly by the option", force(0, -1200, 5, 6), 0, 0,
      "  -0.500,   1.000,   1,  -0.833,   1.100,   1",
@@ -497,8 +508,9 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
 // = 10, where V / 2x would be -10). q = V / 2b' would divide by 0 or have no
 // bound: the report and the CSV say there is no load width in place of q,
 // qd and 2b'; the eccentric-load file carries 2b' and q as 0. The lifted
-// wall's statement stands in place of 2x and of i = H / V = 60 / -100 as
-// well, which divide by its upward V; the other cases show i = H / V.
+// wall keeps the lines of 2x and of i = H / V = 60 / -100 with dashes for
+// their values, which divide by its upward V, and so do 2b', q and qd in
+// its CSV block; the other cases show i = H / V.
 TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
   struct Row {
     const char* what;
@@ -541,13 +553,14 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
       {"lifted", force(-1100, 60, 5, 1),
        "0,2,0,0.000,-100.000,60.000,10.000,0.000,0.0000,0.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,-0.600,"
        "0.000,60.000,0.000,2,-100.000,60.000",
-       joined({"$M3 載荷幅および載荷重", "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
-               "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"},
+       joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+               "01         = 2×( -500.000 －     0.000) / (-100.000) =   ---- (m)",
+               "02      鉛直力 V = -100.000 (kN/m) ＜ 0", "03      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"},
               bishop("00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)")),
        {",《偏心傾斜荷重(部分係数法)》",
-        ", ∑V = -100.000 (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
-        ", qd  = γq・q = ∞ (kN/m2)", ", Hd  = 60.000 (kN/m)"},
-       kLiftedInclination},
+        ", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(-500.000 - 0.000)/(-100.000) = ---- (m)、壁体が浮き上がり、載荷幅はとれない",
+        ", q   = ∑V/2b' = ---- (kN/m2)", ", qd  = γq・q = ---- (kN/m2)", ", Hd  = 60.000 (kN/m)"},
+       lifted_inclination("60.000")},
       {"at the heel, under the option 等分布とする", force(0, -1000, 5, 6),
        "0,2,0,0.000,1000.000,-1000.000,10.000,0.000,0.0000,-5.000,0.000,0.000,1.000,0.000,0.000,0.000,45.000,"
        "-1.000,0.000,-1000.000,0.000,1,1000.000,-1000.000",

@@ -30,11 +30,35 @@ void FormUsage::add_document(const std::string& label, const std::string& bytes)
     if (item.kind != view::ItemKind::Form && item.kind != view::ItemKind::HeaderForm) continue;
     FormUse& use = forms_[form_key(text::from_cp932(item.text))];
     if (use.first_seen.empty()) use.first_seen = label;
-    for (const view::FieldLine& f : item.fields) use.fields.insert(f.number);
+    for (const view::FieldLine& f : item.fields) {
+      use.fields.insert(f.number);
+      use.texts[f.number].insert(f.text);
+    }
   }
 }
 
 bool run_written(const std::string& name) { return view::is_check_list_form(name); }
+
+namespace {
+
+bool blank(const view::TemplatePiece& p) {
+  return !p.slot && p.text.bytes().find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<TemplateSlot> template_slots(const view::FormTemplate& form) {
+  std::vector<TemplateSlot> out;
+  for (std::size_t l = 0; l < form.lines.size(); ++l) {
+    const auto& pieces = form.lines[l];
+    for (auto p = pieces.begin(); p != pieces.end(); ++p) {
+      if (!p->slot) continue;
+      const bool more = std::any_of(p + 1, pieces.end(), [](const view::TemplatePiece& n) { return !blank(n); });
+      out.push_back({static_cast<int>(l), p->field, p->width, p->after_operator, more});
+    }
+  }
+  return out;
+}
 
 std::vector<FormTemplate> installed_templates(const std::string& folder) {
   std::vector<FormTemplate> out;
@@ -58,6 +82,7 @@ std::vector<FormTemplate> installed_templates(const std::string& folder) {
     for (const auto& line : parsed.lines)
       for (const view::TemplatePiece& p : line)
         if (p.slot) t.fields.insert(p.field);
+    t.body_slots = template_slots(parsed);
     t.omitted = parsed.omitted;
     out.push_back(t);
   }

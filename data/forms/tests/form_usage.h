@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "viewer/reader/form_template.h"
+
 namespace qdx::forms::testing {
 
 struct FormUse {
   std::set<int> fields;    // every field number some document filled
   std::string first_seen;  // the document that named the form first
+  std::map<int, std::set<std::string>> texts;  // each field's texts as written (CP932, markup kept)
 };
 
 class FormUsage {
@@ -30,6 +33,15 @@ class FormUsage {
   std::vector<std::string> unreadable_;
 };
 
+// A slot of a template's body as the viewer fills it.
+struct TemplateSlot {
+  int line = 0;          // of the body, from 0
+  int field = 0;
+  int width = 0;         // columns from "{" to "}"
+  bool after_operator = false;  // a negative number stands in parentheses in it
+  bool more_of_line = false;    // text or another slot follows it on its line
+};
+
 // A template of the forms folder: its file name as a key of
 // FormUsage::forms(), the field numbers of its slots and those it leaves
 // out on purpose, read as the viewer reads it.
@@ -37,10 +49,14 @@ struct FormTemplate {
   std::string name;
   std::set<int> fields;
   std::set<int> omitted;
+  std::vector<TemplateSlot> body_slots;
   std::string error;  // the template could not be read
 };
 
 std::vector<FormTemplate> installed_templates(const std::string& forms_folder);
+
+// The slots of a template as read by the viewer, line by line.
+std::vector<TemplateSlot> template_slots(const view::FormTemplate& form);
 
 // The engine's check-list forms ("CHKLST<digits>.PFM"), which the run writes
 // itself beside its reports.

@@ -131,37 +131,58 @@ TEST(CaseForcesCsv, PartialFactorBlockUnderThatMethod) {
   EXPECT_EQ(std::vector<std::string>(l.begin() + i, l.begin() + i + block.size()), block);
 }
 
+// What a row of the CSV shows before its first "=": the symbol of its
+// value, or the whole row where it has no formula.
+std::string row_title(const std::string& row) { return row.substr(0, row.find('=')); }
+
 // A lifted wall (V = -500, Mv = -2500, Mh = 500): 2x = 2 (-2500 - 500) /
-// -500 = 12, x = 6 and e = 10 - 6 = 4 divide by the upward V and serve no
-// check; the statement that the wall is lifted stands in their place in
-// both blocks, with or without the passive resistance's moment.
-TEST(CaseForcesCsv, ALiftedWallStatesItInPlaceOfTheLeverArms) {
+// -500 = 12, x = 6 and e = 10 - 6 = 4, and q and 2b' over them, divide by
+// the upward V and serve no check. The case keeps every row an ordinary
+// case has, in the same order, under the same titles: those values show
+// the dashes, B (20) stays in the line of e and Rm (300) in that of x, the
+// statement that the wall is lifted stands in place of the distribution and
+// after the dashes of 2b'; with or without the passive resistance's moment.
+TEST(CaseForcesCsv, ALiftedWallKeepsEveryRowWithDashesForWhatItsUpwardVGives) {
   for (const int passive : {0, 1}) {
     SCOPED_TRACE(passive);
-    ForcesCsv c;
-    c.run->design.partial_factor_method = 1;
-    EccentricLoad& e = c.crest().eccentric;
+    ForcesCsv ordinary, lifted;
+    for (ForcesCsv* c : {&ordinary, &lifted}) {
+      c->run->design.partial_factor_method = 1;
+      c->crest().eccentric.passive_flag = passive, c->crest().eccentric.mpr = 300 * passive;
+      c->crest().base.reaction.passive_flag = passive, c->crest().base.reaction.mpr = 300 * passive;
+    }
+    EccentricLoad& e = lifted.crest().eccentric;
     e.v = -500, e.mv = -2500, e.mh = 500, e.two_x = 12, e.width_2b = 0, e.q = 0, e.surcharge_q = 0;
-    e.passive_flag = passive, e.mpr = 0;
-    BaseReaction& r = c.crest().base.reaction;
+    BaseReaction& r = lifted.crest().base.reaction;
     r.v = -500, r.mv = -2500, r.mh = 500, r.x = 6, r.e = 4, r.state = kUniform;
-    r.p1 = r.p2 = r.b = r.lever_b = 0, r.negative = 1, r.passive_flag = passive, r.mpr = 0;
-    c.crest().base.q = 0, c.crest().base.width_2b = 0;
-    const std::vector<std::string> l = c.csv();
+    r.p1 = r.p2 = r.b = r.lever_b = 0, r.negative = 1;
+    lifted.crest().base.q = 0, lifted.crest().base.width_2b = 0;
+    const std::vector<std::string> l = lifted.csv(), o = ordinary.csv();
+    ASSERT_EQ(l.size(), o.size());
+    const int label = index_of(o, ", 台形分布");
+    ASSERT_GT(label, 0);
+    for (size_t k = 0; k < l.size(); ++k)
+      if (static_cast<int>(k) != label) EXPECT_EQ(row_title(l[k]), row_title(o[k])) << k << ": " << l[k];
+    const std::string rm = passive ? " + 300.000" : "";
+    const std::string rm_term = passive ? " + Rm" : "";
     const int i = index_of(l, ",《偏心傾斜荷重(部分係数法)》");
     ASSERT_GT(i, 0);
     const std::vector<std::string> block = {
         ",《偏心傾斜荷重(部分係数法)》",
-        ", ∑V = -500.000 (kN/m) < 0、壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
-        ", qd  = γq・q = ∞ (kN/m2)",
+        ", 2b' = 2(∑V・x - ∑H・y" + rm_term + ")/∑V = 2.0*(-2500.000 - 500.000" + rm +
+            ")/(-500.000) = ---- (m)、壁体が浮き上がり、載荷幅はとれない",
+        ", q   = ∑V/2b' = ---- (kN/m2)",
+        ", qd  = γq・q = ---- (kN/m2)",
         ", Hd  = 900.000 (kN/m)",
         "",
         "",
         ",《偏心傾斜荷重(安全率法)》",
-        ", V = -500.000 (kN/m) < 0、壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
-        ", 壁体が浮き上がり、地盤反力は求まらない",
+        ", x = (∑V・x - ∑H・y" + rm_term + ")/∑V = (-2500.000 - 500.000" + rm + ")/(-500.000) = ---- (m)",
+        ", e = B/2-x = 20.000/2.0 - ---- = ---- (m)",
+        ", V = -500.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
         ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)",
-        ", 壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
+        ", q  = (p1 + p2)*b'/(4*x) = ---- (kN/m2)",
+        ", 2b'= 2x = ---- (m)",
         ", H  = 900.000 (kN/m)",
         ""};
     ASSERT_EQ(l.size(), i + block.size());

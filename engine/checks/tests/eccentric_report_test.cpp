@@ -244,9 +244,10 @@ TEST(EccentricReport, PartialFactorWidthBelowZeroIsShownAsOutsideTheBase) {
 // load inclination: a lifted wall (V = -100, H = 60: i = 60 / -100 = -0.6)
 // in either method, and a resultant at the toe with i = 0.05. What follows
 // shows it failed: the upward V with what it means in place of a diagram or
-// a load width, and the Bishop loads without bound. The lifted wall's
-// statement stands in place of i itself, of the lever arm x = -500 / -100
-// and of the eccentricity, none of which any check uses.
+// a load width, and the Bishop loads without bound. The lifted wall keeps
+// every line: i itself, the lever arm x = -500 / -100, the eccentricity and
+// 2x, none of which any check uses, show the dashes, with the lines of
+// their moments, V and B, and the statement follows.
 TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
   {
     SCOPED_TRACE("safety factors, lifted");
@@ -260,8 +261,10 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     const int at = index_of(l, "00    荷重傾斜率 i");
     ASSERT_GT(at, 0);
     const std::vector<std::string> expected = {
-        "00    荷重傾斜率 i", "01      鉛直力 V = -100.000 (kN/m) ＜ 0", "02      壁体が浮き上がり、荷重傾斜率は求まらない",
-        "$M3 壁体底面における地盤反力", "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "00    荷重傾斜率 i", "01      i = H/V = 60.000 / (-100.000) =   ----",
+        "02      壁体が浮き上がり、荷重傾斜率は求まらない", "$M3 壁体底面における地盤反力", "$0  MBM_SJ00.PFM",
+        "00    -500.000", "01       0.000", "02  -100.000", "03    ----", "04  10.000", "05    ----", "06       0.000",
+        "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
         "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
         "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)", "$0  1行.PFM",
         "$M3 ビショップ法に用いる荷重", "$0  2行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
@@ -302,13 +305,14 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     const int inclination = index_of(l, "00    荷重傾斜率 i");
     ASSERT_GT(inclination, 0);
     EXPECT_EQ(std::vector<std::string>(l.begin() + inclination + 1, l.begin() + inclination + 3),
-              (std::vector<std::string>{"01      鉛直力 V = -100.000 (kN/m) ＜ 0",
+              (std::vector<std::string>{"01      i = H/V = 60.000 / (-100.000) =   ----",
                                         "02      壁体が浮き上がり、荷重傾斜率は求まらない"}));
     const int at = index_of(l, "$M3 載荷幅の平均値および載荷重の平均値");
     ASSERT_GT(at, 0);
     const std::vector<std::string> expected = {
-        "$M3 載荷幅の平均値および載荷重の平均値", "$0  2行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
-        "01      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)", "$M3 ビショップ法に用いる設計用値",
+        "$M3 載荷幅の平均値および載荷重の平均値", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
+        "01         = 2×( -500.000 －     0.000) / (-100.000) =   ---- (m)", "02      鉛直力 V = -100.000 (kN/m) ＜ 0",
+        "03      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)", "$M3 ビショップ法に用いる設計用値",
         "$0  1行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)", "$2  1行.PFM"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.begin() + at + expected.size()), expected);
     EXPECT_FALSE(has_line(l, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。"));

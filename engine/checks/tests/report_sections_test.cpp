@@ -276,10 +276,10 @@ TEST(BaseReactionSection, FormByStateAndSignOfE) {
 // of 0 is shown with what it means in place of the triangle. Beyond the toe
 // (x = -1, or x' = 20 - 21 = -1 with the reversed eccentricity) 2V / 3x
 // would be negative: the lever arm is shown with what it means in place of
-// the triangle. A lifted wall (V = -100) shows its upward V with what it
-// means in place of the lever arm x = (MV - MH) / V, the eccentricity and
-// any diagram, which would all divide by it. No formula of the triangle is
-// printed.
+// the triangle. A lifted wall (V = -100) keeps the form of x = (MV - MH) /
+// V and e = B/2 - x with its moments, V and B, the dashes standing for x
+// and e, which would divide by it, and shows its upward V with what it
+// means in place of any diagram. No formula of the triangle is printed.
 TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
   struct Row {
     int state;
@@ -288,7 +288,8 @@ TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
     double v = 2000;
   };
   const std::vector<std::string> kLifted = {
-      "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0", "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+      "$0  MBM_SJ00.PFM", "00       0.000", "01       0.000", "02  -100.000", "03    ----", "04  20.000", "05    ----",
+      "06       0.000", "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0", "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
       "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)"};
   const Row rows[] = {
       {kTriangle, 10, 0,
@@ -315,11 +316,23 @@ TEST(BaseReactionSection, NoGroundReactionShowsWhyInPlaceOfTheDiagram) {
     BaseReaction b;
     b.state = r.state, b.e = r.e, b.x = r.x, b.v = r.v, b.base_width = 20, b.negative = 1;
     const auto l = printed(c, [&](std::FILE* f) { put_teimen_hanryoku(f, b, 0); });
-    // A lifted wall has no form of x and e: its statements alone.
+    // After the form of x and e, which a lifted wall's lines include.
     const size_t first = r.v < 0 ? 0 : 8;
     ASSERT_EQ(l.size(), first + r.lines.size()) << r.state;
     EXPECT_EQ(std::vector<std::string>(l.begin() + first, l.end()), r.lines) << r.state;
   }
+  // With the passive resistance: its form keeps Rm (300) beside the
+  // moments (-500, 200), V and B.
+  ReportCase c;
+  BaseReaction b;
+  b.state = kUniform, b.v = -100, b.mv = -500, b.mh = 200, b.x = 7, b.e = 3, b.base_width = 20, b.negative = 1;
+  b.passive_flag = 1, b.mpr = 300;
+  const auto l = printed(c, [&](std::FILE* f) { put_teimen_hanryoku(f, b, 0); });
+  const std::vector<std::string> form = {"$0  MBM_SJ80.PFM", "00    -500.000", "01     200.000", "02  -100.000",
+                                         "03    ----",       "04  20.000",     "05    ----",      "06     300.000",
+                                         "$0  3行.PFM"};
+  ASSERT_GE(l.size(), form.size());
+  EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + form.size()), form);
 }
 
 }  // namespace

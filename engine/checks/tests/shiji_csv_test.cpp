@@ -76,10 +76,12 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
   // reversed eccentricity), where it would be negative, the lever arm is
   // shown with what it means, never a formula of p1 or b'. A lifted wall (V -100, whose x = 5
   // would give the uniform p1 = -10 or a trapezoid or triangle of the same
-  // sign) shows its V with what it means, in any state, in place of x =
-  // (Mv - Mh) / V and e = b/2 - x as well, which divide by it.
-  const std::vector<std::string> kLifted = {",,V = -100.000 (kN/m) < 0",
-                                            ",,壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
+  // sign) keeps the lines of x = (Mv - Mh) / V and e = b/2 - x, which divide
+  // by it, with the dashes in place of their values, and shows its V with
+  // what it means, in any state, in place of a diagram.
+  const std::vector<std::string> kLifted = {",, x = (Mv-Mh)/V = (20000.000-2000.000)/(-100.000) = ---- (m)",
+                                            ",, e = b/2-x = 20.000/2.0 - ---- = ---- (m)",
+                                            ",,V = -100.000 (kN/m) < 0、壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
                                             ",,壁体が浮き上がり、地盤反力は求まらない (p1 = ∞)"};
   const Row rows[] = {
       {kTriangle, 7.5, 2.5, 0, 7.5, 533.333,
@@ -116,14 +118,35 @@ TEST(ShijiCsv, TriangleAndUniformDistributions) {
     b.state = r.state, b.e = r.e, b.x = r.x, b.x_dash = r.x_dash, b.b = r.b;
     b.p1 = r.p1, b.p2 = r.state == kUniform && r.v > 0 ? 100 : 0;
     const auto l = c.csv();
-    // After the heading and ",【底面反力】", the lines of x and e but for a
-    // lifted wall.
+    // After the heading and ",【底面反力】", the lines of x and e, which a
+    // lifted wall's lines include.
     const size_t first = r.v < 0 ? 2 : 4;
     ASSERT_GE(l.size(), first + r.lines.size()) << r.state;
     EXPECT_EQ(l[1], ",【底面反力】");
     EXPECT_EQ(std::vector<std::string>(l.begin() + first, l.begin() + first + r.lines.size()), r.lines) << r.state;
     EXPECT_EQ(l[first + r.lines.size()], "") << r.state;
   }
+}
+
+// A lifted wall (V -100) keeps the rows of the wall base that a uniform
+// distribution has, in the same order: x and e under their titles, with B
+// in the line of e, and its V and what it means in place of the label and
+// of p1 = p2 = V / B; every row after them stays where it is.
+TEST(ShijiCsv, ALiftedWallKeepsTheRowsOfItsWallBase) {
+  CsvCase uniform, lifted;
+  for (CsvCase* c : {&uniform, &lifted}) {
+    BaseReaction& b = c->results->bearing[kCrest].base;
+    b.state = kUniform, b.e = 0, b.x = 10, b.p1 = b.p2 = 100;
+  }
+  BaseReaction& b = lifted.results->bearing[kCrest].base;
+  b.v = -100, b.x = 5, b.p1 = b.p2 = b.b = 0, b.negative = 1;
+  const auto o = uniform.csv(), l = lifted.csv();
+  ASSERT_EQ(l.size(), o.size());
+  auto title = [](const std::string& row) { return row.substr(0, row.find('=')); };
+  for (size_t k : {0, 1, 2, 3}) EXPECT_EQ(title(l[k]), title(o[k])) << l[k];
+  EXPECT_EQ(l[2], ",, x = (Mv-Mh)/V = (20000.000-2000.000)/(-100.000) = ---- (m)");
+  EXPECT_EQ(l[3], ",, e = b/2-x = 20.000/2.0 - ---- = ---- (m)");
+  EXPECT_EQ(std::vector<std::string>(l.begin() + 6, l.end()), std::vector<std::string>(o.begin() + 6, o.end()));
 }
 
 // A sand section of type 1 whose first spread carries b 20 m through D 2 m
