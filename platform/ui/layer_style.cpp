@@ -157,13 +157,18 @@ class LayerStyle : public QProxyStyle {
   }
 };
 
-// The frames and current cells that show the focus follow it.
+// The frames and current cells that show the focus follow it, also in the
+// frozen parts of a grid (views of their own inside it, which no update of
+// the grid paints again).
 void redraw_focus_marks(QWidget* w) {
   for (; w; w = w->parentWidget()) {
     auto* area = qobject_cast<QAbstractScrollArea*>(w);
     if (!area) continue;
     area->update();
     area->viewport()->update();
+    if (!qobject_cast<QAbstractItemView*>(area)) continue;
+    for (QAbstractItemView* part : area->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+      part->viewport()->update();
   }
 }
 
