@@ -225,6 +225,24 @@ inline int focus_marks(const CommandButton& b) {
   return n;
 }
 
+// The pixels of a shown control tinted with the colour of the focus, in its
+// hue and clearly coloured, as the base style draws the focus of an option
+// box, a check box or a combo box (an outline and a frame of the focus
+// colour, some of it blended into the face): none on a control drawn in
+// greys alone.
+inline int focus_tinted(QWidget* w) {
+  const QImage image = w->grab().toImage();
+  const QColor focus = focus_color(w);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int hue = std::abs(c.hsvHue() - focus.hsvHue());
+      if (c.hsvSaturation() >= 40 && std::min(hue, 360 - hue) <= 15) ++n;
+    }
+  return n;
+}
+
 // Where the text of a shown label ends, read from its pixels inside its
 // frame: the last column that holds ink (darker than mid-grey) and the
 // height of the ink in the last `span` columns up to it. A text that ends
