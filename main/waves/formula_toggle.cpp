@@ -31,17 +31,30 @@ void FormulaToggle::set_captions(const char* caption) {
   for (ui::CommandButton* b : buttons_) b->set_caption(caption);
 }
 
+void FormulaToggle::closed() {
+  app::program_state().form2_open = false;
+  set_captions(kShow);
+}
+
 void FormulaToggle::Command2_Click() {
   bool& open = app::program_state().form2_open;
   if (open) {
     form2_.reset();
-    open = false;
-    set_captions(kShow);
+    closed();
     return;
   }
   form2_ = std::make_unique<FormulaWindow>(main_);
+  // Closed by its close box or Escape, the window stays loaded, hidden,
+  // until the next press loads it anew; the keys typed next go to the main
+  // window again (without a window manager nothing would take them).
+  form2_->on_unload = [this] {
+    closed();
+    main_.activate();
+  };
   form2_->Form_Load();
   form2_->show();
+  // Opened to be read and leafed through: the keys typed next go to it.
+  form2_->activate();
   open = true;
   set_captions(kHide);
 }

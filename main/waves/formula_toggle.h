@@ -2,9 +2,9 @@
 // the tsunami sub-tab (Command2) and on the water-level trial screen
 // (Command3). A press opens Form2 beside the main window, the next closes
 // it; both buttons always carry the same caption. The record of whether the
-// window is open is the main window's flag (ProgramState::form2_open):
-// closing the window by its own close box leaves it set, so that the next
-// press only resets it and the captions.
+// window is open is the main window's flag (ProgramState::form2_open): the
+// flag and the captions follow the window whichever way it closes, by a
+// press, its close box or Escape, so that the next press opens it again.
 #pragma once
 
 #include <memory>
@@ -33,11 +33,14 @@ class FormulaToggle {
   void Command2_Click();
   // Unloads the window when the main window closes.
   void close_form2();
-  // The window while it is loaded (also after its close box hid it).
+  // The window while it is loaded (also after its close box or Escape hid
+  // it, until the next press).
   FormulaWindow* form2() const { return form2_.get(); }
 
  private:
   void set_captions(const char* caption);
+  // The window has closed: the flag and the captions say so.
+  void closed();
 
   ui::Form& main_;
   std::unique_ptr<FormulaWindow> form2_;

@@ -638,6 +638,10 @@ void Form::show() {
   f_->dlg->show();
   layout_client();
 }
+void Form::activate() {
+  f_->dlg->raise();
+  f_->dlg->activateWindow();
+}
 void Form::show_modal() { dialogs().run_modal(*this); }
 void Form::exec_modal() {
   f_->dlg->setWindowModality(Qt::ApplicationModal);

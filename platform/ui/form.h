@@ -105,6 +105,11 @@ class Form : public Container {
   void center_on(const Form* owner);
 
   void show();        // modeless
+  // Asks the window system to make the shown window the active one, raised
+  // over the others, so that the keys typed next reach it (a window that
+  // opens beside the one in use gets no focus of its own without a window
+  // manager).
+  void activate();
   // Returns when the window is hidden or closed. Goes through the dialogs
   // seam, so that tests decide what happens while it is shown.
   void show_modal();

@@ -865,6 +865,15 @@ void GridBase::State::make_parts() {
     });
     QObject::connect(v, &QAbstractItemView::clicked, v, [g = grid](const QModelIndex& i) { g->click(i.row(), i.column()); });
   }
+  // The current cell is framed in the part that shows it: the parts that
+  // showed it before and show it now are painted again whenever it moves
+  // (the table paints its own cells only).
+  QObject::connect(t->selectionModel(), &QItemSelectionModel::currentChanged, t,
+                   [this](const QModelIndex& now, const QModelIndex& before) {
+                     for (const QModelIndex& i : {now, before})
+                       if (QTableView* v = i.isValid() ? view_of(i.row(), i.column()) : nullptr; v && v != table)
+                         v->update(i);
+                   });
   QObject::connect(t->horizontalScrollBar(), &QScrollBar::valueChanged, parts[0], [v = parts[0]] { v->follow(); });
   QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, parts[1], [v = parts[1]] { v->follow(); });
   lay_out_parts();

@@ -157,13 +157,18 @@ class LayerStyle : public QProxyStyle {
   }
 };
 
-// The frames and current cells that show the focus follow it.
+// The frames and current cells that show the focus follow it, also in the
+// frozen parts of a grid (views of their own inside it, which no update of
+// the grid paints again).
 void redraw_focus_marks(QWidget* w) {
   for (; w; w = w->parentWidget()) {
     auto* area = qobject_cast<QAbstractScrollArea*>(w);
     if (!area) continue;
     area->update();
     area->viewport()->update();
+    if (!qobject_cast<QAbstractItemView*>(area)) continue;
+    for (QAbstractItemView* part : area->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+      part->viewport()->update();
   }
 }
 
@@ -182,6 +187,12 @@ void install_layer_style() {
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
   QApplication::setPalette(palette);
   QObject::connect(app, &QApplication::focusChanged, app, [](QWidget* old, QWidget* now) {
+    // The base style marks the focus of an option box, a check box or a
+    // combo box only in a window where a key has moved the focus: a window
+    // that opened on one showed no focus at all, while its default button's
+    // edge was marked. A window shows its focus marks as after a key,
+    // however the focus came.
+    if (now) now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     redraw_focus_marks(old);
     redraw_focus_marks(now);
   });

@@ -399,6 +399,29 @@ TEST_F(SettleTest, TheDecimalsDialogsDefaultButtonShowsTheFocusWhenItHasIt) {
   EXPECT_FALSE(looks_alike);
 }
 
+// The dialog opens on 1桁, which shows the focus before any key is
+// pressed, and is the only option that does; 終了 wears the default
+// button's edge without the focus mark.
+TEST_F(SettleTest, TheDecimalsDialogShowsTheFocusOnTheOptionItOpensOnBeforeAnyKey) {
+  write_cases({{0, 0}});
+  std::vector<int> tinted;
+  int ok_marks = -1;
+  figures = [&](FrmFiguresDialog& d) {
+    ASSERT_TRUE(ui::testing::show_active(d));
+    ASSERT_TRUE(d.Opt(1).has_focus());
+    ui::do_events();
+    for (int i = 1; i <= 3; ++i) tinted.push_back(ui::testing::focus_tinted(d.Opt(i).widget()));
+    ok_marks = ui::testing::focus_marks(d.CmdOK);
+    d.CmdOK.click();
+  };
+  open([](FrmSettle& w) { w.cmnClose.click(); });
+  ASSERT_EQ(tinted.size(), 3u);
+  EXPECT_GT(tinted[0], 20);
+  EXPECT_EQ(tinted[1], 0);
+  EXPECT_EQ(tinted[2], 0);
+  EXPECT_EQ(ok_marks, 0);
+}
+
 TEST_F(SettleTest, TabTakesTheTableRowByRowThenTheButtonsAndTheDecimalsBeforeTheirButton) {
   write_cases({{0, 0}, {0, 1}});
   std::vector<std::string> settle_order, decimals_order;

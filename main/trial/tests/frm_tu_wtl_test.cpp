@@ -154,6 +154,24 @@ TEST_F(FrmTuWtlTest, BothWindowsOpenOnTheirFirstControlAndTabReadsThemFromTheTop
   inf.hide();
 }
 
+// The window opens on the check box 前面水位, which shows the focus before
+// any key is pressed, as it shows it after Tab.
+TEST_F(FrmTuWtlTest, TheCheckBoxTheWindowOpensOnShowsTheFocusBeforeAnyKey) {
+  load(install);
+  every_three_seconds();
+  FrmTuWtl w(form.get());
+  w.Form_Load();
+  ASSERT_TRUE(ui::testing::show_active(w));
+  ui::do_events();
+  ASSERT_TRUE(w.Check1(0).has_focus());
+  const int with_focus = ui::testing::focus_tinted(w.Check1(0).widget());
+  screenshot(w, "frm_tu_wtl_opened");
+  w.CmdEnd.set_focus();
+  ui::do_events();
+  EXPECT_GT(with_focus, ui::testing::focus_tinted(w.Check1(0).widget()) + 20);
+  w.hide();
+}
+
 // The two lists under the graph show the focus in their frames when Tab
 // brings it to them.
 TEST_F(FrmTuWtlTest, TheListsShowTheFocusInTheirFrames) {

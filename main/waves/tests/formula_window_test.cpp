@@ -1,15 +1,17 @@
 // The formula window Form2 through its toggle button: it opens beside the
-// main window on tab 0 with its picture and text, both buttons carry the
-// same caption, its close box leaves the flag set, and closing the main
-// window unloads it.
+// main window on tab 0 with its picture and text, as the active window,
+// both buttons carry the same caption whichever way the window closes, and
+// closing the main window unloads it.
 #include "main/waves/formula_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -109,19 +111,87 @@ TEST_F(FormulaWindowTest, EveryOpeningStartsOnTabZeroAndAnotherButtonFollows) {
   command2().click();
 }
 
-TEST_F(FormulaWindowTest, TheCloseBoxLeavesTheFlagSoTheNextPressOnlyResetsIt) {
-  command2().click();
-  ASSERT_TRUE(form2()->close());
-  EXPECT_FALSE(form2()->is_shown());
-  EXPECT_TRUE(open_flag());
-  EXPECT_EQ(command2().caption(), "津波式説明非表示");
-  command2().click();
-  EXPECT_FALSE(open_flag());
-  EXPECT_EQ(form2(), nullptr);
-  EXPECT_EQ(command2().caption(), "津波式説明表示");
-  command2().click();
-  ASSERT_NE(form2(), nullptr);
-  EXPECT_TRUE(form2()->is_shown());
+// However the window closes, by a press of either button, its close box or
+// Escape, both buttons say "津波式説明表示" and the next press of either
+// opens it again.
+TEST_F(FormulaWindowTest, TheCaptionsFollowTheWindowWhicheverWayItCloses) {
+  ui::CommandButton command3(form->page(6, 1), "津波式説明表示");  // as the trial screen has it
+  formula_toggle()->add_button(command3);
+  command3.on_click = [] { formula_toggle()->Command2_Click(); };
+  struct Closing {
+    const char* what;
+    std::function<void()> close;
+  };
+  const Closing closings[] = {
+      {"a press of 津波式説明非表示", [&] { command2().click(); }},
+      {"the close box",
+       [] {
+         QCloseEvent box;
+         QApplication::sendEvent(form2()->widget()->window(), &box);
+       }},
+      {"Escape", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+  };
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  for (const Closing& c : closings) {
+    for (ui::CommandButton* opener : {&command2(), &command3}) {
+      opener->click();
+      ASSERT_NE(form2(), nullptr) << c.what;
+      ASSERT_TRUE(form2()->is_shown()) << c.what;
+      QWidget* window = form2()->widget()->window();
+      ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000)) << c.what;
+      EXPECT_EQ(command2().caption(), "津波式説明非表示") << c.what;
+      EXPECT_EQ(command3.caption(), "津波式説明非表示") << c.what;
+      c.close();
+      ui::do_events();
+      EXPECT_TRUE(form2() == nullptr || !form2()->is_shown()) << c.what;
+      EXPECT_FALSE(open_flag()) << c.what;
+      EXPECT_EQ(command2().caption(), "津波式説明表示") << c.what;
+      EXPECT_EQ(command3.caption(), "津波式説明表示") << c.what;
+    }
+  }
+}
+
+// A press opens the window as the active one, so that the keys typed next
+// reach it and not the main window behind it; closed by Escape or its close
+// box, it gives the keys back to the main window, to the button that opened
+// it. Without a window manager nothing else makes a window active. The
+// offscreen platform activates a window it shows in any case, and no other
+// when the active one hides: here the opening checks the window system's
+// answer, not the request; under X without a window manager (xvfb-run, the
+// xcb platform) it fails without the request.
+TEST_F(FormulaWindowTest, ThePressOpensTheWindowAsTheActiveOneAndItsClosingGivesTheKeysBack) {
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  QWidget* main_window = form->widget()->window();
+  struct Closing {
+    const char* what;
+    std::function<void(QWidget*)> close;
+  };
+  const Closing closings[] = {
+      {"Escape", [](QWidget*) { ui::testing::press_key(Qt::Key_Escape); }},
+      {"the close box",
+       [](QWidget* window) {
+         QCloseEvent box;
+         QApplication::sendEvent(window, &box);
+       }},
+  };
+  for (const Closing& c : closings) {
+    command2().set_focus();
+    ui::testing::press_key(Qt::Key_Space);
+    ASSERT_NE(form2(), nullptr) << c.what;
+    QWidget* window = form2()->widget()->window();
+    // The window system answers in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000)) << c.what;
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << c.what;
+    EXPECT_EQ(QApplication::focusWidget()->window(), window) << c.what;
+    const int tab = form2()->SSTab1.tab();
+    ui::testing::press_key(Qt::Key_Right);  // on to the next tab
+    EXPECT_EQ(form2()->SSTab1.tab(), tab + 1) << c.what;
+    screenshot(*form2(), "form2_opened_active");
+    c.close(window);
+    EXPECT_TRUE(QTest::qWaitFor([main_window] { return QApplication::activeWindow() == main_window; }, 2000))
+        << c.what;
+    EXPECT_TRUE(command2().has_focus()) << c.what;
+  }
 }
 
 // The explanation is there to be read: Tab never stops on it, a click into
@@ -154,8 +224,8 @@ TEST_F(FormulaWindowTest, TheExplanationTakesNoTypingAndEscapeClosesTheWindow) {
   screenshot(w, "form2_focus");
   ui::testing::press_key(Qt::Key_Escape);
   EXPECT_FALSE(w.is_shown());
-  EXPECT_TRUE(open_flag());  // as after the close box
-  EXPECT_EQ(command2().caption(), "津波式説明非表示");
+  EXPECT_FALSE(open_flag());
+  EXPECT_EQ(command2().caption(), "津波式説明表示");
 }
 
 TEST_F(FormulaWindowTest, ClosingTheMainWindowUnloadsIt) {

@@ -127,6 +127,42 @@ TEST_F(WaveScreenTest, KeysTypedAfterAClickOnTheFixedLevelColumnChangeNoCellAndS
   EXPECT_DOUBLE_EQ(cond().wave_h13[1], -16.4);
 }
 
+// The same clicks, read from the screen as last painted: L.W.L. clicked in
+// the fixed level column is framed at once and H1/3 of H.W.L., where End
+// went, loses its mark; the frame leaves L.W.L. as the arrow keys go on into
+// its cells, and no mark is left there while a cell of its row is typed
+// into.
+TEST_F(WaveScreenTest, AClickOnTheFixedLevelColumnFramesTheCellClickedAndNoOther) {
+  WaveScreen& w = load_waves();
+  show();
+  ASSERT_TRUE(ui::testing::show_active(*form));
+  ui::XqvGrid& a = w.Aflg_namiK(0);
+  const QColor focus(ui::testing::focus_color(a).rgb());
+  const QColor grey(a.widget()->palette().color(QPalette::Inactive, QPalette::Highlight).rgb());
+  auto seen = [&](int r, int c) { return ui::testing::cell_look(a, r, c, ui::testing::Pixels::OnScreen); };
+  ui::testing::click_cell(a, 1, 3);
+  ui::testing::press_key(Qt::Key_End);
+  ui::do_events();
+  const int end = a.col();
+  ASSERT_EQ(QColor(seen(1, end).back.rgb()), focus);
+  ui::testing::click_cell(a, 2, 1);
+  ui::do_events();
+  ASSERT_EQ(std::pair(a.row(), a.col()), std::pair(2, 1));
+  EXPECT_EQ(QColor(seen(2, 1).edge.rgb()), focus);
+  EXPECT_EQ(seen(1, end).back, QColor(Qt::white));
+  screenshot(*form, "wave_grid_fixed_cell_framed");
+  ui::testing::press_key(Qt::Key_Right);
+  ui::testing::press_key(Qt::Key_Right);
+  ASSERT_EQ(std::pair(a.row(), a.col()), std::pair(2, 3));
+  for (char k : std::string("-16.4")) ui::testing::type_key(k);
+  ui::do_events();
+  for (const QColor& mark : {focus, grey}) EXPECT_NE(QColor(seen(2, 1).edge.rgb()), mark);
+  screenshot(*form, "wave_grid_cell_typed_after_fixed_cell");
+  ui::testing::press_key(Qt::Key_Return);
+  ui::do_events();
+  for (const QColor& mark : {focus, grey}) EXPECT_NE(QColor(seen(2, 1).edge.rgb()), mark);
+}
+
 TEST_F(WaveScreenTest, LocksFollowTheDropDownCellsOfTheirRow) {
   WaveScreen& w = load_waves();
   cond().wave_length_input[1] = 1;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -213,6 +214,49 @@ TEST(CommandButton, AButtonWithTheFocusShowsItInsideItsEdgeDefaultOrNot) {
   EXPECT_EQ(focus_marks(ok), 0);
   EXPECT_EQ(ok.widget()->grab().toImage(), without);
   testing::screenshot(f, "buttons_focus");
+}
+
+// A window shows the focus of the control it opens on before any key, as
+// it shows it after one, whatever kind of control that is, while its
+// default button's edge is marked: an option box, a check box and a combo
+// box wear the focus colour with the focus and none without it.
+TEST(Form, TheControlAWindowOpensOnShowsTheFocusBeforeAnyKey) {
+  struct Kind {
+    const char* what;
+    std::function<std::unique_ptr<Control>(Form&)> make;
+  };
+  const Kind kinds[] = {
+      {"option box", [](Form& f) { return std::make_unique<OptionButton>(f, "小数点以下を1桁に設定"); }},
+      {"check box", [](Form& f) { return std::make_unique<CheckBox>(f, "自動停止"); }},
+      {"combo box",
+       [](Form& f) {
+         auto box = std::make_unique<ComboBox>(f);
+         box->add_item("受けない");
+         box->add_item("受ける");
+         box->set_list_index(0);
+         return box;
+       }},
+  };
+  for (const Kind& k : kinds) {
+    Form owner;
+    Form f(&owner);
+    f.set_fixed_dialog(true);
+    f.resize(4000, 1500);
+    std::unique_ptr<Control> first = k.make(f);
+    CommandButton ok(f, "終了");
+    first->move(120, 120, 2400, 300);
+    ok.move(2700, 600, 900, 400);
+    f.set_default_button(ok);
+    ASSERT_TRUE(testing::show_active(f)) << k.what;
+    ASSERT_TRUE(first->has_focus()) << k.what;
+    do_events();
+    const int with_focus = testing::focus_tinted(first->widget());
+    testing::screenshot(f, std::string("opening ") + k.what);
+    ok.set_focus();
+    do_events();
+    EXPECT_GT(with_focus, 20) << k.what;
+    EXPECT_EQ(testing::focus_tinted(first->widget()), 0) << k.what;
+  }
 }
 
 // Moves the pointer over `w` at pixel (x, y) as the window system reports it.

@@ -648,6 +648,70 @@ TEST(XqvGrid, AClickAfterACellThatTakesNoKeysTakesThemAgain) {
   EXPECT_EQ(w.grid.text(2, 1), "");
 }
 
+// The screen shows the frame of the current cell where it is and nowhere
+// else, whichever part of the grid shows the cell: a click on a row title
+// or a heading, which lie in the frozen parts, frames it at once and takes
+// the mark off the cell current before; a click back into the cells takes
+// the frame off the title, also while the cell clicked is open for typing.
+// Read from the pixels as last painted: a part not painted again after the
+// current cell moved would show what it showed before.
+TEST(XqvGrid, TheScreenFramesTheCurrentCellInWhicheverPartItLies) {
+  struct Step {
+    const char* what;
+    std::function<void(GridWindow&)> act;
+    std::pair<int, int> current;
+  };
+  const Step steps[] = {
+      {"a click on a cell", [](GridWindow& w) { testing::click_cell(w.grid, 1, 1); }, {1, 1}},
+      {"End", [](GridWindow&) { testing::press_key(Qt::Key_End); }, {1, 3}},
+      {"a click on a row title", [](GridWindow& w) { testing::click_cell(w.grid, 2, 0); }, {2, 0}},
+      {"a click on a heading", [](GridWindow& w) { testing::click_cell(w.grid, 0, 2); }, {0, 2}},
+      {"a click on the corner", [](GridWindow& w) { testing::click_cell(w.grid, 0, 0); }, {0, 0}},
+      {"a click on the title again", [](GridWindow& w) { testing::click_cell(w.grid, 2, 0); }, {2, 0}},
+      {"a click on a cell, typed into",
+       [](GridWindow& w) {
+         testing::click_cell(w.grid, 3, 1);
+         testing::type_key('7');
+       },
+       {3, 1}},
+  };
+  GridWindow w;
+  for (int c = 0; c < w.grid.cols(); ++c) w.grid.set_col_width(c, 1000);  // every cell in view
+  ASSERT_TRUE(testing::show_active(w.form));
+  const QColor focus = testing::focus_color(w.grid);
+  const QColor grey(w.grid.widget()->palette().color(QPalette::Inactive, QPalette::Highlight).rgb());
+  const std::pair<int, int> watched[] = {{1, 1}, {1, 3}, {2, 0}, {0, 2}, {0, 0}, {3, 1}};
+  for (const Step& s : steps) {
+    s.act(w);
+    do_events();
+    ASSERT_EQ(std::pair(w.grid.row(), w.grid.col()), s.current) << s.what;
+    const bool typing = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+    for (auto [r, c] : watched) {
+      const testing::CellLook seen = testing::cell_look(w.grid, r, c, testing::Pixels::OnScreen);
+      const bool fixed = r == 0 || c == 0;
+      if (std::pair(r, c) != s.current) {
+        // No mark, of the focus or grey, is left on a cell current before.
+        EXPECT_NE(QColor(seen.edge.rgb()), QColor(focus.rgb())) << s.what << ": " << r << "," << c;
+        EXPECT_NE(seen.edge, grey) << s.what << ": " << r << "," << c;
+        EXPECT_EQ(seen.back, fixed ? QColor(224, 224, 224) : QColor(Qt::white)) << s.what << ": " << r << "," << c;
+      } else if (!typing) {
+        // A data cell is filled, a fixed one framed, in the colour of the focus.
+        EXPECT_EQ(QColor((fixed ? seen.edge : seen.back).rgb()), QColor(focus.rgb())) << s.what;
+      }
+    }
+  }
+  // A fixed cell current in a grid without the focus is framed in grey.
+  testing::press_key(Qt::Key_Return);
+  testing::click_cell(w.grid, 2, 0);
+  do_events();
+  testing::screenshot(w.form, "grid_fixed_cell_clicked");
+  ASSERT_EQ(QColor(testing::cell_look(w.grid, 2, 0, testing::Pixels::OnScreen).edge.rgb()), QColor(focus.rgb()));
+  testing::press_key(Qt::Key_Tab, Qt::ControlModifier);
+  do_events();
+  ASSERT_EQ(w.focus(), "after");
+  EXPECT_EQ(testing::cell_look(w.grid, 2, 0, testing::Pixels::OnScreen).edge, grey);
+}
+
 // A cell Tab opens for typing is framed in the colour of the focus, an
 // empty one as well, not left to its blinking caret.
 TEST(XqvGrid, ACellOpenForTypingIsFramed) {

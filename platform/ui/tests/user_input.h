@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QPoint>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -127,12 +128,17 @@ inline QPoint point_of_cell(const GridBase& grid, int row, int col) {
 }
 
 // A left click on a cell of a shown grid where a person sees it, a fixed
-// one as well (the frozen heads are views of their own).
+// one as well (the frozen heads are views of their own). As under a person's
+// hand, the window paints what the press changed before the button is
+// released.
 inline void click_cell(const GridBase& grid, int row, int col) {
   const QPoint at = point_of_cell(grid, row, col);
   QWidget* under = grid.widget()->childAt(at);
   if (!under) return;
-  QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(grid.widget(), at));
+  const QPoint point = under->mapFrom(grid.widget(), at);
+  QTest::mousePress(under, Qt::LeftButton, Qt::NoModifier, point);
+  QApplication::processEvents();
+  QTest::mouseRelease(under, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 // The warnings and other messages Qt prints while it lives, instead of
@@ -159,7 +165,20 @@ class QtMessages {
   QtMessageHandler before_;
 };
 
-// What a scrolling cell of a shown grid looks like, read from its pixels:
+// How the pixels of a shown widget are read: drawn anew for the reading
+// (QWidget::grab), or as the screen shows them now, as they were last
+// painted, so that a part the widget failed to paint again shows stale.
+enum class Pixels { Drawn, OnScreen };
+
+// The pixels of `area` of a shown widget (its own coordinates).
+inline QImage widget_pixels(QWidget* w, const QRect& area, Pixels how = Pixels::Drawn) {
+  if (how == Pixels::Drawn) return w->grab(area).toImage();
+  QWidget* window = w->window();
+  const QPoint at = w->mapTo(window, area.topLeft());
+  return window->screen()->grabWindow(window->winId(), at.x(), at.y(), area.width(), area.height()).toImage();
+}
+
+// What a cell of a shown grid looks like, read from its pixels:
 // its background (near its top right corner, away from the text and from a
 // focus frame), the colour of its top edge (where the frame of a current
 // cell runs) and the darkest grey of its ink (0 black, 255 white).
@@ -167,14 +186,14 @@ struct CellLook {
   QColor back, edge;
   int darkest = 255;
 };
-inline CellLook cell_look(const GridBase& grid, int row, int col) {
+inline CellLook cell_look(const GridBase& grid, int row, int col, Pixels how = Pixels::Drawn) {
   // The grid shows its fixed cells in frozen views of their own.
   auto* view = static_cast<QTableView*>(grid.widget());
   for (QTableView* part : view->findChildren<QTableView*>())
     if (view->isRowHidden(row) || view->isColumnHidden(col))
       if (!part->isHidden() && !part->isRowHidden(row) && !part->isColumnHidden(col)) view = part;
   const QRect r = view->visualRect(view->model()->index(row, col));
-  const QImage image = view->viewport()->grab(r).toImage();
+  const QImage image = widget_pixels(view->viewport(), r, how);
   CellLook look{image.pixelColor(image.width() - 5, 4), image.pixelColor(image.width() / 2, 1)};
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) look.darkest = std::min(look.darkest, qGray(image.pixel(x, y)));
@@ -203,6 +222,24 @@ inline int focus_marks(const CommandButton& b) {
   for (int y = 2; y < image.height() - 2; ++y)
     for (int x = 2; x < image.width() - 2; ++x)
       if (image.pixelColor(x, y) == focus) ++n;
+  return n;
+}
+
+// The pixels of a shown control tinted with the colour of the focus, in its
+// hue and clearly coloured, as the base style draws the focus of an option
+// box, a check box or a combo box (an outline and a frame of the focus
+// colour, some of it blended into the face): none on a control drawn in
+// greys alone.
+inline int focus_tinted(QWidget* w) {
+  const QImage image = w->grab().toImage();
+  const QColor focus = focus_color(w);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int hue = std::abs(c.hsvHue() - focus.hsvHue());
+      if (c.hsvSaturation() >= 40 && std::min(hue, 360 - hue) <= 15) ++n;
+    }
   return n;
 }
 
