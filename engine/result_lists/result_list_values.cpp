@@ -8,6 +8,7 @@
 #include "engine/checks/check_numbers.h"
 #include "engine/pressure/pressure_table.h"
 #include "platform/text/c_text.h"
+#include "platform/text/number_text.h"
 
 namespace qdx::engine {
 namespace {
@@ -62,35 +63,6 @@ BearingLayer spread_layer(const BearingResult& b, int g, Surface s, double level
   return layer;
 }
 
-// A three-decimal text ("-320.085") with fewer decimals, rounded half away
-// from zero on its own digits ("-320.09"), so that the shorter text agrees
-// with the three decimals every other sheet prints for the value; rounding
-// the binary value again would give "-320.08" for a value held as
-// -320.08499… A text that rounds to zero loses its sign.
-std::string rounded_decimals(const std::string& three, int decimals) {
-  // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict inside
-  // libstdc++) on a literal + a temporary string.
-  const bool negative = !three.empty() && three[0] == '-';
-  const size_t point = three.find('.');
-  const size_t kept = static_cast<size_t>(decimals);
-  std::string digits = three.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
-  digits.append(three, point + 1, kept);
-  if (three[point + 1 + kept] >= '5') {
-    size_t at = digits.size();
-    while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
-    if (at == 0) digits.insert(digits.begin(), '1');
-    else ++digits[at - 1];
-  }
-  std::string text;
-  if (negative && digits.find_first_not_of('0') != std::string::npos) text.push_back('-');
-  text.append(digits, 0, digits.size() - kept);
-  if (kept > 0) {
-    text.push_back('.');
-    text.append(digits, digits.size() - kept, kept);
-  }
-  return text;
-}
-
 }  // namespace
 
 ReactionTexts reaction_texts(const BaseReaction& b) {
@@ -99,9 +71,13 @@ ReactionTexts reaction_texts(const BaseReaction& b) {
 }
 
 std::string fitted_value(double value, int field, int columns) {
+  // Fewer decimals are rounded on the three-decimal text every other sheet
+  // prints, half away from zero, so that the shorter text agrees with it:
+  // rounding the binary value again would give "-320.08" for -320.085 held
+  // as -320.08499...
   const std::string three = text::sj_format("%.3f", value);
   for (int decimals = 3; decimals >= 0; --decimals) {
-    const std::string rounded = decimals == 3 ? three : rounded_decimals(three, decimals);
+    const std::string rounded = decimals == 3 ? three : text::rounded_decimal_text(three, decimals);
     const int pad = std::max(field - static_cast<int>(rounded.size()), 0);
     if (pad + static_cast<int>(rounded.size()) <= columns) return std::string(static_cast<size_t>(pad), ' ') + rounded;
   }

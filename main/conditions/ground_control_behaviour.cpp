@@ -268,11 +268,11 @@ double GroundConditionsScreen::label_value(int label) const {
 
 void GroundConditionsScreen::negative_box_rule(int box, int label, int decimals) {
   if (txt_gm4(box).value() < 0 && label_value(label) > 0)
-    txt_gm4(box).set_text(fixed_half_away(label_value(label), decimals));
+    txt_gm4(box).set_text(text::format_fixed(label_value(label), decimals));
 }
 
 void GroundConditionsScreen::show_factor(int label, int box, const std::optional<double>& value) {
-  lbl_gm4(label).set_caption(value ? fixed_half_away(*value, 2) : "----");
+  lbl_gm4(label).set_caption(value ? text::format_fixed(*value, 2) : "----");
   if (txt_gm4(box).value() < 0 && label_value(label) > 0) txt_gm4(box).set_text(lbl_gm4(label).caption() + "0");
 }
 

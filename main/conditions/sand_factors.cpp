@@ -1,6 +1,5 @@
 #include "main/conditions/sand_factors.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -68,22 +67,6 @@ std::optional<BearingFactors> subCalcSjKeisu(const data::RoundingSettings& round
   return f;
 }
 
-std::string fixed_half_away(double v, int decimals) {
-  if (!std::isfinite(v)) return text::format_fixed(0, decimals);
-  // The value's 15 significant digits decide, as a person reads the number.
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-  if (ec != std::errc()) return text::format_fixed(v, decimals);
-  double shown = 0;
-  std::from_chars(buf, end, shown);
-  double scale = std::pow(10.0, decimals);
-  double scaled = std::fabs(shown) * scale;
-  if (!std::isfinite(scaled)) return text::format_fixed(v, decimals);
-  // The 15-digit value times the scale may land a hair below a half.
-  double whole = std::floor(scaled + 0.5 + scaled * 1e-15);
-  return text::format_fixed(std::copysign(whole / scale, v), decimals);
-}
-
-std::string phi_label_text(double phi) { return fixed_half_away(phi, 1) + "0"; }
+std::string phi_label_text(double phi) { return text::format_fixed(phi, 1) + "0"; }
 
 }  // namespace qdx::conditions

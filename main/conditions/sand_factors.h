@@ -36,10 +36,6 @@ std::optional<BearingFactors> subReadSjKeisu(const std::string& folder, double p
 // finite (φ at or near 90 degrees).
 std::optional<BearingFactors> subCalcSjKeisu(const data::RoundingSettings& rounding, double phi);
 
-// A number as the derived-value labels show it: `decimals` decimals,
-// rounded half away from zero on the value's 15 significant digits.
-std::string fixed_half_away(double v, int decimals);
-
 // The derived φ label: φ with one decimal followed by "0" ("26.00").
 std::string phi_label_text(double phi);
 

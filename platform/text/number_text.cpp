@@ -1,5 +1,6 @@
 #include "platform/text/number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -41,15 +42,69 @@ std::string format_real(double v) {
   return s;
 }
 
+namespace {
+
+// The value's 15 significant digits written out without an exponent
+// ("-0.00123400000000000", "37.2500000000000", "1230000000000000000").
+std::string fifteen_digit_text(double v) {
+  char buf[40];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  std::string_view s(buf, static_cast<size_t>(end - buf));  // "-d.ddddddddddddddde+XX"
+  std::string text;
+  if (s[0] == '-') {
+    text.push_back('-');
+    s.remove_prefix(1);
+  }
+  const size_t e = s.find('e');
+  int exponent = 0;
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+  std::string digits(1, s[0]);
+  digits.append(s.substr(2, e - 2));
+  const int whole = exponent + 1;  // digits before the point
+  if (whole <= 0) {
+    text.append("0.").append(static_cast<size_t>(-whole), '0').append(digits);
+  } else if (static_cast<size_t>(whole) >= digits.size()) {
+    text.append(digits).append(static_cast<size_t>(whole) - digits.size(), '0');
+  } else {
+    text.append(digits, 0, static_cast<size_t>(whole)).append(".").append(digits, static_cast<size_t>(whole));
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string rounded_decimal_text(std::string_view text, int decimals) {
+  const size_t kept = static_cast<size_t>(std::max(decimals, 0));
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.remove_prefix(1);
+  const size_t point = std::min(text.find('.'), text.size());
+  const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
+  // The digits kept, the whole part first, as one number of kept decimals.
+  std::string digits(text.substr(0, point));
+  if (digits.empty()) digits = "0";
+  digits.append(fraction.substr(0, kept)).append(kept - std::min(kept, fraction.size()), '0');
+  if (fraction.size() > kept && fraction[kept] >= '5') {
+    size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
+    if (at == 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[at - 1];
+  }
+  // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict inside
+  // libstdc++) on a literal + a temporary string.
+  std::string rounded;
+  if (negative && digits.find_first_not_of('0') != std::string::npos) rounded.push_back('-');
+  rounded.append(digits, 0, digits.size() - kept);
+  if (kept > 0) rounded.append(".").append(digits, digits.size() - kept, kept);
+  return rounded;
+}
+
 std::string format_fixed(double v, int decimals) {
-  if (decimals < 0) decimals = 0;
-  char buf[400];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  if (ec != std::errc()) return "0";
-  std::string s(buf, end);
-  // "-0.00" is written without its sign: a rounded negative zero is zero.
-  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  return s;
+  if (std::isfinite(v)) return rounded_decimal_text(fifteen_digit_text(v), decimals);
+  char buf[16];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return std::string(buf, end);
 }
 
 std::optional<double> parse_real(std::string_view field) {

@@ -14,8 +14,21 @@ namespace qdx::text {
 // below 1e-4 or from 1e15 on.
 std::string format_real(double v);
 
-// A real with exactly `decimals` digits after the point ("%.*f").
+// A real with exactly `decimals` digits after the point, as a display
+// format ("0.0", "0.00") shows it: rounded half away from zero as the number
+// reads, that is from its 15 significant digits, the text format_real
+// stores it as (37.25 gives "37.3"; 1.005 and 2.675, held a hair below
+// their halves, give "1.01" and "2.68"; 0.7 × 1.5, held as
+// 1.0499999999999998, reads 1.05 and gives "1.1"), never from the binary
+// value. A value that rounds to zero has no sign. Infinities and NaN are
+// written as "%f" writes them.
 std::string format_fixed(double v, int decimals);
+
+// A plain decimal text ("-320.085", "2", "0.125": an optional "-", digits
+// and an optional point with digits) with exactly `decimals` decimals,
+// rounded half away from zero on its own digits ("-320.09" for 2); zeros
+// are added where it has fewer. A text that rounds to zero loses its sign.
+std::string rounded_decimal_text(std::string_view text, int decimals);
 
 // Parses a whole field as a real: blanks around it are ignored; a sign, a
 // missing 0 before the point and an exponent are accepted. Nothing else may

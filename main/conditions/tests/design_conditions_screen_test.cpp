@@ -465,9 +465,10 @@ TEST_F(ScreenTest, LeavingABoxRewritesItInItsFormat) {
   type(s.Txt_Anka(1), "abc");
   s.Txt_Anka(1).on_lost_focus();
   EXPECT_EQ(s.Txt_Anka(1).text(), "abc");
+  // A typed half rounds away from zero in the box's "0.0".
   type(s.Txt_Anka(7), "2.25");
   s.Txt_Anka(7).on_lost_focus();
-  EXPECT_EQ(s.Txt_Anka(7).text(), "2.2");
+  EXPECT_EQ(s.Txt_Anka(7).text(), "2.3");
   type(s.Txt_seru(1), "0.7");
   s.Txt_seru(1).on_lost_focus();
   EXPECT_EQ(s.Txt_seru(1).text(), "0.70");
@@ -484,7 +485,7 @@ TEST_F(ScreenTest, LeavingABoxRewritesItInItsFormat) {
   s.Opt_YkTei(1).click();
   EXPECT_EQ(s.Txt_YkTeiRt->text(), "2.250");
   s.Opt_YkTei(2).click();
-  EXPECT_EQ(s.Txt_YkTeiRt->text(), "2.2");
+  EXPECT_EQ(s.Txt_YkTeiRt->text(), "2.3");
 }
 
 TEST_F(ScreenTest, TheCrownPickShowsItsLevel) {

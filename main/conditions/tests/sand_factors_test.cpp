@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/text/number_text.h"
 
 namespace qdx::conditions {
 namespace {
@@ -28,11 +29,10 @@ TEST(SandFrictionAngle, LabelByFormula) {
 }
 
 TEST(SandFrictionAngle, LabelsRoundHalfAwayFromZero) {
-  EXPECT_EQ(fixed_half_away(2.675, 2), "2.68");   // 2.67499999... in binary
-  EXPECT_EQ(fixed_half_away(-2.675, 2), "-2.68");
-  EXPECT_EQ(fixed_half_away(26.25, 1), "26.3");   // exactly a half
-  EXPECT_EQ(fixed_half_away(0.004, 2), "0.00");
-  EXPECT_EQ(fixed_half_away(114, 2), "114.00");
+  EXPECT_EQ(phi_label_text(26.25), "26.30");  // exactly a half
+  EXPECT_EQ(phi_label_text(30.15), "30.20");  // 30.1499999... in binary
+  EXPECT_EQ(phi_label_text(30.14), "30.10");
+  EXPECT_EQ(phi_label_text(0.04), "0.00");
 }
 
 // Meyerhof by hand (π tan r from the closed forms, then 0.01):
@@ -48,8 +48,8 @@ TEST(MeyerhofFactors, ThePublishedPoints) {
   for (const Case& c : {Case{30, "15.67", "18.40"}, Case{0, "0.00", "1.00"}, Case{40, "93.69", "64.20"}}) {
     auto f = subCalcSjKeisu(rule_b, c.phi);
     ASSERT_TRUE(f) << c.phi;
-    EXPECT_EQ(fixed_half_away(f->n_gamma, 2), c.n_gamma) << c.phi;
-    EXPECT_EQ(fixed_half_away(f->n_q, 2), c.n_q) << c.phi;
+    EXPECT_EQ(text::format_fixed(f->n_gamma, 2), c.n_gamma) << c.phi;
+    EXPECT_EQ(text::format_fixed(f->n_q, 2), c.n_q) << c.phi;
   }
 }
 

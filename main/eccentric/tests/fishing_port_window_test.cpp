@@ -7,6 +7,7 @@
 #include "main/app/tests/tab_walk.h"
 #include "main/eccentric/fishing_port_window.h"
 #include "main/eccentric/install.h"
+#include "main/results/eccentric_load_file.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/tests/inside_window.h"
 #include "platform/ui/tests/user_input.h"
@@ -151,6 +152,54 @@ TEST_F(FishingPortWindowTest, TheFirstClickIntoTheOpeningPhiSelectsItForTheNextK
     EXPECT_EQ(mdl_hensin().results[0].Phi, 7);
     w.hide();
   });
+}
+
+// A typed φ of 37.25 is a tie of the box's "0.0": it is shown, used and
+// stored as 37.3, never as the 37.2 its binary value rounds to evenly. N is
+// read from the charts at 37.3 (16 + 2.3/5·14 = 22.44; 37.2 gave 22.16),
+// q 10·10·22.44/2 = 112.2, F 112.2·10/100. A typed N of 1.005, held a hair
+// below its tie, is 1.01 in its box and in the file.
+TEST_F(FishingPortWindowTest, TypedTiesRoundHalfAwayFromZeroAsTheyRead) {
+  write_cases({chart_record(0, 0, 100, 10, 0, 45), chart_record(0, 1, 100, 10, 0, 45)});
+  open([&](FishingPortWindow& w) {
+    ASSERT_TRUE(ui::testing::show_active(w));
+    ASSERT_TRUE(w.txtFai(0).has_focus());
+    ui::testing::click_at(w.txtFai(0), 2);
+    for (char c : std::string("37.25")) ui::testing::type_key(c);
+    ui::testing::press_key(Qt::Key_Tab);
+    EXPECT_EQ(w.txtFai(0).text(), "37.3");
+    EXPECT_EQ(mdl_hensin().results[0].Phi, 37.3);
+    EXPECT_EQ(w.txtN(0).text(), "22.44");
+    EXPECT_EQ(w.lblF(0).caption(), "112.200");
+    w.txtN_GotFocus(1);
+    w.txtN(1).set_text("1.005");
+    w.txtN_LostFocus(1);
+    EXPECT_EQ(w.txtN(1).text(), "1.01");
+    EXPECT_EQ(mdl_hensin().results[1].N, 1.01);
+    app::testing::AppTest::screenshot(w, "frmFishingPort_typed_ties");
+    w.cmnMakePDT.click();
+    w.hide();
+  });
+  EXPECT_EQ(message_texts(), std::vector<std::string>{"帳票作成終了"});
+  // The fields of each case line, after the line of names and the header.
+  const std::string file = text::from_cp932(folder.read("QBTHSK.DAT"));
+  std::vector<std::vector<std::string>> records;
+  size_t line = 0;
+  for (size_t at = 0; at < file.size(); at = file.find("\r\n", at) + 2, ++line) {
+    if (line < 2) continue;
+    records.emplace_back(1);
+    for (size_t c = at; file[c] != '\r'; ++c) {
+      if (file[c] == ',')
+        records.back().emplace_back();
+      else
+        records.back().back().push_back(file[c]);
+    }
+  }
+  ASSERT_EQ(records.size(), 2u) << file;
+  EXPECT_EQ(records[0][results::chart_phi], "37.3") << file;
+  EXPECT_EQ(records[0][results::chart_n], "22.44") << file;
+  EXPECT_EQ(records[0][results::f_chart], "112.2") << file;
+  EXPECT_EQ(records[1][results::chart_n], "1.01") << file;
 }
 
 TEST_F(FishingPortWindowTest, TypedPhiAndN) {

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,46 @@ TEST(NumberText, RealsAreWrittenWithFifteenSignificantDigits) {
       {9.81, "9.81"}, {1.0 / 3.0, "0.333333333333333"},
   };
   for (const auto& c : cases) EXPECT_EQ(format_real(c.v), c.text) << c.v;
+}
+
+// A display format rounds the number as it reads, half away from zero:
+// 37.25 and 0.125 are held exactly and are ties; 1.005, 2.675 and 9.995 are
+// held a hair below their ties (1.00499999...) and still read as them.
+// Printf's "%.*f" gives 37.2, 0.12, 1.00, 2.67 and 9.99 for them.
+TEST(NumberText, FixedDecimalsRoundTheNumberAsItReadsHalfAwayFromZero) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      // ties
+      {37.25, 1, "37.3"}, {-37.25, 1, "-37.3"}, {1.005, 2, "1.01"}, {0.125, 2, "0.13"}, {-0.125, 2, "-0.13"},
+      {0.05, 1, "0.1"}, {-0.05, 1, "-0.1"}, {2.675, 2, "2.68"}, {-2.675, 2, "-2.68"}, {1.0005, 3, "1.001"},
+      {0.5, 0, "1"}, {2.5, 0, "3"}, {-2.5, 0, "-3"}, {9.995, 2, "10.00"}, {99.95, 1, "100.0"},
+      {-0.005, 2, "-0.01"}, {123456789.125, 2, "123456789.13"}, {1234567890123.45, 1, "1234567890123.5"},
+      // no ties
+      {37.24, 1, "37.2"}, {37.26, 1, "37.3"}, {1.004, 2, "1.00"}, {0.124, 2, "0.12"}, {-0.004, 2, "0.00"},
+      {-0.0001, 2, "0.00"}, {-0.0, 1, "0.0"}, {0.0, 2, "0.00"}, {7.0, 1, "7.0"}, {2.5, 3, "2.500"},
+      {1.23456, 3, "1.235"}, {-1.23449, 3, "-1.234"}, {45.0, 1, "45.0"}, {1e-20, 3, "0.000"},
+      {-1e-20, 3, "0.000"}, {3.14159, 0, "3"}, {1e20, 2, "100000000000000000000.00"},
+      {-987654321.987, 1, "-987654322.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(format_fixed(c.v, c.decimals), c.text) << c.v << " " << c.decimals;
+}
+
+// A computed value reads as its 15 significant digits, the text the data
+// files store it as: 0.7 × 1.5 is held as 1.0499999999999998 and reads
+// 1.05, a tie; it shows 1.1 before it is saved as after it is read back.
+TEST(NumberText, AComputedValueReadsAsTheFileStoresIt) {
+  const double computed[] = {0.7 * 1.5, 0.1 + 0.2, 1.15 * 100, 4.35 * 100, 1.0 / 3.0, 0.145 * 3, -0.7 * 1.5};
+  const char* const shown[] = {"1.1", "0.3", "115.0", "435.0", "0.3", "0.4", "-1.1"};
+  for (size_t i = 0; i < std::size(computed); ++i) {
+    const double v = computed[i];
+    EXPECT_EQ(format_fixed(v, 1), shown[i]) << format_real(v);
+    for (int decimals = 0; decimals <= 4; ++decimals)
+      EXPECT_EQ(format_fixed(v, decimals), format_fixed(*parse_real(format_real(v)), decimals)) << format_real(v);
+  }
 }
 
 TEST(NumberText, ParseAcceptsWhatBothProgramsWrite) {

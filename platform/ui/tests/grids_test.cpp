@@ -165,17 +165,16 @@ struct FactorGrid {
   }
 };
 
-// Values worked out by hand; halves of exactly representable numbers go to
-// the even neighbour, as the number boxes round (2.5 shows 2, so that a
-// switch typed 2.5 reads 2, 0.5 reads 0 and 1.5 reads 2).
+// Values worked out by hand; a half rounds away from zero, as the number
+// boxes round (0.125 shows 0.13, 2.5 shows 3, 0.5 shows 1).
 TEST(XqvGrid, AnEditEndsWithTheNumberInItsColumnsFormat) {
   const struct {
     int col;
     const char* typed;
     const char* shown;
   } cases[] = {
-      {1, "1.234", "1.23"}, {1, "0.125", "0.12"}, {1, "-0.5", "-0.50"}, {1, " 7 ", "7.00"},
-      {2, "2.5", "2"},      {2, "3.5", "4"},      {2, "0.5", "0"},      {2, "1.5", "2"},
+      {1, "1.234", "1.23"}, {1, "0.125", "0.13"}, {1, "-0.5", "-0.50"}, {1, " 7 ", "7.00"},
+      {2, "2.5", "3"},      {2, "3.5", "4"},      {2, "0.5", "1"},      {2, "1.5", "2"},
       {3, "12", "12.000"},  {3, "1e-3", "0.001"},
       // Not a number as a whole, or empty: as typed.
       {3, "1.5m", "1.5m"},  {3, "abc", "abc"},    {1, "", ""},
@@ -204,7 +203,7 @@ TEST(XqvGrid, AFilledValueShowsInFormatAndReadsBackWholeUntilEdited) {
     const char* shown;
     const char* read;
   } filled[] = {
-      {0, 2, "2.5", "2.5"},          {1, 1, "1.23", "1.23456"}, {1, 2, "2", "2.5"},
+      {0, 2, "2.5", "2.5"},          {1, 1, "1.23", "1.23456"}, {1, 2, "3", "2.5"},
       {1, 3, "7.000", "7"},          {1, 4, "9.87654", "9.87654"}, {2, 2, "---", "---"},
   };
   for (const auto& c : filled) {
@@ -286,7 +285,7 @@ TEST(XqvGrid, AnInsertedRowMovesTheStoredValuesDown) {
   EXPECT_EQ(g.grid.text(2, 1), "1.23456");
   EXPECT_EQ(g.grid.shown_text(2, 1), "1.23");
   EXPECT_EQ(g.grid.text(2, 2), "2.5");
-  EXPECT_EQ(g.grid.shown_text(2, 2), "2");
+  EXPECT_EQ(g.grid.shown_text(2, 2), "3");
 }
 
 TEST(XqvGrid, HelpTextOfTheCurrentColumnGoesToItsTarget) {
