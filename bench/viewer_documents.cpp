@@ -136,6 +136,15 @@ const std::vector<qdx::view::testing::ExpandingDocument>& costly_texts() {
       {"drawing of 2,000 one-letter texts in one size named 600 times",
        [](const std::string& f) { return Names{t::write_sized_texts(f, 1)}; }},
       {"96,000 lines naming a missing drawing", [](const std::string& f) { return Names{t::write_missing_drawings(f)}; }},
+      {"52 reports of 23,800 one-letter texts in as many sizes", [](const std::string& f) {
+         t::write_sized_reports(f);
+         return Names{};
+       }},
+      {"20,000 texts 鬱 stacked at one place", [](const std::string& f) { return Names{t::write_stacked_glyphs(f)}; }},
+      {"28,000 texts 鬱 turned 0 to 359 degrees",
+       [](const std::string& f) { return Names{t::write_stacked_glyphs(f, 28000, true)}; }},
+      {"28,000 circles as large as their drawing", [](const std::string& f) { return Names{t::write_full_circles(f)}; }},
+      {"one text of 2,400,000 x", [](const std::string& f) { return Names{t::write_long_text(f)}; }},
   };
   return documents;
 }

@@ -3,15 +3,21 @@
 // named), its pages shown one after another (at most about 1,000 of them,
 // evenly spread, the first and the last among them), each painted once as
 // it is first shown; then the three pages whose first painting took
-// longest are painted again REPAINTS times each (5 unless set). The window
-// is 1200 x 900 with the page fitted to its width, as it opens. Prints for
-// each report its pages and the longest first painting, and the median
-// and longest painting again of those pages, in seconds. Run by hand on a
-// Release build, through scripts/bench-viewer.sh (QDX_HOME the program
-// folder, for the installed forms); tests and CI never do.
+// longest are painted again REPAINTS times each (5 unless set), fitted to
+// the window's width and at 300 %, the largest zoom the window offers. At
+// 300 % the view shows a part of the page: what the window paints is what
+// it exposes, and each part of the page is timed as the view shows it. The
+// window is 1200 x 900 with the page fitted to its width, as it opens.
+// Prints for each report its pages and the longest first painting, and the
+// median and longest painting again of those pages at each zoom, in
+// seconds. Run by hand on a Release build, through scripts/bench-viewer.sh
+// (QDX_HOME the program folder, for the installed forms); tests and CI
+// never do.
 //   viewer_repaint [--repaints N] FOLDER [REPORT …]
 #include <QApplication>
+#include <QComboBox>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -26,11 +32,43 @@
 
 namespace {
 
-double painting_seconds(QWidget* surface) {
+// What the view exposes of its page, painted as the window paints it.
+double painting_seconds(QWidget* surface, const QRect& exposed) {
   const auto start = std::chrono::steady_clock::now();
-  const QPixmap painted = surface->grab();
+  const QPixmap painted = surface->grab(exposed);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return painted.isNull() ? -1 : took.count();
+}
+
+// The part of the page the view shows now.
+QRect exposed(qdx::view::PageView* view) {
+  QWidget* surface = view->widget();
+  return QRect(surface->mapFrom(view->viewport(), QPoint(0, 0)), view->viewport()->size()).intersected(surface->rect());
+}
+
+// Each part of the page as the view shows it, scrolled from the top left
+// a view's width and height at a time: the longest painting.
+double longest_part(qdx::view::PageView* view) {
+  QScrollBar* across = view->horizontalScrollBar();
+  QScrollBar* down = view->verticalScrollBar();
+  double longest = 0;
+  for (int y = down->minimum();; y = std::min(down->maximum(), y + down->pageStep())) {
+    down->setValue(y);
+    for (int x = across->minimum();; x = std::min(across->maximum(), x + across->pageStep())) {
+      across->setValue(x);
+      longest = std::max(longest, painting_seconds(view->widget(), exposed(view)));
+      if (x == across->maximum()) break;
+    }
+    if (y == down->maximum()) break;
+  }
+  across->setValue(across->minimum());
+  down->setValue(down->minimum());
+  return longest;
+}
+
+void print_again(const char* zoom, std::vector<double>& again) {
+  std::sort(again.begin(), again.end());
+  std::printf("; %s median %.3f s, longest %.3f s", zoom, again[again.size() / 2], again.back());
 }
 
 }  // namespace
@@ -55,7 +93,9 @@ int main(int argc, char** argv) {
   // Shown, and its page fitted to its width, without going back to the
   // event loop, which would paint the page shown before it is timed.
   window.show();
-  QWidget* surface = window.page_view()->widget();
+  qdx::view::PageView* view = window.page_view();
+  QComboBox* zoom = window.findChild<QComboBox*>();
+  const int fitted = zoom->currentIndex(), largest = zoom->count() - 1;
   for (int row = 0; row < static_cast<int>(window.reports().size()); ++row) {
     const std::string& name = window.reports()[static_cast<std::size_t>(row)].name;
     if (!named.empty() && std::find(named.begin(), named.end(), name) == named.end()) continue;
@@ -69,23 +109,29 @@ int main(int argc, char** argv) {
     std::vector<std::pair<double, int>> first;  // seconds, page
     for (int page = 0; page < pages; page += stride) {
       window.show_page(page);
-      first.emplace_back(painting_seconds(surface), page);
+      first.emplace_back(painting_seconds(view->widget(), exposed(view)), page);
     }
     if (first.back().second != pages - 1) {
       window.show_page(pages - 1);
-      first.emplace_back(painting_seconds(surface), pages - 1);
+      first.emplace_back(painting_seconds(view->widget(), exposed(view)), pages - 1);
     }
     std::sort(first.begin(), first.end(), std::greater<>());
-    std::vector<double> again;
-    for (std::size_t k = 0; k < std::min<std::size_t>(3, first.size()); ++k) {
-      window.show_page(first[k].second);
-      for (int i = 0; i < repaints; ++i) again.push_back(painting_seconds(surface));
-    }
-    std::sort(again.begin(), again.end());
+    const std::size_t longest = std::min<std::size_t>(3, first.size());
     std::printf("  %s: %d pages, %zu painted; first painting longest %.3f s (page %d); again (pages", name.c_str(),
                 pages, first.size(), first[0].first, first[0].second + 1);
-    for (std::size_t k = 0; k < std::min<std::size_t>(3, first.size()); ++k) std::printf(" %d", first[k].second + 1);
-    std::printf(") median %.3f s, longest %.3f s\n", again[again.size() / 2], again.back());
+    for (std::size_t k = 0; k < longest; ++k) std::printf(" %d", first[k].second + 1);
+    std::printf(")");
+    std::vector<double> fit, large;
+    for (std::size_t k = 0; k < longest; ++k) {
+      window.show_page(first[k].second);
+      for (int i = 0; i < repaints; ++i) fit.push_back(painting_seconds(view->widget(), exposed(view)));
+      zoom->setCurrentIndex(largest);
+      for (int i = 0; i < repaints; ++i) large.push_back(longest_part(view));
+      zoom->setCurrentIndex(fitted);
+    }
+    print_again("fitted", fit);
+    print_again(qPrintable(zoom->itemText(largest)), large);
+    std::printf("\n");
     std::fflush(stdout);
   }
   return 0;

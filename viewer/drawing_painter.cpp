@@ -12,6 +12,7 @@
 #include "viewer/page_geometry.h"
 #include "viewer/picture_budget.h"
 #include "viewer/reader/work_meter.h"
+#include "viewer/screen_painting.h"
 #include "viewer/text_painter.h"
 
 namespace qdx::view {
@@ -40,24 +41,33 @@ QVector<qreal> dashes(int type) {
   }
 }
 
+// Draws the records, each charged for what it covers on a screen where one
+// is charged (screen_painting.h), and drawn only where the painting exposes
+// it.
 class RecordPainter {
  public:
-  RecordPainter(QPainter& p, double scale, ResourceFinder* pictures) : p_(p), scale_(scale), pictures_(pictures) {}
+  RecordPainter(QPainter& p, double scale, ResourceFinder* pictures)
+      : p_(p), scale_(scale), pictures_(pictures), screen_(screen_pixels(p)) {}
 
   void record(const DrawingRecord& r) {
     const auto& v = r.v;
     switch (r.kind) {
-      case RecordKind::Line:
+      case RecordKind::Line: {
         pen(v[5], v[4]);
-        p_.drawLine(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+        const QLineF line(v[0], v[1], v[2], v[3]);
+        stroke(line.length(), false, !dashes(v[4]).isEmpty());
+        if (shown(QRectF(line.p1(), line.p2()).normalized())) p_.drawLine(line);
         charge_work(Work::Call, 1);
         break;
+      }
       case RecordKind::Arrow: arrow(r); break;
       case RecordKind::Arc: arc(r); break;
       case RecordKind::Circle: {
         pen(v[3], 0);
         const double radius = std::abs(v[2]);
-        p_.drawEllipse(QPointF(v[0], v[1]), radius, radius);
+        stroke(2 * M_PI * radius, true, false);
+        if (shown(QRectF(v[0] - radius, v[1] - radius, 2 * radius, 2 * radius)))
+          p_.drawEllipse(QPointF(v[0], v[1]), radius, radius);
         charge_work(Work::Call, 1);
         break;
       }
@@ -79,21 +89,36 @@ class RecordPainter {
     p_.setPen(pen);
   }
 
+  // A stroke of `length` drawing units, as a screen draws it.
+  void stroke(double length, bool curved, bool dashed) {
+    if (screen_ > 0) charge_screen_stroke(length * screen_, curved, dashed);
+  }
+  // Whether a record's box (in drawing units, widened by the widest pen) is
+  // exposed.
+  bool shown(const QRectF& box) const {
+    const double pen = pen_width(3) / scale_;
+    return exposed(p_, box.adjusted(-pen, -pen, pen, pen));
+  }
+
   // The head stands at the second point: two strokes back along the arrow.
   void arrow(const DrawingRecord& r) {
     const auto& v = r.v;
     pen(v[6], 0);
     const QPointF a(v[0], v[1]), b(v[2], v[3]);
-    p_.drawLine(a, b);
-    charge_work(Work::Call, 1);
     const QPointF d = b - a;
     const double length = std::hypot(d.x(), d.y());
+    stroke(length + 2 * std::hypot(v[4], v[5] / 2.0), false, false);
+    const bool visible = shown(QRectF(a, b).normalized().adjusted(-v[4] - v[5], -v[4] - v[5], v[4] + v[5], v[4] + v[5]));
+    if (visible) p_.drawLine(a, b);
+    charge_work(Work::Call, 1);
     if (length <= 0) return;
     const QPointF u = d / length, n(-u.y(), u.x());
     const QPointF base = b - u * v[4];
     const double half = v[5] / 2.0;
-    p_.drawLine(b, base + n * half);
-    p_.drawLine(b, base - n * half);
+    if (visible) {
+      p_.drawLine(b, base + n * half);
+      p_.drawLine(b, base - n * half);
+    }
     charge_work(Work::Call, 2);
   }
 
@@ -113,13 +138,15 @@ class RecordPainter {
     while (sweep <= 0) sweep += 360;
     if (v[0] == v[4] && v[1] == v[5]) sweep = 360;
     const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
-    p_.drawArc(box, qRound(start * 16), qRound(sweep * 16));
+    stroke(radius * sweep * M_PI / 180, true, false);
+    if (shown(box)) p_.drawArc(box, qRound(start * 16), qRound(sweep * 16));
     charge_work(Work::Call, 1);
   }
 
   // (x, y) is the start of the base line; w the width of a full-width
   // character (a single-byte one takes w/2), h its height; the angle turns
-  // counter-clockwise as seen on the sheet.
+  // counter-clockwise as seen on the sheet. Its glyphs are drawn, charged
+  // and exposed as a grid's are (text_painter.h), a part of the record each.
   void text(const DrawingRecord& r) {
     const auto& v = r.v;
     const double w = v[2], h = v[3];
@@ -145,24 +172,30 @@ class RecordPainter {
     const QRectF box(v[0], v[1], v[2], v[3]);
     const std::string path = pictures_ ? pictures_->picture(r.text) : std::string();
     const QImage image = path.empty() ? QImage() : decode_picture(path, kLargestPicture);
+    const bool visible = shown(box);
     if (image.isNull()) {
       pen(2, 0);
       const QString note = (path.empty() ? QStringLiteral("絵 %1 がありません") : QStringLiteral("絵 %1 を読めません"))
-                               .arg(display_text(r.text));
+                               .arg(display_text(quoted_name(r.text)));
       // On one line within the frame: a word wrapped off would stand alone.
       const double width = QFontMetricsF(sized(viewer_fonts().proportional, 100)).horizontalAdvance(note) / 100;
-      paint_placeholder(p_, box, note, std::min(box.height(), 0.9 * box.width() / std::max(1.0, width)));
+      const double size = std::min(box.height(), 0.9 * box.width() / std::max(1.0, width));
+      stroke(2 * (box.width() + box.height()), false, false);
+      charge_screen_text(p_, note, placeholder_text_size(box, note, size));
+      if (visible) paint_placeholder(p_, box, note, size);
       charge_work(Work::Call, 2);
       charge_work(Work::Glyph, static_cast<std::size_t>(note.size()));
       return;
     }
-    p_.drawImage(box, image);
+    if (screen_ > 0) charge_screen_area(box.width() * box.height() * screen_ * screen_);
+    if (visible) p_.drawImage(box, image);
     charge_work(Work::Call, 1);
   }
 
   QPainter& p_;
   double scale_;  // twips per drawing unit
   ResourceFinder* pictures_;
+  double screen_;  // screen pixels per drawing unit at the largest zoom; 0: none charged
 };
 
 void widen(QRectF& box, bool& any, double x, double y) {
@@ -257,9 +290,20 @@ bool paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& exte
       break;
     }
     records.record(r);
+    // The page's share may run out inside a record's text.
+    if (items && items->stopped()) {
+      whole = false;
+      break;
+    }
   }
   painter.restore();
   return whole;
+}
+
+double placeholder_text_size(const QRectF& box, const QString& note, double max_text) {
+  const double size =
+      std::min({box.height() * 0.3, box.width() / std::max(4, static_cast<int>(note.size()) + 2) * 1.6, max_text});
+  return std::max(1.0, size);
 }
 
 void paint_placeholder(QPainter& painter, const QRectF& box, const QString& note, double max_text) {
@@ -270,10 +314,7 @@ void paint_placeholder(QPainter& painter, const QRectF& box, const QString& note
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(box);
-  // The note in a size that fits the box.
-  const double size =
-      std::min({box.height() * 0.3, box.width() / std::max(4, static_cast<int>(note.size()) + 2) * 1.6, max_text});
-  painter.setFont(sized(viewer_fonts().proportional, std::max(1.0, size)));
+  painter.setFont(sized(viewer_fonts().proportional, placeholder_text_size(box, note, max_text)));
   painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, note);
   painter.restore();
 }

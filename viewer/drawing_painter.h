@@ -30,13 +30,16 @@ QRectF drawing_extent(const Drawing& drawing, bool sheet);
 // Paints the extent of the drawing into `target` (page units, twips) at one
 // scale for both axes, from the target's top left corner. `pictures` finds
 // the files of picture records; nullptr shows their frames only. Each
-// record is an item of `items`, the painting of a page (work_meter.h):
-// false when it stopped before the last.
+// record is an item of `items`, the painting of a page (work_meter.h), and
+// each glyph of a text a part of it: false when the page stopped before the
+// last record, or inside one.
 bool paint_drawing(QPainter& painter, const Drawing& drawing, const QRectF& extent, const QRectF& target,
                    ResourceFinder* pictures, PagePainting* items = nullptr);
 
 // A framed box with a note, where a drawing or picture is missing; the
 // note's size is at most `max_text` (page twips: 10 pt).
 void paint_placeholder(QPainter& painter, const QRectF& box, const QString& note, double max_text = 200);
+// The size of the note in such a box.
+double placeholder_text_size(const QRectF& box, const QString& note, double max_text = 200);
 
 }  // namespace qdx::view

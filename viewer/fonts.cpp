@@ -4,8 +4,10 @@
 
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/text/cp932.h"
@@ -92,6 +94,22 @@ double advance_of(const QRawFont& font, quint32 glyph) {
   return advance.x() / font.pixelSize();
 }
 
+// A glyph of a face at 1000 pixels, with what it covers in ems.
+GridGlyph measured(int face, const QRawFont& font, quint32 glyph) {
+  const QPainterPath path = font.pathForGlyph(glyph);
+  double length = 0;
+  for (int i = 1; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.type == QPainterPath::MoveToElement) continue;
+    const QPainterPath::Element before = path.elementAt(i - 1);
+    length += std::hypot(e.x - before.x, e.y - before.y);
+  }
+  const QRectF box = font.boundingRect(glyph);
+  const double em = font.pixelSize();
+  return GridGlyph{face, glyph, advance_of(font, glyph), static_cast<float>(length / em),
+                   static_cast<float>(box.width() * box.height() / (em * em))};
+}
+
 // The glyph of a character the fixed font lacks, from the face Qt's own
 // fallback draws it with; glyph 0 when none has it.
 GridGlyph fallback_glyph(QChar c) {
@@ -104,7 +122,7 @@ GridGlyph fallback_glyph(QChar c) {
     if (glyphs.size() != 1 || glyphs[0] == 0 || !run.rawFont().isValid()) continue;
     QRawFont font = run.rawFont();
     font.setPixelSize(1000);
-    return GridGlyph{face_index(font), glyphs[0], advance_of(font, glyphs[0])};
+    return measured(face_index(font), font, glyphs[0]);
   }
   return GridGlyph{};
 }
@@ -174,7 +192,7 @@ const GridGlyph& grid_glyph(QChar c) {
   if (g.face >= 0) return g;
   const QRawFont& fixed = faces()[0];
   const QList<quint32> found = fixed.glyphIndexesForString(QString(c));
-  if (found.size() == 1 && found[0] != 0) g = GridGlyph{0, found[0], advance_of(fixed, found[0])};
+  if (found.size() == 1 && found[0] != 0) g = measured(0, fixed, found[0]);
   else g = fallback_glyph(c);
   return g;
 }

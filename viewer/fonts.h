@@ -53,11 +53,16 @@ QString display_text(std::string_view cp932);
 
 // How a character of the grid is drawn: a glyph of a face (0 the fixed
 // font; a character it lacks comes from whichever face has it) and how
-// many of its ems the glyph advances.
+// many of its ems the glyph advances; and how much it covers, which is
+// what drawing it costs on a screen: the length of its outline in ems
+// (along its control points, a little more than the curves), and the area
+// of its box in square ems.
 struct GridGlyph {
   int face = 0;
   quint32 glyph = 0;
   double advance = 0;
+  float outline = 0;
+  float box = 0;
 };
 const GridGlyph& grid_glyph(QChar c);
 // The faces grid glyphs come from, at a size of 1000 pixels.

@@ -9,6 +9,7 @@
 #include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
 #include "viewer/reader/work_meter.h"
+#include "viewer/screen_painting.h"
 #include "viewer/text_painter.h"
 
 namespace qdx::view {
@@ -50,6 +51,9 @@ void running_head(QPainter& p, const Page& page) {
   p.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, file);
   charge_work(Work::Call, 5);
   charge_work(Work::Glyph, static_cast<std::size_t>(title.size() + stamp.size() + number.size() + file.size()));
+  charge_screen_text(p, title + stamp, 150);
+  charge_screen_text(p, number + file, 160);
+  charge_screen_stroke(kBodyWidth * screen_pixels(p), false, false);
 }
 
 // The title, wrapped, and the stamp line at the head of a document's first
@@ -70,6 +74,8 @@ void document_head(QPainter& p, const ComposedDocument& doc) {
   p.drawLine(QPointF(kBodyLeft, kBodyTop + 960 + below), QPointF(kBodyRight, kBodyTop + 960 + below));
   charge_work(Work::Call, 2);
   charge_work(Work::Glyph, static_cast<std::size_t>(stamp.size()));
+  charge_screen_text(p, stamp, 180);
+  charge_screen_stroke(kBodyWidth * screen_pixels(p), false, false);
 }
 
 // Where the work of a document's page stops (work_meter.h): the mark that
@@ -110,6 +116,7 @@ bool heading(QPainter& p, const PlacedBlock& placed, PagePainting& items) {
     const double y = placed.top + placed.height - size * 0.15;
     p.drawLine(QPointF(kBodyLeft, y), QPointF(kBodyRight, y));
     charge_work(Work::Call, 1);
+    charge_screen_stroke(kBodyWidth * screen_pixels(p), false, false);
   }
   return true;
 }
@@ -139,9 +146,11 @@ bool drawing(QPainter& p, const Block& b, const QRectF& extent, const QRectF& ta
     return false;
   }
   const QString note = QString::fromStdString(b.drawing_note);
-  paint_placeholder(p, frame, note);
+  if (exposed(p, frame)) paint_placeholder(p, frame, note);
   charge_work(Work::Call, 2);
   charge_work(Work::Glyph, static_cast<std::size_t>(note.size()));
+  charge_screen_stroke(2 * (frame.width() + frame.height()) * screen_pixels(p), false, false);
+  charge_screen_text(p, note, placeholder_text_size(frame, note));
   return true;
 }
 
@@ -160,6 +169,11 @@ bool grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures, Page
     const GridLine& line = b.lines[static_cast<std::size_t>(k)];
     p.setPen(line.style == LineStyle::Mark ? kMarkColour : QColor(Qt::black));
     draw_grid_text(p, line.text, kBodyLeft, top + 0.74 * lh, column, em);
+    if (items.stopped()) {
+      // Its share ran out in the line's glyphs.
+      stop_mark(p, items, b.source_line, top + lh);
+      return false;
+    }
   }
   // The plain table of a form without template, framed.
   if (b.frame_from >= 0) {
@@ -176,8 +190,10 @@ bool grid(QPainter& p, const PlacedBlock& placed, ResourceFinder* pictures, Page
       QPen frame(kQuietColour, 6);
       p.setPen(frame);
       p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(kBodyLeft - 40, top + 0.08 * lh, (width + 1) * column + 80, (to - from) * lh - 0.1 * lh));
+      const QRectF box(kBodyLeft - 40, top + 0.08 * lh, (width + 1) * column + 80, (to - from) * lh - 0.1 * lh);
+      p.drawRect(box);
       charge_work(Work::Call, 1);
+      charge_screen_stroke(2 * (box.width() + box.height()) * screen_pixels(p), false, false);
     }
   }
   if (!drawing_on_page(placed)) return true;
@@ -253,6 +269,7 @@ void paint_page(QPainter& painter, const Page& page) {
   // The running head stands on every page, where the page's work stops as
   // well, to say which page it is.
   PagePainting items(page.document->work.get(), page.number);
+  const ScreenPage screen(painter);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -80,6 +80,8 @@ void PageView::set_fit(Fit fit) {
   update_size();
 }
 
+double PageView::largest_scale() const { return kLargestZoom * logicalDpiX() / 1440.0 * devicePixelRatioF(); }
+
 void PageView::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   if (fit_ != Fit::None) update_size();
@@ -91,7 +93,7 @@ void PageView::update_size() {
   const QSize room = viewport()->size() - QSize(2 * kDeskMargin + 4, 2 * kDeskMargin + 4);
   if (fit_ == Fit::Width) zoom_ = room.width() / (kPageWidth * natural);
   if (fit_ == Fit::Page) zoom_ = std::min(room.width() / (kPageWidth * natural), room.height() / (kPageHeight * natural));
-  zoom_ = std::clamp(zoom_, 0.1, 8.0);
+  zoom_ = std::clamp(zoom_, 0.1, kLargestZoom);
   surface_->scale = zoom_ * natural;
   surface_->resize(static_cast<int>(kPageWidth * surface_->scale) + 2 * kDeskMargin + 4,
                    static_cast<int>(kPageHeight * surface_->scale) + 2 * kDeskMargin + 4);

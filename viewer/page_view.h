@@ -15,6 +15,9 @@ class PageSurface;
 class PageView : public QScrollArea {
  public:
   enum class Fit { None, Width, Page };
+  // The largest zoom the view shows a page at, fitted or chosen: painting a
+  // page is charged as costly as it is there (work_meter.h).
+  static constexpr double kLargestZoom = 3.0;
 
   explicit PageView(QWidget* parent = nullptr);
 
@@ -23,6 +26,8 @@ class PageView : public QScrollArea {
   void set_zoom(double zoom);       // 1: the paper's own size on the screen
   void set_fit(Fit fit);
   double zoom() const { return zoom_; }
+  // The screen pixels a twip of the page takes at the largest zoom.
+  double largest_scale() const;
   // Called after each painting of a page.
   void set_painted(std::function<void()> painted);
 

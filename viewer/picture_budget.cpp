@@ -111,13 +111,13 @@ void budget_pictures(ComposedDocument& document) {
       for (const PictureCost::NotDrawn& p : cost.not_drawn)
         if (named.insert({p.file, p.why}).second)
           document.warnings.push_back(document.file_name + " " + std::to_string(b.source_line) + " 行目: 図面 " +
-                                      utf8(b.drawing_name) + " の絵 " + utf8(p.name) + " " + p.why);
+                                      utf8(quoted_name(b.drawing_name)) + " の絵 " + utf8(quoted_name(p.name)) + " " + p.why);
       continue;
     }
     refused.add(cost.pixels, b.source_line);
     budget.pictures.refuse();
     b.drawing = DrawingLookup{};
-    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、" + over_pictures(budget) + "描きません（絵 " +
+    b.drawing_note = "図面 " + utf8(quoted_name(b.drawing_name)) + " は、" + over_pictures(budget) + "描きません（絵 " +
                      std::to_string(cost.count) + " 枚、" + std::to_string(cost.pixels) + " 画素）";
   }
   if (!refused.any()) return;

@@ -7,12 +7,15 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <map>
-#include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "viewer/fonts.h"
 #include "viewer/reader/work_meter.h"
+#include "viewer/screen_painting.h"
 
 namespace qdx::view {
 
@@ -33,40 +36,73 @@ struct FontKey {
   auto operator<=>(const FontKey&) const = default;
 };
 
-// The fonts of a document's grid glyphs, by face and size, each made once
-// from the face's own font and kept with the document: a drawing's texts
-// come in any number of sizes, and the window paints them again and again;
-// a font asked of the system for each new size cost more than drawing.
-struct SizedFonts : PaintingKept {
-  std::map<FontKey, QRawFont> fonts;
+// The fonts of grid glyphs, by face and size, each made from the face's own
+// font when a page first asks for it and kept for the whole run, of every
+// document, within kKeptFonts: a drawing's texts come in any number of
+// sizes, and the window paints them again and again. A page pays for each
+// font it uses at its first painting, whether it was made then or kept
+// from before; a later painting finds it kept, or makes it again once
+// others took its place, which costs no more than the page paid.
+static_assert(kKeptFonts > kMaxPageWork / work_weight(Work::Font));
+
+class SizedFonts {
+ public:
+  const QRawFont& font(const FontKey& key) {
+    if (auto it = index_.find(key); it != index_.end()) {
+      kept_.splice(kept_.begin(), kept_, it->second);
+      return it->second->second;
+    }
+    QRawFont made = grid_face(key.face);
+    made.setPixelSize(key.pixels);
+    ++made_;
+    kept_.emplace_front(key, std::move(made));
+    index_[key] = kept_.begin();
+    while (kept_.size() > kKeptFonts) {
+      index_.erase(kept_.back().first);
+      kept_.pop_back();
+    }
+    return kept_.front().second;
+  }
+  std::size_t made() const { return made_; }
+  std::size_t kept() const { return kept_.size(); }
+  void clear() {
+    index_.clear();
+    kept_.clear();
+  }
+
+ private:
+  std::list<std::pair<FontKey, QRawFont>> kept_;  // the latest used first
+  std::map<FontKey, std::list<std::pair<FontKey, QRawFont>>::iterator> index_;
+  std::size_t made_ = 0;
 };
 
 SizedFonts& sized_fonts() {
-  DocumentWork* document = document_painted();
-  if (!document) {
-    // Text painted outside a document's page.
-    static SizedFonts own;
-    return own;
-  }
-  if (!document->kept) document->kept = std::make_unique<SizedFonts>();
-  return static_cast<SizedFonts&>(*document->kept);
+  static SizedFonts fonts;
+  return fonts;
 }
 
-std::size_t fonts_made = 0;
+// The fonts the page being charged has used, each paid for once.
+void charge_font(const FontKey& key) {
+  static std::set<FontKey> used;
+  static std::size_t page = 0;
+  if (!charging()) return;
+  if (first_paintings() != page) {
+    used.clear();
+    page = first_paintings();
+  }
+  if (used.insert(key).second) charge_work(Work::Font, 1);
+}
 
 const QRawFont& font_of(const FontKey& key) {
-  auto [it, made] = sized_fonts().fonts.try_emplace(key);
-  if (made) {
-    it->second = grid_face(key.face);
-    it->second.setPixelSize(key.pixels);
-    ++fonts_made;
-    charge_work(Work::Font, 1);
-  }
-  return it->second;
+  charge_font(key);
+  return sized_fonts().font(key);
 }
 
 // The glyphs of a line handed to the painter: those of one font together
-// for as long as nothing else comes between them.
+// for as long as nothing else comes between them. On a screen glyphs drawn
+// as filled outlines go one at a time: filled together, many such glyphs
+// cost far more than each on its own. What the window does not expose is
+// not drawn.
 class GridText {
  public:
   explicit GridText(QPainter& painter) : painter_(painter) {}
@@ -84,18 +120,41 @@ class GridText {
   }
   void flush() {
     if (glyphs_.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(font_of(key_));
-    run.setGlyphIndexes(glyphs_);
-    run.setPositions(at_);
-    painter_.drawGlyphRun(QPointF(0, 0), run);
     charge_work(Work::Call, 1);
-    charge_work(Work::Glyph, static_cast<std::size_t>(glyphs_.size()));
+    const QRawFont& font = font_of(key_);
+    if (exposed(painter_, bounds())) {
+      if (outline_glyphs(painter_, key_.pixels)) {
+        for (qsizetype k = 0; k < glyphs_.size(); ++k) draw(font, glyphs_.mid(k, 1), at_.mid(k, 1));
+      } else {
+        draw(font, glyphs_, at_);
+      }
+    }
     glyphs_.clear();
     at_.clear();
   }
 
  private:
+  void draw(const QRawFont& font, const QList<quint32>& glyphs, const QList<QPointF>& at) {
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(at);
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+  }
+  // Where the glyphs stand: from their base lines up an em, and down by a
+  // third of one, an em to the right of the last.
+  QRectF bounds() const {
+    double left = at_.front().x(), right = left, top = at_.front().y(), bottom = top;
+    for (const QPointF& p : at_) {
+      left = std::min(left, p.x());
+      right = std::max(right, p.x());
+      top = std::min(top, p.y());
+      bottom = std::max(bottom, p.y());
+    }
+    const double em = key_.pixels;
+    return QRectF(QPointF(left, top - em), QPointF(right + em, bottom + em / 3));
+  }
+
   QPainter& painter_;
   FontKey key_{-1, 0};
   QList<quint32> glyphs_;
@@ -109,6 +168,11 @@ class GridText {
 // characters cost.
 constexpr int kMostCallsInOrder = 24;
 
+// A text of more glyphs than this (a drawing's text may hold a file's
+// length of them) goes out this many at a time, so that what it keeps of
+// them while it is drawn stays small.
+constexpr std::size_t kGlyphsAtOnce = 4096;
+
 // What a line of the grid draws, in the order of its columns: glyphs at
 // their places, each of a face at a size: the fixed font's in its size or
 // in the size of scripts, a glyph made smaller to fit its columns, a
@@ -120,24 +184,29 @@ class GridLineDrawing {
   // Blanks before the first character a line shows and after its last
   // draw nothing and read as nothing: they are left out.
   void glyph(const FontKey& key, quint32 glyph, QPointF at, bool blank = false) {
-    if (blank && glyphs_.empty()) return;
+    if (blank && glyphs_.empty() && !drawn_) return;
     glyphs_.push_back(Placed{key, glyph, blank, at});
   }
+  std::size_t size() const { return glyphs_.size(); }
 
-  // Hands the line to `out`, in order or, past kMostCallsInOrder, one font
-  // after the other (the fixed font's own size first).
-  void draw(GridText& out) {
-    while (!glyphs_.empty() && glyphs_.back().blank) glyphs_.pop_back();
+  // Hands the glyphs placed so far to `out`, in order or, past
+  // kMostCallsInOrder, one font after the other (the fixed font's own size
+  // first); `last`: the line's last glyphs, after which blanks are left out.
+  void draw(GridText& out, bool last) {
+    if (last)
+      while (!glyphs_.empty() && glyphs_.back().blank) glyphs_.pop_back();
+    drawn_ = drawn_ || !glyphs_.empty();
     if (calls() <= kMostCallsInOrder) {
       for (const Placed& g : glyphs_) out.glyph(g.key, g.glyph, g.at);
-      return;
-    }
-    std::vector<FontKey> keys{base_};
-    for (const Placed& g : glyphs_)
-      if (std::find(keys.begin(), keys.end(), g.key) == keys.end()) keys.push_back(g.key);
-    for (const FontKey& key : keys)
+    } else {
+      std::vector<FontKey> keys{base_};
       for (const Placed& g : glyphs_)
-        if (g.key == key) out.glyph(g.key, g.glyph, g.at);
+        if (std::find(keys.begin(), keys.end(), g.key) == keys.end()) keys.push_back(g.key);
+      for (const FontKey& key : keys)
+        for (const Placed& g : glyphs_)
+          if (g.key == key) out.glyph(g.key, g.glyph, g.at);
+    }
+    glyphs_.clear();
   }
 
  private:
@@ -158,15 +227,21 @@ class GridLineDrawing {
 
   FontKey base_;
   std::vector<Placed> glyphs_;
+  bool drawn_ = false;  // some of the line was handed out already
 };
 
 }  // namespace
 
-std::size_t grid_fonts_made() { return fonts_made; }
+std::size_t grid_fonts_made() { return sized_fonts().made(); }
+std::size_t grid_fonts_kept() { return sized_fonts().kept(); }
+void give_up_grid_fonts() { sized_fonts().clear(); }
 
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em) {
   const FontKey base{0, whole_pixels(em)};
   const double small_pixels = whole_pixels(em * kScriptSize);
+  // What the glyphs cover on a screen, when one is charged.
+  const bool screen = screen_pixels(painter) > 0;
+  GridText out(painter);
   GridLineDrawing line(base);
   // A run of characters as wide as their columns stands where a text of
   // them would: each glyph after the one before it, as far as that one's
@@ -203,10 +278,26 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
     run.clear();
     run_blank.clear();
   };
+  // A glyph laid out is charged then, so that the page's share is looked
+  // at glyph by glyph (next_part); a blank before the first glyph is never
+  // drawn.
+  bool begun = false;
+  auto charge_glyph = [&](const GridGlyph& g, double pixels, bool blank) {
+    begun = begun || !blank;
+    if (!begun) return;
+    charge_work(Work::Glyph, 1);
+    if (screen && !blank) charge_screen_glyph(painter, g, g.face, pixels);
+  };
   int col = 0;
   for (const Run& r : text.runs()) {
     std::size_t i = 0;
     while (i < r.text.size()) {
+      if (!next_part()) {
+        // The page's share ran out in this text: what is laid out is drawn.
+        flush();
+        line.draw(out, true);
+        return;
+      }
       const std::size_t n = cp932_char_length(r.text, i);
       const QChar c = cp932_char(r.text.substr(i, n));
       const GridGlyph& g = grid_glyph(c);
@@ -215,6 +306,7 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
         if (run.empty()) run_column = col;
         run.push_back(&g);
         run_blank.push_back(c == u' ');
+        charge_glyph(g, base.pixels, c == u' ');
       } else if (c != u' ') {
         flush();
         const bool script = r.script != Script::Normal;
@@ -226,19 +318,24 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
           // Made smaller to fit its columns: a byte that is no character,
           // shown as 〓 in one column, among them.
           line.glyph(FontKey{g.face, pixels * cells / width}, g.glyph, QPointF(left, y));
+          charge_glyph(g, pixels * cells / width, false);
         } else {
           // A script character stands at the start of its columns, against
           // the character it belongs to; others are centred.
           line.glyph(FontKey{g.face, pixels}, g.glyph, QPointF(left + (script ? 0 : (cells - width) / 2), y));
+          charge_glyph(g, pixels, false);
         }
       }
       col += static_cast<int>(n);
       i += n;
+      if (run.size() + line.size() >= kGlyphsAtOnce) {
+        flush();
+        line.draw(out, false);
+      }
     }
   }
   flush();
-  GridText out(painter);
-  line.draw(out);
+  line.draw(out, true);
 }
 
 namespace {
@@ -301,10 +398,15 @@ std::vector<FlowLine> flow_text(const StyledText& text, const QFont& font, doubl
 
 void draw_flow_line(QPainter& painter, const FlowLine& line, double x, double baseline) {
   for (const FlowFragment& f : line.fragments) {
-    painter.setFont(f.font);
-    painter.drawText(QPointF(x + f.x, baseline + f.rise), f.text);
+    const double em = f.font.pixelSize();
+    const QPointF at(x + f.x, baseline + f.rise);
+    if (exposed(painter, QRectF(at.x(), at.y() - em, line.width - f.x + em, em * 4 / 3))) {
+      painter.setFont(f.font);
+      painter.drawText(at, f.text);
+    }
     charge_work(Work::Call, 1);
     charge_work(Work::Glyph, static_cast<std::size_t>(f.text.size()));
+    charge_screen_text(painter, f.text, em);
   }
 }
 

@@ -28,11 +28,25 @@ constexpr double kSubscriptDrop = 0.18;
 // drift; a script character stands at the start of its columns. The glyphs
 // go out in one call for each change between the fonts (a face at a size),
 // or in one for each font when the line changes more often than a report's
-// line does. Within a document's page each font is made once for the
-// document, and the calls and glyphs are charged to its meter of work.
+// line does. The fonts are made once for a size and kept for the run, as
+// many as a page may use and more. Within a document's page each glyph is
+// a part of the item being drawn (next_part): where the page's share runs
+// out in a text, the text ends there. The calls, glyphs, fonts and, for a
+// window, what the glyphs cover on its screen are charged to the
+// document's meter of work.
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em);
-// How many fonts draw_grid_text has made for a size so far.
+// At most this many fonts are kept for the run, the least lately used given
+// up first: more than a page's share of the meter pays for (kMaxPageWork at
+// work_weight(Work::Font) a font: 7,500), so that a page never makes a font
+// twice in one painting. Some 7 KB each on a screen, with the glyphs it
+// keeps drawn, 3 KB in a PDF.
+constexpr std::size_t kKeptFonts = 8192;
+// How many fonts draw_grid_text has made for a size so far, and how many
+// it keeps now.
 std::size_t grid_fonts_made();
+std::size_t grid_fonts_kept();
+// Gives up the fonts kept: paintings after it make them again.
+void give_up_grid_fonts();
 
 struct FlowFragment {
   QString text;

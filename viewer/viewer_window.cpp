@@ -50,7 +50,7 @@ const ZoomChoice kZooms[] = {
     {"50%", 0.5, PageView::Fit::None},          {"75%", 0.75, PageView::Fit::None},
     {"100%", 1.0, PageView::Fit::None},         {"125%", 1.25, PageView::Fit::None},
     {"150%", 1.5, PageView::Fit::None},         {"200%", 2.0, PageView::Fit::None},
-    {"300%", 3.0, PageView::Fit::None},
+    {"300%", PageView::kLargestZoom, PageView::Fit::None},
 };
 
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -63,6 +63,8 @@ ViewerWindow::ViewerWindow(const std::string& folder, std::shared_ptr<RunBudget>
       folders_(install_folders()),
       budget_(budget ? std::move(budget) : std::make_shared<RunBudget>()) {
   build();
+  // Every page the window shows may be shown at its largest zoom.
+  budget_->screen_scale = view_->largest_scale();
   if (!reports_.empty()) {
     list_->setCurrentRow(0);  // chooses the first report
   } else {

@@ -314,7 +314,7 @@ class Composer {
     b.drawing_name = name;
     DrawingLookup found = res_.drawing(name);
     if (!found.drawing) {
-      b.drawing_note = "図面 " + utf8(name) +
+      b.drawing_note = "図面 " + utf8(quoted_name(name)) +
                        (found.unreadable.empty() ? " が見つかりません" : " を読めません（" + found.unreadable + "）");
       warn(line, b.drawing_note);
       return;
@@ -332,7 +332,7 @@ class Composer {
     const std::size_t size = d.records.size() + d.text_bytes;
     if (drawings_.allowance.take(size)) return;
     drawings_.refused.add(size, b.source_line);
-    b.drawing_note = "図面 " + utf8(b.drawing_name) + " は、図形と文字が全体の上限 " + std::to_string(drawings_.allowance.limit()) +
+    b.drawing_note = "図面 " + utf8(quoted_name(b.drawing_name)) + " は、図形と文字が全体の上限 " + std::to_string(drawings_.allowance.limit()) +
                      " を超えるため描きません（図形 " + std::to_string(d.records.size()) + " 個、文字 " +
                      std::to_string(d.text_bytes) + " バイト）";
     b.drawing = DrawingLookup{};
@@ -386,7 +386,7 @@ class Composer {
     Block b;
     b.kind = BlockKind::Grid;
     b.source_line = item.line;
-    const std::string form_name = utf8(item.text);
+    const std::string form_name = utf8(quoted_name(item.text));
     if (first && !item.damage.empty())
       b.lines.push_back(mark_line("［" + std::to_string(item.line) + " 行目: " + item.damage + "］"));
     if (look.form) {
@@ -535,7 +535,8 @@ ComposedDocument compose_document(const std::string& file_name, const ReportDocu
   out.stamp = doc.stamp;
   out.resources = resources;
   out.budget = budget ? std::move(budget) : std::make_shared<RunBudget>();
-  out.work = std::make_shared<DocumentWork>(file_name, out.budget->document_work, out.budget->page_work);
+  out.work = std::make_shared<DocumentWork>(file_name, out.budget->document_work, out.budget->page_work,
+                                            out.budget->screen_scale);
   Composer(file_name, doc, *resources, *out.budget, out).run();
   return out;
 }

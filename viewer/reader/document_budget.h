@@ -109,6 +109,10 @@ struct RunLimits {
   std::size_t pages = kMaxPages;
   std::size_t work = kMaxDocumentWork;  // of each document (work_meter.h)
   std::size_t page_work = kMaxPageWork;  // of each page
+  // The screen pixels a twip of the page takes at the largest zoom of the
+  // window whose run it is; 0 for a PDF's or a printer's, which rasterize
+  // nothing here.
+  double screen_scale = 0;
 };
 
 // What a picture file's header says it decodes to, in pixels; or why it
@@ -129,7 +133,8 @@ struct RunBudget {
         pictures{limits.pictures, false},
         pages{limits.pages, true},
         document_work(limits.work),
-        page_work(limits.page_work) {}
+        page_work(limits.page_work),
+        screen_scale(limits.screen_scale) {}
 
   Allowance lines;
   Allowance drawings;
@@ -140,6 +145,7 @@ struct RunBudget {
   // The bounds of each document's meter of work, and of each page's share.
   std::size_t document_work;
   std::size_t page_work;
+  double screen_scale;
   // What each picture file was found to be when it was measured, by path:
   // a picture named again is not read again to be counted.
   std::map<std::string, PictureMeasure> picture_sizes;

@@ -129,7 +129,7 @@ class DocumentParser {
       } else if (item.drawing.empty() && ends_with_nocase(words[w], ".PZK")) {
         item.drawing = std::string(words[w]);
       } else {
-        note(item, "様式名の後に不明な指定 \"" + utf8(words[w]) + "\" があります");
+        note(item, "様式名の後に不明な指定 \"" + utf8(quoted_name(words[w])) + "\" があります");
       }
     }
     form_ = static_cast<long>(doc_.items.size()) - 1;

@@ -87,4 +87,9 @@ bool read_file(const std::string& path, std::string& bytes, std::string& error, 
 
 std::string utf8(std::string_view cp932) { return text::from_cp932(cp932); }
 
+std::string quoted_name(std::string_view cp932) {
+  if (cp932.size() <= static_cast<std::size_t>(kQuotedNameBytes)) return std::string(cp932);
+  return text::cut_cp932(cp932, kQuotedNameBytes) + "\x81\x63";  // …
+}
+
 }  // namespace qdx::view

@@ -58,4 +58,11 @@ bool read_file(const std::string& path, std::string& bytes, std::string& error, 
 // The CP932 bytes as UTF-8 for messages.
 std::string utf8(std::string_view cp932);
 
+// A name a line gives (of a drawing, of a picture's file; CP932) as a note
+// on the page or a warning quotes it: its first kQuotedNameBytes bytes at
+// most, cut at a character, and "…" where it goes on. A line may be as long
+// as its file, and a note is drawn, wrapped, each time its page is.
+constexpr int kQuotedNameBytes = 60;
+std::string quoted_name(std::string_view cp932);
+
 }  // namespace qdx::view

@@ -11,6 +11,8 @@ namespace {
 // time, as the viewer paints on one thread.
 WorkMeter* charged_meter = nullptr;
 DocumentWork* painted_document = nullptr;
+PagePainting* current_painting = nullptr;
+std::size_t first_paintings_begun = 0;
 
 constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
@@ -54,8 +56,14 @@ std::string DocumentWork::mark(int page) const {
 std::vector<std::string> DocumentWork::take_warnings() { return std::exchange(warnings_, {}); }
 
 PagePainting::PagePainting(DocumentWork* work, int page)
-    : work_(work), page_(page), charged_before_(charged_meter), painted_before_(painted_document) {
+    : work_(work),
+      page_(page),
+      charged_before_(charged_meter),
+      painted_before_(painted_document),
+      painting_before_(current_painting) {
   allowed_.items = kAll;
+  allowed_.parts = kAll;
+  current_painting = this;
   if (!work_) return;
   painted_document = work_;
   if (const DocumentWork::Allowed* allowed = work_->allowed(page)) {
@@ -64,7 +72,9 @@ PagePainting::PagePainting(DocumentWork* work, int page)
     return;
   }
   first_ = true;
+  ++first_paintings_begun;
   start_ = work_->meter().drawn();
+  screen_start_ = work_->meter().screen();
   // A page begun past the bound does nothing but say so, which is not
   // counted.
   charged_meter = work_->meter().passed() ? nullptr : &work_->meter();
@@ -74,25 +84,48 @@ PagePainting::~PagePainting() {
   if (first_) work_->allow(page_, allowed_);
   charged_meter = charged_before_;
   painted_document = painted_before_;
+  current_painting = painting_before_;
+}
+
+bool PagePainting::past_bound() {
+  const WorkMeter& meter = work_->meter();
+  if (meter.passed()) allowed_.stop = DocumentWork::Stop::Document;
+  else if (meter.drawn() - start_ + meter.screen() - screen_start_ > work_->page_limit())
+    allowed_.stop = DocumentWork::Stop::Page;
+  return allowed_.stop != DocumentWork::Stop::None;
+}
+
+void PagePainting::end_here() {
+  stopped_ = true;
+  charged_meter = nullptr;
 }
 
 bool PagePainting::next() {
   if (stopped_) return false;
-  bool more = drawn_ < allowed_.items;
-  if (first_) {
-    const WorkMeter& meter = work_->meter();
-    if (meter.passed()) allowed_.stop = DocumentWork::Stop::Document;
-    else if (meter.drawn() - start_ > work_->page_limit()) allowed_.stop = DocumentWork::Stop::Page;
-    more = allowed_.stop == DocumentWork::Stop::None;
-  }
+  const bool more = first_ ? !past_bound() : drawn_ < allowed_.items;
   if (!more) {
     // What the page shows where it stops is the viewer's own.
     if (first_) allowed_.items = drawn_;
-    stopped_ = true;
-    charged_meter = nullptr;
+    end_here();
     return false;
   }
   ++drawn_;
+  parts_ = 0;
+  return true;
+}
+
+bool PagePainting::part() {
+  if (stopped_) return true;  // the mark
+  if (first_ ? past_bound() : drawn_ == allowed_.items && parts_ >= allowed_.parts) {
+    // The item ends here, and so does the page.
+    if (first_) {
+      allowed_.items = drawn_;
+      allowed_.parts = parts_;
+    }
+    end_here();
+    return false;
+  }
+  ++parts_;
   return true;
 }
 
@@ -110,6 +143,14 @@ void charge_work(Work kind, std::size_t amount) {
   if (charged_meter) charged_meter->charge(kind, amount);
 }
 
+bool charging() { return charged_meter != nullptr; }
+
 DocumentWork* document_painted() { return painted_document; }
+
+bool next_part() { return !current_painting || current_painting->part(); }
+
+double screen_charged() { return charged_meter && painted_document ? painted_document->screen_scale() : 0; }
+
+std::size_t first_paintings() { return first_paintings_begun; }
 
 }  // namespace qdx::view

@@ -77,4 +77,60 @@ std::string write_distinct_pictures(const std::string& folder, int drawings, int
   return "01PICS.PDT";
 }
 
+std::string write_stacked_glyphs(const std::string& folder, int texts, bool turned) {
+  // "鬱" in CP932, turned about the middle of the sheet's width.
+  std::string bundle = "STACK.PZK\r\n46 42\r\n";
+  char record[64];
+  for (int i = 0; i < texts; ++i) {
+    std::snprintf(record, sizeof record, "K 2100 2100 2000 2000 %d 2\r\n\x9F\x54\r\n", turned ? i % 360 : 0);
+    bundle += record;
+  }
+  put_costly_file(folder, "01STACKA.PZA", bundle + "$E\r\n");
+  put_costly_file(folder, "01STACK.PDT", costly_report("stacked", "$0                  STACK.PZK\r\n"));
+  return "01STACK.PDT";
+}
+
+std::string write_full_circles(const std::string& folder, int circles) {
+  std::string bundle = "CIRCLES.PZK\r\n46 42\r\n";
+  for (int i = 0; i < circles; ++i) bundle += "A 2100 2100 2050 " + std::to_string(1 + i % 4) + "\r\n";
+  put_costly_file(folder, "01CIRCA.PZA", bundle + "$E\r\n");
+  put_costly_file(folder, "01CIRC.PDT", costly_report("circles", "$0                  CIRCLES.PZK\r\n"));
+  return "01CIRC.PDT";
+}
+
+std::string write_long_text(const std::string& folder, int length) {
+  const std::string bundle = "LONG.PZK\r\n46 25\r\nK 100 200 20 20 0 2\r\n" + std::string(static_cast<std::size_t>(length), 'x') +
+                             "\r\n$E\r\n";
+  put_costly_file(folder, "01LONGA.PZA", bundle);
+  put_costly_file(folder, "01LONG.PDT", costly_report("long", "$0                  LONG.PZK\r\n"));
+  return "01LONG.PDT";
+}
+
+std::vector<std::string> write_sized_reports(const std::string& folder, int reports, int texts, int per_page,
+                                             int first_size) {
+  std::vector<std::string> names;
+  char record[64];
+  for (int r = 1; r <= reports; ++r) {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "%02dSZ", r);
+    std::string bundle, body;
+    for (int page = 0, i = 0; i < texts; ++page) {
+      const std::string drawing = "SZ" + std::to_string(page) + ".PZK";
+      bundle += drawing + "\r\n46 25\r\n";
+      for (int k = 0; k < per_page && i < texts; ++k, ++i) {
+        // One unit apart, in a drawing the largest of them fits.
+        std::snprintf(record, sizeof record, "K %d %d %d %d 0 2\r\n%c\r\n", 100 + k * 37 % 3800, 300 + k * 53 % 2100,
+                      first_size + i, first_size + i, 'A' + i % 26);
+        bundle += record;
+      }
+      bundle += "$E\r\n";
+      body += "$0                  " + drawing + "\r\n";
+    }
+    put_costly_file(folder, std::string(stem) + "A.PZA", bundle);
+    put_costly_file(folder, std::string(stem) + ".PDT", costly_report("sizes " + std::to_string(r), body));
+    names.push_back(std::string(stem) + ".PDT");
+  }
+  return names;
+}
+
 }  // namespace qdx::view::testing

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qdx::view::testing {
 
@@ -32,5 +33,25 @@ std::string write_missing_drawings(const std::string& folder, int lines = 96000)
 // `drawings` drawings of `each` pictures, every one a file of its own (a
 // PNG of side × side grey pixels): each is decoded once where it is drawn.
 std::string write_distinct_pictures(const std::string& folder, int drawings, int each, int side);
+
+// What a text or a shape covers on the screen, and what one item holds:
+// `texts` texts of one large "鬱" stacked at one place, each turned one
+// degree more than the one before when `turned` (0 to 359 again and
+// again); `circles` circles each as large as the drawing; one text of
+// `length` "x". 20,000 stacked texts, 28,000 turned ones and 28,000
+// circles stay within a page's share of the meter (kMaxPageWork); the
+// text of 2,400,000 "x" costs four times that share.
+std::string write_stacked_glyphs(const std::string& folder, int texts = 20000, bool turned = false);
+std::string write_full_circles(const std::string& folder, int circles = 28000);
+std::string write_long_text(const std::string& folder, int length = 2400000);
+
+// `reports` reports, each drawings of `per_page` one-letter texts, one
+// drawing a page, `texts` texts in all, in sizes that all differ within
+// the report (each size a font), from `first_size` up: 23,800 of them
+// bring each report just under its meter's bound as it stood when fonts
+// were kept with their documents, and 52 such reports fill the run's
+// budget of drawings. Their names, in report order.
+std::vector<std::string> write_sized_reports(const std::string& folder, int reports = 52, int texts = 23800,
+                                             int per_page = 700, int first_size = 20);
 
 }  // namespace qdx::view::testing

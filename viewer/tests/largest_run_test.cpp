@@ -34,6 +34,7 @@
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "viewer/page_painter.h"
+#include "viewer/page_view.h"
 #include "viewer/report_set.h"
 #include "viewer/tests/largest_run.h"
 #include "viewer/tests/layout_invariants.h"
@@ -138,13 +139,23 @@ struct LaidOutReport {
   std::vector<std::string> warnings;
   std::vector<std::string> marks;  // the viewer's marked lines and the notes of drawings not drawn
   std::size_t work = 0;            // the work of painting its pages, as its meter counts it
-  std::size_t page_work = 0;       // of its heaviest page
+  std::size_t page_work = 0;       // of its heaviest page, into a PDF
+  std::size_t screen_page_work = 0;  // and on the screen, at the window's largest zoom
   bool painted_whole = false;      // no page stopped for the meter
 };
 
+// The budgets of a run whose pages are charged as a window charges them,
+// at its largest zoom on a screen of 96 dpi: a document's work is what a
+// PDF's is, and a page's share holds what the screen costs besides.
+RunLimits screen_limits() {
+  RunLimits limits;
+  limits.screen_scale = PageView::kLargestZoom * 96 / 1440;
+  return limits;
+}
+
 struct CommandLayout {
   std::vector<LaidOutReport> reports;
-  std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>();
+  std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>(screen_limits());
 };
 
 // Made once for all tests.
@@ -171,11 +182,14 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
       // Its pages painted in order, as a PDF paints them.
       NullPaintDevice device;
       QPainter painter(&device);
-      // A page's share is what drawing it takes, without decoding.
+      // A page's share is what drawing it takes, without decoding, and what
+      // the screen costs.
+      const WorkMeter& meter = doc->composed.work->meter();
       for (const Page& page : doc->pages) {
-        const std::size_t before = doc->composed.work->meter().drawn();
+        const std::size_t drawn = meter.drawn(), screen = meter.screen();
         paint_page(painter, page);
-        r.page_work = std::max(r.page_work, doc->composed.work->meter().drawn() - before);
+        r.page_work = std::max(r.page_work, meter.drawn() - drawn);
+        r.screen_page_work = std::max(r.screen_page_work, meter.drawn() - drawn + meter.screen() - screen);
       }
       painter.end();
       r.work = doc->composed.work->meter().used();
@@ -192,7 +206,7 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
 void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
   SCOPED_TRACE(label(choice));
   const CommandLayout& layout = command_layout(choice);
-  std::size_t pages = 0, title = 0, work = 0, page_work = 0;
+  std::size_t pages = 0, title = 0, work = 0, page_work = 0, screen_page_work = 0;
   for (const LaidOutReport& r : layout.reports) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.error, "");
@@ -205,6 +219,7 @@ void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
     title = std::max(title, r.title);
     work = std::max(work, r.work);
     page_work = std::max(page_work, r.page_work);
+    screen_page_work = std::max(screen_page_work, r.screen_page_work);
   }
   for (const char* report : kReports)
     EXPECT_TRUE(std::any_of(layout.reports.begin(), layout.reports.end(),
@@ -226,7 +241,8 @@ void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
                {"picture pixels", budget.picture_pixels.used(), budget.picture_pixels.limit(), kMaxPicturePixels, 2},
                {"title bytes", title, kMaxTitleBytes, kMaxTitleBytes, 2},
                {"work of the heaviest document", work, budget.document_work, kMaxDocumentWork, 5},
-               {"work of the heaviest page", page_work, budget.page_work, kMaxPageWork, 10}};
+               {"work of the heaviest page", page_work, budget.page_work, kMaxPageWork, 10},
+               {"work of the heaviest page on the screen", screen_page_work, budget.page_work, kMaxPageWork, 5}};
   for (const auto& s : spent) {
     EXPECT_EQ(s.limit, s.program) << s.what;
     EXPECT_LE(s.above * s.used, s.limit) << s.what;

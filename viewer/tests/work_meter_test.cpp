@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -223,12 +224,13 @@ TEST(ViewerWorkMeter, DecodingAPictureIsNoPartOfThePagesShare) {
   EXPECT_TRUE(doc->composed.work->take_warnings().empty());
 }
 
-// One font for each size a document's texts come in, made at the first
-// painting and kept with the document: painting its pages again makes no
-// font, and another document makes its own. A drawing of 2,000 texts in
-// 200 sizes: each size in the fixed font, at the scale of the drawing on
-// the page.
-TEST(ViewerWorkMeter, AFontIsMadeOnceForEachSizeOfADocument) {
+// One font for each size texts come in, made at the first painting that
+// asks for it and kept for the run, for every document of it: painting the
+// pages again, or another document's of the same sizes, makes no font. Each
+// page pays for the fonts it uses at its first painting, kept or made. A
+// drawing of 2,000 texts in 200 sizes: each size in the fixed font, at the
+// scale of the drawing on the page.
+TEST(ViewerWorkMeter, AFontIsMadeOnceForEachSizeAndKeptForTheRun) {
   TempFolder dir;
   const std::string name = write_sized_texts(dir.path(), 200, 2000, 3);
   const auto paint_all = [](const LoadedDocument& doc) {
@@ -239,6 +241,7 @@ TEST(ViewerWorkMeter, AFontIsMadeOnceForEachSizeOfADocument) {
   const std::unique_ptr<LoadedDocument> first = load_here(dir.path(), name, nullptr);
   ASSERT_TRUE(first);
   ASSERT_GE(first->pages.size(), 2u);
+  give_up_grid_fonts();
   std::size_t before = grid_fonts_made();
   paint_all(*first);
   const std::size_t made = grid_fonts_made() - before;
@@ -253,7 +256,132 @@ TEST(ViewerWorkMeter, AFontIsMadeOnceForEachSizeOfADocument) {
   ASSERT_TRUE(second);
   before = grid_fonts_made();
   paint_all(*second);
-  EXPECT_EQ(grid_fonts_made() - before, made);
+  EXPECT_EQ(grid_fonts_made(), before);
+  EXPECT_EQ(second->composed.work->meter().used(), first->composed.work->meter().used());
+  // Each page of a drawing pays for its 200 sizes.
+  EXPECT_GE(second->composed.work->meter().used(), second->pages.size() * 200 * work_weight(Work::Font));
+}
+
+// The fonts kept stay within their bound however many sizes a run's
+// documents draw: three reports of 4,000 sizes each, all different, a page
+// of 700 texts each, keep no more than kKeptFonts; a font given up for
+// others is made again when a page asks for it.
+TEST(ViewerWorkMeter, TheFontsKeptStayWithinTheirBound) {
+  const std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>();
+  std::vector<TempFolder> dirs(3);
+  std::vector<std::unique_ptr<LoadedDocument>> docs;
+  for (int r = 0; r < 3; ++r) {
+    const std::string name = write_sized_reports(dirs[r].path(), 1, 4000, 700, 20 + r * 4000).front();
+    docs.push_back(load_here(dirs[r].path(), name, budget));
+  }
+  give_up_grid_fonts();
+  NullPaintDevice device;
+  QPainter painter(&device);
+  const std::size_t before = grid_fonts_made();
+  for (const auto& doc : docs) {
+    ASSERT_TRUE(doc);
+    for (const Page& page : doc->pages) paint_page(painter, page);
+    EXPECT_LE(grid_fonts_kept(), kKeptFonts);
+  }
+  EXPECT_GE(grid_fonts_made() - before, 12000u);
+  EXPECT_EQ(grid_fonts_kept(), kKeptFonts);
+  const std::size_t made = grid_fonts_made();
+  paint_page(painter, docs.front()->pages.front());
+  EXPECT_GE(grid_fonts_made() - made, 700u);
+  EXPECT_TRUE(docs.front()->composed.work->take_warnings().empty());
+}
+
+// A page's share is looked at glyph by glyph inside a text: a drawing's
+// one text of 100,000 "x" (2,500,000 of work) on a page that may spend
+// 1,000,000 stops inside the text, near the share, with the mark and one
+// warning. The PDF shows as many x as that first painting drew, and so
+// does a later painting of the page, which charges nothing.
+TEST(ViewerWorkMeter, ALongTextStopsInsideWhereThePagesShareRunsOut) {
+  TempFolder dir;
+  const std::string name = write_long_text(dir.path(), 100000);
+  RunLimits limits;
+  limits.page_work = 1000000;
+  const std::unique_ptr<LoadedDocument> doc = load_here(dir.path(), name, std::make_shared<RunBudget>(limits));
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->pages.size(), 1u);
+  const std::vector<const Page*> pages{&doc->pages[0]};
+  QByteArray pdf;
+  QString error;
+  ASSERT_TRUE(make_pdf(pages, QStringLiteral("long"), pdf, error)) << error.toStdString();
+  const WorkMeter& meter = doc->composed.work->meter();
+  const std::size_t used = meter.used();
+  EXPECT_GT(used, limits.page_work);
+  EXPECT_LE(used, limits.page_work + limits.page_work / 100);
+  const DocumentWork::Allowed* allowed = doc->composed.work->allowed(1);
+  ASSERT_TRUE(allowed);
+  EXPECT_EQ(allowed->stop, DocumentWork::Stop::Page);
+  EXPECT_EQ(allowed->items, 2u);  // the document's head, and the text, the drawing's one record
+  EXPECT_GT(allowed->parts, 30000u);
+  EXPECT_LT(allowed->parts, 40000u);
+  EXPECT_EQ(doc->composed.work->take_warnings(),
+            std::vector<std::string>{"01LONG.PDT 3 行目: 描画の量が頁ごとの上限 1000000 を超えるため、1 頁のここから先は"
+                                     "示しません（ほかの頁も、上限を超えるところから先は示しません）"});
+  for (int painting = 0; painting < 2; ++painting) {
+    SCOPED_TRACE(painting);
+    if (painting > 0) {
+      ASSERT_TRUE(make_pdf(pages, QStringLiteral("long"), pdf, error)) << error.toStdString();
+    }
+    dir.write("out.pdf", std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    const std::string text = without_blanks(pdf_text(dir.file("out.pdf")));
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), 'x')), allowed->parts);
+    EXPECT_NE(text.find(without_blanks("［3 行目: 描画の量が頁ごとの上限 1000000 を超えるため、この頁のここから先は示しません］")),
+              std::string::npos);
+  }
+  EXPECT_EQ(meter.used(), used);
+}
+
+// On a screen what a glyph or a shape covers costs as well, as large as the
+// window's largest zoom makes it (300 % of 96 dpi here): 2,000 texts "鬱"
+// stacked at one place, turned or not, and 2,000 circles as large as their
+// drawing, each page well within its share as a PDF paints it (1,050,000
+// and 1,000,000 of 15,000,000), stop inside it where a window paints them,
+// with the mark; small texts all over the page, as many, do not.
+TEST(ViewerWorkMeter, AWindowChargesWhatItemsCoverAtItsLargestZoom) {
+  const struct Case {
+    const char* label;
+    std::function<std::string(const std::string&)> write;
+    bool stops;  // on the screen
+  } cases[] = {
+      {"stacked glyphs", [](const std::string& f) { return write_stacked_glyphs(f, 2000, false); }, true},
+      {"turned glyphs", [](const std::string& f) { return write_stacked_glyphs(f, 2000, true); }, true},
+      {"circles", [](const std::string& f) { return write_full_circles(f, 2000); }, true},
+      {"small texts", [](const std::string& f) { return write_sized_texts(f, 1, 2000, 1); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const double scale : {0.0, 3 * 96 / 1440.0}) {
+      SCOPED_TRACE(scale);
+      TempFolder dir;
+      RunLimits limits;
+      limits.screen_scale = scale;
+      const std::unique_ptr<LoadedDocument> doc =
+          load_here(dir.path(), c.write(dir.path()), std::make_shared<RunBudget>(limits));
+      ASSERT_TRUE(doc);
+      ASSERT_EQ(doc->pages.size(), 1u);
+      NullPaintDevice device;
+      QPainter painter(&device);
+      paint_page(painter, doc->pages[0]);
+      const WorkMeter& meter = doc->composed.work->meter();
+      const DocumentWork::Allowed* allowed = doc->composed.work->allowed(1);
+      ASSERT_TRUE(allowed);
+      if (scale > 0 && c.stops) {
+        EXPECT_EQ(allowed->stop, DocumentWork::Stop::Page);
+        EXPECT_LT(allowed->items, 1000u);
+        EXPECT_GT(meter.drawn() + meter.screen(), limits.page_work);
+        EXPECT_LE(meter.drawn() + meter.screen(), limits.page_work + limits.page_work / 20);
+      } else {
+        EXPECT_EQ(allowed->stop, DocumentWork::Stop::None);
+        EXPECT_LT(meter.drawn() + meter.screen(), limits.page_work / 5);
+      }
+      // The document's bound holds what a PDF or a printer paints.
+      EXPECT_EQ(meter.used(), meter.drawn());
+    }
+  }
 }
 
 }  // namespace

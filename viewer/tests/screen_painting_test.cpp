@@ -1,0 +1,161 @@
+// Painting on a screen: the window paints what it exposes and leaves out
+// what it does not, which looks the same where it shows; it never zooms
+// past the largest zoom its pages are charged for; and a name a line gives
+// is quoted short in the notes a page draws, however long the line.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/fs/tests/temp_folder.h"
+#include "platform/ui/qt_test_environment.h"
+#include "viewer/page_geometry.h"
+#include "viewer/page_painter.h"
+#include "viewer/page_view.h"
+#include "viewer/report_set.h"
+#include "viewer/screen_painting.h"
+#include "viewer/tests/viewer_run.h"
+#include "viewer/viewer_window.h"
+
+namespace qdx::view::testing {
+namespace {
+
+using qdx::testing::TempFolder;
+
+constexpr double kScale = 0.08;  // pixels per twip: a page 952 pixels wide
+
+// A page painted on a white image as the window paints it, the image
+// exposing `exposed` only (an empty region: all of it).
+QImage painted(const Page& page, const QRegion& exposed) {
+  QImage image(static_cast<int>(kPageWidth * kScale), static_cast<int>(kPageHeight * kScale), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (!exposed.isEmpty()) image.paintEngine()->setSystemClip(exposed);
+  QPainter painter(&image);
+  painter.scale(kScale, kScale);
+  paint_page(painter, page);
+  painter.end();
+  return image;
+}
+
+// How far two pictures differ within `box` at most, in levels of a colour.
+// An outline that crosses the edge of what is exposed is smoothed a level
+// or three apart along that edge (Qt's rasterizing); a line or glyph left
+// out differs by a hundred and more.
+int largest_difference(const QImage& a, const QImage& b, const QRect& box) {
+  int most = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+    }
+  return most;
+}
+
+// Where the window exposes a part of its page, a box outside it is not
+// drawn, one inside it or touching it is: a line's box, without width,
+// counts a few pixels round it.
+TEST(ViewerScreenPainting, WhatIsNotExposedIsNotDrawn) {
+  QImage image(400, 400, QImage::Format_RGB32);
+  image.paintEngine()->setSystemClip(QRegion(100, 100, 100, 100));
+  QPainter painter(&image);
+  const ScreenPage page(painter);
+  painter.scale(2, 2);  // the box's units are half a pixel
+  const struct {
+    QRectF box;
+    bool shown;
+  } cases[] = {
+      {QRectF(60, 60, 20, 20), true},   // within
+      {QRectF(0, 0, 40, 40), false},    // above and to the left
+      {QRectF(120, 0, 20, 200), false},  // to the right
+      {QRectF(0, 0, 200, 200), true},   // over all of it
+      {QRectF(101, 0, 0, 200), true},   // a line just past its right edge
+      {QRectF(110, 0, 0, 200), false},  // a line well past it
+  };
+  for (const auto& c : cases) EXPECT_EQ(exposed(painter, c.box), c.shown) << c.box.x() << " " << c.box.y();
+  painter.end();
+  // A PDF or a printer draws everything.
+  QImage whole(400, 400, QImage::Format_RGB32);
+  QPainter all(&whole);
+  const ScreenPage all_of_it(all);
+  EXPECT_TRUE(exposed(all, QRectF(-1000, -1000, 1, 1)));
+}
+
+// The example's reports of forms and drawings, each page painted where a
+// band across it is exposed: within the band it looks as the page painted
+// whole does, but for the smoothing along the band's edges; outside it
+// nothing is drawn.
+TEST(ViewerScreenPainting, WhatIsExposedLooksAsThePageDoes) {
+  const std::string& folder = example_run_folder();
+  for (const char* report : {"01HAATSU.PDT", "03JIJYU.PDT", "11SHIJI.PDT"}) {
+    SCOPED_TRACE(report);
+    ReportFolders folders({QDX_PROGRAM_DIR});
+    std::string error;
+    const std::unique_ptr<LoadedDocument> doc =
+        load_document(folders, nullptr, folder + "/" + report, error);
+    ASSERT_TRUE(doc) << error;
+    for (const Page& page : doc->pages) {
+      SCOPED_TRACE(page.number);
+      const QImage whole = painted(page, QRegion());
+      const QRect band(0, whole.height() / 3, whole.width() * 2 / 3, whole.height() / 4);
+      const QImage part = painted(page, QRegion(band));
+      EXPECT_LE(largest_difference(part, whole, band), 8);
+      QImage outside = part;
+      QPainter blank(&outside);
+      blank.fillRect(band, Qt::white);
+      blank.end();
+      QImage white(part.size(), part.format());
+      white.fill(Qt::white);
+      EXPECT_EQ(outside, white);
+    }
+  }
+}
+
+// The view shows a page at 300 % at most, fitted or chosen, however wide
+// it is; the window charges its pages' painting as that zoom draws them.
+TEST(ViewerScreenPainting, TheViewNeverZoomsPastItsLargestZoom) {
+  PageView view;
+  view.show();
+  view.resize(6000, 800);
+  view.set_fit(PageView::Fit::Width);
+  EXPECT_EQ(view.zoom(), PageView::kLargestZoom);
+  view.set_zoom(8);
+  EXPECT_EQ(view.zoom(), PageView::kLargestZoom);
+  EXPECT_DOUBLE_EQ(view.largest_scale(), PageView::kLargestZoom * view.logicalDpiX() / 1440.0 * view.devicePixelRatioF());
+
+  TempFolder dir;
+  const auto budget = std::make_shared<RunBudget>();
+  ViewerWindow window(dir.path(), budget);
+  EXPECT_GT(budget->screen_scale, 0);
+  EXPECT_EQ(budget->screen_scale, window.page_view()->largest_scale());
+}
+
+// A form, a drawing or a picture named by a line of 10,000 bytes: the
+// notes its page draws, and the warnings, quote its first 60 bytes and "…".
+TEST(ViewerScreenPainting, ALongNameIsQuotedShort) {
+  TempFolder dir;
+  const std::string form(10000, 'F'), drawing = std::string(10000, 'D') + ".PZK", picture(10000, 'P');
+  dir.write("01A.PDT", report_fixture("名前", "$0  " + form + "\n$0                  " + drawing +
+                                                  "\n$0                  PICS.PZK\n$E\n"));
+  dir.write("01AA.PZA", "PICS.PZK\r\n45 28\r\nB 0 0 2800 2800 1 0\r\n" + picture + "\r\n$E\r\n");
+  const ProgramRun r = run_pdf_here(dir.path(), "out.pdf", {"01A.PDT"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  for (char c : {'F', 'D', 'P'}) {
+    EXPECT_EQ(r.err.find(std::string(61, c)), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find(std::string(60, c) + "…"), std::string::npos) << r.err.substr(0, 500);
+  }
+  std::string text;
+  for (char c : pdf_text(dir.file("out.pdf")))
+    if (c != '\n' && c != ' ') text += c;
+  EXPECT_NE(text.find("様式" + std::string(60, 'F') + "…"), std::string::npos) << text.substr(0, 500);
+  EXPECT_NE(text.find("図面" + std::string(60, 'D') + "…が見つかりません"), std::string::npos) << text.substr(0, 500);
+  EXPECT_NE(text.find("絵" + std::string(60, 'P') + "…がありません"), std::string::npos) << text.substr(0, 500);
+  for (char c : {'F', 'D', 'P'}) EXPECT_EQ(text.find(std::string(61, c)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qdx::view::testing
