@@ -60,16 +60,15 @@ int run_pdf(const PdfRun& run) {
     for (const std::string& w : doc->composed.warnings) std::fprintf(run.messages, "qdxview: 警告: %s\n", w.c_str());
     for (const Page& p : doc->pages) pages.push_back(&p);
   }
-  QByteArray pdf;
   QString error;
   const QString title = pdf_title(docs, folders);
-  const bool made = make_pdf(pages, title, pdf, error);
+  const bool written = write_pdf(run.out, pages, title, [&folders] { return folders.files_read(); }, error);
   // Where painting a document's pages stopped is known once they are
   // painted.
   for (const auto& doc : docs)
     for (const std::string& w : doc->composed.work->take_warnings())
       std::fprintf(run.messages, "qdxview: 警告: %s\n", w.c_str());
-  if (!made || !write_pdf(run.out, pdf, folders.files_read(), error)) return failed(run.out, error.toStdString());
+  if (!written) return failed(run.out, error.toStdString());
   return 0;
 }
 

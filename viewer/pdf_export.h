@@ -1,10 +1,12 @@
-// Saving pages as one PDF: A4, the pages painted as on screen, made in
-// memory, then written beside the target and renamed into place, so that a
-// failed write leaves no file (and an older file of that name as it was).
+// Saving pages as one PDF: A4, the pages painted as on screen, written to a
+// temporary file beside the target as they are painted and renamed into
+// place at the end, so that the PDF is never held whole and a failed write
+// leaves no file (and an older file of that name as it was).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,14 +15,21 @@
 
 namespace qdx::view {
 
-// The PDF of the pages under `title`; false with `error` when there is
-// nothing to write or no PDF can be made.
-bool make_pdf(const std::vector<const Page*>& pages, const QString& title, QByteArray& pdf, QString& error);
+// The files read to make a PDF, asked each time its target is checked.
+using FilesRead = std::function<std::set<std::string>()>;
 
-// Writes a made PDF at `out` (at the end of its links) when pdf_target
-// allows it, given the files read to make it (asked after making it: the
-// pictures are read while the pages are painted) and the font files;
-// false with `error` saying why not.
-bool write_pdf(const std::string& out, const QByteArray& pdf, const std::set<std::string>& files_read, QString& error);
+// Writes the PDF of the pages under `title` at `out` (at the end of its
+// links) when pdf_target allows it, given the files read and the font
+// files: asked before the pages are painted, and again after (the pictures
+// are read while the pages are painted). False with `error` saying why not:
+// nothing to write, the target's refusal, or the system's reason of a
+// failed write; then nothing is left behind and an older file at `out`
+// stays as it was.
+bool write_pdf(const std::string& out, const std::vector<const Page*>& pages, const QString& title,
+               const FilesRead& files_read, QString& error);
+
+// The bytes of the PDF write_pdf makes of the pages, written to a file of a
+// temporary folder and read back, for those who look into it (tests).
+bool make_pdf(const std::vector<const Page*>& pages, const QString& title, QByteArray& pdf, QString& error);
 
 }  // namespace qdx::view

@@ -3,6 +3,10 @@
 #include <QRawFont>
 #include <QSet>
 #include <QString>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/text/cp932.h"
@@ -95,6 +99,133 @@ const QHash<char16_t, char16_t>& map_for(bool fixed) {
   return fixed ? mono : proportional;
 }
 
+// Mends the map in the text of its object (from "N 0 obj" through its
+// "endcmap"); false when there is nothing to mend (no map, or a compressed
+// one).
+bool mend_map(QByteArray& object, bool fixed) {
+  const qsizetype stream = object.indexOf("stream\n"), end = object.indexOf("endcmap");
+  if (stream < 0 || end < 0 || object.left(stream).contains("/Filter")) return false;
+  for (auto [open, close, ranges] : {std::tuple{"beginbfrange", "endbfrange", true}, {"beginbfchar", "endbfchar", false}}) {
+    qsizetype s = stream;
+    while ((s = object.indexOf(open, s)) >= 0 && s < end) {
+      const qsizetype e = object.indexOf(close, s);
+      if (e < 0 || e > end) break;
+      mend_section(object, s, e, ranges, map_for(fixed));
+      s = e;
+    }
+  }
+  return true;
+}
+
+// A font dictionary's map: the number of its object, and whether the face
+// is the fixed one.
+struct MapOfFont {
+  quint64 object;
+  bool fixed;
+};
+
+// How far before its "/ToUnicode" a font dictionary may begin: the chunks
+// are read overlapping by this much, so that each dictionary is whole in
+// one of them.
+constexpr std::size_t kDictionaryReach = 4096;
+
+// Every "/ToUnicode N 0 R" of the PDF, read `chunk` bytes at a time, with
+// the face of the dictionary it stands in ("Mono" in its "/BaseFont").
+std::vector<MapOfFont> maps_of_fonts(fs::ReplacementFile& file, std::size_t chunk) {
+  static constexpr std::string_view kKey = "/ToUnicode ";
+  std::vector<MapOfFont> maps;
+  chunk = std::max(chunk, std::size_t{1});
+  quint64 looked = 0;  // the key is looked for from here on
+  for (quint64 from = 0; from < file.size(); from += chunk) {
+    const quint64 start = from > kDictionaryReach ? from - kDictionaryReach : 0;
+    const std::string text = file.read(start, static_cast<std::size_t>(from - start) + chunk);
+    const std::string_view window(text);
+    const bool last = start + window.size() >= file.size();
+    for (std::size_t at = window.find(kKey, looked - std::min(looked, start)); at != std::string_view::npos;
+         at = window.find(kKey, at + 1)) {
+      std::size_t digits = at + kKey.size();
+      while (digits < window.size() && window[digits] >= '0' && window[digits] <= '9') ++digits;
+      // A number cut at the window's end is read whole from the next one.
+      if (digits == window.size() && !last) break;
+      looked = start + at + 1;
+      if (digits == at + kKey.size() || digits - at - kKey.size() > 18) continue;
+      const std::size_t dict = window.rfind("<<", at);
+      const std::size_t face = window.find("/BaseFont /", dict == std::string_view::npos ? 0 : dict);
+      const bool fixed = face < at && window.substr(face, at - face).find("Mono") != std::string_view::npos;
+      maps.push_back({std::stoull(std::string(window.substr(at + kKey.size(), digits - at - kKey.size()))), fixed});
+    }
+    if (window.empty()) break;
+  }
+  return maps;
+}
+
+// The first number in `text` from `at` (after blanks and line ends); -1
+// when there is none.
+qint64 number_at(std::string_view text, std::size_t& at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
+  const std::size_t first = at;
+  while (at < text.size() && at - first < 18 && text[at] >= '0' && text[at] <= '9') ++at;
+  if (at == first) return -1;
+  return std::stoll(std::string(text.substr(first, at - first)));
+}
+
+// The objects' places, from the PDF's cross-reference table: one section
+// of entries of 20 bytes, as Qt writes it, found through "startxref" at the
+// end.
+class ObjectPlaces {
+ public:
+  explicit ObjectPlaces(fs::ReplacementFile& file) : file_(file) {
+    const quint64 size = file.size();
+    const quint64 tail_at = size > 1024 ? size - 1024 : 0;
+    const std::string tail = file.read(tail_at, 1024);
+    const std::size_t key = tail.rfind("startxref");
+    if (key == std::string::npos) return;
+    std::size_t at = key + 9;
+    const qint64 table = number_at(tail, at);
+    if (table < 0) return;
+    const std::string head = file.read(static_cast<quint64>(table), 64);
+    if (head.rfind("xref", 0) != 0) return;
+    at = 4;
+    first_ = number_at(head, at);
+    count_ = number_at(head, at);
+    while (at < head.size() && (head[at] == ' ' || head[at] == '\r' || head[at] == '\n')) ++at;
+    if (first_ < 0 || count_ < 0 || at >= head.size()) count_ = 0;
+    entries_ = static_cast<quint64>(table) + at;
+  }
+
+  // Where object `n` begins; -1 when the table does not say.
+  qint64 offset(quint64 n) const {
+    if (first_ < 0 || n < static_cast<quint64>(first_) || n - static_cast<quint64>(first_) >= static_cast<quint64>(count_))
+      return -1;
+    const std::string entry = file_.read(entries_ + (n - static_cast<quint64>(first_)) * 20, 20);
+    if (entry.size() < 18 || entry[17] != 'n') return -1;
+    std::size_t at = 0;
+    return number_at(entry.substr(0, 10), at);
+  }
+
+ private:
+  fs::ReplacementFile& file_;
+  qint64 first_ = -1, count_ = 0;
+  quint64 entries_ = 0;
+};
+
+// Object `n` at `offset`, from "n 0 obj" through its map's "endcmap";
+// empty when it holds no map.
+QByteArray map_object(fs::ReplacementFile& file, quint64 n, quint64 offset) {
+  const std::string head = std::to_string(n) + " 0 obj";
+  std::string text;
+  for (;;) {
+    const std::size_t looked = text.size() > 7 ? text.size() - 7 : 0;
+    const std::string more = file.read(offset + text.size(), 64 * 1024);
+    text += more;
+    if (text.rfind(head, 0) != 0 && text.size() >= head.size()) return {};
+    const std::size_t end = text.find("endcmap", looked), object_end = text.find("endobj", looked);
+    if (end != std::string::npos && (object_end == std::string::npos || end < object_end))
+      return QByteArray(text.data(), static_cast<qsizetype>(end + 7));
+    if (object_end != std::string::npos || more.empty()) return {};
+  }
+}
+
 }  // namespace
 
 QHash<char16_t, char16_t> shared_glyph_characters(const QFont& font) {
@@ -125,28 +256,17 @@ QHash<char16_t, char16_t> shared_glyph_characters(const QFont& font) {
   return map;
 }
 
-void mend_text_layer(QByteArray& pdf) {
-  qsizetype at = 0;
-  while ((at = pdf.indexOf("/ToUnicode ", at)) >= 0) {
-    // The font dictionary names its face; the map's object follows.
-    const qsizetype dict = pdf.lastIndexOf("<<", at);
-    const qsizetype face = pdf.indexOf("/BaseFont /", dict);
-    const bool fixed = face >= 0 && face < at && pdf.mid(face, at - face).contains("Mono");
-    const QByteArray object = pdf.mid(at + 11, pdf.indexOf(' ', at + 11) - (at + 11)) + " 0 obj";
-    at += 11;
-    const qsizetype start = pdf.indexOf("\n" + object);
-    if (start < 0) continue;
-    const qsizetype stream = pdf.indexOf("stream\n", start), end = pdf.indexOf("endcmap", start);
-    if (stream < 0 || end < 0 || pdf.mid(start, stream - start).contains("/Filter")) continue;
-    for (auto [open, close, ranges] : {std::tuple{"beginbfrange", "endbfrange", true}, {"beginbfchar", "endbfchar", false}}) {
-      qsizetype s = stream;
-      while ((s = pdf.indexOf(open, s)) >= 0 && s < end) {
-        const qsizetype e = pdf.indexOf(close, s);
-        if (e < 0 || e > end) break;
-        mend_section(pdf, s, e, ranges, map_for(fixed));
-        s = e;
-      }
-    }
+void mend_text_layer(fs::ReplacementFile& file, std::size_t chunk) {
+  if (file.failed()) return;
+  const std::vector<MapOfFont> maps = maps_of_fonts(file, chunk);
+  if (maps.empty()) return;
+  const ObjectPlaces places(file);
+  for (const MapOfFont& m : maps) {
+    const qint64 offset = places.offset(m.object);
+    if (offset < 0) continue;
+    QByteArray object = map_object(file, m.object, static_cast<quint64>(offset));
+    if (object.isEmpty() || !mend_map(object, m.fixed)) continue;
+    file.overwrite(static_cast<quint64>(offset), std::string_view(object.constData(), static_cast<std::size_t>(object.size())));
   }
 }
 

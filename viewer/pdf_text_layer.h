@@ -10,6 +10,9 @@
 #include <QByteArray>
 #include <QFont>
 #include <QHash>
+#include <cstddef>
+
+#include "platform/fs/safe_replace.h"
 
 namespace qdx::view {
 
@@ -18,8 +21,11 @@ namespace qdx::view {
 // character.
 QHash<char16_t, char16_t> shared_glyph_characters(const QFont& font);
 
-// Rewrites those code points in the uncompressed ToUnicode maps of a PDF
-// in place (four hex digits for four: no length or offset changes).
-void mend_text_layer(QByteArray& pdf);
+// Rewrites those code points in the uncompressed ToUnicode maps of the PDF
+// written in `file`, in place (four hex digits for four: no length or
+// offset changes), without holding the PDF: the font dictionaries are found
+// reading it `chunk` bytes at a time, each map through the PDF's cross-
+// reference table, and only the maps are read and written back.
+void mend_text_layer(fs::ReplacementFile& file, std::size_t chunk = std::size_t{1} << 20);
 
 }  // namespace qdx::view

@@ -268,15 +268,18 @@ void ViewerWindow::save_pdf() {
   std::vector<const Page*> pages;
   for (const Page& p : doc->pages) pages.push_back(&p);
   // Every report of the folder counts as read: the list shows their titles;
-  // and so does "DT_PATH", read for where the dialog starts.
-  std::set<std::string> read = folders_.files_read();
-  for (const ReportEntry& e : reports_) read.insert(e.path);
-  read.insert(data_path_file(folder_));
-  QByteArray pdf;
+  // and so does "DT_PATH", read for where the dialog starts; and every
+  // picture read so far, also while the PDF's pages are painted.
+  auto files_read = [this] {
+    std::set<std::string> read = folders_.files_read();
+    for (const ReportEntry& e : reports_) read.insert(e.path);
+    read.insert(data_path_file(folder_));
+    return read;
+  };
   QString error;
-  const bool made = make_pdf(pages, display_text(doc->composed.title).trimmed(), pdf, error);
+  const bool written = write_pdf(*path, pages, display_text(doc->composed.title).trimmed(), files_read, error);
   tell_work();
-  if (!made || !write_pdf(*path, pdf, read, error)) {
+  if (!written) {
     ui::msg_box(*path + " に保存できません。\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
     return;
   }

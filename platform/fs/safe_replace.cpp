@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "platform/fs/write_fault.h"
 
@@ -30,14 +33,6 @@ bool may_replace(const std::string& path) {
   return false;
 }
 
-// Removes a file without touching errno, which holds the reason of the
-// failure that the removal cleans up after.
-void remove_keeping_errno(const std::string& path) {
-  const int saved = errno;
-  ::unlink(path.c_str());
-  errno = saved;
-}
-
 // The temporary name beside `path`: its name with ".tmpXXXXXX" added, the
 // name cut (at the start of a UTF-8 character) where it would otherwise
 // pass the longest name a folder takes.
@@ -53,25 +48,6 @@ std::string temporary_template(const std::string& path) {
   return path.substr(0, name_at + keep) + std::string(kSuffix);
 }
 
-bool write_all(int fd, const std::string& path, std::string_view content) {
-  if (write_fails(path)) {
-    errno = ENOSPC;  // the fault the seam stands for
-    return false;
-  }
-  const char* p = content.data();
-  size_t left = content.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // mkstemp creates the file readable by the owner only: the replacement
 // keeps the mode of the file it replaces, or gets the usual one.
 void give_mode(int fd, const std::string& path) {
@@ -85,53 +61,152 @@ void give_mode(int fd, const std::string& path) {
   ::fchmod(fd, 0666 & ~mask);
 }
 
-// Writes the content to a complete temporary file beside `path`; its name
-// is returned, or an empty string on failure (nothing left behind).
-std::string write_temporary(const std::string& path, std::string_view content) {
-  if (!may_replace(path)) return {};
-  std::string name = temporary_template(path);
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return {};
-  bool ok = write_all(fd, path, content);
-  if (ok) give_mode(fd, path);
-  const int write_error = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!ok) errno = write_error;  // the first failure is the one to report
-  ok = ok && closed;
-  if (ok) return name;
-  remove_keeping_errno(name);
-  return {};
-}
+// Large enough that a file of many megabytes takes few system calls, small
+// beside what the writers hold anyway.
+constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
 }  // namespace
 
-bool replace_file(const std::string& path, std::string_view content) {
-  std::string tmp = write_temporary(path, content);
-  if (tmp.empty()) return false;
-  if (::rename(tmp.c_str(), path.c_str()) == 0) return true;
-  remove_keeping_errno(tmp);
+ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path)) {
+  if (!may_replace(path_)) {
+    fail(errno);
+    return;
+  }
+  std::string name = temporary_template(path_);
+  fd_ = ::mkstemp(name.data());
+  if (fd_ < 0) {
+    fail(errno);
+    return;
+  }
+  temporary_ = std::move(name);
+}
+
+ReplacementFile::~ReplacementFile() {
+  if (!committed_) discard();
+}
+
+// Removes the temporary file without touching errno, which holds the reason
+// of the failure that the removal cleans up after.
+void ReplacementFile::discard() {
+  const int saved = errno;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  std::string().swap(buffer_);
+  errno = saved;
+}
+
+void ReplacementFile::fail(int error_number) {
+  if (error_ == 0) error_ = error_number;
+  discard();
+}
+
+void ReplacementFile::append(std::string_view bytes) {
+  if (failed()) return;
+  size_ += bytes.size();
+  if (buffer_.size() + bytes.size() > kBufferSize && !flush()) return;
+  // A piece larger than the buffer goes straight to the file.
+  if (bytes.size() > kBufferSize) write_out(bytes);
+  else buffer_.append(bytes);
+}
+
+bool ReplacementFile::flush() {
+  if (failed() || !write_out(buffer_)) return false;
+  buffer_.clear();
+  return true;
+}
+
+// The write-fault seam stands for a disk that fills up at this write.
+bool ReplacementFile::write_out(std::string_view bytes) {
+  if (write_fails(path_)) {
+    fail(ENOSPC);
+    return false;
+  }
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fail(errno);
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string ReplacementFile::read(std::uint64_t offset, std::size_t count) {
+  if (!flush() || offset >= size_) return {};
+  std::string out(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset)), '\0');
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fail(errno);
+      return {};
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  out.resize(done);
+  return out;
+}
+
+void ReplacementFile::overwrite(std::uint64_t offset, std::string_view bytes) {
+  if (!flush()) return;
+  if (offset > size_ || bytes.size() > size_ - offset) return fail(EINVAL);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+bool ReplacementFile::finish() {
+  if (fd_ >= 0 && flush()) {
+    give_mode(fd_, path_);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail(errno);
+  }
+  if (!failed()) return true;
+  errno = error_;
   return false;
 }
 
+bool ReplacementFile::commit() {
+  if (!finish()) return false;
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    fail(errno);
+    errno = error_;
+    return false;
+  }
+  committed_ = true;
+  temporary_.clear();
+  return true;
+}
+
+bool replace_file(const std::string& path, std::string_view content) {
+  ReplacementFile file(path);
+  file.append(content);
+  return file.commit();
+}
+
 int replace_files(const std::vector<Replacement>& files) {
-  std::vector<std::string> temporaries;
-  auto remove_temporaries = [&](size_t from) {
-    for (size_t i = from; i < temporaries.size(); ++i) remove_keeping_errno(temporaries[i]);
-  };
+  // Each temporary file not put in place is removed as its object goes,
+  // errno kept.
+  std::vector<std::unique_ptr<ReplacementFile>> temporaries;
   for (const Replacement& f : files) {
-    std::string tmp = write_temporary(f.path, f.content);
-    if (tmp.empty()) {
-      remove_temporaries(0);
-      return static_cast<int>(temporaries.size());
-    }
-    temporaries.push_back(std::move(tmp));
+    auto file = std::make_unique<ReplacementFile>(f.path);
+    file->append(f.content);
+    if (!file->finish()) return static_cast<int>(temporaries.size());
+    temporaries.push_back(std::move(file));
   }
-  for (size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
-      remove_temporaries(i);
-      return static_cast<int>(i);
-    }
-  }
+  for (std::size_t i = 0; i < temporaries.size(); ++i)
+    if (!temporaries[i]->commit()) return static_cast<int>(i);
   return -1;
 }
 

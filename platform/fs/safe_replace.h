@@ -2,18 +2,69 @@
 // to a temporary file beside it, which is then renamed over the old one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qdx::fs {
 
+// A file written bit by bit beside `path` and put in its place by commit():
+// until then, and whenever anything fails, `path` stays as it was, and the
+// temporary file is removed when the object goes. The first failure is kept
+// (its errno in error()) and nothing more is written after it, so that a
+// writer that cannot stop at once (a PDF being painted) stops touching the
+// disk and reports the first reason. A file whose permissions deny writing
+// (EACCES), or anything but a regular file (EISDIR for a folder, else
+// EINVAL), at `path` is not replaced: such a `path` fails at once. Every
+// name the folder takes may be replaced: the temporary name is cut to the
+// longest name allowed.
+class ReplacementFile {
+ public:
+  explicit ReplacementFile(std::string path);
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // Adds bytes at the end, through a buffer of its own.
+  void append(std::string_view bytes);
+  // Bytes appended so far.
+  std::uint64_t size() const { return size_; }
+  // Up to `count` of the bytes appended, from `offset` (fewer at the end;
+  // none after a failure).
+  std::string read(std::uint64_t offset, std::size_t count);
+  // Writes bytes over some already appended, never past the end.
+  void overwrite(std::uint64_t offset, std::string_view bytes);
+
+  bool failed() const { return error_ != 0; }
+  int error() const { return error_; }
+
+  // The temporary file made complete: written out, given the mode of the
+  // file it replaces (or the usual one) and closed. False on failure, with
+  // errno saying why.
+  bool finish();
+  // Finishes the file and renames it over `path`. False on failure, with
+  // errno saying why; the temporary file is then gone.
+  bool commit();
+
+ private:
+  void fail(int error_number);
+  bool flush();
+  bool write_out(std::string_view bytes);
+  void discard();
+
+  std::string path_;
+  std::string temporary_;
+  int fd_ = -1;
+  int error_ = 0;
+  bool committed_ = false;
+  std::string buffer_;
+  std::uint64_t size_ = 0;
+};
+
 // Writes `content` to `path` through a temporary file and a rename. On any
 // failure the old file (if any) is left as it was, no temporary file is
-// left, false is returned and errno says why. A file whose permissions deny
-// writing (EACCES), or anything but a regular file (EISDIR for a folder,
-// else EINVAL), at `path` is not replaced. Every name the folder takes may
-// be replaced: the temporary name is cut to the longest name allowed.
+// left, false is returned and errno says why (as ReplacementFile).
 bool replace_file(const std::string& path, std::string_view content);
 
 struct Replacement {

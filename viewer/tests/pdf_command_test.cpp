@@ -15,10 +15,21 @@
 #include <string>
 #include <vector>
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "platform/fs/safe_replace.h"
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
 #include "viewer/jpeg_scans.h"
+#include "viewer/page_painter.h"
+#include "viewer/pdf_text_layer.h"
 #include "viewer/picture_budget.h"
+#include "viewer/report_set.h"
 #include "viewer/tests/progressive_pictures.h"
 #include "viewer/tests/viewer_run.h"
 
@@ -284,6 +295,55 @@ TEST(ViewerPdfCommand, TheTextLayerReadsAsTheCharactersDrawn) {
   const std::string text = pdf_text(dir.file("out.pdf"));
   for (const char* shown : {"入力条件と波長", "〈水平力〉", "高さ", "方向"}) EXPECT_NE(text.find(shown), std::string::npos) << shown;
   for (const char* radical : {"⼊", "⼒", "⾧", "⽔"}) EXPECT_EQ(text.find(radical), std::string::npos) << radical;
+}
+
+// The same mended in the file as Qt wrote it, read in chunks of any size
+// (down to a byte, each dictionary and "/ToUnicode N 0 R" then cut at
+// every place): the maps of both faces read as the characters drawn, and
+// every chunk size gives the same bytes, of the length Qt wrote.
+TEST(ViewerPdfCommand, TheTextLayerIsMendedInTheFileWhateverItsChunks) {
+  TempFolder dir;
+  dir.write("01X.PDT", fixture_pdt("$M0 入力条件と波長\n$0  TEXT.PFM\n00  〈水平力〉 高さ 方向\n$E\n"));
+  ReportFolders folders({});
+  std::string why;
+  const std::unique_ptr<LoadedDocument> doc =
+      load_document(folders, std::make_shared<RunBudget>(), dir.file("01X.PDT"), why);
+  ASSERT_TRUE(doc) << why;
+  ASSERT_EQ(doc->pages.size(), 1u);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1440);
+    QPainter painter(&writer);
+    paint_page(painter, doc->pages[0]);
+  }
+  const std::string written(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
+  dir.write("written.pdf", written);
+  // Both faces draw characters whose glyph a radical shares.
+  const std::string unmended = pdf_text(dir.file("written.pdf"));
+  for (const char* radical : {"⼊", "⼒", "⽔"}) ASSERT_NE(unmended.find(radical), std::string::npos) << radical;
+  EXPECT_NE(written.find("/BaseFont /NotoSansMonoCJKjp"), std::string::npos);
+  EXPECT_NE(written.find("/BaseFont /NotoSansCJKjp"), std::string::npos);
+
+  std::string first;
+  for (std::size_t chunk : {std::size_t{1} << 20, std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{4107}}) {
+    SCOPED_TRACE(chunk);
+    {
+      qdx::fs::ReplacementFile file(dir.file("mended.pdf"));
+      file.append(written);
+      mend_text_layer(file, chunk);
+      ASSERT_TRUE(file.commit()) << std::strerror(errno);
+    }
+    const std::string mended = dir.read("mended.pdf");
+    EXPECT_EQ(mended.size(), written.size());
+    if (first.empty()) first = mended;
+    EXPECT_TRUE(mended == first);
+    const std::string text = pdf_text(dir.file("mended.pdf"));
+    for (const char* shown : {"入力条件と波長", "〈水平力〉", "高さ", "方向"})
+      EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    for (const char* radical : {"⼊", "⼒", "⾧", "⽔"}) EXPECT_EQ(text.find(radical), std::string::npos) << radical;
+  }
 }
 
 }  // namespace

@@ -14,16 +14,25 @@
 
 #include <QImage>
 #include <QString>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/fs/write_fault.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "viewer/pdf_export.h"
+#include "viewer/report_set.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/viewer_window.h"
 
@@ -203,6 +212,95 @@ std::map<std::string, std::string> tree(const std::string& folder) {
     else all[name] = "kind " + std::to_string(static_cast<int>(e.status().type()));
   }
   return all;
+}
+
+// A report whose drawing shows a picture of noise, which makes a PDF of
+// some megabytes; loaded as the command loads it.
+struct LargePdfFolder {
+  TempFolder dir;
+  ReportFolders folders{{}};
+  std::unique_ptr<LoadedDocument> doc;
+  std::vector<const Page*> pages;
+  LargePdfFolder() {
+    dir.write("01A.PDT", report_fixture("一番", "$M0 一番の見出し\n$0                  D1.PZK\n$E\n"));
+    dir.write("01AA.PZA", "D1.PZK\r\n46 28\r\nB  100  100  4000  4000 1 0\r\nNOISE.BMP\r\n$E\r\n");
+    QImage noise(1200, 1200, QImage::Format_RGB32);
+    std::uint32_t x = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+      for (int c = 0; c < noise.width(); ++c) {
+        x = x * 1103515245u + 12345u;
+        noise.setPixel(c, y, x >> 8);
+      }
+    EXPECT_TRUE(noise.save(QString::fromStdString(dir.file("NOISE.BMP")), "BMP"));
+    std::string why;
+    doc = load_document(folders, std::make_shared<RunBudget>(), dir.file("01A.PDT"), why);
+    EXPECT_TRUE(doc) << why;
+    if (doc)
+      for (const Page& p : doc->pages) pages.push_back(&p);
+  }
+  // The bytes of the temporary file beside `name`, when there is one.
+  std::optional<std::string> temporary_beside(const std::string& name) const {
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      if (e.path().filename().string().rfind(name + ".tmp", 0) == 0) return dir.read(e.path().filename().string());
+    return std::nullopt;
+  }
+};
+
+// The PDF goes to a file beside its target while its pages are painted
+// (seen there before the end: the process never holds it whole), and takes
+// the target's place, with the older file's mode, only once complete and
+// allowed. A write that fails once part of the PDF is on disk, or the
+// target refused on the second look (a file read while painting), leaves
+// the older file as it was and no temporary file.
+TEST(ViewerPdfTarget, ThePdfIsWrittenBesideItsTargetAndNothingIsLeftWhenItFails) {
+  enum Failure { kNone, kRefusedAfterPainting, kWriteFailsMidway };
+  for (Failure failure : {kNone, kRefusedAfterPainting, kWriteFailsMidway}) {
+    SCOPED_TRACE(failure);
+    LargePdfFolder f;
+    ASSERT_FALSE(f.pages.empty());
+    f.dir.write("older.pdf", "an older file");
+    ASSERT_EQ(::chmod(f.dir.file("older.pdf").c_str(), 0640), 0);
+    const std::map<std::string, std::string> before = tree(f.dir.path());
+    std::optional<std::string> seen;  // the temporary file, part-way
+    int asked = 0;
+    const FilesRead files_read = [&]() -> std::set<std::string> {
+      if (++asked == 1 || failure == kWriteFailsMidway) return {};
+      seen = f.temporary_beside("older.pdf");
+      if (failure == kRefusedAfterPainting) return {f.dir.file("older.pdf")};
+      return {};
+    };
+    // The disk is full once half a megabyte of the PDF is on it.
+    qdx::fs::ScopedWriteFault fault([&](const std::string&) {
+      if (failure != kWriteFailsMidway) return false;
+      std::optional<std::string> now = f.temporary_beside("older.pdf");
+      if (!now || now->size() < 500000) return false;
+      seen = std::move(now);
+      return true;
+    });
+    QString error;
+    const bool written = write_pdf(f.dir.file("older.pdf"), f.pages, QStringLiteral("一番"), files_read, error);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->rfind("%PDF-", 0), 0u);
+    EXPECT_GT(seen->size(), 500000u);
+    if (failure == kNone) {
+      ASSERT_TRUE(written) << error.toStdString();
+      EXPECT_EQ(asked, 2);
+      std::map<std::string, std::string> expected = before;
+      expected["older.pdf"] = "file " + f.dir.read("older.pdf");
+      EXPECT_EQ(tree(f.dir.path()), expected);
+      EXPECT_TRUE(f.dir.read("older.pdf") == *seen);
+      EXPECT_NE(pdf_text(f.dir.file("older.pdf")).find("一番の見出し"), std::string::npos);
+      struct stat st;
+      ASSERT_EQ(::stat(f.dir.file("older.pdf").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+      continue;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error.toStdString(), failure == kRefusedAfterPainting
+                                       ? std::string("PDF を作るために読んだファイルです")
+                                       : "PDF を書き込めません（" + std::string(std::strerror(ENOSPC)) + "）");
+    EXPECT_EQ(tree(f.dir.path()), before);
+  }
 }
 
 // Names in CP932, the encoding of every file name the system writes: the

@@ -97,6 +97,70 @@ TEST(SafeReplace, TheLongestNamesAreReplaced) {
   }
 }
 
+// A file written bit by bit: pieces smaller and larger than its buffer,
+// bytes written over in place and read back; the old file, its mode and
+// its folder stay as they were until commit(), which puts the whole in its
+// place with that mode.
+TEST(SafeReplace, AFileWrittenBitByBitTakesThePlaceOfTheOldOneOnlyWhenCommitted) {
+  testing::TempFolder dir;
+  dir.write("OUT.PDF", "old");
+  ASSERT_EQ(::chmod(dir.file("OUT.PDF").c_str(), 0640), 0);
+  std::string expected;
+  {
+    ReplacementFile file(dir.file("OUT.PDF"));
+    ASSERT_FALSE(file.failed()) << std::strerror(file.error());
+    for (std::size_t piece : {std::size_t{5}, std::size_t{3} << 20, std::size_t{700000}, std::size_t{700000}}) {
+      const std::string bytes(piece, static_cast<char>('a' + expected.size() % 26));
+      file.append(bytes);
+      expected += bytes;
+    }
+    EXPECT_EQ(file.size(), expected.size());
+    // Over the end of the first megabyte and the start of the second.
+    const std::uint64_t at = (std::uint64_t{1} << 20) - 2;
+    file.overwrite(at, "WXYZ");
+    expected.replace(at, 4, "WXYZ");
+    EXPECT_EQ(file.read(at - 1, 6), expected.substr(at - 1, 6));
+    EXPECT_EQ(file.read(expected.size() - 2, 10), expected.substr(expected.size() - 2));
+    EXPECT_EQ(dir.read("OUT.PDF"), "old");
+    EXPECT_EQ(list_files(dir.path()).size(), 2u);
+    ASSERT_TRUE(file.commit()) << std::strerror(errno);
+  }
+  EXPECT_TRUE(dir.read("OUT.PDF") == expected);
+  struct stat st;
+  ASSERT_EQ(::stat(dir.file("OUT.PDF").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(list_files(dir.path()), std::vector<std::string>{"OUT.PDF"});
+}
+
+// A write that fails once some of the file is on disk (the seam lets the
+// first buffer through): the temporary file goes at once, nothing more is
+// written, the first reason is kept, and the old file stays.
+TEST(SafeReplace, AFailureMidWriteRemovesTheTemporaryFileAtOnce) {
+  testing::TempFolder dir;
+  dir.write("OUT.PDF", "old");
+  int writes = 0;
+  ScopedWriteFault fault([&writes](const std::string&) { return ++writes > 1; });
+  ReplacementFile file(dir.file("OUT.PDF"));
+  const std::string megabyte(std::size_t{1} << 20, 'x');
+  file.append(megabyte);
+  file.append("y");
+  EXPECT_FALSE(file.failed());
+  const std::vector<std::string> files = list_files(dir.path());
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(std::filesystem::file_size(dir.file(files[0] == "OUT.PDF" ? files[1] : files[0])), megabyte.size());
+  file.append(megabyte);
+  EXPECT_TRUE(file.failed());
+  EXPECT_EQ(file.error(), ENOSPC);
+  EXPECT_EQ(list_files(dir.path()), std::vector<std::string>{"OUT.PDF"});
+  file.append(megabyte);
+  EXPECT_TRUE(file.read(0, 10).empty());
+  errno = 0;
+  EXPECT_FALSE(file.commit());
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_EQ(dir.read("OUT.PDF"), "old");
+  EXPECT_EQ(list_files(dir.path()), std::vector<std::string>{"OUT.PDF"});
+}
+
 // A set of files is replaced whole or not at all: whichever of them fails
 // (a failing write, a folder or a read-only file at its name), every old
 // file stays and no temporary file is left.
