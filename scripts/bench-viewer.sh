@@ -16,7 +16,11 @@
 # lines of 112 bytes that are no character (0xFD) placed 3,990 times, and
 # the same form of "x", a form of user-defined characters and DEL, a
 # drawing of 2,000 one-letter texts in 200 sizes named 600 times, and the
-# same in one size, 96,000 lines naming a missing drawing; and, after the
+# same in one size, 96,000 lines naming a missing drawing; what a run
+# keeps and what a screen covers: 52 reports of 23,800 one-letter texts in
+# as many sizes (the run's budget of drawings), 20,000 large texts "鬱"
+# stacked at one place, 28,000 of them turned 0 to 359 degrees, 28,000
+# circles as large as their drawing, one text of 2,400,000 "x"; and, after the
 # largest run, pictures at the budget of pictures' pixels whose cost lies
 # outside their pixels: four progressive JPEGs of 8000 x 8000 named ".X",
 # one under 8 hard-linked names, four damaged ones, an icon of 1 x 1
@@ -34,7 +38,9 @@
 # (the process's own maximum resident set size, as /usr/bin/time -v gives
 # it), its exit code and the PDF's pages. Then the window on each, offscreen
 # (bench/viewer_repaint.cpp): its pages painted as they are first shown, and
-# the three that took longest painted again QDX_BENCH_RUNS times. Run it by
+# the three that took longest painted again QDX_BENCH_RUNS times, fitted to
+# the window's width and at 300 %, where each part of the page the view
+# exposes is timed as the window paints it. Run it by
 # hand on a quiet machine; tests and CI never do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -63,6 +63,15 @@ std::vector<std::string> page_texts(const std::string& text) {
   return pages;
 }
 
+// A document loaded on a run's budgets whose pages may each spend
+// `page_work` of the meter.
+std::unique_ptr<LoadedDocument> load_with_page_share(const std::string& folder, const std::string& name,
+                                                     std::size_t page_work) {
+  RunLimits limits;
+  limits.page_work = page_work;
+  return load_here(folder, name, std::make_shared<RunBudget>(limits));
+}
+
 const char kStopped[] = "描画の量が帳票ごとの上限 5000000 を超えるため、ここから先は示しません";
 const char kNotShown[] = "描画の量が帳票ごとの上限 5000000 を超えたため";
 
@@ -171,9 +180,8 @@ TEST(ViewerWorkMeter, TheCommandWarnsWhereTheMeterStoppedADocument) {
 TEST(ViewerWorkMeter, APageStopsNearItsShareOfTheBound) {
   TempFolder dir;
   const std::string name = write_repeated_drawing(dir.path(), 3000);
-  RunLimits limits;
-  limits.page_work = 1000000;
-  const std::unique_ptr<LoadedDocument> doc = load_here(dir.path(), name, std::make_shared<RunBudget>(limits));
+  const std::size_t page_work = 1000000;
+  const std::unique_ptr<LoadedDocument> doc = load_with_page_share(dir.path(), name, page_work);
   ASSERT_TRUE(doc);
   ASSERT_GE(doc->pages.size(), 100u);
   NullPaintDevice device;
@@ -183,8 +191,8 @@ TEST(ViewerWorkMeter, APageStopsNearItsShareOfTheBound) {
     SCOPED_TRACE(page.number);
     const std::size_t before = meter.used();
     paint_page(painter, page);
-    EXPECT_GT(meter.used() - before, limits.page_work);
-    EXPECT_LE(meter.used() - before, limits.page_work + limits.page_work / 100);
+    EXPECT_GT(meter.used() - before, page_work);
+    EXPECT_LE(meter.used() - before, page_work + page_work / 100);
     const DocumentWork::Allowed* allowed = doc->composed.work->allowed(page.number);
     ASSERT_TRUE(allowed);
     EXPECT_EQ(allowed->stop, DocumentWork::Stop::Page);
@@ -207,9 +215,8 @@ TEST(ViewerWorkMeter, APageStopsNearItsShareOfTheBound) {
 TEST(ViewerWorkMeter, DecodingAPictureIsNoPartOfThePagesShare) {
   TempFolder dir;
   const std::string name = write_distinct_pictures(dir.path(), 1, 1, 1000);
-  RunLimits limits;
-  limits.page_work = 100000;
-  const std::unique_ptr<LoadedDocument> doc = load_here(dir.path(), name, std::make_shared<RunBudget>(limits));
+  const std::size_t page_work = 100000;
+  const std::unique_ptr<LoadedDocument> doc = load_with_page_share(dir.path(), name, page_work);
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->pages.size(), 1u);
   NullPaintDevice device;
@@ -217,7 +224,7 @@ TEST(ViewerWorkMeter, DecodingAPictureIsNoPartOfThePagesShare) {
   paint_page(painter, doc->pages[0]);
   const WorkMeter& meter = doc->composed.work->meter();
   EXPECT_GE(meter.used() - meter.drawn(), 1000000u + 1000u * 1001u / 4);
-  EXPECT_LT(meter.drawn(), limits.page_work);
+  EXPECT_LT(meter.drawn(), page_work);
   const DocumentWork::Allowed* allowed = doc->composed.work->allowed(1);
   ASSERT_TRUE(allowed);
   EXPECT_EQ(allowed->stop, DocumentWork::Stop::None);
@@ -299,9 +306,8 @@ TEST(ViewerWorkMeter, TheFontsKeptStayWithinTheirBound) {
 TEST(ViewerWorkMeter, ALongTextStopsInsideWhereThePagesShareRunsOut) {
   TempFolder dir;
   const std::string name = write_long_text(dir.path(), 100000);
-  RunLimits limits;
-  limits.page_work = 1000000;
-  const std::unique_ptr<LoadedDocument> doc = load_here(dir.path(), name, std::make_shared<RunBudget>(limits));
+  const std::size_t page_work = 1000000;
+  const std::unique_ptr<LoadedDocument> doc = load_with_page_share(dir.path(), name, page_work);
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->pages.size(), 1u);
   const std::vector<const Page*> pages{&doc->pages[0]};
@@ -310,8 +316,8 @@ TEST(ViewerWorkMeter, ALongTextStopsInsideWhereThePagesShareRunsOut) {
   ASSERT_TRUE(make_pdf(pages, QStringLiteral("long"), pdf, error)) << error.toStdString();
   const WorkMeter& meter = doc->composed.work->meter();
   const std::size_t used = meter.used();
-  EXPECT_GT(used, limits.page_work);
-  EXPECT_LE(used, limits.page_work + limits.page_work / 100);
+  EXPECT_GT(used, page_work);
+  EXPECT_LE(used, page_work + page_work / 100);
   const DocumentWork::Allowed* allowed = doc->composed.work->allowed(1);
   ASSERT_TRUE(allowed);
   EXPECT_EQ(allowed->stop, DocumentWork::Stop::Page);

@@ -29,6 +29,14 @@ class FrmTuWtlTest : public app::testing::AppTest {
     testing::every_three_seconds();
     data::design_data().conditions.wave_top_level = 1.5;
   }
+  // The window over the installed trial's time history, loaded and shown
+  // as the active one: false when it cannot be made active.
+  bool opened(FrmTuWtl& w) {
+    w.Form_Load();
+    const bool active = ui::testing::show_active(w);
+    ui::do_events();
+    return active;
+  }
   static int32_t le32(const std::string& b, size_t at) {
     return static_cast<int32_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
                                 static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
@@ -128,9 +136,7 @@ TEST_F(FrmTuWtlTest, BothWindowsOpenOnTheirFirstControlAndTabReadsThemFromTheTop
   load(install);
   every_three_seconds();
   FrmTuWtl w(form.get());
-  w.Form_Load();
-  ASSERT_TRUE(ui::testing::show_active(w));
-  ui::do_events();
+  ASSERT_TRUE(opened(w));
   EXPECT_TRUE(w.Check1(0).has_focus());
   std::vector<app::testing::TabStop> stops{{"一覧1", &w.Text3(0)},  {"一覧2", &w.Text3(1)},  {"前面水位", &w.Check1(0)},
                                            {"背面水位", &w.Check1(1)}, {"水位差", &w.Check1(2)}, {"軸設定", &w.Command1},
@@ -160,9 +166,7 @@ TEST_F(FrmTuWtlTest, TheCheckBoxTheWindowOpensOnShowsTheFocusBeforeAnyKey) {
   load(install);
   every_three_seconds();
   FrmTuWtl w(form.get());
-  w.Form_Load();
-  ASSERT_TRUE(ui::testing::show_active(w));
-  ui::do_events();
+  ASSERT_TRUE(opened(w));
   ASSERT_TRUE(w.Check1(0).has_focus());
   const int with_focus = ui::testing::focus_tinted(w.Check1(0).widget());
   screenshot(w, "frm_tu_wtl_opened");
