@@ -121,11 +121,10 @@ double screen_pixels(const QPainter& painter) {
 }
 
 void charge_screen_glyph(const QPainter& painter, const GridGlyph& glyph, int face, double pixels) {
-  const double scale = screen_charged();
-  if (!page_painting || scale <= 0) return;
+  const double em = pixels * screen_pixels(painter);
+  if (em <= 0) return;
   static KeptGlyphs kept;
   const QTransform t = painter.worldTransform() * page_inverse;
-  const double em = pixels * axis_scale(t) * scale;
   const double outline = glyph.outline * em, box = glyph.box * em * em;
   if (em > kLargestKeptGlyph) charge(kGlyph + kFilledOutline * outline + kFilledBox * box);
   else

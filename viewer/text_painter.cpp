@@ -239,8 +239,6 @@ void give_up_grid_fonts() { sized_fonts().clear(); }
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em) {
   const FontKey base{0, whole_pixels(em)};
   const double small_pixels = whole_pixels(em * kScriptSize);
-  // What the glyphs cover on a screen, when one is charged.
-  const bool screen = screen_pixels(painter) > 0;
   GridText out(painter);
   GridLineDrawing line(base);
   // A run of characters as wide as their columns stands where a text of
@@ -286,7 +284,8 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
     begun = begun || !blank;
     if (!begun) return;
     charge_work(Work::Glyph, 1);
-    if (screen && !blank) charge_screen_glyph(painter, g, g.face, pixels);
+    // What it covers on a screen, when one is charged.
+    if (!blank) charge_screen_glyph(painter, g, g.face, pixels);
   };
   int col = 0;
   for (const Run& r : text.runs()) {

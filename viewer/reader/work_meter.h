@@ -76,7 +76,7 @@ constexpr std::size_t work_weight(Work kind) {
 // viewer/tests/largest_run_test.cpp holds that document to a fifth of it.
 constexpr std::size_t kMaxDocumentWork = 500000000;
 // The bound of one page's work: ten times the heaviest page of that run (a
-// page of the check list, 1,440,750; 2,050,264 with what a screen at the
+// page of the check list, 1,440,750; 2,050,037 with what a screen at the
 // window's largest zoom costs besides), some 0.15 s of a PDF and at most a
 // few tenths of a second on the screen, whatever the page draws and at any
 // zoom. Decoding its pictures is not part of it: a picture is decoded once
