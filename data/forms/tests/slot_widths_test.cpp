@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -104,36 +105,42 @@ TEST(SlotWidths, LinesOfATemplateAreFormulasRowsOrWritersLines) {
 
 constexpr int kPageColumns = 109;
 
+// Calls `f` with the name, number and written texts of every filled field
+// that `forms` and `fields` name.
+template <typename Each>
+void for_each_named(const std::map<std::string, FormUse>& usage, const char* forms, const std::vector<int>& fields,
+                    Each f) {
+  for (const auto& [name, use] : usage)
+    for (int field : fields) {
+      if (!names_field(forms, fields, name, field)) continue;
+      const auto texts = use.texts.find(field);
+      if (texts != use.texts.end()) f(name, field, texts->second);
+    }
+}
+
 TEST(InstalledForms, EveryTableSlotHoldsTheWidestTextOfItsField) {
   const WritersForms& writers = writers_forms();
   for (const std::string& f : writers.failures) ADD_FAILURE() << f;
   const auto& forms = writers.usage.forms();
   // Each range's formats are its writers': every text of its field is one
-  // they write; every text of a limited field is within its limit.
+  // they write, of a value within the range; every text of a limited field
+  // is within its limit.
   for (const FieldRange& r : field_ranges()) {
     bool any = false;
-    for (const auto& [name, use] : forms)
-      for (int field : r.fields) {
-        if (!names_field(r.forms, r.fields, name, field)) continue;
-        const auto texts = use.texts.find(field);
-        if (texts == use.texts.end()) continue;
-        any = true;
-        for (const std::string& t : texts_off_format(texts->second, r))
-          ADD_FAILURE() << name << " field " << two_digits(field) << ": " << r.formats << " (" << r.source
-                        << ") does not write \"" << text::from_cp932(t) << "\"";
-      }
+    for_each_named(forms, r.forms, r.fields, [&](const std::string& name, int field, const auto& texts) {
+      any = true;
+      for (const std::string& t : texts_off_format(texts, r))
+        ADD_FAILURE() << name << " field " << two_digits(field) << ": " << r.formats << " (" << r.source
+                      << ") does not write \"" << text::from_cp932(t) << "\"";
+    });
     EXPECT_TRUE(any) << r.forms << ": no field of the range is filled by a writer";
   }
   for (const TextLimit& l : text_limits())
-    for (const auto& [name, use] : forms)
-      for (int field : l.fields) {
-        if (!names_field(l.forms, l.fields, name, field)) continue;
-        const auto texts = use.texts.find(field);
-        if (texts == use.texts.end()) continue;
-        for (const std::string& t : texts->second)
-          EXPECT_LE(shown_columns(t), l.columns) << name << " field " << two_digits(field) << ": \""
-                                                 << text::from_cp932(t) << "\" beyond " << l.source;
-      }
+    for_each_named(forms, l.forms, l.fields, [&](const std::string& name, int field, const auto& texts) {
+      for (const std::string& t : texts)
+        EXPECT_LE(shown_columns(t), l.columns)
+            << name << " field " << two_digits(field) << ": \"" << text::from_cp932(t) << "\" beyond " << l.source;
+    });
   std::set<std::pair<std::string, int>> checked;
   int checked_slots = 0;
   for (const FormTemplate& t : installed_templates(forms_folder())) {
@@ -153,18 +160,14 @@ TEST(InstalledForms, EveryTableSlotHoldsTheWidestTextOfItsField) {
     }
   }
   // Every range and limit is of a table row's slot.
-  for (const FieldRange& r : field_ranges())
-    for (const auto& [name, use] : forms)
-      for (int field : r.fields)
-        if (names_field(r.forms, r.fields, name, field) && use.texts.count(field))
-          EXPECT_TRUE(checked.count({name, field})) << name << " field " << two_digits(field) << " (" << r.source
-                                                    << ") is in no table row";
-  for (const TextLimit& l : text_limits())
-    for (const auto& [name, use] : forms)
-      for (int field : l.fields)
-        if (names_field(l.forms, l.fields, name, field) && use.texts.count(field))
-          EXPECT_TRUE(checked.count({name, field})) << name << " field " << two_digits(field) << " (" << l.source
-                                                    << ") is in no table row";
+  const auto in_a_table = [&](const char* source) {
+    return [&checked, source](const std::string& name, int field, const auto&) {
+      EXPECT_TRUE(checked.count({name, field})) << name << " field " << two_digits(field) << " (" << source
+                                                << ") is in no table row";
+    };
+  };
+  for (const FieldRange& r : field_ranges()) for_each_named(forms, r.forms, r.fields, in_a_table(r.source));
+  for (const TextLimit& l : text_limits()) for_each_named(forms, l.forms, l.fields, in_a_table(l.source));
   std::printf("%d table slots of %zu fields checked\n", checked_slots, checked.size());
 }
 
