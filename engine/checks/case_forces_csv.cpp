@@ -124,8 +124,9 @@ const char* no_reaction_line(NoReaction kind) {
 // line's arithmetic holds. Without a ground reaction p1 has no bound and a
 // statement that there is no load width stands in place of q and 2b'. A
 // lifted wall keeps every line: x, e, q and 2b', which divide by its upward
-// V, show the dashes, and its V with what it means stands in place of the
-// distribution.
+// V, show the dashes, its V with what it means stands in place of the
+// distribution, and its 2b' line says that there is no load width, as its
+// sheets do.
 void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) {
   if (uses_partial_factors(run)) put_partial_hensin(f, c.eccentric);
   const BaseValues& v = c.base;
@@ -155,7 +156,7 @@ void put_gairyoku_csv_hensin(std::FILE* f, const Run& run, const CaseResult& c) 
               r.b);
   if (lifted) {
     text_printf(f, ", q  = (p1 + p2)*b'/(4*x) = %s (kN/m2)\n", kNotComputed);
-    text_printf(f, ", 2b'= 2x = %s (m)\n", kNotComputed);
+    text_printf(f, ", 2b'= 2x = %s (m)、%s\n", kNotComputed, sj(kLiftedNoWidthText));
   } else if (kind != NoReaction::kNone) {
     text_printf(f, ", %s\n", sj(no_load_width_text(kind)));
   } else {

@@ -223,7 +223,7 @@ void put_bishop_values(std::FILE* f, const CaseBlock& b) {
   if (const NoReaction kind = no_reaction_kind(e); kind != NoReaction::kNone) {
     put_form(f, 0, "1行.PFM");
     text_printf(f, "00      %s\n", sj(kind == NoReaction::kLifted
-                                         ? "壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)"
+                                         ? "壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q$Sd$Z = ----)"
                                          : "載荷幅はとれない (2b' = 0,  q$Sd$Z = γ$Sq$Z・V / 2b' = ∞)"));
   } else {
     put_hk_form(f, b, "MBM_HK01");

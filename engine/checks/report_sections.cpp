@@ -170,7 +170,7 @@ std::string toe_pressure_text(const BaseReaction& b, int width) {
 }
 
 const char* no_load_width_text(NoReaction kind) {
-  return kind == NoReaction::kLifted ? "壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"
+  return kind == NoReaction::kLifted ? "壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q = ----)"
                                      : "載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
 }
 

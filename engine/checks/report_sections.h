@@ -86,7 +86,9 @@ inline constexpr const char kLiftedInclinationText[] = "壁体が浮き上がり
 
 // The statement that stands in place of a load width and of the mean
 // pressure over it when no ground reaction carries the resultant (UTF-8):
-// V / 2b' over a width of 0, or, for a lifted wall, no width at all.
+// V / 2b' over a width of 0; for a lifted wall, whose 2x divides by its
+// upward V, no width at all, and 2b' and q show the dashes, as its CSV
+// block says them.
 const char* no_load_width_text(NoReaction kind);
 
 // The ground reaction under the wall base; heading 1 writes its "$M3"

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ const char kNegativeEnd[] =
 // The Bishop loads and the case-forces CSV without a load width, in place
 // of q = (p1 + p2) b / 4b' over 2b' = 0.
 const char kNoWidth[] = "00      載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
-const char kNoWidthLifted[] = "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)";
+const char kNoWidthLifted[] = "00      壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q = ----)";
 const char kNoWidthCsv[] = ", 載荷幅はとれない (2b' = 0,  q = V / 2b' = ∞)";
 
 TEST(EdgeCaseRuns, CrossedBlockOutlineIsRefused) {
@@ -323,7 +324,7 @@ std::vector<std::string> lifted_forces_csv(const std::string& mh_csv, const std:
   return {",《偏心傾斜荷重(安全率法)》", ", x = (∑V・x - ∑H・y)/∑V = (-500.000 - " + mh_csv + ")/(-100.000) = ---- (m)",
           ", e = B/2-x = 10.000/2.0 - ---- = ---- (m)", ", V = -100.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
           ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)", ", q  = (p1 + p2)*b'/(4*x) = ---- (kN/m2)",
-          ", 2b'= 2x = ---- (m)", ", H  = " + h + " (kN/m)"};
+          ", 2b'= 2x = ---- (m)、壁体が浮き上がり、載荷幅はとれない", ", H  = " + h + " (kN/m)"};
 }
 // The bearing CSV's sections of a case without a bearing check, in place
 // of formulas over the zeros of the reset records.
@@ -510,7 +511,7 @@ TEST(EdgeCaseRuns, NoGroundReactionReadsAsTheResultantAtTheToe) {
 // qd and 2b'; the eccentric-load file carries 2b' and q as 0. The lifted
 // wall keeps the lines of 2x and of i = H / V = 60 / -100 with dashes for
 // their values, which divide by its upward V, and so do 2b', q and qd in
-// its CSV block; the other cases show i = H / V.
+// its statements and in its CSV block; the other cases show i = H / V.
 TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
   struct Row {
     const char* what;
@@ -555,8 +556,8 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
        "0.000,60.000,0.000,2,-100.000,60.000",
        joined({"$M3 載荷幅および載荷重", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
                "01         = 2×( -500.000 －     0.000) / (-100.000) =   ---- (m)",
-               "02      鉛直力 V = -100.000 (kN/m) ＜ 0", "03      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)"},
-              bishop("00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)")),
+               "02      鉛直力 V = -100.000 (kN/m) ＜ 0", "03      壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q = ----)"},
+              bishop("00      壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q$Sd$Z = ----)")),
        {",《偏心傾斜荷重(部分係数法)》",
         ", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(-500.000 - 0.000)/(-100.000) = ---- (m)、壁体が浮き上がり、載荷幅はとれない",
         ", q   = ∑V/2b' = ---- (kN/m2)", ", qd  = γq・q = ---- (kN/m2)", ", Hd  = 60.000 (kN/m)"},
@@ -605,6 +606,44 @@ TEST(EdgeCaseRuns, NoGroundReactionLeavesNoLoadWidthUnderPartialFactors) {
               joined({"00    荷重傾斜率 i"}, row.inclination));
     EXPECT_EQ(lines_from(lines_of(r.utf8("各ケースの外力.CSV")), ",《偏心傾斜荷重(部分係数法)》", row.csv.size()),
               row.csv);
+  }
+}
+
+// A lifted wall (the small block and an upward force: V = -100) has no
+// load width and no load intensity, both of which divide by its upward V:
+// its eccentric-load report, its bearing report and the CSV blocks of both
+// say so one way, that there is no load width ("壁体が浮き上がり、載荷幅はと
+// れない") with 2b' and q (qd) shown as the dashes of a value not computed,
+// never a width of 0 or an intensity without bound.
+TEST(EdgeCaseRuns, LiftedWallSaysItsLoadWidthAndIntensityOneWay) {
+  const std::regex intensity("(^|[ ,(])(q|qd|q\\$Sd\\$Z) *=");
+  for (int16_t partial : {0, 1}) {
+    SCOPED_TRACE(partial == 1 ? "partial factors" : "safety factors");
+    auto d = small_block();
+    d->conditions.partial_factor_method = partial;
+    earthquake_case(*d, force(-1100, 60, 5, 1));
+    EngineInFolder r(*d, false);
+    ASSERT_EQ(r.exit_code, 0);
+    int widths = 0, intensities = 0;
+    for (const char* name : {"09HENSIN.PDT", "11SHIJI.PDT", "各ケースの外力.CSV", "各ケースの支持力.CSV"}) {
+      SCOPED_TRACE(name);
+      for (const std::string& line : lines_of(r.utf8(name))) {
+        if (line.rfind("$M", 0) == 0) continue;  // a heading
+        const bool width = line.find("2b'") != std::string::npos || line.find("載荷幅") != std::string::npos;
+        const bool of_q = std::regex_search(line, intensity);
+        if (!width && !of_q) continue;
+        widths += width ? 1 : 0;
+        intensities += of_q ? 1 : 0;
+        EXPECT_NE(line.find("----"), std::string::npos) << line;
+        EXPECT_EQ(line.find("∞"), std::string::npos) << line;
+        EXPECT_EQ(line.find("2b' = 0"), std::string::npos) << line;
+        if (width && line.find("載荷幅") == std::string::npos) EXPECT_NE(line.find("= ----"), std::string::npos) << line;
+      }
+    }
+    // The sheet's statement and the CSV's lines, of the safety-factor
+    // block and of the partial-factor one.
+    EXPECT_GE(widths, partial == 1 ? 5 : 2);
+    EXPECT_GE(intensities, partial == 1 ? 5 : 2);
   }
 }
 

@@ -41,7 +41,7 @@ void install_data(const std::string& folder) {
 }  // namespace
 
 std::unique_ptr<EngineRun> run_engine(const std::string& label, const DocumentEdit& edit, bool trial,
-                                      const std::vector<ExtraFile>& extra) {
+                                      const std::vector<ExtraFile>& extra, const std::string& engine) {
   auto run = std::make_unique<EngineRun>();
   run->label = label;
   install_data(run->folder.path());
@@ -56,7 +56,8 @@ std::unique_ptr<EngineRun> run_engine(const std::string& label, const DocumentEd
   run->folder.write("DT_PATH", text::to_cp932(run->folder.path() + "/" + label) + "\r\n");
   process::ChildProcess child;
   child.capture_stderr(true);
-  const std::string qdxcal = fs::absolute(fs::path(QDX_PROGRAM_DIR) / "qdxcal").string();
+  const fs::path program = engine.empty() ? fs::path(QDX_PROGRAM_DIR) / "qdxcal" : fs::path(engine);
+  const std::string qdxcal = fs::absolute(program).string();
   std::vector<std::string> args;
   if (trial) args.push_back("TRIAL");
   if (!child.start(qdxcal, args, run->folder.path())) {

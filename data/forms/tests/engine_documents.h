@@ -30,9 +30,10 @@ struct ExtraFile {
 };
 
 // The example with `edit` applied, written as an exchange set into a fresh
-// program folder and run there (`qdxcal`, or `qdxcal TRIAL`).
+// program folder and run there (`qdxcal`, or `qdxcal TRIAL`): the build's
+// engine, or the one at `qdxcal`.
 std::unique_ptr<EngineRun> run_engine(const std::string& label, const DocumentEdit& edit, bool trial = false,
-                                      const std::vector<ExtraFile>& extra = {});
+                                      const std::vector<ExtraFile>& extra = {}, const std::string& qdxcal = {});
 
 // The report documents (".PDT") the run left in its folder, by file name.
 std::vector<std::string> report_files(const EngineRun& run);

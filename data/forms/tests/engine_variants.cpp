@@ -193,6 +193,28 @@ void load_at_rear(DesignData& d, double load = 3000.0) {
   }
 }
 
+// Other forces as large as the force grid takes them, under the partial
+// factors: in the wave crest of H.W.L. an upward force of 2500 kN/m and one
+// of 12000 kN/m lift the wall, with a force of 2500 kN/m towards the sea;
+// in that of L.W.L. a load of 12000 kN/m.
+void lifted_by_other_forces(DesignData& d) {
+  d.conditions.partial_factor_method = 1;
+  auto& t = d.forces.other_forces;
+  auto force = [](const char* name, double v, double h) {
+    data::OtherForce f;
+    f.force_name = name;
+    f.vertical_force = v, f.horizontal_force = h;
+    f.action_x = 9.0, f.action_y = -4.0;
+    f.point_switches[0] = f.point_switches[1] = 1;
+    return f;
+  };
+  t.entries[0][0] = force("揚力", -2500, -2500);
+  t.entries[0][1] = force("浮上り力", -12000, 0);
+  t.entry_counts[0] = 2;
+  t.entries[6][0] = force("上載荷重", 12000, 0);
+  t.entry_counts[6] = 1;
+}
+
 // A water level below the wall base (slot 3, crest only): the load spreads
 // through the dry and the submerged mound, and the water level divides the
 // cover of the clay.
@@ -593,6 +615,12 @@ const std::vector<Variant>& engine_variants() {
          t.entries[1][0] = force("上載荷重", 100, 20);
          t.entries[1][1] = force("防舷材反力", 50, -30);
          t.entry_counts[1] = 2;
+       }},
+      {"lifted-other-forces", lifted_by_other_forces},
+      {"lifted-other-forces-safety",
+       [](DesignData& d) {
+         lifted_by_other_forces(d);
+         d.conditions.partial_factor_method = 0;
        }},
       {"ground", [](DesignData& d) { harbour_ground(d, false); }},
       {"ground-partial", [](DesignData& d) { harbour_ground(d, true); }},

@@ -19,7 +19,8 @@ std::string form_key(const std::string& utf8_name) {
   return k;
 }
 
-void FormUsage::add_document(const std::string& label, const std::string& bytes) {
+void FormUsage::add_document(const std::string& label, const std::string& bytes, const std::string& folder) {
+  documents_.push_back({label, folder, bytes});
   view::ReportDocument doc;
   std::string error;
   if (!view::parse_report_document(bytes, doc, error)) {
@@ -47,14 +48,37 @@ bool blank(const view::TemplatePiece& p) {
 
 }  // namespace
 
+LineKind line_kind(const std::vector<view::TemplatePiece>& line) {
+  std::size_t slot_count = 0;
+  bool equals = false, words = false;
+  for (const view::TemplatePiece& p : line) {
+    if (p.slot) {
+      ++slot_count;
+      continue;
+    }
+    const std::string_view bytes = p.text.bytes();
+    for (std::size_t at = 0; at < bytes.size(); at += view::cp932_char_length(bytes, at))
+      equals |= bytes[at] == '=' || bytes.substr(at, 2) == "\x81\x81";  // "=" or "＝"
+    words |= !blank(p);
+  }
+  if (equals) return LineKind::kFormula;
+  return slot_count == 1 && !words ? LineKind::kWritersLine : LineKind::kTableRow;
+}
+
 std::vector<TemplateSlot> template_slots(const view::FormTemplate& form) {
   std::vector<TemplateSlot> out;
   for (std::size_t l = 0; l < form.lines.size(); ++l) {
     const auto& pieces = form.lines[l];
+    const LineKind kind = line_kind(pieces);
+    int column = 0;
     for (auto p = pieces.begin(); p != pieces.end(); ++p) {
-      if (!p->slot) continue;
+      if (!p->slot) {
+        column += p->text.width();
+        continue;
+      }
       const bool more = std::any_of(p + 1, pieces.end(), [](const view::TemplatePiece& n) { return !blank(n); });
-      out.push_back({static_cast<int>(l), p->field, p->width, p->after_operator, more});
+      out.push_back({static_cast<int>(l), p->field, column, p->width, p->after_operator, more, kind});
+      column += p->width;
     }
   }
   return out;
@@ -83,6 +107,11 @@ std::vector<FormTemplate> installed_templates(const std::string& folder) {
       for (const view::TemplatePiece& p : line)
         if (p.slot) t.fields.insert(p.field);
     t.body_slots = template_slots(parsed);
+    for (const auto& line : parsed.lines) {
+      int width = 0;
+      for (const view::TemplatePiece& p : line) width += p.slot ? p.width : p.text.width();
+      t.line_widths.push_back(width);
+    }
     t.omitted = parsed.omitted;
     out.push_back(t);
   }

@@ -12,6 +12,12 @@
 
 namespace qdx::forms::testing {
 
+// A report document as a writer wrote it, and the folder it was written
+// into (empty for one the tests made in memory).
+struct KeptDocument {
+  std::string label, folder, bytes;
+};
+
 struct FormUse {
   std::set<int> fields;    // every field number some document filled
   std::string first_seen;  // the document that named the form first
@@ -22,24 +28,38 @@ class FormUsage {
  public:
   // Every form line of the document (also the repeated header forms) with
   // the field lines after it. `label` names the document in messages.
-  void add_document(const std::string& label, const std::string& cp932_bytes);
+  // The document is kept, for the checks of its laid-out pages.
+  void add_document(const std::string& label, const std::string& cp932_bytes, const std::string& folder = {});
   // The forms by name (UTF-8, ASCII letters in capitals).
   const std::map<std::string, FormUse>& forms() const { return forms_; }
   // Documents that could not be read as report documents, with the reason.
   const std::vector<std::string>& unreadable() const { return unreadable_; }
+  const std::vector<KeptDocument>& documents() const { return documents_; }
 
  private:
   std::map<std::string, FormUse> forms_;
   std::vector<std::string> unreadable_;
+  std::vector<KeptDocument> documents_;
 };
+
+// What a body line of a template is (data/forms/FORMAT.md): a formula
+// line, whose text holds an equals sign and is read as a sentence; a
+// writer's line, one slot and blanks, that carries a line its writer made;
+// any other line with a slot, a row of a table, whose slots stand in
+// columns that the lines above and below it share.
+enum class LineKind { kTableRow, kFormula, kWritersLine };
+
+LineKind line_kind(const std::vector<view::TemplatePiece>& line);
 
 // A slot of a template's body as the viewer fills it.
 struct TemplateSlot {
   int line = 0;          // of the body, from 0
   int field = 0;
+  int column = 0;        // where it starts on its line, as the template stands
   int width = 0;         // columns from "{" to "}"
   bool after_operator = false;  // a negative number stands in parentheses in it
   bool more_of_line = false;    // text or another slot follows it on its line
+  LineKind kind = LineKind::kTableRow;
 };
 
 // A template of the forms folder: its file name as a key of
@@ -50,6 +70,7 @@ struct FormTemplate {
   std::set<int> fields;
   std::set<int> omitted;
   std::vector<TemplateSlot> body_slots;
+  std::vector<int> line_widths;  // the columns each body line takes as it stands
   std::string error;  // the template could not be read
 };
 

@@ -1,103 +1,69 @@
-// Every slot of every installed form that has more of its line to its
-// right holds the widest text its field can take, so that nothing after it
-// is pushed out of its column: the widest of the texts the writers wrote in
-// the fixture runs, a negative value after an operator in parentheses, and
-// for the quantities below, which may be negative, their lowest value as
-// their writer's format writes it.
+// The slots of every installed form as data/forms/FORMAT.md sets them: a
+// row of a table keeps its columns, every slot holding the widest text its
+// field can be given; a formula line keeps its slots as tight as its
+// fields' typical texts, so that no blank stands inside a formula.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/forms/tests/field_ranges.h"
 #include "data/forms/tests/form_usage.h"
 #include "data/forms/tests/slot_widths.h"
 #include "data/forms/tests/writers_forms.h"
 #include "platform/text/cp932.h"
+#include "viewer/reader/form_template.h"
 
 namespace qdx::forms::testing {
 namespace {
-
-// The quantities that may be negative, each with its writer's format and
-// its lowest value. A wave or water pressure may reach -999.999 kN/m2 (the
-// pressures of a piece of the distribution, the hydrostatic difference of
-// a tsunami and the uplift at the heel it gives); a moment of the
-// horizontal forces, the lever arm of the resultant, an upward V of a
-// lifted wall and the load inclination as low as their formats write. Any
-// other quantity is not negative, or its field shows how negative it gets.
-const std::vector<SignedQuantity>& signed_quantities() {
-  static const std::vector<SignedQuantity> q = {
-      // The pressure of a piece of the resultant table: "1/2 × p × h".
-      {"MBM_HTB02.PFM", {2}, "%8.3f", -999.999, 2},
-      {"MBM_HTB06.PFM", {2}, "%8.3f", -999.999, 2},
-      // The hydrostatic pressures of a tsunami, front and rear, and the
-      // uplift at the heel.
-      {"MBM_HTB46.PFM", {3, 6, 9, 12, 14}, "%7.3f", -999.999},
-      {"MBM_HTB52.PFM", {3, 9, 12, 14}, "%7.3f", -999.999},
-      {"MBM_HTB51.PFM", {2}, "%7.3f", -999.999},
-      // ΣMH of 2x = 2 (ΣMV - ΣMH + Rm) / ΣV, of a force towards the sea.
-      {"MBM_HK00.PFM", {2}, "%9.3f", -9999.999},
-      {"MBM_HK04.PFM", {2}, "%9.3f", -9999.999},
-      {"MBM_HK05.PFM", {2}, "%9.3f", -9999.999},
-      {"MBM_HK10.PFM", {2}, "%9.3f", -9999.999},
-      {"MBM_HK11.PFM", {2}, "%9.3f", -9999.999},
-      {"MBM_HK12.PFM", {2}, "%9.3f", -9999.999},
-      // MH, the upward V of a lifted wall and x beyond the toe in x = (MV -
-      // MH + Rm) / V and e = B/2 - x.
-      {"MBM_SJ00.PFM", {1}, "%10.3f", -99999.999},
-      {"MBM_SJ00.PFM", {2}, "%8.3f", -999.999},
-      {"MBM_SJ00.PFM", {3}, "%6.3f", -9.999},
-      {"MBM_SJ80.PFM", {1}, "%10.3f", -99999.999},
-      {"MBM_SJ80.PFM", {2}, "%8.3f", -999.999},
-      {"MBM_SJ80.PFM", {3}, "%6.3f", -9.999},
-      // The load inclination θ1, θ2 of a force towards the sea or below the
-      // passive resistance.
-      {"MBM_SJ12.PFM", {4, 13}, "%5.1f", -90.0},
-      {"MBM_SJ23.PFM", {4, 13}, "%5.1f", -90.0},
-      {"MBM_SJ24.PFM", {4, 13}, "%5.1f", -90.0},
-      {"MBM_SJ25.PFM", {4, 13}, "%5.1f", -90.0},
-      {"MBM_SJ26.PFM", {4, 13}, "%5.1f", -90.0},
-      {"MBM_SJ30.PFM", {4, 13}, "%5.1f", -90.0},
-  };
-  return q;
-}
-
-const SignedQuantity* quantity_of(const std::string& form, int field) {
-  for (const SignedQuantity& q : signed_quantities())
-    if (form == q.form && std::find(q.fields.begin(), q.fields.end(), field) != q.fields.end()) return &q;
-  return nullptr;
-}
 
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The widest texts worked out by hand: "1/2 ×" and " ×" take 6 and 3
 // columns; a pressure of "%8.3f" at -999.999 after "×" is "(-999.999)", 10.
 TEST(SlotWidths, WidestTextOfAFieldAsItsWriterAndTheViewerWriteIt) {
-  const SignedQuantity pressure{"P", {0}, "%8.3f", -999.999, 2};
-  const SignedQuantity moment{"M", {0}, "%9.3f", -9999.999};
+  const FieldRange pressure{"P", {0}, "%8.3f", -999.999, 999.999, -2, ""};
+  const FieldRange moment{"M", {0}, "%9.3f", -9999.999, 9999.999, 0, ""};
+  const FieldRange force{"V", {0}, "%8.3f", -99999.999, 99999.999, 0, ""};
+  const FieldRange dimension{"D", {0}, "%6.3f", 0, 99.999, 1, ""};
+  const FieldRange count{"N", {0}, "%2d", 0, 100, 0, ""};
   struct Row {
     const char* text;
-    const SignedQuantity* quantity;
+    const FieldRange* range;
     bool after_operator;
-    int columns;
+    const char* widest;
   };
   const Row rows[] = {
-      {"1/2 ×  68.225 ×  4.000 ", &pressure, false, 6 + 10 + 3 + 7 + 1},
+      {"1/2 ×  68.225 × 4.000 ", &pressure, false, "1/2 ×(-999.999) × 4.000 "},
       // A piece without "1/2 ×": its pressure after the writer's blanks,
       // which are not its padding, follows no operator.
-      {"        55.550 × 10.000 ", &pressure, false, 6 + 8 + 3 + 7 + 1},
-      {" 1253.157", &moment, true, 11},   // "(-9999.999)"
-      {" 1253.157", &moment, false, 9},   // "-9999.999"
-      {"-2.918", nullptr, true, 8},       // "(-2.918)"
-      {"-2.918", nullptr, false, 6},
-      {"  -1.000", nullptr, true, 8},     // the parentheses take the blanks' room
-      {"12455.380", nullptr, true, 9},
+      // (of its two ends as wide, the highest).
+      {"        55.550 × 10.000 ", &pressure, false, "       999.999 × 10.000 "},
+      {" 1253.157", &moment, true, "(-9999.999)"},
+      {" 1253.157", &moment, false, " 9999.999"},
+      // The ends of a typed range: its highest wider than the format.
+      {"3000.000", &force, false, "-99999.999"},
+      {"  -2.500", &force, true, "(-99999.999)"},
+      // A number counted from the text's start, a whole number.
+      {" 0.200×10.300× 0.200×1/2", &dimension, false, "99.999×10.300× 0.200×1/2"},
+      {" 5", &count, false, "100"},
+      {"-2.918", nullptr, true, "(-2.918)"},
+      {"-2.918", nullptr, false, "-2.918"},
+      {"  -1.000", nullptr, true, "(-1.000)"},  // the parentheses take the blanks' room
+      {"12455.380", nullptr, true, "12455.380"},
+      // The digits of a symbol and of a script's markup are no number.
+      {"P$SH$Z・y", nullptr, true, "P$SH$Z・y"},
   };
   for (const Row& r : rows) {
-    const std::string text = text::to_cp932(r.text);
-    EXPECT_EQ(widest_text({text}, r.quantity, r.after_operator).columns, r.columns) << r.text;
+    std::vector<const FieldRange*> ranges;
+    if (r.range) ranges.push_back(r.range);
+    const WidestText w = widest_text({text::to_cp932(r.text)}, ranges, r.after_operator);
+    EXPECT_EQ(text::from_cp932(w.text), r.widest) << r.text;
+    EXPECT_EQ(w.columns, shown_columns(text::to_cp932(r.widest))) << r.text;
   }
   // A writer's format writes its width when it pads, and its decimals; a
   // statement in place of the value is no text of it.
@@ -106,47 +72,141 @@ TEST(SlotWidths, WidestTextOfAFieldAsItsWriterAndTheViewerWriteIt) {
                                        text::to_cp932("1/2 ×   3.544 × 2.200"), text::to_cp932("考慮しない")};
   EXPECT_EQ(texts_off_format(texts, pressure),
             (std::vector<std::string>{text::to_cp932("1/2 ×  3.544 × 2.200"), text::to_cp932("1/2 × 3.54 × 2.200")}));
+  // The typical text: of the width most texts have.
+  EXPECT_EQ(typical_text({"  1.000", "  2.000", "-10.000", "100.000 "}), "  1.000");
 }
 
-TEST(InstalledForms, EverySlotWithMoreOfItsLineHoldsTheWidestTextOfItsField) {
+// Which lines are which: a formula line holds "=", a writer's line is one
+// slot and blanks, any other line with a slot is a row of a table.
+TEST(SlotWidths, LinesOfATemplateAreFormulasRowsOrWritersLines) {
+  struct Row {
+    const char* line;
+    LineKind kind;
+  };
+  const Row rows[] = {
+      {"    2x = 2×({01      } － {02      }) / {03     } = {04  } (m)", LineKind::kFormula},
+      {"      ΣW = {01    } (kN/m)    ΣH = {03    } (kN/m)", LineKind::kFormula},
+      {"    {05    } ＝ {06  }", LineKind::kFormula},
+      {"  {01             } {02                  }  {07  }  {03    }", LineKind::kTableRow},
+      {"  計  (x, y は重心位置)             {03     }  {04    }", LineKind::kTableRow},
+      {"    波圧作用上端 {10    } m     静水面 {11    } m", LineKind::kTableRow},
+      {"           {12                                            }", LineKind::kWritersLine},
+  };
+  for (const Row& r : rows) {
+    view::FormTemplate t;
+    std::string error;
+    ASSERT_TRUE(view::parse_form_template(text::to_cp932(std::string("F.PFM\r\n1\r\n") + r.line + "\r\n"), false, t,
+                                          error))
+        << error;
+    ASSERT_EQ(t.lines.size(), 1u);
+    EXPECT_EQ(line_kind(t.lines[0]), r.kind) << r.line;
+  }
+}
+
+constexpr int kPageColumns = 109;
+
+// Calls `f` with the name, number and written texts of every filled field
+// that `forms` and `fields` name.
+template <typename Each>
+void for_each_named(const std::map<std::string, FormUse>& usage, const char* forms, const std::vector<int>& fields,
+                    Each f) {
+  for (const auto& [name, use] : usage)
+    for (int field : fields) {
+      if (!names_field(forms, fields, name, field)) continue;
+      const auto texts = use.texts.find(field);
+      if (texts != use.texts.end()) f(name, field, texts->second);
+    }
+}
+
+TEST(InstalledForms, EveryTableSlotHoldsTheWidestTextOfItsField) {
   const WritersForms& writers = writers_forms();
   for (const std::string& f : writers.failures) ADD_FAILURE() << f;
   const auto& forms = writers.usage.forms();
-  // Each quantity's format is its writers': every text of its field is one
-  // the format writes.
-  for (const SignedQuantity& q : signed_quantities()) {
-    const auto use = forms.find(q.form);
-    ASSERT_NE(use, forms.end()) << q.form;
-    for (int field : q.fields) {
-      const auto texts = use->second.texts.find(field);
-      if (texts == use->second.texts.end()) {
-        ADD_FAILURE() << q.form << " field " << two_digits(field) << " is filled by no writer";
-        continue;
-      }
-      for (const std::string& t : texts_off_format(texts->second, q))
-        ADD_FAILURE() << q.form << " field " << two_digits(field) << ": " << q.format << " does not write \""
-                      << text::from_cp932(t) << "\"";
-    }
+  // Each range's formats are its writers': every text of its field is one
+  // they write, of a value within the range; every text of a limited field
+  // is within its limit.
+  for (const FieldRange& r : field_ranges()) {
+    bool any = false;
+    for_each_named(forms, r.forms, r.fields, [&](const std::string& name, int field, const auto& texts) {
+      any = true;
+      for (const std::string& t : texts_off_format(texts, r))
+        ADD_FAILURE() << name << " field " << two_digits(field) << ": " << r.formats << " (" << r.source
+                      << ") does not write \"" << text::from_cp932(t) << "\"";
+    });
+    EXPECT_TRUE(any) << r.forms << ": no field of the range is filled by a writer";
   }
+  for (const TextLimit& l : text_limits())
+    for_each_named(forms, l.forms, l.fields, [&](const std::string& name, int field, const auto& texts) {
+      for (const std::string& t : texts)
+        EXPECT_LE(shown_columns(t), l.columns)
+            << name << " field " << two_digits(field) << ": \"" << text::from_cp932(t) << "\" beyond " << l.source;
+    });
   std::set<std::pair<std::string, int>> checked;
+  int checked_slots = 0;
   for (const FormTemplate& t : installed_templates(forms_folder())) {
     const auto use = forms.find(t.name);
     if (use == forms.end()) continue;
     for (const TemplateSlot& s : t.body_slots) {
-      if (!s.more_of_line) continue;
+      if (s.kind != LineKind::kTableRow) continue;
       const auto texts = use->second.texts.find(s.field);
       if (texts == use->second.texts.end()) continue;
+      ++checked_slots;
       checked.insert({t.name, s.field});
-      const WidestText w = widest_text(texts->second, quantity_of(t.name, s.field), s.after_operator);
+      const WidestText w = widest_field_text(t.name, s.field, texts->second, s.after_operator);
       EXPECT_LE(w.columns, s.width) << t.name << " line " << s.line + 1 << ": slot {" << two_digits(s.field)
-                                    << "} of " << s.width << " columns, its field takes " << w.columns
-                                    << " (from \"" << text::from_cp932(w.text) << "\")";
+                                    << "} of " << s.width << " columns, its field takes " << w.columns << " (\""
+                                    << text::from_cp932(w.text) << "\" from \"" << text::from_cp932(w.from)
+                                    << "\")";
     }
   }
-  // A quantity of the table stands in a slot with more of its line.
-  for (const SignedQuantity& q : signed_quantities())
-    for (int field : q.fields)
-      EXPECT_TRUE(checked.count({q.form, field})) << q.form << " field " << two_digits(field) << " is in no such slot";
+  // Every range and limit is of a table row's slot.
+  const auto in_a_table = [&](const char* source) {
+    return [&checked, source](const std::string& name, int field, const auto&) {
+      EXPECT_TRUE(checked.count({name, field})) << name << " field " << two_digits(field) << " (" << source
+                                                << ") is in no table row";
+    };
+  };
+  for (const FieldRange& r : field_ranges()) for_each_named(forms, r.forms, r.fields, in_a_table(r.source));
+  for (const TextLimit& l : text_limits()) for_each_named(forms, l.forms, l.fields, in_a_table(l.source));
+  std::printf("%d table slots of %zu fields checked\n", checked_slots, checked.size());
+}
+
+// A slot followed by more of a formula line is at most one column wider
+// than the narrowest text of its field (a blank of the writer's padding
+// where texts differ by one), unless it is the narrowest slot there is,
+// "{NN}", of four columns: more blanks after a value stand inside the
+// formula.
+TEST(InstalledForms, FormulaSlotsAreAsTightAsTheirFieldsTexts) {
+  const WritersForms& writers = writers_forms();
+  const auto& forms = writers.usage.forms();
+  for (const FormTemplate& t : installed_templates(forms_folder())) {
+    const auto use = forms.find(t.name);
+    if (use == forms.end()) continue;
+    for (const TemplateSlot& s : t.body_slots) {
+      if (s.kind != LineKind::kFormula || !s.more_of_line) continue;
+      const auto texts = use->second.texts.find(s.field);
+      if (texts == use->second.texts.end()) continue;
+      int narrowest = -1;
+      std::string of;
+      for (const std::string& written : texts->second) {
+        if (written.find_first_not_of(' ') == std::string::npos) continue;  // a field left blank
+        const int columns = shown_columns(written);
+        if (narrowest < 0 || columns < narrowest) narrowest = columns, of = written;
+      }
+      if (narrowest < 0) continue;
+      if (s.width == 4) continue;
+      EXPECT_LE(s.width, narrowest + 1) << t.name << " line " << s.line + 1 << ": slot {" << two_digits(s.field)
+                                        << "} of " << s.width << " columns, its field's text \""
+                                        << text::from_cp932(of) << "\" takes " << narrowest;
+    }
+  }
+}
+
+// A line wider than the page draws its whole form smaller.
+TEST(InstalledForms, EveryBodyLineIsWithinThePage) {
+  for (const FormTemplate& t : installed_templates(forms_folder()))
+    for (std::size_t l = 0; l < t.line_widths.size(); ++l)
+      EXPECT_LE(t.line_widths[l], kPageColumns) << t.name << " line " << l + 1;
 }
 
 }  // namespace

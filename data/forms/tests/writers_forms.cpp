@@ -22,7 +22,8 @@ WritersForms collect() {
     if (run.exit_code != 0)
       out.failures.push_back(run.label + ": the engine ended with " + std::to_string(run.exit_code) + "\n" +
                              run.errors);
-    for (const std::string& f : report_files(run)) out.usage.add_document(run.label + "/" + f, run.folder.read(f));
+    for (const std::string& f : report_files(run))
+      out.usage.add_document(run.label + "/" + f, run.folder.read(f), run.folder.path());
     return run.exit_code == 0;
   };
   for (const auto& run : variant_runs())

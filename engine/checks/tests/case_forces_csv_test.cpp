@@ -182,7 +182,7 @@ TEST(CaseForcesCsv, ALiftedWallKeepsEveryRowWithDashesForWhatItsUpwardVGives) {
         ", V = -500.000 (kN/m) < 0、壁体が浮き上がり、地盤反力は求まらない",
         ", p1 = ∞ (kN/m2)   p2 = 0.000 (kN/m2)   b' = 0.000 (m)",
         ", q  = (p1 + p2)*b'/(4*x) = ---- (kN/m2)",
-        ", 2b'= 2x = ---- (m)",
+        ", 2b'= 2x = ---- (m)、壁体が浮き上がり、載荷幅はとれない",
         ", H  = 900.000 (kN/m)",
         ""};
     ASSERT_EQ(l.size(), i + block.size());

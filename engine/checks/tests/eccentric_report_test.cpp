@@ -267,7 +267,7 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
         "$0  3行.PFM", "00      鉛直力 V = -100.000 (kN/m) ＜ 0",
         "01      壁体が浮き上がり、合力の作用位置と偏心量は求まらない",
         "02      壁体が浮き上がり、地盤反力は求まらない (端趾圧 p$S1$Z = ∞)", "$0  1行.PFM",
-        "$M3 ビショップ法に用いる荷重", "$0  2行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)",
+        "$M3 ビショップ法に用いる荷重", "$0  2行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q = ----)",
         "01      H － R = 60.000 (kN/m)", "## HSK END    0"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.begin() + at + expected.size()), expected);
   }
@@ -312,8 +312,8 @@ TEST(EccentricReport, NoGroundReactionIsNeverPassedOverForASmallInclination) {
     const std::vector<std::string> expected = {
         "$M3 載荷幅の平均値および載荷重の平均値", "$0  4行.PFM", "00      2x = 2・(M$SV$Z － M$SH$Z) / V",
         "01         = 2×( -500.000 －     0.000) / (-100.000) =   ---- (m)", "02      鉛直力 V = -100.000 (kN/m) ＜ 0",
-        "03      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q = ∞)", "$M3 ビショップ法に用いる設計用値",
-        "$0  1行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = 0,  q$Sd$Z = ∞)", "$2  1行.PFM"};
+        "03      壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q = ----)", "$M3 ビショップ法に用いる設計用値",
+        "$0  1行.PFM", "00      壁体が浮き上がり、載荷幅はとれない (2b' = ----,  q$Sd$Z = ----)", "$2  1行.PFM"};
     EXPECT_EQ(std::vector<std::string>(l.begin() + at, l.begin() + at + expected.size()), expected);
     EXPECT_FALSE(has_line(l, "03     i<0.1のため偏心傾斜荷重に対する検討を省略する。"));
   }
