@@ -7,9 +7,11 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRectF>
+#include <QStyle>
 #include <QString>
 #include <QTextItem>
 #include <QTransform>
@@ -105,6 +107,26 @@ inline QString drawn_characters(QWidget* w) {
   all.remove(QLatin1Char(' '));
   all.remove(QLatin1Char('\n'));
   return all;
+}
+
+// What of a plain-text label's text does not show: "" when every character
+// of it is drawn inside the label.
+inline std::string label_text_cut(QLabel* label) {
+  const std::string outside = drawn_outside(label, QRectF(label->rect()));
+  if (!outside.empty()) return outside;
+  QString shown = label->text();
+  shown.remove(QLatin1Char(' '));
+  shown.remove(QLatin1Char('\n'));
+  const QString drawn = drawn_characters(label);
+  if (drawn != shown) return "drawn 「" + drawn.toStdString() + "」 of 「" + shown.toStdString() + "」";
+  return {};
+}
+
+// A window and everything in it drawn by `style` (not owned), as in a
+// program that runs with it.
+inline void draw_with(QWidget& window, QStyle* style) {
+  window.setStyle(style);
+  for (QWidget* w : window.findChildren<QWidget*>()) w->setStyle(style);
 }
 
 }  // namespace qdx::ui::testing

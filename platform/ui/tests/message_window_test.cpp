@@ -172,12 +172,6 @@ TEST(MessageWindow, AShortTextShowsWhole) {
   box.close();
 }
 
-// A message's labels, and the box round them, drawn by `style`.
-void restyle(QWidget& box, QStyle* style) {
-  box.setStyle(style);
-  for (QWidget* w : box.findChildren<QWidget*>()) w->setStyle(style);
-}
-
 // Whatever style the application draws labels with (the layer's, or Qt's
 // own in a program that does not install the layer's, as the report
 // viewer), a message shows whole: its text drawn inside its label, a path
@@ -201,12 +195,12 @@ TEST(MessageWindow, ALongPathAndReasonShowWholeWhateverStyleDrawsTheLabels) {
     for (const std::string& text : texts) {
       SCOPED_TRACE(style->name().toStdString() + ": " + text.substr(0, 40));
       MessageWindow box({text, "PDF保存", Buttons::OK, Icon::Exclamation, 1}, QRect(0, 0, 1366, 728));
-      restyle(box, style);
+      testing::draw_with(box, style);
       box.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
       QLabel* label = box.question_label();
-      EXPECT_EQ(testing::drawn_outside(label, label->rect()), "");
-      EXPECT_EQ(ss(testing::drawn_characters(label)), ss(qs(text).remove(' ').remove('\n')));
+      EXPECT_EQ(ss(label->text()), text);
+      EXPECT_EQ(testing::label_text_cut(label), "");
       EXPECT_TRUE(inside(box, *label));
       QAbstractButton* ok = box.button(Answer::OK);
       EXPECT_LT(label->mapTo(&box, QPoint(0, label->height())).y(), ok->mapTo(&box, QPoint(0, 0)).y());
