@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintEngine>
 #include <QRadioButton>
@@ -43,7 +44,9 @@ bool paint_for(const QPrinter& printer, const QString& path, const std::vector<c
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(path);
   pdf.setPdfVersion(printer.pdfVersion());
-  pdf.setResolution(printer.resolution());
+  // One device unit per twip, as "PDF保存" paints: an A4 page lies on A4
+  // paper where it lies in the PDF saved.
+  pdf.setResolution(1440);
   pdf.setPageLayout(printer.pageLayout());
   pdf.setFullPage(printer.fullPage());
   pdf.setColorMode(printer.colorMode());
@@ -51,9 +54,12 @@ bool paint_for(const QPrinter& printer, const QString& path, const std::vector<c
   pdf.setCreator(printer.creator());
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
-  // The A4 page made to fit the paper, whatever its size.
+  // The A4 page made to fit the paper, whatever its size; on A4 paper
+  // (595 x 842 points, a little off the page's twips) as in the PDF saved.
   const QRectF paper = pdf.paperRect(QPrinter::DevicePixel);
-  const double scale = std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
+  const double scale = pdf.pageLayout().pageSize().id() == QPageSize::A4
+                           ? 1.0
+                           : std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
   // A picture drawn again (a page printed again included) is decoded once.
   const KeepOnlyPictures keep(pictures_drawn_again(pages));
   for (std::size_t i = 0; i < pages.size(); ++i) {
