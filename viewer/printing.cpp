@@ -17,10 +17,8 @@
 
 #include "platform/fs/safe_replace.h"
 #include "platform/ui/dialogs.h"
-#include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
 #include "viewer/page_painter.h"
-#include "viewer/pdf_target.h"
 #include "viewer/pdf_text_layer.h"
 #include "viewer/picture_budget.h"
 
@@ -74,7 +72,8 @@ bool paint_for(const QPrinter& printer, const QString& path, const std::vector<c
 }
 
 // The painted PDF copied into `file` with its text layer mended; false
-// (the file says why) when it could not be read or written.
+// when the painted PDF cannot be read (a write that failed is told by the
+// file).
 bool mended_copy(const QString& painted, fs::ReplacementFile& file) {
   QFile in(painted);
   if (!in.open(QIODevice::ReadOnly)) return false;
@@ -84,9 +83,9 @@ bool mended_copy(const QString& painted, fs::ReplacementFile& file) {
     if (chunk.isEmpty()) break;
     file.append(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
   }
-  if (in.error() != QFileDevice::NoError || file.size() == 0) return false;
+  if (in.error() != QFileDevice::NoError || (file.size() == 0 && !file.failed())) return false;
   mend_text_layer(file);
-  return !file.failed();
+  return true;
 }
 
 bool print_to_file(QPrinter& printer, const QString& painted, const std::vector<const Page*>& pages,
@@ -97,35 +96,10 @@ bool print_to_file(QPrinter& printer, const QString& painted, const std::vector<
     error = QStringLiteral("出力ファイルの名前がありません");
     return false;
   }
-  const PdfTarget target = pdf_target(out, files_read(), font_files());
-  if (!target.refusal.empty()) {
-    error = QString::fromStdString(target.refusal);
-    return false;
-  }
-  fs::ReplacementFile file(target.path);
-  if (file.failed()) {
-    error = cannot_write(file.error());
-    return false;
-  }
-  if (!paint_for(printer, painted, pages)) {
-    error = QStringLiteral("PDF を作れません");
-    return false;
-  }
-  if (!mended_copy(painted, file)) {
-    error = cannot_write(file.failed() ? file.error() : EIO);
-    return false;
-  }
-  // The pictures read while painting may be the file under another name.
-  const PdfTarget painted_target = pdf_target(out, files_read(), font_files());
-  if (!painted_target.refusal.empty()) {
-    error = QString::fromStdString(painted_target.refusal);
-    return false;
-  }
-  if (!file.commit()) {
-    error = cannot_write(errno);
-    return false;
-  }
-  return true;
+  const auto make = [&](fs::ReplacementFile& file) {
+    return paint_for(printer, painted, pages) && mended_copy(painted, file);
+  };
+  return write_pdf_file(out, files_read, make, error);
 }
 
 bool print_to_cups(const QPrinter& printer, const QTemporaryDir& work, const std::vector<const Page*>& pages,
@@ -142,8 +116,12 @@ bool print_to_cups(const QPrinter& printer, const QTemporaryDir& work, const std
   }
   const std::string printed = QFile::encodeName(work.filePath(QStringLiteral("printed.pdf"))).toStdString();
   fs::ReplacementFile file(printed);
-  if (!mended_copy(painted, file) || !file.commit()) {
-    error = cannot_write(file.failed() ? file.error() : errno);
+  if (!mended_copy(painted, file)) {
+    error = QStringLiteral("PDF を作れません");
+    return false;
+  }
+  if (!file.commit()) {
+    error = cannot_write(errno);
     return false;
   }
   std::vector<cups_option_t> options;
