@@ -74,6 +74,16 @@ bool write_pdf(const std::string& out, const std::vector<const Page*>& pages, co
     error = QStringLiteral("書き出す頁がありません");
     return false;
   }
+  const auto make = [&](fs::ReplacementFile& file) {
+    if (!paint_pdf(file, pages, title)) return false;
+    // The text layer is mended before the file is put in place.
+    mend_text_layer(file);
+    return true;
+  };
+  return write_pdf_file(out, files_read, make, error);
+}
+
+bool write_pdf_file(const std::string& out, const FilesRead& files_read, const MakePdf& make, QString& error) {
   const PdfTarget target = pdf_target(out, files_read(), font_files());
   if (!target.refusal.empty()) {
     error = QString::fromStdString(target.refusal);
@@ -86,12 +96,10 @@ bool write_pdf(const std::string& out, const std::vector<const Page*>& pages, co
     error = cannot_write(file.error());
     return false;
   }
-  if (!paint_pdf(file, pages, title)) {
+  if (!make(file)) {
     error = QStringLiteral("PDF を作れません");
     return false;
   }
-  // The text layer is mended before the file is put in place.
-  mend_text_layer(file);
   // The pictures read while painting may be OUT under another name.
   const PdfTarget painted = pdf_target(out, files_read(), font_files());
   if (!painted.refusal.empty()) {

@@ -13,10 +13,24 @@
 
 #include "viewer/page_layout.h"
 
+namespace qdx::fs {
+class ReplacementFile;
+}
+
 namespace qdx::view {
 
 // The files read to make a PDF, asked each time its target is checked.
 using FilesRead = std::function<std::set<std::string>()>;
+
+// Makes a PDF into the file given, its text layer mended: false when no PDF
+// can be made (a write that failed is told by the file itself).
+using MakePdf = std::function<bool(fs::ReplacementFile& file)>;
+
+// The PDF `make` writes, put at `out` (at the end of its links) as
+// write_pdf puts its own: when pdf_target allows it, asked before `make`
+// and again after; false with `error` saying why not, nothing left behind
+// and an older file at `out` as it was.
+bool write_pdf_file(const std::string& out, const FilesRead& files_read, const MakePdf& make, QString& error);
 
 // Writes the PDF of the pages under `title` at `out` (at the end of its
 // links) when pdf_target allows it, given the files read and the font

@@ -9,12 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,13 +26,12 @@
 #include "platform/fs/program_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/qt_bridge.h"
 #include "viewer/design_document.h"
 #include "viewer/fonts.h"
-#include "viewer/page_geometry.h"
-#include "viewer/page_painter.h"
 #include "viewer/page_view.h"
 #include "viewer/pdf_export.h"
-#include "viewer/picture_budget.h"
+#include "viewer/printing.h"
 
 namespace qdx::view {
 
@@ -54,6 +51,12 @@ const ZoomChoice kZooms[] = {
 };
 
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The size the window is laid out for.
+constexpr int kLaidOutWidth = 1200, kLaidOutHeight = 900;
+// The frame a window system puts round a window, taken for the window's
+// until it has one (the frame is known once the window shows).
+const QMargins kFrameBeforeShown(4, 32, 4, 4);
 
 }  // namespace
 
@@ -106,7 +109,7 @@ void ViewerWindow::build() {
   split->addWidget(lists);
   split->addWidget(view_);
   split->setStretchFactor(1, 1);
-  split->setSizes({300, 900});
+  split->setSizes({300, kLaidOutWidth - 300});
   setCentralWidget(split);
 
   QToolBar* bar = addToolBar(QStringLiteral("操作"));
@@ -137,7 +140,7 @@ void ViewerWindow::build() {
   connect(outline_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     show_page(item->data(0, Qt::UserRole).toInt());
   });
-  resize(1200, 900);
+  resize(kLaidOutWidth, kLaidOutHeight);
 }
 
 const LoadedDocument* ViewerWindow::document() const {
@@ -267,17 +270,9 @@ void ViewerWindow::save_pdf() {
   }
   std::vector<const Page*> pages;
   for (const Page& p : doc->pages) pages.push_back(&p);
-  // Every report of the folder counts as read: the list shows their titles;
-  // and so does "DT_PATH", read for where the dialog starts; and every
-  // picture read so far, also while the PDF's pages are painted.
-  auto files_read = [this] {
-    std::set<std::string> read = folders_.files_read();
-    for (const ReportEntry& e : reports_) read.insert(e.path);
-    read.insert(data_path_file(folder_));
-    return read;
-  };
   QString error;
-  const bool written = write_pdf(*path, pages, display_text(doc->composed.title).trimmed(), files_read, error);
+  const bool written = write_pdf(*path, pages, display_text(doc->composed.title).trimmed(),
+                                 [this] { return files_read(); }, error);
   tell_work();
   if (!written) {
     ui::msg_box(*path + " に保存できません。\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
@@ -294,48 +289,70 @@ void ViewerWindow::save_pdf() {
   statusBar()->showMessage(q(*path) + QStringLiteral(" に保存しました。"));
 }
 
+// Every report of the folder counts as read: the list shows their titles;
+// and so does "DT_PATH", read for where the save dialog starts; and every
+// picture read so far, also while a PDF's pages are painted.
+std::set<std::string> ViewerWindow::files_read() const {
+  std::set<std::string> read = folders_.files_read();
+  for (const ReportEntry& e : reports_) read.insert(e.path);
+  read.insert(data_path_file(folder_));
+  return read;
+}
+
 void ViewerWindow::print() {
   if (page_count() == 0) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(true);
   printer.setDocName(q(reports_[static_cast<std::size_t>(report_)].name));
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("印刷"));
-  dialog.setMinMax(1, page_count());
+  ReportPrintDialog dialog(&printer, page_count(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  int first = 1, last = page_count();
-  if (printer.printRange() == QPrinter::PageRange) {
-    first = std::max(1, printer.fromPage());
-    last = std::min(page_count(), printer.toPage());
-  } else if (printer.printRange() == QPrinter::CurrentPage) {
-    first = last = page_ + 1;
-  }
-  if (!print_to(printer, first, last))
-    QMessageBox::warning(this, QStringLiteral("印刷"), QStringLiteral("印刷できませんでした。"));
+  print_chosen(printer);
 }
 
-bool ViewerWindow::print_to(QPrinter& printer, int first, int last) {
+bool ViewerWindow::print_chosen(QPrinter& printer) {
+  QString error;
+  if (print_to(printer, printed_pages(print_choice(printer, page_ + 1), page_count()), error)) return true;
+  const std::string where = printer.outputFormat() == QPrinter::PdfFormat
+                                ? printer.outputFileName().toStdString() + " に印刷できません。"
+                                : "プリンタ " + printer.printerName().toStdString() + " で印刷できません。";
+  ui::msg_box(where + "\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
+  return false;
+}
+
+bool ViewerWindow::print_to(QPrinter& printer, const std::vector<int>& pages, QString& error) {
   const LoadedDocument* doc = document();
-  if (!doc || first > last) return false;
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // The A4 page made to fit the paper, whatever its size.
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const double scale = std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
   std::vector<const Page*> printed;
-  for (int p = first; p <= last; ++p) printed.push_back(&doc->pages[static_cast<std::size_t>(p - 1)]);
-  const KeepOnlyPictures keep(pictures_drawn_again(printed));
-  for (int p = first; p <= last; ++p) {
-    if (p > first) printer.newPage();
-    painter.save();
-    painter.translate((paper.width() - kPageWidth * scale) / 2, 0);
-    painter.scale(scale, scale);
-    paint_page(painter, doc->pages[static_cast<std::size_t>(p - 1)]);
-    painter.restore();
-  }
+  for (int p : pages)
+    if (doc && p >= 1 && p <= page_count()) printed.push_back(&doc->pages[static_cast<std::size_t>(p - 1)]);
+  const bool done = print_pages(printer, printed, [this] { return files_read(); }, error);
   tell_work();
-  return painter.end();
+  return done;
+}
+
+void ViewerWindow::show_on_screen() {
+  const QRect area = ui::screen_area_for(this);
+  const QMargins& f = kFrameBeforeShown;
+  resize(std::min(kLaidOutWidth, area.width() - f.left() - f.right()),
+         std::min(kLaidOutHeight, area.height() - f.top() - f.bottom()));
+  // A window's place is its frame's.
+  move(area.left() + (area.width() - width() - f.left() - f.right()) / 2,
+       area.top() + (area.height() - height() - f.top() - f.bottom()) / 2);
+  show();
+  // Once shown, by the frame it was given.
+  QTimer::singleShot(0, this, [this] { keep_inside(ui::screen_area_for(this)); });
+}
+
+void ViewerWindow::keep_inside(const QRect& area) {
+  const QRect frame = frameGeometry(), inner = geometry();
+  const int sides = frame.width() - inner.width(), ends = frame.height() - inner.height();
+  const QSize room(std::max(1, area.width() - sides), std::max(1, area.height() - ends));
+  if (inner.width() > room.width() || inner.height() > room.height())
+    resize(std::min(inner.width(), room.width()), std::min(inner.height(), room.height()));
+  const QRect now = frameGeometry();
+  const int x = std::max(area.left(), std::min(now.left(), area.right() + 1 - now.width()));
+  const int y = std::max(area.top(), std::min(now.top(), area.bottom() + 1 - now.height()));
+  if (x != now.left() || y != now.top()) move(pos() + QPoint(x - now.left(), y - now.top()));
 }
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event) {
@@ -348,13 +365,17 @@ void ViewerWindow::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-int run_viewer_window(const std::string& folder) {
-  ui::install_qt_translation();
+QFont caption_font() {
   QFont captions(viewer_fonts().proportional);
   captions.setPointSize(10);
-  QApplication::setFont(captions);
+  return captions;
+}
+
+int run_viewer_window(const std::string& folder) {
+  ui::install_qt_translation();
+  QApplication::setFont(caption_font());
   ViewerWindow window(folder);
-  window.show();
+  window.show_on_screen();
   QApplication::exec();
   // Closing the window is the normal end, whatever state it was left in.
   return 0;

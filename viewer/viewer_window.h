@@ -4,9 +4,12 @@
 // "PDF保存". Closing it ends the program with 0.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
+#include <QString>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPrinter;
+class QRect;
 class QTreeWidget;
 
 namespace qdx::view {
@@ -45,10 +49,20 @@ class ViewerWindow : public QMainWindow {
   // report the window's budgets cut, the message that it was saved says
   // that it is not the whole report.
   void save_pdf();
-  // "印刷": the print dialog, then the pages it names to the printer.
+  // "印刷": the print dialog (printing.h), then print_chosen.
   void print();
-  // The chosen report's pages from `first` to `last` (from 1) on a printer.
-  bool print_to(QPrinter& printer, int first, int last);
+  // The chosen report's pages as the print dialog left `printer` (which
+  // pages, in what order, the copies a PDF file holds), printed there; a
+  // failure is told in a message.
+  bool print_chosen(QPrinter& printer);
+  // The chosen report's `pages` (from 1, in the order printed) on
+  // `printer`; false with `error` saying why not (printing.h).
+  bool print_to(QPrinter& printer, const std::vector<int>& pages, QString& error);
+
+  // Shows the window inside the available area of its screen, frame
+  // included: as large as laid out where that fits, else as large as the
+  // area allows.
+  void show_on_screen();
 
   QListWidget* report_list() const { return list_; }
   QTreeWidget* outline_tree() const { return outline_; }
@@ -67,6 +81,11 @@ class ViewerWindow : public QMainWindow {
   void tell_work();
   // Where the PDF save dialog starts: a folder and a file name (UTF-8).
   std::pair<std::string, std::string> suggested_pdf() const;
+  // The files read to show the reports, which a PDF must not replace.
+  std::set<std::string> files_read() const;
+  // Keeps the window's frame inside `area`, moving it as far as it must
+  // and making it smaller where it cannot fit.
+  void keep_inside(const QRect& area);
 
   std::string folder_;
   std::vector<ReportEntry> reports_;
@@ -88,6 +107,10 @@ class ViewerWindow : public QMainWindow {
   QAction* print_ = nullptr;
   QAction* save_ = nullptr;
 };
+
+// The font of the window's captions and messages: the pages' proportional
+// face at 10 points.
+QFont caption_font();
 
 // Shows the window on `folder` and runs until it is closed; 0.
 int run_viewer_window(const std::string& folder);

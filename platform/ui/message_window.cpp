@@ -3,10 +3,12 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,6 +49,35 @@ bool asks(const QString& line) {
   const QString t = line.trimmed();
   return t.endsWith(QChar(0xFF1F)) || t.endsWith('?');
 }
+
+// A label of plain text that draws the lines it was sized for, in the
+// layer's line boxes, whatever style the application runs with: a program
+// that does not install the layer's style (the report viewer) would draw
+// them by Qt's own metrics, taller and wider than the box laid out for
+// them, cutting the end of a long line and all but a sliver of the next.
+class MessageText final : public QLabel {
+ public:
+  MessageText(const QString& text, int flags, QWidget* parent) : QLabel(parent), flags_(flags) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setAlignment(Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)));
+    setWordWrap(flags & Qt::TextWordWrap);
+  }
+  QSize sizeHint() const override { return size(); }
+  QSize minimumSizeHint() const override { return size(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    draw_text_in_line_boxes(painter, contentsRect(), flags_, text());
+  }
+
+ private:
+  int flags_;
+};
 
 }  // namespace
 
@@ -165,24 +196,22 @@ void MessageWindow::reject() {
 }
 
 // A label of plain text as the layer draws it: as wide as its widest line
-// up to `max_width` (a longer line wraps), one line box per line.
+// up to `max_width` (a longer line wraps, a path too long for a line
+// included), one line box per line.
 QLabel* MessageWindow::text_label(const QString& text, int max_width) {
-  auto* label = new QLabel(this);
-  label->setTextFormat(Qt::PlainText);
-  label->setText(text);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QFont font = this->font();
+  double widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, text_width(line, font, this));
   // A margin around the text keeps the ink of the first and last lines, which
   // may reach a little beyond their line boxes.
   constexpr int kMargin = 3;
-  label->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  const QFont font = label->font();
-  double widest = 0;
-  for (const QString& line : text.split('\n')) widest = std::max(widest, text_width(line, font, label));
   const int text_room = max_width - 2 * kMargin;
   const int width = std::min(static_cast<int>(std::ceil(widest)) + 1, text_room);
-  label->setWordWrap(widest + 1 > text_room);
-  const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
-  const auto lines = text_lines(font, width, flags, text).size();
+  const bool wrap = widest + 1 > text_room;
+  const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap | Qt::TextWrapAnywhere : 0);
+  auto* label = new MessageText(text, flags, this);
+  label->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  const auto lines = text_lines(font, width, flags, text, label).size();
   const int height = static_cast<int>(std::ceil(line_box(font, label).height * static_cast<double>(lines)));
   label->setFixedSize(width + 2 * kMargin, height + 2 * kMargin);
   return label;

@@ -115,9 +115,11 @@ class OneLine {
 // The lines of one paragraph (no line break inside) in `width` pixels, where
 // the screens' texts were written to break: at blanks and beside full-width characters, never
 // inside a run of half-width letters and digits such as "(kN/m)" or
-// "1172.800" (a run wider than the line stands alone on its line).
+// "1172.800" (a run wider than the line stands alone on its line, unless
+// `anywhere`: then it goes on on the next line from where the line is full,
+// or from after its last "/" in the line's second half, as a path reads).
 void wrap_paragraph(const QString& text, qsizetype from, qsizetype to, const QFont& font, const QPaintDevice* device,
-                    double width, std::vector<Span>& out) {
+                    double width, bool anywhere, std::vector<Span>& out) {
   const QChar blank(QLatin1Char(' '));
   // A new line may start at i after a blank, or beside a full-width
   // character, unless the characters around i forbid it.
@@ -139,6 +141,24 @@ void wrap_paragraph(const QString& text, qsizetype from, qsizetype to, const QFo
     while (i < to && text[i] == blank) ++i;
     return i;
   };
+  // Where a piece [start, end) too wide for the line is cut: after the
+  // most characters that fit (at least one, a surrogate pair whole).
+  auto full_line = [&](qsizetype start, qsizetype end) {
+    qsizetype cut = start + 1, low = start + 2, high = end - 1;
+    while (low <= high) {
+      const qsizetype middle = low + (high - low) / 2;
+      if (fits(start, middle)) {
+        cut = middle;
+        low = middle + 1;
+      } else {
+        high = middle - 1;
+      }
+    }
+    if (text[cut - 1].isHighSurrogate() && cut < end) ++cut;
+    for (qsizetype k = cut; k > start + (cut - start) / 2; --k)
+      if (text[k - 1] == QLatin1Char('/')) return k;
+    return cut;
+  };
   bool emitted = false;
   qsizetype start = from;
   qsizetype candidate = -1;  // the last place the line could end so far
@@ -149,8 +169,8 @@ void wrap_paragraph(const QString& text, qsizetype from, qsizetype to, const QFo
       continue;
     }
     // Up to i is too wide: end at the last place that fitted, or, when
-    // nothing did, here (the piece stands alone).
-    const qsizetype end = candidate > start ? candidate : i;
+    // nothing did, here (the piece stands alone) or where the line is full.
+    const qsizetype end = candidate > start ? candidate : anywhere ? full_line(start, i) : i;
     if (end == to) break;
     out.push_back(line(start, end));
     emitted = true;
@@ -169,7 +189,7 @@ std::vector<Span> lines_of(const QString& text, const QFont& font, const QPaintD
     const qsizetype nl = text.indexOf(QLatin1Char('\n'), from);
     const qsizetype to = nl < 0 ? text.size() : nl;
     if (flags & Qt::TextWordWrap)
-      wrap_paragraph(text, from, to, font, device, width, out);
+      wrap_paragraph(text, from, to, font, device, width, flags & Qt::TextWrapAnywhere, out);
     else
       out.push_back({from, to - from});
     if (nl < 0) break;
@@ -204,11 +224,11 @@ LineBox line_box(const QFont& font, const QPaintDevice* device) {
   return {size, std::round(size * kAscentShare)};
 }
 
-QStringList text_lines(const QFont& font, int width, int flags, const QString& text) {
+QStringList text_lines(const QFont& font, int width, int flags, const QString& text, const QPaintDevice* device) {
   int underline = 0;
   const QString shown = shown_text(text, flags, underline);
   QStringList out;
-  for (const Span& s : lines_of(shown, font, nullptr, width, flags)) out << shown.mid(s.start, s.length);
+  for (const Span& s : lines_of(shown, font, device, width, flags)) out << shown.mid(s.start, s.length);
   return out;
 }
 

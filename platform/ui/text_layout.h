@@ -31,12 +31,15 @@ LineBox line_box(const QFont& font, const QPaintDevice* device = nullptr);
 // Draws `text` in `rect`, each line as draw_text_line does, with Qt's
 // alignment and text flags (AlignLeft,
 // AlignRight, AlignHCenter, AlignTop, AlignVCenter, AlignBottom,
-// TextWordWrap, TextShowMnemonic, TextHideMnemonic, TextDontClip) in the
+// TextWordWrap, TextWrapAnywhere, TextShowMnemonic, TextHideMnemonic, TextDontClip) in the
 // painter's font and pen, one line box per line. "\n" breaks a line. Text is
 // clipped at the rectangle's sides; a line box may reach half a line above
 // and below it, so that the ink of a line box that just fits stays whole.
 // A wrapped text breaks, as the screens' texts were written to break, at blanks and beside
-// full-width characters, never inside a run such as "(kN/m)" or "1172.800".
+// full-width characters, never inside a run such as "(kN/m)" or "1172.800";
+// with TextWrapAnywhere beside TextWordWrap, a run wider than the whole
+// rectangle (a long path) goes on on the next line from where the line is
+// full, or from after a "/" near there.
 // With `elide` other than Qt::ElideNone a line wider than the rectangle is
 // shortened with "…" instead of being cut at the side.
 void draw_text_in_line_boxes(QPainter& painter, const QRect& rect, int flags, const QString& text,
@@ -54,7 +57,9 @@ void draw_text_line(QPainter& painter, const QString& text, double x, double bas
 // of the status bar): it shows its text shortened, not cut.
 inline constexpr const char* kElidedTextProperty = "qdx_elided_text";
 
-// The lines draw_text_in_line_boxes makes of `text` in `width` pixels.
-QStringList text_lines(const QFont& font, int width, int flags, const QString& text);
+// The lines draw_text_in_line_boxes makes of `text` in `width` pixels (of
+// `device`, 96 per inch without one).
+QStringList text_lines(const QFont& font, int width, int flags, const QString& text,
+                       const QPaintDevice* device = nullptr);
 
 }  // namespace qdx::ui

@@ -4,14 +4,24 @@
 // reports it opens.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QListWidget>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,10 +29,13 @@
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/qt_test_environment.h"
+#include "platform/ui/message_window.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/tests/drawn_text.h"
 #include "viewer/page_painter.h"
 #include "viewer/page_view.h"
 #include "viewer/picture_budget.h"
+#include "viewer/printing.h"
 #include "viewer/report_set.h"
 #include "viewer/tests/costly_painting.h"
 #include "viewer/tests/expanding_documents.h"
@@ -123,7 +136,8 @@ TEST(ViewerWindow, SavesAndPrintsTheChosenReport) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(f.dir.file("printed.pdf")));
-  ASSERT_TRUE(window.print_to(printer, 2, 2));
+  QString error;
+  ASSERT_TRUE(window.print_to(printer, {2}, error)) << error.toStdString();
   // Only page 2, by its footer "- 2 / n -" (blanks left out).
   std::string printed;
   for (char c : pdf_text(f.dir.file("printed.pdf")))
@@ -415,12 +429,150 @@ TEST(ViewerWindow, APageKeepsWhatItWasAllowedAtItsFirstPainting) {
   }
 }
 
+// The window's captions and messages in the font it gives them, while it
+// lives (the tests' application keeps the main program's).
+class CaptionFontScope {
+ public:
+  CaptionFontScope() : before_(QApplication::font()) { QApplication::setFont(caption_font()); }
+  ~CaptionFontScope() { QApplication::setFont(before_); }
+  CaptionFontScope(const CaptionFontScope&) = delete;
+  CaptionFontScope& operator=(const CaptionFontScope&) = delete;
+
+ private:
+  QFont before_;
+};
+
+// Every message the window shows, with a path of 400 characters and more
+// (PDF保存's refusals, its failure and its word on a report it saved cut,
+// a print's failure, a list of pages the print dialog refuses), shows
+// whole as the viewer draws it: with Qt's own style, not the main
+// program's, and the captions' font. Its text is drawn inside its label, a
+// path longer than a line going on on the next, the label inside the box,
+// above its button.
+TEST(ViewerWindow, EveryMessageShowsWholeWithALongPathAndReason) {
+  TempFolder dir;
+  write_picture_reports(dir.path(), 3, 56);
+  const std::string folder =
+      dir.file("防波堤の設計検討_令和六年度_第二工区_ケーソン式混成堤_検討ケース_高潮時_設計波高") + "/" + std::string(200, 'x');
+  std::filesystem::create_directories(folder);
+  ViewerWindow window(dir.path(), small_window_budget());
+  ui::ScriptedDialogs dialogs;
+  const std::string misread = QString::fromStdString(text::to_cp932("報告.pdf")).toStdString();
+  for (const std::string& name : {std::string("report.txt"), std::string("gone/report.pdf"), misread}) {
+    dialogs.files.push_back(folder + "/" + name);
+    window.save_pdf();
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(folder + "/report.txt"));
+  window.print_chosen(printer);
+  {
+    ReportPrintDialog print(&printer, window.page_count());
+    ASSERT_NE(print.list_choice(), nullptr);
+    print.list_choice()->setChecked(true);
+    print.list_field()->setText(QStringLiteral("1-3,5,7-9,12"));
+    print.accept();
+  }
+  // The third report's picture does not fit beside the first two's.
+  for (int row : {1, 2}) window.report_list()->setCurrentRow(row);
+  dialogs.files.push_back(folder + "/cut.pdf");
+  window.save_pdf();
+  ASSERT_EQ(dialogs.messages.size(), 6u);
+
+  const CaptionFontScope font;
+  const std::unique_ptr<QStyle> qt_style(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_TRUE(qt_style);
+  const char* dir_for_pictures = std::getenv("QDX_SCREENSHOT_DIR");
+  for (std::size_t i = 0; i < dialogs.messages.size(); ++i) {
+    const ui::MessageRequest& m = dialogs.messages[i];
+    SCOPED_TRACE(m.text.substr(m.text.find('\n') + 1));
+    ui::MessageWindow box(m, QRect(0, 0, 1366, 728));
+    ui::testing::draw_with(box, qt_style.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QLabel* text = box.question_label();
+    EXPECT_EQ(text->text().toStdString(), m.text);
+    EXPECT_EQ(ui::testing::label_text_cut(text), "");
+    EXPECT_TRUE(box.rect().contains(QRect(text->mapTo(&box, QPoint(0, 0)), text->size())));
+    QAbstractButton* ok = box.button(ui::Answer::OK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_LT(text->mapTo(&box, QPoint(0, text->height())).y(), ok->mapTo(&box, QPoint(0, 0)).y());
+    if (dir_for_pictures && *dir_for_pictures) {
+      std::filesystem::create_directories(dir_for_pictures);
+      box.grab().save(QString::fromStdString(std::string(dir_for_pictures) + "/viewer_message_" + std::to_string(i) + ".png"));
+    }
+    box.close();
+  }
+}
+
 TEST(ViewerWindow, AnEmptyFolderSaysSo) {
   TempFolder dir;
   ViewerWindow window(dir.path());
   EXPECT_EQ(window.report_list()->count(), 0);
   EXPECT_EQ(window.page_count(), 0);
   window.save_pdf();  // nothing to save
+}
+
+// Where the window stands on a screen at Qt's scale 2, as the test run
+// again in a program on such a screen finds it (its file `out`): the
+// scale, then the screen's available area, the window's frame, the window
+// within it and its status bar, each as "left top width height" in the
+// scaled pixels.
+void tell_where_the_window_stands(const std::string& out) {
+  TempFolder dir;
+  dir.write("01A.PDT", report_fixture("題名", "$M0 見出し\n$E\n"));
+  ViewerWindow window(dir.path());
+  window.show_on_screen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  auto place = [](const QRect& r) {
+    return std::to_string(r.left()) + " " + std::to_string(r.top()) + " " + std::to_string(r.width()) + " " +
+           std::to_string(r.height()) + "\n";
+  };
+  const QStatusBar* status = window.statusBar();
+  std::ofstream(out) << window.screen()->devicePixelRatio() << "\n"
+                     << place(window.screen()->availableGeometry()) << place(window.frameGeometry())
+                     << place(window.geometry()) << place(QRect(status->mapToGlobal(QPoint(0, 0)), status->size()));
+}
+
+// With Qt's scale 2 on a screen of 2732 x 1536 device pixels (1366 x 768
+// at that scale), the window opens inside the screen's available area,
+// its status bar on the screen, where it was laid out for 1200 x 900. The
+// scale holds from a program's start, so the test runs itself again in a
+// program started on such a screen.
+TEST(ViewerWindowOnScreen, OpensInsideTheAvailableAreaAtScaleTwo) {
+  if (const char* out = std::getenv("QDX_WINDOW_PLACE_FILE")) {
+    tell_where_the_window_stands(out);
+    return;
+  }
+  TempFolder dir;
+  dir.write("screen.json", R"({"screens": [{"name": "hidpi", "x": 0, "y": 0, "width": 2732, "height": 1536,)"
+                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})");
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const ProgramRun run = run_program(
+      "/usr/bin/env",
+      {"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "QT_SCREEN_SCALE_FACTORS=2",
+       "QT_QPA_PLATFORM=offscreen:configfile=" + dir.file("screen.json"), "QDX_WINDOW_PLACE_FILE=" + dir.file("place"),
+       self, "--gtest_brief=1", "--gtest_filter=ViewerWindowOnScreen.OpensInsideTheAvailableAreaAtScaleTwo"},
+      dir.path());
+  ASSERT_TRUE(run.exited && run.exit_code == 0) << run.err;
+  std::istringstream told(dir.read("place"));
+  double scale = 0;
+  QRect area, frame, inner, status;
+  told >> scale;
+  for (QRect* r : {&area, &frame, &inner, &status}) {
+    int left = 0, top = 0, width = 0, height = 0;
+    told >> left >> top >> width >> height;
+    *r = QRect(left, top, width, height);
+  }
+  ASSERT_TRUE(told) << dir.read("place");
+  EXPECT_EQ(scale, 2.0);
+  EXPECT_EQ(area, QRect(0, 0, 1366, 768));
+  EXPECT_TRUE(area.contains(frame)) << frame.left() << "," << frame.top() << " " << frame.width() << "x" << frame.height();
+  EXPECT_TRUE(area.contains(status)) << status.top() << ".." << status.bottom();
+  // As large as the area allows, and no wider than laid out.
+  EXPECT_EQ(inner.width(), 1200);
+  EXPECT_GE(inner.height(), 700);
 }
 
 }  // namespace

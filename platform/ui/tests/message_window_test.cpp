@@ -10,14 +10,18 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/ui/qt_bridge.h"
 #include "platform/ui/qt_test_environment.h"
+#include "platform/ui/tests/drawn_text.h"
 #include "platform/ui/tests/user_input.h"
 
 namespace qdx::ui {
@@ -166,6 +170,44 @@ TEST(MessageWindow, AShortTextShowsWhole) {
   EXPECT_TRUE(inside(box, *box.question_label()));
   EXPECT_EQ(box.windowTitle().toStdString(), application_title());
   box.close();
+}
+
+// Whatever style the application draws labels with (the layer's, or Qt's
+// own in a program that does not install the layer's, as the report
+// viewer), a message shows whole: its text drawn inside its label, a path
+// wider than the line going on on the next line where the line is full,
+// and the label inside the box above its buttons.
+TEST(MessageWindow, ALongPathAndReasonShowWholeWhateverStyleDrawsTheLabels) {
+  const std::string long_name(240, 'x');
+  const std::string reason =
+      "出力先の名前が .pdf で終わっていません。保存するファイルの名前は、"
+      "読み込んだ帳票や様式の名前とは別に、.pdf で終わる名前を付けてください（大文字でも構いません）。"
+      "フォルダが読み取り専用のときは、書き込める別のフォルダを選んでください。";
+  const std::string texts[] = {
+      "/home/user/" + long_name + "/report.txt に保存できません。\n" + reason,
+      "/tmp/防波堤の設計検討_令和六年度_第二工区/検討ケース_高潮時/report.txt に保存できません。\n出力先の名前が .pdf "
+      "で終わっていません",
+      "計算結果データがありません。\n計算を実行してください。",
+  };
+  const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_TRUE(plain);
+  for (QStyle* style : {QApplication::style(), plain.get()}) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(style->name().toStdString() + ": " + text.substr(0, 40));
+      MessageWindow box({text, "PDF保存", Buttons::OK, Icon::Exclamation, 1}, QRect(0, 0, 1366, 728));
+      testing::draw_with(box, style);
+      box.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+      QLabel* label = box.question_label();
+      EXPECT_EQ(ss(label->text()), text);
+      EXPECT_EQ(testing::label_text_cut(label), "");
+      EXPECT_TRUE(inside(box, *label));
+      QAbstractButton* ok = box.button(Answer::OK);
+      EXPECT_LT(label->mapTo(&box, QPoint(0, label->height())).y(), ok->mapTo(&box, QPoint(0, 0)).y());
+      EXPECT_LE(box.width(), 1366);
+      box.close();
+    }
+  }
 }
 
 // For a person to look at: the long list over a window, on a screen of

@@ -136,5 +136,35 @@ TEST(TextLayout, AWrappedTextBreaksAtBlanksAndBesideFullWidthCharacters) {
             QStringList{"ファイル(F) & 保存"});
 }
 
+// A message's path may be wider than its whole line: asked to, the layer
+// goes on with it on the next line from where the line is full, or from
+// after its last "/" in the line's second half; each line fits and the
+// lines together are the text. Unasked, the run stands alone, as before.
+TEST(TextLayout, ARunWiderThanTheLineGoesOnOnTheNextLineWhereAsked) {
+  constexpr int kTenCharacters = 63;  // a half-width character of the fixed face is 6 pixels
+  const int anywhere = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+  struct Case {
+    const char* text;
+    int flags;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"/tmp/aaaa/bbbb/cccc.pdf", anywhere, {"/tmp/aaaa/", "bbbb/cccc.", "pdf"}},
+      {"/abcd/efghijklmnop", anywhere, {"/abcd/", "efghijklmn", "op"}},
+      {"/ab/cdefghijklmn", anywhere, {"/ab/cdefgh", "ijklmn"}},
+      {"abcdefghijklmnopqrstuvwxyz", anywhere, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+      {"保存 /tmp/aaaa/bbbb/cccc.pdf に", anywhere, {"保存", "/tmp/aaaa/", "bbbb/cccc.", "pdf に"}},
+      {"/tmp/aaaa/bbbb/cccc.pdf", Qt::TextWordWrap, {"/tmp/aaaa/bbbb/cccc.pdf"}},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    const QStringList lines = text_lines(kNinePointFixed, kTenCharacters, c.flags, text);
+    EXPECT_EQ(lines, c.lines) << c.text;
+    if (!(c.flags & Qt::TextWrapAnywhere)) continue;
+    for (const QString& line : lines) EXPECT_LE(text_width(line, kNinePointFixed), kTenCharacters) << line.toStdString();
+    EXPECT_EQ(lines.join("").remove(' '), QString(text).remove(' '));
+  }
+}
+
 }  // namespace
 }  // namespace qdx::ui
