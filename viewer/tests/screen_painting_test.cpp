@@ -228,7 +228,9 @@ TEST(ViewerScreenPainting, PagingThroughManySizesKeepsTheWindowsMemoryFlat) {
     const std::size_t most_kept = std::max<std::size_t>(1, bound / kLeastPage);
     for (std::size_t k = 0; k < bounded.size(); ++k) {
       SCOPED_TRACE(k);
-      if (k > 0) EXPECT_EQ(bounded[k].made, bounded[k - 1].made + 1);
+      if (k > 0) {
+        EXPECT_EQ(bounded[k].made, bounded[k - 1].made + 1);
+      }
       EXPECT_LE(bounded[k].screen, std::max(bound, kMostPage));
       EXPECT_LE(bounded[k].kept, most_kept);
     }
