@@ -90,10 +90,9 @@ class SizedFonts {
     return kept_.front();
   }
 
-  // `glyphs` of `font`, each with its box in square ems, drawn on a screen
-  // by a painter in `t`, which keeps them.
-  void drawn_on_screen(KeptFont& font, const QList<quint32>& glyphs, const std::vector<float>& boxes,
-                       const QTransform& t) {
+  // `glyphs` of `font` drawn on a screen by a painter in `t`, which keeps
+  // them.
+  void drawn_on_screen(KeptFont& font, const QList<quint32>& glyphs, const QTransform& t) {
     std::vector<ScreenGlyphs>& all = font.screen;
     auto same = [&](const ScreenGlyphs& s) {
       return s.m11 == t.m11() && s.m12 == t.m12() && s.m21 == t.m21() && s.m22 == t.m22();
@@ -116,9 +115,9 @@ class SizedFonts {
     // edges.
     const double em = font.key.pixels * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) + 1;
     std::size_t added = 0;
-    for (qsizetype k = 0; k < glyphs.size(); ++k)
-      if (kept.glyphs.insert(glyphs[k]).second)
-        added += static_cast<std::size_t>(kGlyphBytes + boxes[static_cast<std::size_t>(k)] * em * em);
+    for (quint32 glyph : glyphs)
+      if (kept.glyphs.insert(glyph).second)
+        added += static_cast<std::size_t>(kGlyphBytes + grid_glyph_box(font.key.face, glyph) * em * em);
     kept.bytes += added;
     font.screen_bytes += added;
     screen_bytes_ += added;
@@ -192,15 +191,13 @@ class GridText {
   GridText(const GridText&) = delete;
   GridText& operator=(const GridText&) = delete;
 
-  // `box`: the glyph's box in square ems.
-  void glyph(const FontKey& key, quint32 glyph, QPointF at, float box) {
+  void glyph(const FontKey& key, quint32 glyph, QPointF at) {
     if (key != key_) {
       flush();
       key_ = key;
     }
     glyphs_.push_back(glyph);
     at_.push_back(at);
-    boxes_.push_back(box);
   }
   void flush() {
     if (glyphs_.isEmpty()) return;
@@ -212,12 +209,11 @@ class GridText {
       } else {
         draw(font.font, glyphs_, at_);
         if (screen_keeps_glyphs(painter_, key_.pixels))
-          sized_fonts().drawn_on_screen(font, glyphs_, boxes_, painter_.deviceTransform());
+          sized_fonts().drawn_on_screen(font, glyphs_, painter_.deviceTransform());
       }
     }
     glyphs_.clear();
     at_.clear();
-    boxes_.clear();
   }
 
  private:
@@ -246,7 +242,6 @@ class GridText {
   FontKey key_{-1, 0};
   QList<quint32> glyphs_;
   QList<QPointF> at_;
-  std::vector<float> boxes_;
 };
 
 // A line changes between the fonts at most this often in any report the
@@ -271,9 +266,9 @@ class GridLineDrawing {
 
   // Blanks before the first character a line shows and after its last
   // draw nothing and read as nothing: they are left out.
-  void glyph(const FontKey& key, const GridGlyph& g, QPointF at, bool blank = false) {
+  void glyph(const FontKey& key, quint32 glyph, QPointF at, bool blank = false) {
     if (blank && glyphs_.empty() && !drawn_) return;
-    glyphs_.push_back(Placed{key, g.glyph, g.box, blank, at});
+    glyphs_.push_back(Placed{key, glyph, blank, at});
   }
   std::size_t size() const { return glyphs_.size(); }
 
@@ -285,14 +280,14 @@ class GridLineDrawing {
       while (!glyphs_.empty() && glyphs_.back().blank) glyphs_.pop_back();
     drawn_ = drawn_ || !glyphs_.empty();
     if (calls() <= kMostCallsInOrder) {
-      for (const Placed& g : glyphs_) out.glyph(g.key, g.glyph, g.at, g.box);
+      for (const Placed& g : glyphs_) out.glyph(g.key, g.glyph, g.at);
     } else {
       std::vector<FontKey> keys{base_};
       for (const Placed& g : glyphs_)
         if (std::find(keys.begin(), keys.end(), g.key) == keys.end()) keys.push_back(g.key);
       for (const FontKey& key : keys)
         for (const Placed& g : glyphs_)
-          if (g.key == key) out.glyph(g.key, g.glyph, g.at, g.box);
+          if (g.key == key) out.glyph(g.key, g.glyph, g.at);
     }
     glyphs_.clear();
   }
@@ -301,7 +296,6 @@ class GridLineDrawing {
   struct Placed {
     FontKey key;
     quint32 glyph;
-    float box;
     bool blank;
     QPointF at;
   };
@@ -361,7 +355,7 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
     }
     double along = 0;
     for (std::size_t k = 0; k < run.size(); ++k) {
-      line.glyph(FontKey{run[k]->face, base.pixels}, *run[k], QPointF(start.x() + along, start.y()), run_blank[k]);
+      line.glyph(FontKey{run[k]->face, base.pixels}, run[k]->glyph, QPointF(start.x() + along, start.y()), run_blank[k]);
       along += advances[k].x();
     }
     run.clear();
@@ -407,12 +401,12 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
         if (width > cells && width > 0) {
           // Made smaller to fit its columns: a byte that is no character,
           // shown as 〓 in one column, among them.
-          line.glyph(FontKey{g.face, pixels * cells / width}, g, QPointF(left, y));
+          line.glyph(FontKey{g.face, pixels * cells / width}, g.glyph, QPointF(left, y));
           charge_glyph(g, pixels * cells / width, false);
         } else {
           // A script character stands at the start of its columns, against
           // the character it belongs to; others are centred.
-          line.glyph(FontKey{g.face, pixels}, g, QPointF(left + (script ? 0 : (cells - width) / 2), y));
+          line.glyph(FontKey{g.face, pixels}, g.glyph, QPointF(left + (script ? 0 : (cells - width) / 2), y));
           charge_glyph(g, pixels, false);
         }
       }
