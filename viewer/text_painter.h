@@ -30,11 +30,10 @@ constexpr double kSubscriptDrop = 0.18;
 // or in one for each font when the line changes more often than a report's
 // line does. The fonts are made once for a size and kept for the run, as
 // many as a page may use and more, within a bound of what they hold on a
-// screen. Within a document's page each glyph is
-// a part of the item being drawn (next_part): where the page's share runs
-// out in a text, the text ends there. The calls, glyphs, fonts and, for a
-// window, what the glyphs cover on its screen are charged to the
-// document's meter of work.
+// screen. Within a document's page each glyph is a part of the item being
+// drawn (next_part): where the page's share runs out in a text, the text
+// ends there. The calls, glyphs, fonts and, for a window, what the glyphs
+// cover on its screen are charged to the document's meter of work.
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em);
 // At most this many fonts are kept for the run, the least lately used given
 // up first: more than a page's share of the meter pays for (kMaxPageWork at
@@ -59,7 +58,8 @@ std::size_t grid_fonts_kept();
 // What the fonts kept hold of a screen's glyphs now, in bytes: for each
 // transformation a font is drawn in on a screen some 3.5 KB, and for each
 // glyph drawn in it there 100 bytes and a byte for each pixel of its box
-// (as measured of Qt 6's raster engine and FreeType fonts, within a tenth).
+// (as measured of Qt 6.4's raster engine and FreeType fonts, within a
+// tenth).
 std::size_t grid_fonts_screen_bytes();
 // Gives up the fonts kept: paintings after it make them again.
 void give_up_grid_fonts();
