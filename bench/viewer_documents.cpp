@@ -120,7 +120,9 @@ const std::vector<qdx::view::testing::ExpandingDocument>& costly_lines() {
 // defined characters and DEL; a drawing of one-letter texts in 200 sizes
 // named to the budget of drawings, and beside it the same in one size;
 // and work no budget but the meter counts: the frames of a missing drawing
-// named on every line, up to the budget of pages.
+// named on every line, up to the budget of pages; and what a screen keeps
+// of glyphs in many sizes: three reports of 179 pages of 1,500 kanji, each
+// page in a size of its own.
 const std::vector<qdx::view::testing::ExpandingDocument>& costly_texts() {
   using Names = std::vector<std::string>;
   namespace t = qdx::view::testing;
@@ -145,6 +147,8 @@ const std::vector<qdx::view::testing::ExpandingDocument>& costly_texts() {
        [](const std::string& f) { return Names{t::write_stacked_glyphs(f, 28000, true)}; }},
       {"28,000 circles as large as their drawing", [](const std::string& f) { return Names{t::write_full_circles(f)}; }},
       {"one text of 2,400,000 x", [](const std::string& f) { return Names{t::write_long_text(f)}; }},
+      {"3 reports of 179 pages of 1,500 kanji, each page in a size of its own",
+       [](const std::string& f) { return t::write_kanji_pages(f); }},
   };
   return documents;
 }

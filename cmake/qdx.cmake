@@ -6,16 +6,24 @@ set(QDX_TESTS_DIR "${CMAKE_BINARY_DIR}/tests")
 # Resolves the folders of cmake/test_paths.h for every test executable.
 add_library(qdx_test_paths STATIC "${QDX_CMAKE_DIR}/test_paths.cpp")
 
-# qdx_test_group(<name> <shards>): one test executable for the tests of a
-# layer, with the folders of cmake/test_paths.h, run by ctest as <shards>
-# entries. One executable per layer rather than per directory: the test files
-# of a layer share most of what they include and instantiate, which a unity
-# batch then compiles once, and a sanitizer executable costs a link of its
-# own. The shards (GoogleTest's own sharding: each test runs in exactly one of
-# them) keep the layer's tests running side by side. GoogleTest's brief output
-# prints only the failing tests, each by name, and ctest shows that output on
-# failure.
+# qdx_test_group(<name> <shards> [ALONE <test>...]): one test executable for
+# the tests of a layer, with the folders of cmake/test_paths.h, run by ctest
+# as <shards> entries, and each test named after ALONE (Suite.Name) as an
+# entry of its own, <name>_<test>, which the shards leave out. One
+# executable per layer rather than per directory: the test files of a layer
+# share most of what they include and instantiate, which a unity batch then
+# compiles once, and a sanitizer executable costs a link of its own. The
+# shards (GoogleTest's own sharding: each test runs in exactly one of them)
+# keep the layer's tests running side by side; a test that takes as long as
+# a shard's share of the others runs alone, so that no entry comes near
+# ctest's time-out when the machine is busy, and sharding, which deals the
+# tests out by their order, never puts two such tests into one shard. An
+# entry that runs no test fails: a test run alone under a name that is no
+# longer a test's would otherwise pass without running anything. GoogleTest's
+# brief output prints only the failing tests, each by name, and ctest shows
+# that output on failure.
 function(qdx_test_group name shards)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ALONE")
   # The folders of cmake/test_paths.h, relative to the test executable's
   # folder when the build lies inside the source tree, so that the file is
   # the same in every clone.
@@ -47,12 +55,26 @@ function(qdx_test_group name shards)
   # test bodies cost the optimiser most of the build, while the code under
   # test keeps its libraries' flags.
   target_compile_options(${name} PRIVATE -O0 -include "${QDX_CMAKE_DIR}/test_paths.h")
+  set(ran_none "\\[  PASSED  \\] 0 tests")
+  foreach(test IN LISTS arg_ALONE)
+    add_test(NAME ${name}_${test} COMMAND ${name} --gtest_brief=1 --gtest_filter=${test})
+    set_tests_properties(${name}_${test} PROPERTIES
+      WORKING_DIRECTORY "${exe_dir}"
+      ENVIRONMENT "QDX_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
+      FAIL_REGULAR_EXPRESSION "${ran_none}")
+  endforeach()
+  set(others "")
+  if(arg_ALONE)
+    list(JOIN arg_ALONE ":" alone)
+    set(others "--gtest_filter=-${alone}")
+  endif()
   foreach(shard RANGE 1 ${shards})
     math(EXPR index "${shard} - 1")
-    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1 ${others})
     set_tests_properties(${name}_${shard} PROPERTIES
       WORKING_DIRECTORY "${exe_dir}"
-      ENVIRONMENT "QDX_DATA_DIR=${CMAKE_SOURCE_DIR}/data;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "QDX_DATA_DIR=${CMAKE_SOURCE_DIR}/data;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      FAIL_REGULAR_EXPRESSION "${ran_none}")
   endforeach()
   set_property(GLOBAL APPEND PROPERTY QDX_TEST_GROUPS ${name})
 endfunction()

@@ -20,7 +20,9 @@
 # keeps and what a screen covers: 52 reports of 23,800 one-letter texts in
 # as many sizes (the run's budget of drawings), 20,000 large texts "鬱"
 # stacked at one place, 28,000 of them turned 0 to 359 degrees, 28,000
-# circles as large as their drawing, one text of 2,400,000 "x"; and, after the
+# circles as large as their drawing, one text of 2,400,000 "x", three
+# reports of 179 pages of 1,500 kanji, each page in a size of its own
+# (the page's kanji shown at once at 300 %); and, after the
 # largest run, pictures at the budget of pictures' pixels whose cost lies
 # outside their pixels: four progressive JPEGs of 8000 x 8000 named ".X",
 # one under 8 hard-linked names, four damaged ones, an icon of 1 x 1
@@ -40,7 +42,11 @@
 # (bench/viewer_repaint.cpp): its pages painted as they are first shown, and
 # the three that took longest painted again QDX_BENCH_RUNS times, fitted to
 # the window's width and at 300 %, where each part of the page the view
-# exposes is timed as the window paints it. Run it by
+# exposes is timed as the window paints it. Last the window pages through
+# the documents of texts in sizes (those whose label speaks of a size) with
+# "次頁" at 300 %, as a user reading every page does, under the memory
+# settings qdxview itself makes (viewer/main.cpp), and prints how long
+# that took and its resident memory before, after and at its peak. Run it by
 # hand on a quiet machine; tests and CI never do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -121,4 +127,16 @@ while IFS=$'\t' read -r folder label names; do
   # Names split into arguments, as the PDF's are.
   # shellcheck disable=SC2086
   QDX_HOME="$build/bin" QT_QPA_PLATFORM=offscreen "$build/bench/viewer_repaint" --repaints "$runs" "$folder" $names 2>/dev/null
+done < "$work/documents.txt"
+
+# qdxview keeps freed memory up to 128 MB and takes blocks under 32 MB from
+# the heap (keep_freed_memory, viewer/main.cpp): the same here, so that the
+# memory printed is what the viewer's own window would hold.
+echo "the window paged through with 次頁 at 300 %, on the documents of texts in sizes:"
+while IFS=$'\t' read -r folder label names; do
+  case "$label" in *size*) ;; *) continue ;; esac
+  echo "  $label"
+  # shellcheck disable=SC2086
+  GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=134217728 \
+    QDX_HOME="$build/bin" QT_QPA_PLATFORM=offscreen "$build/bench/viewer_repaint" --page-through "$folder" $names 2>/dev/null
 done < "$work/documents.txt"

@@ -8,7 +8,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/text/cp932.h"
 
@@ -94,6 +96,16 @@ double advance_of(const QRawFont& font, quint32 glyph) {
   return advance.x() / font.pixelSize();
 }
 
+// The boxes of the glyphs measured, by face and glyph.
+std::unordered_map<std::uint64_t, float>& glyph_boxes() {
+  static std::unordered_map<std::uint64_t, float> boxes;
+  return boxes;
+}
+
+std::uint64_t glyph_key(int face, quint32 glyph) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(face)) << 32 | glyph;
+}
+
 // A glyph of a face at 1000 pixels, with what it covers in ems.
 GridGlyph measured(int face, const QRawFont& font, quint32 glyph) {
   const QPainterPath path = font.pathForGlyph(glyph);
@@ -106,8 +118,10 @@ GridGlyph measured(int face, const QRawFont& font, quint32 glyph) {
   }
   const QRectF box = font.boundingRect(glyph);
   const double em = font.pixelSize();
-  return GridGlyph{face, glyph, advance_of(font, glyph), static_cast<float>(length / em),
-                   static_cast<float>(box.width() * box.height() / (em * em))};
+  const GridGlyph g{face, glyph, advance_of(font, glyph), static_cast<float>(length / em),
+                    static_cast<float>(box.width() * box.height() / (em * em))};
+  glyph_boxes()[glyph_key(face, glyph)] = g.box;
+  return g;
 }
 
 // The glyph of a character the fixed font lacks, from the face Qt's own
@@ -195,6 +209,11 @@ const GridGlyph& grid_glyph(QChar c) {
   if (found.size() == 1 && found[0] != 0) g = measured(0, fixed, found[0]);
   else g = fallback_glyph(c);
   return g;
+}
+
+float grid_glyph_box(int face, quint32 glyph) {
+  const auto it = glyph_boxes().find(glyph_key(face, glyph));
+  return it == glyph_boxes().end() ? 1.0f : it->second;
 }
 
 QRawFont grid_face(int face) { return faces()[static_cast<std::size_t>(face)]; }

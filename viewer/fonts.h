@@ -65,6 +65,9 @@ struct GridGlyph {
   float box = 0;
 };
 const GridGlyph& grid_glyph(QChar c);
+// The box, in square ems, of a glyph of a face that grid_glyph gave; 1 for
+// any other.
+float grid_glyph_box(int face, quint32 glyph);
 // The faces grid glyphs come from, at a size of 1000 pixels.
 QRawFont grid_face(int face);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/fs/safe_replace.h"
 #include "viewer/design_document.h"
 #include "viewer/fonts.h"
 #include "viewer/pdf_export.h"
@@ -73,6 +74,9 @@ int run_pdf(const PdfRun& run) {
 }
 
 int run_pdf_command(const std::string& out, const std::vector<std::string>& files) {
+  // Interrupted, the command leaves OUT as it was and no part of the PDF
+  // beside it.
+  fs::remove_temporary_files_on_signals();
   return run_pdf(PdfRun{out, files, install_folders(), stderr, nullptr});
 }
 

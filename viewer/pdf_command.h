@@ -33,7 +33,9 @@ struct PdfRun {
 // The command's work: 0 when the PDF is written, else 1.
 int run_pdf(const PdfRun& run);
 
-// The command as "--pdf" starts it: the install folders are the program's.
+// The command as "--pdf" starts it: the install folders are the program's,
+// and SIGINT, SIGTERM or SIGHUP end it without the PDF's temporary file
+// (remove_temporary_files_on_signals, platform/fs/safe_replace.h).
 int run_pdf_command(const std::string& out, const std::vector<std::string>& files);
 
 }  // namespace qdx::view

@@ -76,6 +76,7 @@ class KeptGlyphs {
 // The page being painted: its painter's coordinates at its start, and the
 // part of the device the painting exposes (none: all of it).
 bool page_painting = false;
+std::size_t pages_begun = 0;
 QTransform page_inverse;
 QRectF exposed_device;
 bool exposing = false;
@@ -97,6 +98,7 @@ ScreenPage::ScreenPage(const QPainter& painter)
       exposed_before_(exposed_device),
       exposing_before_(exposing),
       painting_before_(page_painting) {
+  if (!page_painting) ++pages_begun;
   page_painting = true;
   page_inverse = painter.worldTransform().inverted();
   // A window paints what it exposes (its paint event's region, which Qt
@@ -153,5 +155,12 @@ bool outline_glyphs(const QPainter& painter, double em) {
   const QPaintEngine* engine = painter.paintEngine();
   return engine && engine->type() == QPaintEngine::Raster && em * axis_scale(painter.deviceTransform()) > kLargestKeptGlyph;
 }
+
+bool screen_keeps_glyphs(const QPainter& painter, double em) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine && engine->type() == QPaintEngine::Raster && em * axis_scale(painter.deviceTransform()) <= kLargestKeptGlyph;
+}
+
+std::size_t paintings_begun() { return pages_begun; }
 
 }  // namespace qdx::view

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTransform>
+#include <cstddef>
 
 #include "viewer/fonts.h"
 
@@ -69,5 +70,13 @@ bool exposed(const QPainter& painter, const QRectF& box);
 // Whether glyphs `em` units of the painter high are drawn on a screen as
 // filled outlines, which the painter then takes one at a time.
 bool outline_glyphs(const QPainter& painter, double em);
+// Whether a screen keeps glyphs `em` units of the painter high drawn, once
+// it has drawn them: in Qt's caches of the font they are drawn in, for as
+// long as that font lives.
+bool screen_keeps_glyphs(const QPainter& painter, double em);
+
+// How many paintings of pages (ScreenPage) have begun: what a painting
+// uses is told from what earlier ones used by it.
+std::size_t paintings_begun();
 
 }  // namespace qdx::view

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,42 +39,122 @@ struct FontKey {
 
 // The fonts of grid glyphs, by face and size, each made from the face's own
 // font when a page first asks for it and kept for the whole run, of every
-// document, within kKeptFonts: a drawing's texts come in any number of
-// sizes, and the window paints them again and again. A page pays for each
-// font it uses at its first painting, whether it was made then or kept
-// from before; a later painting finds it kept, or makes it again once
-// others took its place, which costs no more than the page paid.
+// document, within kKeptFonts and kKeptScreenBytes: a drawing's texts come
+// in any number of sizes, and the window paints them again and again. A
+// page pays for each font it uses at its first painting, whether it was
+// made then or kept from before; a later painting finds it kept, or makes
+// it again once others took its place, which costs no more than the page
+// paid.
 static_assert(kKeptFonts > kMaxPageWork / work_weight(Work::Font));
+
+// What a screen keeps of a font, as measured of Qt 6.4's raster engine with
+// FreeType fonts (the offscreen platform's windows and X11's alike, the
+// heap's growth within a tenth of it): for each transformation it is drawn
+// in, some 3.5 KB once
+// anything is, and for each glyph about 100 bytes and a byte (eight-bit
+// coverage) for each pixel of the glyph's box; for at most ten
+// transformations, the least lately used given up for another.
+constexpr std::size_t kTransformationBytes = 3584;
+constexpr double kGlyphBytes = 100;
+constexpr std::size_t kScreenTransformations = 10;
+
+// The glyphs of a font a screen keeps drawn in one transformation.
+struct ScreenGlyphs {
+  double m11 = 0, m12 = 0, m21 = 0, m22 = 0;
+  std::unordered_set<quint32> glyphs;
+  std::size_t bytes = kTransformationBytes;
+};
+
+struct KeptFont {
+  FontKey key;
+  QRawFont font;
+  std::vector<ScreenGlyphs> screen;  // the latest used last
+  std::size_t screen_bytes = 0;
+  std::size_t painting = 0;  // paintings_begun() when it was last used
+};
 
 class SizedFonts {
  public:
-  const QRawFont& font(const FontKey& key) {
+  KeptFont& font(const FontKey& key) {
     if (auto it = index_.find(key); it != index_.end()) {
       kept_.splice(kept_.begin(), kept_, it->second);
-      return it->second->second;
+      kept_.front().painting = paintings_begun();
+      return kept_.front();
     }
     QRawFont made = grid_face(key.face);
     made.setPixelSize(key.pixels);
     ++made_;
-    kept_.emplace_front(key, std::move(made));
+    kept_.push_front(KeptFont{key, std::move(made), {}, 0, paintings_begun()});
     index_[key] = kept_.begin();
-    while (kept_.size() > kKeptFonts) {
-      index_.erase(kept_.back().first);
-      kept_.pop_back();
-    }
-    return kept_.front().second;
+    keep_within_bounds();
+    return kept_.front();
   }
+
+  // `glyphs` of `font` drawn on a screen by a painter in `t`, which keeps
+  // them.
+  void drawn_on_screen(KeptFont& font, const QList<quint32>& glyphs, const QTransform& t) {
+    std::vector<ScreenGlyphs>& all = font.screen;
+    auto same = [&](const ScreenGlyphs& s) {
+      return s.m11 == t.m11() && s.m12 == t.m12() && s.m21 == t.m21() && s.m22 == t.m22();
+    };
+    auto it = std::find_if(all.begin(), all.end(), same);
+    if (it == all.end()) {
+      if (all.size() == kScreenTransformations) {
+        font.screen_bytes -= all.front().bytes;
+        screen_bytes_ -= all.front().bytes;
+        all.erase(all.begin());
+      }
+      all.push_back(ScreenGlyphs{t.m11(), t.m12(), t.m21(), t.m22(), {}, kTransformationBytes});
+      font.screen_bytes += kTransformationBytes;
+      screen_bytes_ += kTransformationBytes;
+    } else {
+      std::rotate(it, it + 1, all.end());
+    }
+    ScreenGlyphs& kept = all.back();
+    // The glyph's pixels on the screen, a pixel more each way for its
+    // edges.
+    const double em = font.key.pixels * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) + 1;
+    std::size_t added = 0;
+    for (quint32 glyph : glyphs)
+      if (kept.glyphs.insert(glyph).second)
+        added += static_cast<std::size_t>(kGlyphBytes + grid_glyph_box(font.key.face, glyph) * em * em);
+    kept.bytes += added;
+    font.screen_bytes += added;
+    screen_bytes_ += added;
+    keep_within_bounds();
+  }
+
   std::size_t made() const { return made_; }
   std::size_t kept() const { return kept_.size(); }
+  std::size_t screen_bytes() const { return screen_bytes_; }
+  void bound_screen_bytes(std::size_t bytes) {
+    screen_bound_ = bytes;
+    keep_within_bounds();
+  }
   void clear() {
     index_.clear();
     kept_.clear();
+    screen_bytes_ = 0;
   }
 
  private:
-  std::list<std::pair<FontKey, QRawFont>> kept_;  // the latest used first
-  std::map<FontKey, std::list<std::pair<FontKey, QRawFont>>::iterator> index_;
+  // The least lately used first, past the bound of fonts, and past the
+  // bound of a screen's glyphs as long as one is kept that the painting
+  // under way has not used.
+  void keep_within_bounds() {
+    while (kept_.size() > kKeptFonts ||
+           (screen_bytes_ > screen_bound_ && !kept_.empty() && kept_.back().painting != paintings_begun())) {
+      screen_bytes_ -= kept_.back().screen_bytes;
+      index_.erase(kept_.back().key);
+      kept_.pop_back();
+    }
+  }
+
+  std::list<KeptFont> kept_;  // the latest used first
+  std::map<FontKey, std::list<KeptFont>::iterator> index_;
   std::size_t made_ = 0;
+  std::size_t screen_bytes_ = 0;
+  std::size_t screen_bound_ = kKeptScreenBytes;
 };
 
 SizedFonts& sized_fonts() {
@@ -93,7 +174,7 @@ void charge_font(const FontKey& key) {
   if (used.insert(key).second) charge_work(Work::Font, 1);
 }
 
-const QRawFont& font_of(const FontKey& key) {
+KeptFont& font_of(const FontKey& key) {
   charge_font(key);
   return sized_fonts().font(key);
 }
@@ -121,12 +202,14 @@ class GridText {
   void flush() {
     if (glyphs_.isEmpty()) return;
     charge_work(Work::Call, 1);
-    const QRawFont& font = font_of(key_);
+    KeptFont& font = font_of(key_);
     if (exposed(painter_, bounds())) {
       if (outline_glyphs(painter_, key_.pixels)) {
-        for (qsizetype k = 0; k < glyphs_.size(); ++k) draw(font, glyphs_.mid(k, 1), at_.mid(k, 1));
+        for (qsizetype k = 0; k < glyphs_.size(); ++k) draw(font.font, glyphs_.mid(k, 1), at_.mid(k, 1));
       } else {
-        draw(font, glyphs_, at_);
+        draw(font.font, glyphs_, at_);
+        if (screen_keeps_glyphs(painter_, key_.pixels))
+          sized_fonts().drawn_on_screen(font, glyphs_, painter_.deviceTransform());
       }
     }
     glyphs_.clear();
@@ -234,7 +317,9 @@ class GridLineDrawing {
 
 std::size_t grid_fonts_made() { return sized_fonts().made(); }
 std::size_t grid_fonts_kept() { return sized_fonts().kept(); }
+std::size_t grid_fonts_screen_bytes() { return sized_fonts().screen_bytes(); }
 void give_up_grid_fonts() { sized_fonts().clear(); }
+void bound_grid_fonts_screen_bytes(std::size_t bytes) { sized_fonts().bound_screen_bytes(bytes); }
 
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em) {
   const FontKey base{0, whole_pixels(em)};
@@ -261,12 +346,12 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
       for (const GridGlyph* g : run) run_glyphs.push_back(g->glyph);
       if (run.size() > 1)
         font_of(FontKey{run.front()->face, base.pixels})
-            .advancesForGlyphIndexes(run_glyphs.data(), advances.data(), static_cast<int>(run.size() - 1),
+            .font.advancesForGlyphIndexes(run_glyphs.data(), advances.data(), static_cast<int>(run.size() - 1),
                                      QRawFont::SeparateAdvances);
     } else {
       for (std::size_t k = 0; k + 1 < run.size(); ++k)
         font_of(FontKey{run[k]->face, base.pixels})
-            .advancesForGlyphIndexes(&run[k]->glyph, &advances[k], 1, QRawFont::SeparateAdvances);
+            .font.advancesForGlyphIndexes(&run[k]->glyph, &advances[k], 1, QRawFont::SeparateAdvances);
     }
     double along = 0;
     for (std::size_t k = 0; k < run.size(); ++k) {

@@ -29,24 +29,43 @@ constexpr double kSubscriptDrop = 0.18;
 // go out in one call for each change between the fonts (a face at a size),
 // or in one for each font when the line changes more often than a report's
 // line does. The fonts are made once for a size and kept for the run, as
-// many as a page may use and more. Within a document's page each glyph is
-// a part of the item being drawn (next_part): where the page's share runs
-// out in a text, the text ends there. The calls, glyphs, fonts and, for a
-// window, what the glyphs cover on its screen are charged to the
-// document's meter of work.
+// many as a page may use and more, within a bound of what they hold on a
+// screen. Within a document's page each glyph is a part of the item being
+// drawn (next_part): where the page's share runs out in a text, the text
+// ends there. The calls, glyphs, fonts and, for a window, what the glyphs
+// cover on its screen are charged to the document's meter of work.
 void draw_grid_text(QPainter& painter, const StyledText& text, double x, double baseline, double column, double em);
 // At most this many fonts are kept for the run, the least lately used given
 // up first: more than a page's share of the meter pays for (kMaxPageWork at
 // work_weight(Work::Font) a font: 7,500), so that a page never makes a font
-// twice in one painting. Some 7 KB each on a screen, with the glyphs it
-// keeps drawn, 3 KB in a PDF.
+// twice in one painting. Some 3 KB each.
 constexpr std::size_t kKeptFonts = 8192;
+// A screen keeps each glyph it draws in a font, for each transformation
+// (zoom, turn, stretch) of the font it is drawn in, for as long as the font
+// lives (Qt's caches of glyphs belong to the font): a page of 1,500 kanji
+// some 49 pixels high keeps 3.5 MB. So the fonts kept also hold at most
+// this much of a screen's glyphs, as grid_fonts_screen_bytes() estimates
+// it, the least lately used given up first; the fonts of the painting
+// under way (one of a page, or of the part of it the window exposes) are
+// kept in any case, which the page's share of the meter bounds. A font
+// given up is made again when a page asks for it, which costs that page no
+// more than its first painting paid.
+constexpr std::size_t kKeptScreenBytes = std::size_t{64} << 20;
 // How many fonts draw_grid_text has made for a size so far, and how many
 // it keeps now.
 std::size_t grid_fonts_made();
 std::size_t grid_fonts_kept();
+// What the fonts kept hold of a screen's glyphs now, in bytes: for each
+// transformation a font is drawn in on a screen some 3.5 KB, and for each
+// glyph drawn in it there 100 bytes and a byte for each pixel of its box
+// (as measured of Qt 6.4's raster engine and FreeType fonts, within a
+// tenth).
+std::size_t grid_fonts_screen_bytes();
 // Gives up the fonts kept: paintings after it make them again.
 void give_up_grid_fonts();
+// The bound of what the fonts kept hold of a screen's glyphs:
+// kKeptScreenBytes, or less for a test that reaches it with few pages.
+void bound_grid_fonts_screen_bytes(std::size_t bytes = kKeptScreenBytes);
 
 struct FlowFragment {
   QString text;

@@ -1,13 +1,17 @@
 #include "platform/fs/safe_replace.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -65,7 +69,89 @@ void give_mode(int fd, const std::string& path) {
 // beside what the writers hold anyway.
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
+// The temporary files of the replacements under way, by absolute path, in
+// storage made before any signal comes: a signal handler may read it, as it
+// may neither allocate nor lock. A slot is free, being filled, or holds a
+// name.
+constexpr std::size_t kTemporarySlots = 8;
+enum : int { kFree, kFilling, kHeld };
+struct TemporarySlot {
+  std::atomic<int> state{kFree};
+  char path[PATH_MAX];
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+TemporarySlot temporary_slots[kTemporarySlots];
+
+// The signals that end a program the user interrupts: the terminal's
+// Ctrl-C and hang-up, and an ordinary kill.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Keeps `path` (made absolute) where the handler finds it; the slot, or -1
+// when none is free or the path is too long.
+int hold_temporary(const std::string& path) {
+  std::string absolute = path;
+  if (absolute.empty() || absolute[0] != '/') {
+    char here[PATH_MAX];
+    if (!::getcwd(here, sizeof here)) return -1;
+    absolute = std::string(here) + "/" + path;
+  }
+  if (absolute.size() >= PATH_MAX) return -1;
+  for (std::size_t i = 0; i < kTemporarySlots; ++i) {
+    int free = kFree;
+    if (!temporary_slots[i].state.compare_exchange_strong(free, kFilling)) continue;
+    std::memcpy(temporary_slots[i].path, absolute.c_str(), absolute.size() + 1);
+    temporary_slots[i].state.store(kHeld);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void let_go(int slot) {
+  if (slot >= 0) temporary_slots[slot].state.store(kFree);
+}
+
+void remove_temporaries_and_end(int signal_number) {
+  for (TemporarySlot& slot : temporary_slots)
+    if (slot.state.load() == kHeld) ::unlink(slot.path);
+  // Ends as the signal would have ended the program, once the handler
+  // returns and the signal is no longer blocked.
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
+// The ending signals blocked in this thread while it lives, so that a
+// temporary file is never made without its name kept for the handler.
+class EndingSignalsBlocked {
+ public:
+  EndingSignalsBlocked() {
+    sigset_t ending;
+    ::sigemptyset(&ending);
+    for (int s : kEndingSignals) ::sigaddset(&ending, s);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+  }
+  ~EndingSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
+
+void remove_temporary_files_on_signals() {
+  for (int s : kEndingSignals) {
+    struct sigaction now {};
+    // A signal ignored when the program started (nohup, a background job)
+    // stays ignored.
+    if (::sigaction(s, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+    struct sigaction handler {};
+    handler.sa_handler = remove_temporaries_and_end;
+    ::sigemptyset(&handler.sa_mask);
+    for (int other : kEndingSignals) ::sigaddset(&handler.sa_mask, other);
+    ::sigaction(s, &handler, nullptr);
+  }
+}
 
 ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path)) {
   if (!may_replace(path_)) {
@@ -73,12 +159,14 @@ ReplacementFile::ReplacementFile(std::string path) : path_(std::move(path)) {
     return;
   }
   std::string name = temporary_template(path_);
+  const EndingSignalsBlocked blocked;
   fd_ = ::mkstemp(name.data());
   if (fd_ < 0) {
     fail(errno);
     return;
   }
   temporary_ = std::move(name);
+  slot_ = hold_temporary(temporary_);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -91,7 +179,11 @@ void ReplacementFile::discard() {
   const int saved = errno;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  // Removed before its name is let go: a signal in between removes no
+  // more than what is gone.
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  let_go(slot_);
+  slot_ = -1;
   temporary_.clear();
   std::string().swap(buffer_);
   errno = saved;
@@ -185,6 +277,9 @@ bool ReplacementFile::commit() {
     return false;
   }
   committed_ = true;
+  // Let go after the rename: a signal in between finds the name gone.
+  let_go(slot_);
+  slot_ = -1;
   temporary_.clear();
   return true;
 }

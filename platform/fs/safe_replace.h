@@ -55,12 +55,24 @@ class ReplacementFile {
 
   std::string path_;
   std::string temporary_;
+  int slot_ = -1;  // where the signal handler finds the temporary name
   int fd_ = -1;
   int error_ = 0;
   bool committed_ = false;
   std::string buffer_;
   std::uint64_t size_ = 0;
 };
+
+// On SIGINT, SIGTERM and SIGHUP (those not ignored when it is called), the
+// temporary files of the replacements under way are removed and the
+// program ends as the signal ends it by default, so that an interrupted
+// program leaves the files it was replacing as they were and nothing
+// beside them. The handler only removes names kept ready beforehand (at
+// most eight files at once, each of a path shorter than PATH_MAX): nothing
+// it does allocates or takes a lock. SIGKILL cannot be caught: a program
+// killed so leaves its temporary file (the file's name with ".tmp" and six
+// characters) beside the file it was replacing.
+void remove_temporary_files_on_signals();
 
 // Writes `content` to `path` through a temporary file and a rename. On any
 // failure the old file (if any) is left as it was, no temporary file is

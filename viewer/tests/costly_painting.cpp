@@ -98,6 +98,44 @@ std::string write_full_circles(const std::string& folder, int circles) {
   return "01CIRC.PDT";
 }
 
+std::vector<std::string> write_kanji_pages(const std::string& folder, int reports, int pages, int per_page,
+                                           int first_size) {
+  // The kanji of the first level whose lead bytes are 0x89 to 0x97: 188 of
+  // each, every one of them a character.
+  constexpr int kLeads = 15, kTrails = 188, kKanji = kLeads * kTrails;
+  const auto kanji = [](int n) {
+    const int trail = n % kTrails;
+    return std::string{static_cast<char>(0x89 + n / kTrails), static_cast<char>(trail < 63 ? 0x40 + trail : 0x80 + trail - 63)};
+  };
+  constexpr int kPerLine = 40;
+  std::vector<std::string> names;
+  char record[64];
+  for (int r = 1, size = first_size; r <= reports; ++r) {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "%02dKJ", r);
+    std::string bundle, body;
+    for (int page = 0; page < pages; ++page, ++size) {
+      const std::string drawing = "KJ" + std::to_string(page) + ".PZK";
+      bundle += drawing + "\r\n46 42\r\n";
+      // Each page from another place among the kanji.
+      const int from = (size * 613) % kKanji;
+      for (int k = 0; k < per_page; k += kPerLine) {
+        std::snprintf(record, sizeof record, "K 0 %d %d %d 0 2\r\n", size + k / kPerLine * size / 4, size, size);
+        bundle += record;
+        for (int i = k; i < per_page && i < k + kPerLine; ++i) bundle += kanji((from + i) % kKanji);
+        bundle += "\r\n";
+      }
+      bundle += "$E\r\n";
+      // A chapter of its own for each page.
+      body += "$N0 " + std::to_string(page + 1) + "\r\n$0                  " + drawing + "\r\n";
+    }
+    put_costly_file(folder, std::string(stem) + "A.PZA", bundle);
+    put_costly_file(folder, std::string(stem) + ".PDT", costly_report("kanji " + std::to_string(r), body));
+    names.push_back(std::string(stem) + ".PDT");
+  }
+  return names;
+}
+
 std::string write_long_text(const std::string& folder, int length) {
   const std::string bundle = "LONG.PZK\r\n46 25\r\nK 100 200 20 20 0 2\r\n" + std::string(static_cast<std::size_t>(length), 'x') +
                              "\r\n$E\r\n";

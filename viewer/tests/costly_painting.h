@@ -54,4 +54,16 @@ std::string write_long_text(const std::string& folder, int length = 2400000);
 std::vector<std::string> write_sized_reports(const std::string& folder, int reports = 52, int texts = 23800,
                                              int per_page = 700, int first_size = 20);
 
+// `reports` reports of `pages` pages each, every page a chapter of its
+// own with a drawing of `per_page` different kanji in lines of 40, a quarter of their size
+// apart, all in a size of the page's own (no two pages of the reports
+// alike, from `first_size` up). Lines of 40 in sizes from 120 are wider
+// than the drawing's sheet: each drawing is made smaller to the page's
+// width, so that every page shows its kanji alike, some 49 pixels high at
+// 300 % on a screen of 96 dpi, each page's in a font of its own, all of
+// them at once at the top of the page. Three reports of 179 pages of 1,500
+// kanji stay within every budget. Their names, in report order.
+std::vector<std::string> write_kanji_pages(const std::string& folder, int reports = 3, int pages = 179,
+                                           int per_page = 1500, int first_size = 120);
+
 }  // namespace qdx::view::testing

@@ -11,10 +11,12 @@
 // the work of painting it (a PDF of it would take minutes under the
 // sanitizers), but for one report the window saves as PDF.
 // The tests of a process share what they make (each engine run, each
-// layout), but each test may run in a process of its own: so one test
-// lays out the runs with the backfill, for the PDF and for the window, and
-// checks that the engine ran them to their end; the other runs the engine
-// on the documents with the anchors.
+// layout), but each test may run in a process of its own, side by side
+// with the others: so each test makes what it checks and checks it whole,
+// one run each. The runs with the backfill, each laid out for one PDF and
+// checked that the engine ran them to their end, under either standard;
+// the fishing port's opened in the window; the engine run on the documents
+// with the anchors.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -156,14 +158,18 @@ RunLimits screen_limits() {
 struct CommandLayout {
   std::vector<LaidOutReport> reports;
   std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>(screen_limits());
+  bool painted = false;
 };
 
-// Made once for all tests.
-const CommandLayout& command_layout(const examples::LargestChoice& choice) {
+// Made once for all tests: the reports loaded, and, when `painted`, their
+// pages painted (the work, the most of the time, that only the PDF's
+// budgets need).
+const CommandLayout& command_layout(const examples::LargestChoice& choice, bool painted = true) {
   static std::map<std::pair<bool, bool>, std::unique_ptr<CommandLayout>> layouts;
   std::unique_ptr<CommandLayout>& out = layouts[{choice.fishing_port, choice.backfill}];
-  if (out) return *out;
+  if (out && (out->painted || !painted)) return *out;
   out = std::make_unique<CommandLayout>();
+  out->painted = painted;
   ReportFolders folders({QDX_PROGRAM_DIR});
   for (const ReportEntry& e : list_reports(largest_run(choice).dir.path())) {
     LaidOutReport r;
@@ -179,22 +185,24 @@ const CommandLayout& command_layout(const examples::LargestChoice& choice) {
           if (l.style == LineStyle::Mark) r.marks.push_back(l.text.plain());
         if (b.has_drawing && !b.drawing.drawing) r.marks.push_back(b.drawing_note);
       }
-      // Its pages painted in order, as a PDF paints them.
-      NullPaintDevice device;
-      QPainter painter(&device);
-      // A page's share is what drawing it takes, without decoding, and what
-      // the screen costs.
-      const WorkMeter& meter = doc->composed.work->meter();
-      for (const Page& page : doc->pages) {
-        const std::size_t drawn = meter.drawn(), screen = meter.screen();
-        paint_page(painter, page);
-        r.page_work = std::max(r.page_work, meter.drawn() - drawn);
-        r.screen_page_work = std::max(r.screen_page_work, meter.drawn() - drawn + meter.screen() - screen);
+      if (painted) {
+        // Its pages painted in order, as a PDF paints them.
+        NullPaintDevice device;
+        QPainter painter(&device);
+        // A page's share is what drawing it takes, without decoding, and what
+        // the screen costs.
+        const WorkMeter& meter = doc->composed.work->meter();
+        for (const Page& page : doc->pages) {
+          const std::size_t drawn = meter.drawn(), screen = meter.screen();
+          paint_page(painter, page);
+          r.page_work = std::max(r.page_work, meter.drawn() - drawn);
+          r.screen_page_work = std::max(r.screen_page_work, meter.drawn() - drawn + meter.screen() - screen);
+        }
+        painter.end();
+        r.work = doc->composed.work->meter().used();
+        r.painted_whole = !doc->composed.work->cut();
+        for (const std::string& w : doc->composed.work->take_warnings()) r.warnings.push_back(w);
       }
-      painter.end();
-      r.work = doc->composed.work->meter().used();
-      r.painted_whole = !doc->composed.work->cut();
-      for (const std::string& w : doc->composed.work->take_warnings()) r.warnings.push_back(w);
     }
     out->reports.push_back(std::move(r));
   }
@@ -258,7 +266,9 @@ void expect_pdf_meets_no_budget(const examples::LargestChoice& choice) {
 void expect_window_shows_it_whole(const examples::LargestChoice& choice) {
   SCOPED_TRACE(label(choice));
   const LargestRun& run = largest_run(choice);
-  const CommandLayout& layout = command_layout(choice);
+  ASSERT_TRUE(run.engine.exited) << run.engine.err;
+  // The pages the command makes of each report.
+  const CommandLayout& layout = command_layout(choice, false);
   ::setenv("QDX_HOME", QDX_PROGRAM_DIR, 1);  // the forms are the program folder's
   ViewerWindow window(run.dir.path());
   ::unsetenv("QDX_HOME");
@@ -282,16 +292,20 @@ void expect_window_shows_it_whole(const examples::LargestChoice& choice) {
   EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\f')), window.page_count());
 }
 
-// The runs with the backfill, under either standard, each made once and
-// laid out once for the PDF: into one PDF's budget, and, the fishing
-// port's (the most pages), into the window's.
-TEST(ViewerLargestRun, TheWholeRunGoesThroughOnePdfsBudgetAndTheWindows) {
-  for (const examples::LargestChoice& choice : kChoices) {
-    expect_run_to_its_end(choice);
-    expect_pdf_meets_no_budget(choice);
-  }
-  expect_window_shows_it_whole(kChoices[1]);
+// The runs with the backfill, under either standard, each run to its end
+// and laid out for one PDF, within its budgets; the fishing port's (the
+// most pages) into the window's too.
+TEST(ViewerLargestRun, TheHarbourRunGoesThroughOnePdfsBudget) {
+  expect_run_to_its_end(kChoices[0]);
+  expect_pdf_meets_no_budget(kChoices[0]);
 }
+
+TEST(ViewerLargestRun, TheFishingPortRunGoesThroughOnePdfsBudget) {
+  expect_run_to_its_end(kChoices[1]);
+  expect_pdf_meets_no_budget(kChoices[1]);
+}
+
+TEST(ViewerLargestRun, TheWindowShowsTheFishingPortRunWhole) { expect_window_shows_it_whole(kChoices[1]); }
 
 }  // namespace
 }  // namespace qdx::view::testing

@@ -1,8 +1,13 @@
 // "qdxview --pdf": the example's reports into one PDF (every report, its
 // values and every drawing of its bundles), files that are not report
-// documents, and damage shown without hiding the rest.
+// documents, damage shown without hiding the rest, and a run interrupted
+// while it writes the PDF.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <algorithm>
 #include <cctype>
@@ -24,12 +29,14 @@
 
 #include "platform/fs/safe_replace.h"
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/process/child_process.h"
 #include "platform/text/cp932.h"
 #include "viewer/jpeg_scans.h"
 #include "viewer/page_painter.h"
 #include "viewer/pdf_text_layer.h"
 #include "viewer/picture_budget.h"
 #include "viewer/report_set.h"
+#include "viewer/tests/costly_painting.h"
 #include "viewer/tests/progressive_pictures.h"
 #include "viewer/tests/viewer_run.h"
 
@@ -479,6 +486,44 @@ TEST(ViewerPdfCommand, APdfKeepsOnlyThePicturesItDrawsAgain) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(pictures_decoded() - before, decoded);
     EXPECT_EQ(placed_pictures(dir.path()).size(), 5u);
+  }
+}
+
+// The names in a folder.
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// The command interrupted while it writes the PDF (its temporary file stands
+// beside the target), by Ctrl-C, a hang-up or an ordinary kill: it ends as
+// the signal ends a program, and the folder holds what it held before, the
+// old PDF as it was, and nothing else. The reports, 537 pages of 1,500
+// kanji, take far longer to paint than the signal to come.
+TEST(ViewerPdfCommand, AnInterruptedRunLeavesTheOldPdfAndNothingBesideIt) {
+  TempFolder dir;
+  write_kanji_pages(dir.path());
+  dir.write("out.pdf", "the PDF before");
+  const std::set<std::string> before = names_in(dir.path());
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    process::ChildProcess child;
+    child.capture_stderr(true);
+    ASSERT_TRUE(child.start(qdxview_path(), {"--pdf", "out.pdf"}, dir.path())) << child.error();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    bool writing = false;
+    while (!writing && child.poll() == process::ChildState::Running && std::chrono::steady_clock::now() < deadline) {
+      child.read_stderr();
+      for (const std::string& name : names_in(dir.path())) writing = writing || name.rfind("out.pdf.tmp", 0) == 0;
+      if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(writing) << child.read_stderr();
+    ASSERT_TRUE(child.signal(signal));
+    EXPECT_EQ(child.wait(60000), process::ChildState::Crashed) << child.read_stderr();
+    EXPECT_EQ(child.term_signal(), signal);
+    EXPECT_EQ(names_in(dir.path()), before);
+    EXPECT_EQ(file_bytes(dir.file("out.pdf")), "the PDF before");
   }
 }
 

@@ -1,16 +1,30 @@
 // Painting on a screen: the window paints what it exposes and leaves out
 // what it does not, which looks the same where it shows; it never zooms
-// past the largest zoom its pages are charged for; and a name a line gives
-// is quoted short in the notes a page draws, however long the line.
+// past the largest zoom its pages are charged for; what the fonts it keeps
+// hold of the screen's glyphs stays within its bound, however many sizes
+// the pages paged through come in; and a name a line gives is quoted short
+// in the notes a page draws, however long the line.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+// The AddressSanitizer's runtime (sanitizer/allocator_interface.h, which
+// the compiler does not always install).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/ui/qt_test_environment.h"
@@ -19,7 +33,9 @@
 #include "viewer/page_view.h"
 #include "viewer/report_set.h"
 #include "viewer/screen_painting.h"
+#include "viewer/tests/costly_painting.h"
 #include "viewer/tests/viewer_run.h"
+#include "viewer/text_painter.h"
 #include "viewer/viewer_window.h"
 
 namespace qdx::view::testing {
@@ -132,6 +148,96 @@ TEST(ViewerScreenPainting, TheViewNeverZoomsPastItsLargestZoom) {
   ViewerWindow window(dir.path(), budget);
   EXPECT_GT(budget->screen_scale, 0);
   EXPECT_EQ(budget->screen_scale, window.page_view()->largest_scale());
+}
+
+// The bytes the process's heap holds now: Qt's caches of glyphs are among
+// them.
+std::size_t heap_in_use() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+#endif
+}
+
+// What paging through a folder's reports with "次頁" at 300 % holds after
+// each page shown: the fonts made so far and kept, what they hold of the
+// screen's glyphs, and the heap.
+struct Held {
+  std::size_t made = 0, kept = 0, screen = 0, heap = 0;
+};
+std::vector<Held> page_through(const std::string& folder) {
+  ViewerWindow window(folder);
+  window.resize(1200, 900);
+  window.show();
+  QComboBox* zoom = window.findChild<QComboBox*>();
+  zoom->setCurrentIndex(zoom->count() - 1);
+  QAction* next = nullptr;
+  for (QAction* action : window.findChildren<QAction*>())
+    if (action->text().startsWith(QStringLiteral("次頁"))) next = action;
+  std::vector<Held> held;
+  if (!next) return held;
+  for (QApplication::processEvents();; QApplication::processEvents()) {
+    held.push_back(Held{grid_fonts_made(), grid_fonts_kept(), grid_fonts_screen_bytes(), heap_in_use()});
+    if (!next->isEnabled()) break;
+    next->trigger();
+  }
+  return held;
+}
+
+// Pages of 200 kanji each in a size of its own, all shown at once at
+// 300 %, some 49 pixels high: each page makes a font, in which the screen
+// keeps some 450 KB of glyphs (200 of 49 x 49 pixels, with what Qt keeps
+// for each glyph and for the font). Paged through without a bound, the
+// heap grows by what the fonts kept are said to hold, within a fifth. On a
+// bound of 2 MB what the fonts kept hold stays within it at every page,
+// they are never more than the bound holds, and the heap stays where it
+// was once the bound is reached (it grows by less than a tenth of what the
+// later pages drew), though every page made a font of its own. On a bound
+// smaller than a page's glyphs the window keeps the font of the page shown.
+TEST(ViewerScreenPainting, PagingThroughManySizesKeepsTheWindowsMemoryFlat) {
+  constexpr std::size_t kLeastPage = 400 << 10, kMostPage = 500 << 10;
+  TempFolder few, many;
+  write_kanji_pages(few.path(), 1, 8, 200, 120);
+  write_kanji_pages(many.path(), 1, 40, 200, 200);
+  give_up_grid_fonts();
+  const std::vector<Held> unbound = page_through(few.path());
+  ASSERT_EQ(unbound.size(), 8u);
+  const Held& first = unbound.front();
+  const Held& last = unbound.back();
+  EXPECT_EQ(last.made - first.made, 7u);
+  EXPECT_EQ(last.kept - first.kept, 7u);
+  const double said = static_cast<double>(last.screen - first.screen);
+  EXPECT_GT(said, 7.0 * kLeastPage);
+  EXPECT_LT(said, 7.0 * kMostPage);
+  const double grown = static_cast<double>(last.heap) - static_cast<double>(first.heap);
+  EXPECT_GT(grown, 0.8 * said);
+  EXPECT_LT(grown, 1.2 * said);
+
+  // A bound smaller than one page's glyphs keeps the fonts of the page
+  // being painted all the same: none is made twice in one painting.
+  for (const std::size_t bound : {std::size_t{2} << 20, std::size_t{64} << 10}) {
+    SCOPED_TRACE(bound);
+    give_up_grid_fonts();
+    bound_grid_fonts_screen_bytes(bound);
+    const std::vector<Held> bounded = page_through(many.path());
+    bound_grid_fonts_screen_bytes();
+    give_up_grid_fonts();
+    ASSERT_EQ(bounded.size(), 40u);
+    const std::size_t most_kept = std::max<std::size_t>(1, bound / kLeastPage);
+    for (std::size_t k = 0; k < bounded.size(); ++k) {
+      SCOPED_TRACE(k);
+      if (k > 0) {
+        EXPECT_EQ(bounded[k].made, bounded[k - 1].made + 1);
+      }
+      EXPECT_LE(bounded[k].screen, std::max(bound, kMostPage));
+      EXPECT_LE(bounded[k].kept, most_kept);
+    }
+    const std::size_t reached = most_kept + 1;
+    EXPECT_LT(static_cast<double>(bounded.back().heap) - static_cast<double>(bounded[reached].heap),
+              0.1 * static_cast<double>((bounded.size() - 1 - reached) * kLeastPage));
+  }
 }
 
 // A form, a drawing or a picture named by a line of 10,000 bytes: the
