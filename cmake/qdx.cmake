@@ -8,8 +8,9 @@ add_library(qdx_test_paths STATIC "${QDX_CMAKE_DIR}/test_paths.cpp")
 
 # qdx_test_group(<name> <shards> [ALONE <test>...]): one test executable for
 # the tests of a layer, with the folders of cmake/test_paths.h, run by ctest
-# as <shards> entries, and each test named after ALONE (Suite.Name) as an
-# entry of its own, <name>_<test>, which the shards leave out. One
+# as <shards> entries, and each test named after ALONE (Suite.Name, or a
+# GoogleTest pattern such as Suite.* for tests that share costly work) as
+# an entry of its own, <name>_<test>, which the shards leave out. One
 # executable per layer rather than per directory: the test files of a layer
 # share most of what they include and instantiate, which a unity batch then
 # compiles once, and a sanitizer executable costs a link of its own. The

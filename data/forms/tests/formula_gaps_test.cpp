@@ -65,7 +65,7 @@ std::vector<std::string> field_texts(const std::string& bytes) {
   return out;
 }
 
-TEST(EngineReports, NoFormLeavesAGapInsideAFormulaOnThePage) {
+TEST(InstalledForms, NoFormLeavesAGapInsideAFormulaOnThePage) {
   const WritersForms& writers = writers_forms();
   int lines = 0, gaps = 0, writers_own = 0;
   std::vector<std::string> forms_gaps;

@@ -47,7 +47,7 @@ int columns_of(const std::string& cp932) {
   return last == std::string::npos ? 0 : static_cast<int>(last + 1);
 }
 
-TEST(OtherForcesTable, ALiftedWallWithLargeOtherForcesKeepsItsColumns) {
+TEST(InstalledForms, TheOtherForcesTablesKeepTheirColumnsForALiftedWallsLargeForces) {
   const EngineRun* run = run_labelled("lifted-other-forces");
   ASSERT_NE(run, nullptr);
   ASSERT_EQ(run->exit_code, 0) << run->errors;

@@ -66,7 +66,7 @@ std::set<int> caption_lines(const std::string& report) {
   return lines;
 }
 
-TEST(EngineReportLayout, EveryReportLaysOutWithinItsPagesKeepingWhatLeadsIntoARow) {
+TEST(InstalledForms, EveryReportLaysOutWithinItsPagesKeepingWhatLeadsIntoARow) {
   std::size_t reports = 0, pages = 0, captioned = 0;
   for (const auto& run : variant_runs()) {
     SCOPED_TRACE(run->label);
