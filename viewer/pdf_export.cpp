@@ -40,10 +40,6 @@ class ReplacementDevice final : public QIODevice {
   fs::ReplacementFile& file_;
 };
 
-QString cannot_write(int error_number) {
-  return QStringLiteral("PDF を書き込めません（%1）").arg(QString::fromLocal8Bit(std::strerror(error_number)));
-}
-
 // The pages painted into the file; false when no PDF can be made. A
 // failed write ends the painting (the file says so).
 bool paint_pdf(fs::ReplacementFile& file, const std::vector<const Page*>& pages, const QString& title) {
@@ -67,6 +63,10 @@ bool paint_pdf(fs::ReplacementFile& file, const std::vector<const Page*>& pages,
 }
 
 }  // namespace
+
+QString cannot_write(int error_number) {
+  return QStringLiteral("PDF を書き込めません（%1）").arg(QString::fromLocal8Bit(std::strerror(error_number)));
+}
 
 bool write_pdf(const std::string& out, const std::vector<const Page*>& pages, const QString& title,
                const FilesRead& files_read, QString& error) {

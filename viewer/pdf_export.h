@@ -22,6 +22,9 @@ namespace qdx::view {
 // The files read to make a PDF, asked each time its target is checked.
 using FilesRead = std::function<std::set<std::string>()>;
 
+// The reason a PDF could not be written, of the system's error number.
+QString cannot_write(int error_number);
+
 // Makes a PDF into the file given, its text layer mended: false when no PDF
 // can be made (a write that failed is told by the file itself).
 using MakePdf = std::function<bool(fs::ReplacementFile& file)>;

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "platform/fs/safe_replace.h"
@@ -29,10 +28,6 @@ namespace {
 // The property in which Qt's CUPS printing keeps the printer's own options
 // the dialog set (Qt's private PPK_CupsOptions).
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-QString cannot_write(int error_number) {
-  return QStringLiteral("PDF を書き込めません（%1）").arg(QString::fromLocal8Bit(std::strerror(error_number)));
-}
 
 // The pages painted for the paper of `printer` into a PDF at `path`, by a
 // PDF printer of its settings: as Qt's own printing paints for a CUPS

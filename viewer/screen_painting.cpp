@@ -151,14 +151,26 @@ bool exposed(const QPainter& painter, const QRectF& box) {
   return painter.deviceTransform().mapRect(box).adjusted(-4, -4, 4, 4).intersects(exposed_device);
 }
 
-bool outline_glyphs(const QPainter& painter, double em) {
+namespace {
+
+// Whether the painter draws on a raster device (a screen), and whether the
+// glyphs `em` units of it high are drawn there as filled outlines.
+struct RasterGlyphs {
+  bool raster = false, outlined = false;
+};
+RasterGlyphs raster_glyphs(const QPainter& painter, double em) {
   const QPaintEngine* engine = painter.paintEngine();
-  return engine && engine->type() == QPaintEngine::Raster && em * axis_scale(painter.deviceTransform()) > kLargestKeptGlyph;
+  if (!engine || engine->type() != QPaintEngine::Raster) return {};
+  return {true, em * axis_scale(painter.deviceTransform()) > kLargestKeptGlyph};
 }
 
+}  // namespace
+
+bool outline_glyphs(const QPainter& painter, double em) { return raster_glyphs(painter, em).outlined; }
+
 bool screen_keeps_glyphs(const QPainter& painter, double em) {
-  const QPaintEngine* engine = painter.paintEngine();
-  return engine && engine->type() == QPaintEngine::Raster && em * axis_scale(painter.deviceTransform()) <= kLargestKeptGlyph;
+  const RasterGlyphs g = raster_glyphs(painter, em);
+  return g.raster && !g.outlined;
 }
 
 std::size_t paintings_begun() { return pages_begun; }

@@ -344,15 +344,11 @@ void ViewerWindow::show_on_screen() {
 }
 
 void ViewerWindow::keep_inside(const QRect& area) {
-  const QRect frame = frameGeometry(), inner = geometry();
-  const int sides = frame.width() - inner.width(), ends = frame.height() - inner.height();
-  const QSize room(std::max(1, area.width() - sides), std::max(1, area.height() - ends));
-  if (inner.width() > room.width() || inner.height() > room.height())
-    resize(std::min(inner.width(), room.width()), std::min(inner.height(), room.height()));
-  const QRect now = frameGeometry();
-  const int x = std::max(area.left(), std::min(now.left(), area.right() + 1 - now.width()));
-  const int y = std::max(area.top(), std::min(now.top(), area.bottom() + 1 - now.height()));
-  if (x != now.left() || y != now.top()) move(pos() + QPoint(x - now.left(), y - now.top()));
+  const QMargins f = ui::window_frame(this);
+  const QSize room(std::max(1, area.width() - f.left() - f.right()), std::max(1, area.height() - f.top() - f.bottom()));
+  if (width() > room.width() || height() > room.height())
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  ui::move_frame_inside(this, area);
 }
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event) {

@@ -131,10 +131,11 @@ QMargins drawn_frame(const QWidget* window) {
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-// The frame round `window`: as the window system drew it round the window
-// once it did, else as it drew it round another window (a window system
-// that frames a window once it shows it has not yet framed one that opens).
-QMargins frame_of(const QWidget* window) {
+}  // namespace
+
+// A window system that frames a window once it shows it has not yet framed
+// one that opens: such a one is taken to get the frame another got.
+QMargins window_frame(const QWidget* window) {
   if (window->windowFlags() & Qt::FramelessWindowHint) return {};
   if (window->isVisible()) {
     const QMargins m = drawn_frame(window);
@@ -147,7 +148,17 @@ QMargins frame_of(const QWidget* window) {
   return g_frame;
 }
 
-}  // namespace
+void move_frame_inside(QWidget* window, const QRect& area) {
+  const QMargins m = window_frame(window);
+  const QSize frame(window->width() + m.left() + m.right(), window->height() + m.top() + m.bottom());
+  auto inside = [](int at, int size, int start, int length) {
+    return std::max(start, std::min(at, start + length - size));
+  };
+  const QPoint at = window->pos();
+  const QPoint to(inside(at.x(), frame.width(), area.left(), area.width()),
+                  inside(at.y(), frame.height(), area.top(), area.height()));
+  if (to != at) window->move(to);
+}
 
 ScreenArea screen_area() {
   if (!g_screen_area.empty()) return g_screen_area;
@@ -499,7 +510,7 @@ void Form::layout_client() {
 
 void Form::fit_to_screen(bool keep_size_that_fits) {
   QWidget* d = f_->dlg;
-  f_->fitted_frame = frame_of(d);
+  f_->fitted_frame = window_frame(d);
   if (f_->wanted.isValid()) {
     const QRect area = screen_area_for(d);
     const QMargins m = f_->fitted_frame;
@@ -532,16 +543,7 @@ void Form::keep_inside_screen() {
   QWidget* d = f_->dlg;
   // A window nobody placed is placed by the window system when it opens.
   if (!d->isVisible() && !d->testAttribute(Qt::WA_Moved)) return;
-  const QRect area = screen_area_for(d);
-  const QMargins m = frame_of(d);
-  const QSize frame(d->width() + m.left() + m.right(), d->height() + m.top() + m.bottom());
-  auto inside = [](int at, int size, int start, int length) {
-    return std::max(start, std::min(at, start + length - size));
-  };
-  const QPoint at = d->pos();
-  const QPoint to(inside(at.x(), frame.width(), area.left(), area.width()),
-                  inside(at.y(), frame.height(), area.top(), area.height()));
-  if (to != at) d->move(to);
+  move_frame_inside(d, screen_area_for(d));
 }
 
 void Form::scroll_into_view(QWidget* w) {

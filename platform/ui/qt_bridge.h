@@ -47,4 +47,13 @@ void ready_grids_to_draw(QWidget* window);
 // test set (set_screen_area, form.h).
 QRect screen_area_for(const QWidget* widget);
 
+// The frame round a top-level `window`: as the window system drew it round
+// the window once it did, else as it drew it round another window; none
+// before any window was framed.
+QMargins window_frame(const QWidget* window);
+
+// Moves a top-level `window` as far as it must for its frame to lie inside
+// `area`; a frame larger than the area keeps its top left corner inside.
+void move_frame_inside(QWidget* window, const QRect& area);
+
 }  // namespace qdx::ui
