@@ -122,7 +122,8 @@ const std::vector<qdx::view::testing::ExpandingDocument>& costly_lines() {
 // and work no budget but the meter counts: the frames of a missing drawing
 // named on every line, up to the budget of pages; and what a screen keeps
 // of glyphs in many sizes: three reports of 179 pages of 1,500 kanji, each
-// page in a size of its own.
+// page in a size of its own, and eight of 150 pages of 200 kanji, as they
+// are and stretched to half as wide again.
 const std::vector<qdx::view::testing::ExpandingDocument>& costly_texts() {
   using Names = std::vector<std::string>;
   namespace t = qdx::view::testing;
@@ -149,6 +150,10 @@ const std::vector<qdx::view::testing::ExpandingDocument>& costly_texts() {
       {"one text of 2,400,000 x", [](const std::string& f) { return Names{t::write_long_text(f)}; }},
       {"3 reports of 179 pages of 1,500 kanji, each page in a size of its own",
        [](const std::string& f) { return t::write_kanji_pages(f); }},
+      {"8 reports of 150 pages of 200 kanji, each page in a size of its own",
+       [](const std::string& f) { return t::write_kanji_pages(f, 8, 150, 200); }},
+      {"8 reports of 150 pages of 200 kanji stretched 1.5, each page in a size of its own",
+       [](const std::string& f) { return t::write_kanji_pages(f, 8, 150, 200, 120, 1.5); }},
   };
   return documents;
 }

@@ -22,7 +22,8 @@
 # stacked at one place, 28,000 of them turned 0 to 359 degrees, 28,000
 # circles as large as their drawing, one text of 2,400,000 "x", three
 # reports of 179 pages of 1,500 kanji, each page in a size of its own
-# (the page's kanji shown at once at 300 %); and, after the
+# (the page's kanji shown at once at 300 %), eight reports of 150 pages of
+# 200 kanji so, as they are and stretched 1.5 times; and, after the
 # largest run, pictures at the budget of pictures' pixels whose cost lies
 # outside their pixels: four progressive JPEGs of 8000 x 8000 named ".X",
 # one under 8 hard-linked names, four damaged ones, an icon of 1 x 1

@@ -128,7 +128,9 @@ void charge_screen_glyph(const QPainter& painter, const GridGlyph& glyph, int fa
   static KeptGlyphs kept;
   const QTransform t = painter.worldTransform() * page_inverse;
   const double outline = glyph.outline * em, box = glyph.box * em * em;
-  if (em > kLargestKeptGlyph) charge(kGlyph + kFilledOutline * outline + kFilledBox * box);
+  const double largest = screen_charged();
+  if (!screen_keeps(t * QTransform::fromScale(largest, largest), pixels))
+    charge(kGlyph + kFilledOutline * outline + kFilledBox * box);
   else
     charge(kGlyph + (kept.kept(face, pixels, glyph.glyph, t) ? kKeptOutline : kNewOutline) * outline + kKeptBox * box);
 }
@@ -151,26 +153,30 @@ bool exposed(const QPainter& painter, const QRectF& box) {
   return painter.deviceTransform().mapRect(box).adjusted(-4, -4, 4, 4).intersects(exposed_device);
 }
 
+bool screen_keeps(const QTransform& t, double pixels) {
+  // Read once, as Qt reads it.
+  static const double largest = [] {
+    const int asked = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+    return asked ? asked : kLargestKeptGlyph;
+  }();
+  return t.isAffine() && pixels * pixels * std::fabs(t.determinant()) <= largest * largest;
+}
+
 namespace {
 
-// Whether the painter draws on a raster device (a screen), and whether the
-// glyphs `em` units of it high are drawn there as filled outlines.
-struct RasterGlyphs {
-  bool raster = false, outlined = false;
-};
-RasterGlyphs raster_glyphs(const QPainter& painter, double em) {
+bool on_raster(const QPainter& painter) {
   const QPaintEngine* engine = painter.paintEngine();
-  if (!engine || engine->type() != QPaintEngine::Raster) return {};
-  return {true, em * axis_scale(painter.deviceTransform()) > kLargestKeptGlyph};
+  return engine && engine->type() == QPaintEngine::Raster;
 }
 
 }  // namespace
 
-bool outline_glyphs(const QPainter& painter, double em) { return raster_glyphs(painter, em).outlined; }
+bool outline_glyphs(const QPainter& painter, double em) {
+  return on_raster(painter) && !screen_keeps(painter.deviceTransform(), em);
+}
 
 bool screen_keeps_glyphs(const QPainter& painter, double em) {
-  const RasterGlyphs g = raster_glyphs(painter, em);
-  return g.raster && !g.outlined;
+  return on_raster(painter) && screen_keeps(painter.deviceTransform(), em);
 }
 
 std::size_t paintings_begun() { return pages_begun; }

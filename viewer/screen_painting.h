@@ -6,7 +6,7 @@
 // of the window's largest zoom: a glyph with its outline (the edges its
 // rasterizer walks) and its box (the pixels it blends), much more where it
 // is drawn as a filled outline (larger than the glyphs a screen keeps
-// drawn, or turned); a stroke with its length, more for a curve; a picture
+// drawn, screen_keeps); a stroke with its length, more for a curve; a picture
 // with its area. The weights are tens of nanoseconds as measured on a
 // Release build at their worst: a glyph as intricate as 鬱, a wide or dashed
 // pen, a picture scaled smoothly.
@@ -21,10 +21,11 @@
 
 namespace qdx::view {
 
-// Glyphs up to this many pixels a side are drawn once for a size and kept
-// by a screen (Qt's cache of glyphs), larger ones are filled as outlines
-// each time: the latter cost far more, and many of them in one run more
-// than each on its own.
+// Glyphs up to this many pixels high (by the mean of a stretched glyph's
+// sides) are drawn once for a size and kept by a screen (Qt's cache of
+// glyphs), larger ones are filled as outlines each time: the latter cost
+// far more, and many of them in one run more than each on its own. Qt's
+// default, which QT_MAX_CACHED_GLYPH_SIZE may change (screen_keeps).
 constexpr double kLargestKeptGlyph = 64;
 // The face charge_screen_text counts a proportional text's glyphs in.
 constexpr int kProportionalFace = -1;
@@ -66,6 +67,15 @@ void charge_screen_text(const QPainter& painter, const QString& text, double pix
 // drawn; it is charged all the same, as a painting at another place may
 // show it.
 bool exposed(const QPainter& painter, const QRectF& box);
+
+// Whether a screen keeps the glyphs of a font `pixels` high that it draws
+// in the transformation `t` (its device's): Qt's raster engine keeps them
+// when its FreeType fonts can draw them so, that is for a zoom, a stretch
+// and a turn but not a shear, and when `pixels` times the square root of
+// the determinant of `t` (the mean of the glyph's sides on the device) is
+// at most kLargestKeptGlyph, or the size QT_MAX_CACHED_GLYPH_SIZE sets.
+// Else it fills each glyph's outline whenever it draws it.
+bool screen_keeps(const QTransform& t, double pixels);
 
 // Whether glyphs `em` units of the painter high are drawn on a screen as
 // filled outlines, which the painter then takes one at a time.

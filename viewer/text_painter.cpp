@@ -111,13 +111,20 @@ class SizedFonts {
       std::rotate(it, it + 1, all.end());
     }
     ScreenGlyphs& kept = all.back();
-    // The glyph's pixels on the screen, a pixel more each way for its
-    // edges.
-    const double em = font.key.pixels * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) + 1;
+    // The pixels the screen keeps of an em square drawn so, a pixel more
+    // each way for its edges: turned or sheared, the image of a glyph is
+    // the box round its turned outline, which the box round the turned em
+    // square overstates about as much as the square's own area understates
+    // it; the mean of the two.
+    const double pixels = font.key.pixels;
+    const double area = (pixels * std::sqrt(std::fabs(t.determinant())) + 1) * (pixels * std::sqrt(std::fabs(t.determinant())) + 1);
+    const double box = (pixels * (std::fabs(t.m11()) + std::fabs(t.m21())) + 1) *
+                       (pixels * (std::fabs(t.m12()) + std::fabs(t.m22())) + 1);
+    const double em_square = (area + box) / 2;
     std::size_t added = 0;
     for (quint32 glyph : glyphs)
       if (kept.glyphs.insert(glyph).second)
-        added += static_cast<std::size_t>(kGlyphBytes + grid_glyph_box(font.key.face, glyph) * em * em);
+        added += static_cast<std::size_t>(kGlyphBytes + grid_glyph_box(font.key.face, glyph) * em_square);
     kept.bytes += added;
     font.screen_bytes += added;
     screen_bytes_ += added;

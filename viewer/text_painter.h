@@ -41,8 +41,9 @@ void draw_grid_text(QPainter& painter, const StyledText& text, double x, double 
 // twice in one painting. Some 3 KB each.
 constexpr std::size_t kKeptFonts = 8192;
 // A screen keeps each glyph it draws in a font, for each transformation
-// (zoom, turn, stretch) of the font it is drawn in, for as long as the font
-// lives (Qt's caches of glyphs belong to the font): a page of 1,500 kanji
+// (zoom, turn, stretch, shear) of the font it is drawn in, when it keeps
+// glyphs of that size so (screen_keeps, screen_painting.h), for as long as
+// the font lives (Qt's caches of glyphs belong to the font): a page of 1,500 kanji
 // some 49 pixels high keeps 3.5 MB. So the fonts kept also hold at most
 // this much of a screen's glyphs, as grid_fonts_screen_bytes() estimates
 // it, the least lately used given up first; the fonts of the painting
@@ -57,9 +58,9 @@ std::size_t grid_fonts_made();
 std::size_t grid_fonts_kept();
 // What the fonts kept hold of a screen's glyphs now, in bytes: for each
 // transformation a font is drawn in on a screen some 3.5 KB, and for each
-// glyph drawn in it there 100 bytes and a byte for each pixel of its box
-// (as measured of Qt 6.4's raster engine and FreeType fonts, within a
-// tenth).
+// glyph drawn in it there 100 bytes and a byte for each pixel of its box,
+// stretched or turned as drawn (as measured of Qt 6.4's raster engine and
+// FreeType fonts, within a tenth).
 std::size_t grid_fonts_screen_bytes();
 // Gives up the fonts kept: paintings after it make them again.
 void give_up_grid_fonts();

@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 #include "platform/ui/application.h"
@@ -43,9 +45,24 @@ class QtTestEnvironment : public ::testing::Environment {
     }
     install_font_mapping();
   }
-  void TearDown() override { app_.reset(); }
+  // The application goes, and with it Qt's pool of threads (which it
+  // waits for and ends): the process then ends with no thread but its own,
+  // so that nothing starts, ends or runs while the leak check at its exit
+  // stops it to look at its memory.
+  void TearDown() override {
+    app_.reset();
+    const std::size_t threads = running_threads();
+    if (threads > 1) ADD_FAILURE() << threads << " threads still run when the tests end";
+  }
 
  private:
+  static std::size_t running_threads() {
+    std::error_code ec;
+    std::size_t n = 0;
+    for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec)) ++n;
+    return n;
+  }
+
   // A file naming one screen of 1920 x 1080 pixels at 96 dots per inch; ""
   // when it cannot be written (the platform's own screen stays then).
   static std::string write_screen_config() {

@@ -99,7 +99,7 @@ std::string write_full_circles(const std::string& folder, int circles) {
 }
 
 std::vector<std::string> write_kanji_pages(const std::string& folder, int reports, int pages, int per_page,
-                                           int first_size) {
+                                           int first_size, double stretch) {
   // The kanji of the first level whose lead bytes are 0x89 to 0x97: 188 of
   // each, every one of them a character.
   constexpr int kLeads = 15, kTrails = 188, kKanji = kLeads * kTrails;
@@ -107,7 +107,7 @@ std::vector<std::string> write_kanji_pages(const std::string& folder, int report
     const int trail = n % kTrails;
     return std::string{static_cast<char>(0x89 + n / kTrails), static_cast<char>(trail < 63 ? 0x40 + trail : 0x80 + trail - 63)};
   };
-  constexpr int kPerLine = 40;
+  const int per_line = static_cast<int>(40 / stretch + 0.5);
   std::vector<std::string> names;
   char record[64];
   for (int r = 1, size = first_size; r <= reports; ++r) {
@@ -119,10 +119,11 @@ std::vector<std::string> write_kanji_pages(const std::string& folder, int report
       bundle += drawing + "\r\n46 42\r\n";
       // Each page from another place among the kanji.
       const int from = (size * 613) % kKanji;
-      for (int k = 0; k < per_page; k += kPerLine) {
-        std::snprintf(record, sizeof record, "K 0 %d %d %d 0 2\r\n", size + k / kPerLine * size / 4, size, size);
+      for (int k = 0; k < per_page; k += per_line) {
+        std::snprintf(record, sizeof record, "K 0 %d %d %d 0 2\r\n", size + k / per_line * size / 4,
+                      static_cast<int>(size * stretch + 0.5), size);
         bundle += record;
-        for (int i = k; i < per_page && i < k + kPerLine; ++i) bundle += kanji((from + i) % kKanji);
+        for (int i = k; i < per_page && i < k + per_line; ++i) bundle += kanji((from + i) % kKanji);
         bundle += "\r\n";
       }
       bundle += "$E\r\n";

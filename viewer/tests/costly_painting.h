@@ -62,8 +62,11 @@ std::vector<std::string> write_sized_reports(const std::string& folder, int repo
 // width, so that every page shows its kanji alike, some 49 pixels high at
 // 300 % on a screen of 96 dpi, each page's in a font of its own, all of
 // them at once at the top of the page. Three reports of 179 pages of 1,500
-// kanji stay within every budget. Their names, in report order.
+// kanji stay within every budget. `stretch`: each kanji that many times as
+// wide as it is high, the lines as long as before, so many kanji fewer on
+// each (at 1.5, some 49 pixels high and 73 wide at 300 %). Their names, in
+// report order.
 std::vector<std::string> write_kanji_pages(const std::string& folder, int reports = 3, int pages = 179,
-                                           int per_page = 1500, int first_size = 120);
+                                           int per_page = 1500, int first_size = 120, double stretch = 1);
 
 }  // namespace qdx::view::testing

@@ -13,6 +13,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +29,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "platform/fs/tests/temp_folder.h"
 #include "platform/ui/qt_test_environment.h"
+#include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
 #include "viewer/page_painter.h"
 #include "viewer/page_view.h"
@@ -238,6 +240,100 @@ TEST(ViewerScreenPainting, PagingThroughManySizesKeepsTheWindowsMemoryFlat) {
     EXPECT_LT(static_cast<double>(bounded.back().heap) - static_cast<double>(bounded[reached].heap),
               0.1 * static_cast<double>((bounded.size() - 1 - reached) * kLeastPage));
   }
+}
+
+// `count` (up to 2,820) different kanji of CP932's first level.
+std::string kanji_text(int count) {
+  std::string text;
+  for (int n = 0; n < count; ++n) {
+    const int trail = n % 188;
+    text += static_cast<char>(0x89 + n / 188);
+    text += static_cast<char>(trail < 63 ? 0x40 + trail : 0x80 + trail - 63);
+  }
+  return text;
+}
+
+// What a screen keeps of the glyphs the viewer draws, as Qt itself keeps
+// them: a text of 300 different kanji drawn on an image (the raster engine
+// a window paints with) stretched, turned, sheared, zoomed and at a device
+// pixel ratio of 2, each time in fonts made anew. Where Qt keeps the
+// glyphs, the heap grows by what the fonts kept are said to hold of them,
+// within a fifth; where it fills their outlines instead, the heap grows by
+// less than a tenth of what keeping them would take, and the fonts are
+// said to hold no more. The sizes lie on either side of Qt's bound, some
+// between the mean of a glyph's sides and its longer side, where a rule by
+// the longer side would count nothing of what Qt keeps.
+TEST(ViewerScreenPainting, WhatTheFontsAreSaidToHoldIsWhatQtKeeps) {
+  constexpr int kGlyphs = 300, kPerLine = 15;
+  const auto turned = [](double degrees, double wide) {
+    QTransform t;
+    t.rotate(degrees);
+    return t.scale(wide, 1);  // stretched along the text, then turned, as a drawing's text is
+  };
+  struct Case {
+    const char* what;
+    int pixels;
+    QTransform t;
+    double ratio;  // the device's pixels for each of its own
+    bool kept;
+  };
+  const Case cases[] = {
+      {"plain", 57, QTransform(), 1, true},
+      {"plain, too large", 71, QTransform(), 1, false},
+      {"stretched 1.5: longer side 72, mean 59", 48, QTransform::fromScale(1.5, 1), 1, true},
+      {"stretched 1.5: mean 73", 60, QTransform::fromScale(1.5, 1), 1, false},
+      {"narrowed 0.6: longer side 80, mean 62", 80, QTransform::fromScale(0.6, 1), 1, true},
+      {"narrowed 0.6: longer side 95, mean 74", 95, QTransform::fromScale(0.6, 1), 1, false},
+      {"turned 30 degrees", 55, turned(30, 1), 1, true},
+      {"turned 45 degrees", 52, turned(45, 1), 1, true},
+      {"turned 30 degrees, too large", 70, turned(30, 1), 1, false},
+      {"turned 120 degrees and stretched 1.5: mean 61", 50, turned(120, 1.5), 1, true},
+      {"sheared", 40, QTransform(1, 0, 0.4, 1, 0, 0), 1, true},
+      {"sheared, too large", 70, QTransform(1, 0, 0.4, 1, 0, 0), 1, false},
+      {"zoomed 2", 31, QTransform::fromScale(2, 2), 1, true},
+      {"zoomed 2, too large", 34, QTransform::fromScale(2, 2), 1, false},
+      {"device pixel ratio 2", 29, QTransform(), 2, true},
+      {"device pixel ratio 2, too large", 35, QTransform(), 2, false},
+      {"device pixel ratio 2, stretched 1.5", 23, QTransform::fromScale(1.5, 1), 2, true},
+  };
+  const std::string text = kanji_text(kGlyphs);
+  // The glyphs' boxes are measured once, when a character is first drawn:
+  // before anything is counted here.
+  for (std::size_t i = 0; i < text.size(); i += 2) grid_glyph(cp932_char(text.substr(i, 2)));
+  // The text lies round the middle of the image, whole on it however it is
+  // turned.
+  QImage image(2400, 2400, QImage::Format_ARGB32_Premultiplied);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    give_up_grid_fonts();
+    image.setDevicePixelRatio(c.ratio);
+    image.fill(Qt::white);
+    const std::size_t said_before = grid_fonts_screen_bytes(), heap_before = heap_in_use();
+    QPainter painter(&image);
+    painter.translate(1200 / c.ratio, 1200 / c.ratio);
+    painter.setTransform(c.t, true);
+    const double left = -c.pixels * kPerLine / 2.0, top = -c.pixels * kGlyphs / kPerLine / 2.0;
+    for (int k = 0; k < kGlyphs; k += kPerLine)
+      draw_grid_text(painter, plain_text(text.substr(2 * k, 2 * kPerLine)), left, top + c.pixels * (1 + k / kPerLine),
+                     c.pixels / 2.0, c.pixels);
+    painter.end();
+    const double said = static_cast<double>(grid_fonts_screen_bytes()) - static_cast<double>(said_before);
+    const double grown = static_cast<double>(heap_in_use()) - static_cast<double>(heap_before);
+    // About what keeping them takes: 100 bytes and most of an em square
+    // for each glyph.
+    const double sides = c.pixels * c.ratio * std::sqrt(std::fabs(c.t.determinant()));
+    const double keeping = kGlyphs * (100 + 0.7 * sides * sides);
+    SCOPED_TRACE("said to hold " + std::to_string(said) + ", the heap grown by " + std::to_string(grown));
+    if (c.kept) {
+      EXPECT_GT(grown, 0.5 * keeping);
+      EXPECT_GT(said, 0.8 * grown);
+      EXPECT_LT(said, 1.2 * grown);
+    } else {
+      EXPECT_LT(grown, 0.1 * keeping);
+      EXPECT_LT(said, 0.1 * keeping);
+    }
+  }
+  give_up_grid_fonts();
 }
 
 // A form, a drawing or a picture named by a line of 10,000 bytes: the
