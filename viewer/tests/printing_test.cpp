@@ -1,6 +1,8 @@
 // Printing from the window: which pages a print dialog's choice prints and
-// how often, the list of pages the dialog takes, the job handed to CUPS,
-// and a print into a PDF file, whose text reads as that of "--pdf".
+// how often (odd or even ones included), the list of pages the dialog
+// takes and the file it checks, the job and pages handed to CUPS, a print
+// into a PDF file, whose text reads as that of "--pdf" on any paper, and a
+// print interrupted by a signal.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
