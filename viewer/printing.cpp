@@ -1,7 +1,11 @@
 #include "viewer/printing.h"
 
 #include <cups/cups.h>
+#include <sys/stat.h>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -9,15 +13,18 @@
 #include <QPainter>
 #include <QPrintEngine>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <string_view>
 
 #include "platform/fs/safe_replace.h"
+#include "platform/fs/scratch_folder.h"
 #include "platform/ui/dialogs.h"
+#include "viewer/fonts.h"
 #include "viewer/page_geometry.h"
 #include "viewer/page_painter.h"
+#include "viewer/pdf_target.h"
 #include "viewer/pdf_text_layer.h"
 #include "viewer/picture_budget.h"
 
@@ -29,36 +36,55 @@ namespace {
 // the dialog set (Qt's private PPK_CupsOptions).
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// The pages painted for the paper of `printer` into a PDF at `path`, by a
+// CUPS's own, unless a test put another in its place.
+CupsSubmit& cups_submit() {
+  static CupsSubmit submit;
+  return submit;
+}
+
+bool submit_to_cups(const CupsJob& job, const std::string& pdf, QString& error) {
+  if (const CupsSubmit& submit = cups_submit()) return submit(job, pdf, error);
+  std::vector<cups_option_t> options;
+  for (const auto& [name, value] : job.options)
+    options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
+  if (cupsPrintFile(job.printer.constData(), pdf.c_str(), job.title.constData(), static_cast<int>(options.size()),
+                    options.data()) != 0)
+    return true;
+  error = QStringLiteral("CUPS が受け付けません（%1）").arg(QString::fromUtf8(cupsLastErrorString()));
+  return false;
+}
+
+// The pages painted for the paper of `output` into a PDF at `path`, by a
 // PDF printer of its settings: as Qt's own printing paints for a CUPS
 // printer, and for a file as the dialog set it up (paper, colour).
-bool paint_for(const QPrinter& printer, const QString& path, const std::vector<const Page*>& pages) {
+bool paint_for(const PrintOutput& output, const std::string& path, const std::vector<const Page*>& pages) {
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(path);
-  pdf.setPdfVersion(printer.pdfVersion());
+  pdf.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+  pdf.setPdfVersion(output.pdf_version);
   // One device unit per twip, as "PDF保存" paints: an A4 page lies on A4
   // paper where it lies in the PDF saved.
   pdf.setResolution(1440);
-  pdf.setPageLayout(printer.pageLayout());
-  pdf.setFullPage(printer.fullPage());
-  pdf.setColorMode(printer.colorMode());
-  pdf.setDocName(printer.docName());
-  pdf.setCreator(printer.creator());
+  pdf.setPageLayout(output.layout);
+  pdf.setFullPage(output.full_page);
+  pdf.setColorMode(output.color);
+  pdf.setDocName(output.title);
+  pdf.setCreator(output.creator);
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
-  // The A4 page made to fit the paper, whatever its size; on A4 paper
-  // (595 x 842 points, a little off the page's twips) as in the PDF saved.
-  const QRectF paper = pdf.paperRect(QPrinter::DevicePixel);
-  const double scale = pdf.pageLayout().pageSize().id() == QPageSize::A4
-                           ? 1.0
-                           : std::min(paper.width() / kPageWidth, paper.height() / kPageHeight);
+  // The area painted in, from the painter's origin: the whole paper, or
+  // what its margins leave.
+  const QRectF area = pdf.pageRect(QPrinter::DevicePixel);
+  const double scale = page_scale(area.width(), area.height());
+  // Across the middle of the paper; on the page's own paper where it lies
+  // in the PDF saved.
+  const double left = scale == 1.0 ? 0.0 : (area.width() - kPageWidth * scale) / 2;
   // A picture drawn again (a page printed again included) is decoded once.
   const KeepOnlyPictures keep(pictures_drawn_again(pages));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) pdf.newPage();
     painter.save();
-    painter.translate((paper.width() - kPageWidth * scale) / 2, 0);
+    painter.translate(left, 0);
     painter.scale(scale, scale);
     paint_page(painter, *pages[i]);
     painter.restore();
@@ -69,8 +95,8 @@ bool paint_for(const QPrinter& printer, const QString& path, const std::vector<c
 // The painted PDF copied into `file` with its text layer mended; false
 // when the painted PDF cannot be read (a write that failed is told by the
 // file).
-bool mended_copy(const QString& painted, fs::ReplacementFile& file) {
-  QFile in(painted);
+bool mended_copy(const std::string& painted, fs::ReplacementFile& file) {
+  QFile in(QFile::decodeName(QByteArray::fromStdString(painted)));
   if (!in.open(QIODevice::ReadOnly)) return false;
   constexpr qint64 kChunk = 1 << 20;
   while (!file.failed()) {
@@ -83,33 +109,34 @@ bool mended_copy(const QString& painted, fs::ReplacementFile& file) {
   return true;
 }
 
-bool print_to_file(QPrinter& printer, const QString& painted, const std::vector<const Page*>& pages,
+bool print_to_file(const PrintOutput& output, fs::ScratchFolder& scratch, const std::vector<const Page*>& pages,
                    const FilesRead& files_read, QString& error) {
   // By the bytes of the name, as the dialog gave it.
-  const std::string out = QFile::encodeName(printer.outputFileName()).toStdString();
+  const std::string out = QFile::encodeName(output.file).toStdString();
   if (out.empty()) {
     error = QStringLiteral("出力ファイルの名前がありません");
     return false;
   }
+  const std::string painted = scratch.file("painted.pdf");
   const auto make = [&](fs::ReplacementFile& file) {
-    return paint_for(printer, painted, pages) && mended_copy(painted, file);
+    return paint_for(output, painted, pages) && mended_copy(painted, file);
   };
   return write_pdf_file(out, files_read, make, error);
 }
 
-bool print_to_cups(const QPrinter& printer, const QTemporaryDir& work, const std::vector<const Page*>& pages,
+bool print_to_cups(const PrintOutput& output, fs::ScratchFolder& scratch, const std::vector<const Page*>& pages,
                    QString& error) {
-  CupsJob job = cups_job(cups_settings(printer));
+  const CupsJob job = cups_job(output.cups);
   if (job.printer.isEmpty()) {
     error = QStringLiteral("プリンタが選ばれていません");
     return false;
   }
-  const QString painted = work.filePath(QStringLiteral("painted.pdf"));
-  if (!paint_for(printer, painted, pages)) {
+  const std::string painted = scratch.file("painted.pdf");
+  if (!paint_for(output, painted, pages)) {
     error = QStringLiteral("PDF を作れません");
     return false;
   }
-  const std::string printed = QFile::encodeName(work.filePath(QStringLiteral("printed.pdf"))).toStdString();
+  const std::string printed = scratch.file("printed.pdf");
   fs::ReplacementFile file(printed);
   if (!mended_copy(painted, file)) {
     error = QStringLiteral("PDF を作れません");
@@ -119,14 +146,21 @@ bool print_to_cups(const QPrinter& printer, const QTemporaryDir& work, const std
     error = cannot_write(errno);
     return false;
   }
-  std::vector<cups_option_t> options;
-  for (auto& [name, value] : job.options) options.push_back({name.data(), value.data()});
-  if (cupsPrintFile(job.printer.constData(), printed.c_str(), job.title.constData(), static_cast<int>(options.size()),
-                    options.data()) == 0) {
-    error = QStringLiteral("CUPS が受け付けません（%1）").arg(QString::fromUtf8(cupsLastErrorString()));
-    return false;
+  return submit_to_cups(job, printed, error);
+}
+
+// The choice of odd or even pages kept in the printer's CUPS options
+// (ReportPrintDialog leaves it there as the dialog shows it).
+PageSet page_set_of(const QPrinter& printer) {
+  QPrintEngine* engine = printer.printEngine();
+  if (!engine) return PageSet::All;
+  const QStringList options = engine->property(kCupsOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+    if (options[i] != QLatin1String("page-set")) continue;
+    if (options[i + 1] == QLatin1String("odd")) return PageSet::Odd;
+    if (options[i + 1] == QLatin1String("even")) return PageSet::Even;
   }
-  return true;
+  return PageSet::All;
 }
 
 }  // namespace
@@ -136,6 +170,7 @@ PrintChoice print_choice(const QPrinter& printer, int current_page) {
   c.range = printer.printRange();
   c.pages = printer.pageRanges();
   c.current = current_page;
+  c.page_set = page_set_of(printer);
   c.last_first = printer.pageOrder() == QPrinter::LastPageFirst;
   // A printer that does not make the copies itself (a PDF file) has them
   // in what it is given.
@@ -155,6 +190,12 @@ std::vector<int> printed_pages(const PrintChoice& choice, int page_count) {
       for (int p = std::max(1, r.from); p <= std::min(page_count, r.to); ++p) once.push_back(p);
   } else {
     for (int p = 1; p <= page_count; ++p) once.push_back(p);
+  }
+  // Odd or even by the report's own numbers, of the pages listed; the
+  // page shown is printed as it is.
+  if (choice.page_set != PageSet::All && choice.range != QPrinter::CurrentPage) {
+    const int left = choice.page_set == PageSet::Odd ? 0 : 1;
+    std::erase_if(once, [left](int p) { return p % 2 == left; });
   }
   if (choice.last_first) std::reverse(once.begin(), once.end());
   const int copies = std::max(1, choice.copies);
@@ -189,12 +230,22 @@ std::optional<QPageRanges> page_list(const QString& text, int page_count, std::s
   return pages;
 }
 
-ReportPrintDialog::ReportPrintDialog(QPrinter* printer, int page_count, QWidget* parent)
-    : QPrintDialog(printer, parent), page_count_(page_count) {
+ReportPrintDialog::ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent)
+    : QPrintDialog(printer, parent), page_count_(page_count), files_read_(std::move(files_read)) {
   setWindowTitle(QStringLiteral("印刷"));
   setMinMax(1, std::max(1, page_count));
-  // The names of Qt's own form of the dialog; Qt's Japanese translation
-  // leaves the choice's caption in English.
+  // The names of Qt's own form of the dialog.
+  file_field_ = findChild<QLineEdit*>(QStringLiteral("filename"));
+  page_set_ = findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+  // "印刷" comes here, not to Qt's check of the fields, which opens the
+  // file for appending (a FIFO holds the window until something reads it,
+  // a link to a file not yet there is followed, and the link then
+  // removed) before the viewer's rules could refuse it.
+  if (auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    disconnect(buttons, SIGNAL(accepted()), this, nullptr);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ReportPrintDialog::accept);
+  }
+  // Qt's Japanese translation leaves the choice's caption in English.
   list_choice_ = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
   list_field_ = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
   every_page_ = findChild<QRadioButton*>(QStringLiteral("printAll"));
@@ -209,28 +260,73 @@ ReportPrintDialog::ReportPrintDialog(QPrinter* printer, int page_count, QWidget*
 }
 
 void ReportPrintDialog::accept() {
-  if (!list_choice_ || !list_choice_->isChecked()) {
-    QPrintDialog::accept();
-    return;
+  const bool listed = list_choice_ && list_choice_->isChecked();
+  std::optional<QPageRanges> pages;
+  if (listed) {
+    std::string why;
+    pages = page_list(list_field_->text(), page_count_, why);
+    if (!pages) {
+      ui::msg_box(why, ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
+      list_field_->setFocus();
+      return;
+    }
   }
-  std::string why;
-  const std::optional<QPageRanges> pages = page_list(list_field_->text(), page_count_, why);
-  if (!pages) {
-    ui::msg_box(why, ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
-    list_field_->setFocus();
-    return;
-  }
+  if (!file_allowed()) return;
   // The pages are the viewer's to choose: Qt's dialog sets up the rest as
   // for every page, and the list is put in the printer after it.
-  every_page_->setChecked(true);
+  if (listed) every_page_->setChecked(true);
   setResult(QDialog::Rejected);
   QPrintDialog::accept();
   if (result() != QDialog::Accepted) {
-    list_choice_->setChecked(true);
+    if (listed) list_choice_->setChecked(true);
     return;
   }
-  printer()->setPrintRange(QPrinter::PageRange);
-  printer()->setPageRanges(*pages);
+  if (listed) {
+    printer()->setPrintRange(QPrinter::PageRange);
+    printer()->setPageRanges(*pages);
+  }
+  leave_page_set();
+}
+
+bool ReportPrintDialog::file_allowed() {
+  if (!file_field_ || !file_field_->isEnabled()) return true;
+  // Where Qt's dialog puts the file of a relative name.
+  QString name = file_field_->text();
+  if (QDir::isRelativePath(name)) name = QDir::homePath() + QDir::separator() + name;
+  const auto refuse = [this, &name](const std::string& why) {
+    ui::msg_box(name.toStdString() + " に印刷できません。\n" + why, ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
+    file_field_->setFocus();
+    return false;
+  };
+  // As "PDF保存" refuses it: such a name stands for another file, or none.
+  if (name.contains(QChar::ReplacementCharacter))
+    return refuse("名前に読めない文字があります（CP932 の名前はここでは選べません）");
+  const PdfTarget target = pdf_target(QFile::encodeName(name).toStdString(),
+                                      files_read_ ? files_read_() : std::set<std::string>(), font_files());
+  if (!target.refusal.empty()) return refuse(target.refusal);
+  // Asked as Qt's dialog asked, of the file the print would replace.
+  struct stat st;
+  if (::stat(target.path.c_str(), &st) != 0) return true;
+  const std::string question = name.section(QLatin1Char('/'), -1).toStdString() + " は既に存在します。\n置き換えますか？";
+  if (ui::msg_box(question, ui::Buttons::YesNo, ui::Icon::Exclamation, "印刷", 2) == ui::Answer::Yes) return true;
+  file_field_->setFocus();
+  return false;
+}
+
+void ReportPrintDialog::leave_page_set() {
+  QPrintEngine* engine = printer()->printEngine();
+  if (!engine) return;
+  QStringList options = engine->property(kCupsOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < options.size();) {
+    if (options[i] == QLatin1String("page-set")) options.remove(i, 2);
+    else i += 2;
+  }
+  // Qt's QCUPSSupport::PageSet: all, odd, even. Qt's dialog offers the
+  // choice for CUPS printers only, and not for the page shown.
+  const int chosen = page_set_ && page_set_->isEnabled() ? page_set_->currentData().toInt() : 0;
+  if (chosen == 1) options << QStringLiteral("page-set") << QStringLiteral("odd");
+  if (chosen == 2) options << QStringLiteral("page-set") << QStringLiteral("even");
+  engine->setProperty(kCupsOptions, options);
 }
 
 CupsSettings cups_settings(const QPrinter& printer) {
@@ -263,26 +359,48 @@ CupsJob cups_job(const CupsSettings& s) {
     case QPrinter::DuplexShortSide: add("sides", "two-sided-short-edge"); break;
   }
   if (s.landscape) add("landscape", "");
-  for (qsizetype i = 0; i + 1 < s.printer_options.size(); i += 2)
-    add(s.printer_options[i].toLocal8Bit(), s.printer_options[i + 1].toLocal8Bit());
+  for (qsizetype i = 0; i + 1 < s.printer_options.size(); i += 2) {
+    const QString& name = s.printer_options[i];
+    if (name == QLatin1String("page-set") || name == QLatin1String("page-ranges")) continue;
+    add(name.toLocal8Bit(), s.printer_options[i + 1].toLocal8Bit());
+  }
   return job;
 }
 
-bool print_pages(QPrinter& printer, const std::vector<const Page*>& pages, const FilesRead& files_read,
+void set_cups_submit(CupsSubmit submit) { cups_submit() = std::move(submit); }
+
+PrintOutput print_output(const QPrinter& printer) {
+  PrintOutput o;
+  o.to_file = printer.outputFormat() == QPrinter::PdfFormat;
+  if (o.to_file) o.file = printer.outputFileName();
+  o.layout = printer.pageLayout();
+  o.full_page = printer.fullPage();
+  o.color = printer.colorMode();
+  o.pdf_version = printer.pdfVersion();
+  o.title = printer.docName();
+  o.creator = printer.creator();
+  if (!o.to_file) o.cups = cups_settings(printer);
+  return o;
+}
+
+double page_scale(double paper_width, double paper_height) {
+  const double fit = std::min(paper_width / kPageWidth, paper_height / kPageHeight);
+  return std::abs(fit - 1) < 0.001 ? 1.0 : fit;
+}
+
+bool print_pages(const PrintOutput& output, const std::vector<const Page*>& pages, const FilesRead& files_read,
                  QString& error) {
   if (pages.empty()) {
     error = QStringLiteral("印刷する頁がありません");
     return false;
   }
-  // The painted PDF, before its text layer is mended.
-  const QTemporaryDir work;
-  if (!work.isValid()) {
-    error = cannot_write(errno);
+  fs::ScratchFolder scratch;
+  if (!scratch.valid()) {
+    error = cannot_write(scratch.error());
     return false;
   }
-  if (printer.outputFormat() == QPrinter::PdfFormat)
-    return print_to_file(printer, work.filePath(QStringLiteral("painted.pdf")), pages, files_read, error);
-  return print_to_cups(printer, work, pages, error);
+  if (output.to_file) return print_to_file(output, scratch, pages, files_read, error);
+  return print_to_cups(output, scratch, pages, error);
 }
 
 }  // namespace qdx::view

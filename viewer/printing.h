@@ -1,18 +1,24 @@
 // Printing a report's pages. Which pages the print dialog names, in what
 // order and how many times; the dialog itself, which takes a list of pages
-// ("1-3,5"); and the print: the pages painted for the printer's paper into
-// a PDF whose text layer is mended as "PDF保存" mends it (pdf_text_layer.h),
-// then either put in the file the dialog named ("PDF ファイルに出力", where
-// pdf_target allows) or handed to the CUPS printer it named with the
-// options it set, as Qt's own CUPS printing would hand it its PDF.
+// ("1-3,5"), and checks the file it names by the rules of "PDF保存" before
+// anything opens it; and the print: the pages fitted to the printer's
+// paper, painted into a PDF whose text layer is mended as "PDF保存" mends
+// it (pdf_text_layer.h), then either put in the file the dialog named ("PDF
+// ファイルに出力", where pdf_target allows) or handed to the CUPS printer it
+// named with the options it set, as Qt's own CUPS printing would hand it
+// its PDF. The pages are the viewer's to choose: CUPS is handed those to
+// print and no choice of pages.
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,16 +26,21 @@
 #include "viewer/page_layout.h"
 #include "viewer/pdf_export.h"
 
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
 namespace qdx::view {
+
+// "ページセット": the report's odd or even pages, by their own numbers.
+enum class PageSet { All, Odd, Even };
 
 // What the dialog left in the printer about the pages.
 struct PrintChoice {
   QPrinter::PrintRange range = QPrinter::AllPages;
   QPageRanges pages;  // of PageRange
   int current = 1;    // of CurrentPage: the page shown (from 1)
+  PageSet page_set = PageSet::All;  // of AllPages and PageRange
   bool last_first = false;
   // Copies the print itself holds: 1 where the printer makes them (CUPS).
   int copies = 1;
@@ -38,9 +49,10 @@ struct PrintChoice {
 PrintChoice print_choice(const QPrinter& printer, int current_page);
 
 // The pages printed (from 1) in the order they are printed: the report's
-// pages the choice names (pages it does not have left out), last first
-// when asked, each copy after the other (collated) or each page as often
-// as there are copies.
+// pages the choice names (pages it does not have left out), of those the
+// odd or even ones by their numbers when asked, last first when asked,
+// each copy after the other (collated) or each page as often as there are
+// copies.
 std::vector<int> printed_pages(const PrintChoice& choice, int page_count);
 
 // A list of pages as a person types it ("1-3,5", also in full-width
@@ -50,24 +62,48 @@ std::vector<int> printed_pages(const PrintChoice& choice, int page_count);
 std::optional<QPageRanges> page_list(const QString& text, int page_count, std::string& why);
 
 // Qt's print dialog, in which "ページ指定" takes a list of pages for any
-// printer that offers it. (Qt 6's own dialog clears the printer's pages
-// when it reads such a list and then refuses every list as having none.)
+// printer that offers it (Qt 6's own dialog clears the printer's pages
+// when it reads such a list and then refuses every list as having none),
+// and whose "ページセット" is left in the printer as chosen, for
+// print_choice (Qt's own dialog turns odd into even for a range that
+// starts on an even page, as CUPS would count from there).
+//
+// Its "印刷" button checks the file of "PDF ファイルに出力" as "PDF保存"
+// checks its file (pdf_target, given the files read for the report), and
+// asks before an existing file is replaced, before anything opens it: Qt's
+// own check, which opens the file for appending and removes it where it
+// was not there, is never run.
 class ReportPrintDialog final : public QPrintDialog {
  public:
-  ReportPrintDialog(QPrinter* printer, int page_count, QWidget* parent = nullptr);
+  ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent = nullptr);
   // The field of the list, and its choice; nullptr where Qt has none.
   QRadioButton* list_choice() const { return list_choice_; }
   QLineEdit* list_field() const { return list_field_; }
+  // The field of the file's name, and the choice of odd or even pages;
+  // nullptr where Qt has none.
+  QLineEdit* file_field() const { return file_field_; }
+  QComboBox* page_set_choice() const { return page_set_; }
 
   // A list that cannot be read, or that names a page the report does not
-  // have, is refused with a message saying why, and the dialog stays.
+  // have, and a file where the PDF may not go are refused with a message
+  // saying why, and the dialog stays; so it does when the person would
+  // not have an existing file replaced.
   void accept() override;
 
  private:
+  // The file the dialog would print into, when it prints into one, may
+  // take the print.
+  bool file_allowed();
+  // The choice of odd or even pages in the printer, as the dialog shows it.
+  void leave_page_set();
+
   int page_count_;
+  FilesRead files_read_;
   QRadioButton* list_choice_ = nullptr;
   QLineEdit* list_field_ = nullptr;
   QRadioButton* every_page_ = nullptr;
+  QLineEdit* file_field_ = nullptr;
+  QComboBox* page_set_ = nullptr;
 };
 
 // A print job as Qt's CUPS printing hands it to CUPS: the printer (without
@@ -79,7 +115,9 @@ struct CupsJob {
 };
 // The job of the printer's settings: the paper ("media"), copies and
 // collation, sides, landscape, then the printer's own options the dialog
-// set (page set, job options, those of its driver).
+// set (job options, those of its driver), but not which pages: the pages
+// handed to CUPS are those to print, where its "page-set" and
+// "page-ranges" would count the pages of the PDF handed to it.
 struct CupsSettings {
   QString printer;
   QString title;
@@ -93,12 +131,44 @@ struct CupsSettings {
 CupsSettings cups_settings(const QPrinter& printer);
 CupsJob cups_job(const CupsSettings& settings);
 
-// Prints `pages` (repeated as they are to be printed) on `printer`: into
-// its output file for PdfFormat (the file's name checked by pdf_target
-// against `files_read` and the font files, before and after the pages are
-// painted; an older file stays as it was on any failure), else to its CUPS
-// printer. False with `error` saying why not.
-bool print_pages(QPrinter& printer, const std::vector<const Page*>& pages, const FilesRead& files_read,
+// Where CUPS is handed a job: its PDF file (which goes once the call
+// returns) and the job. True when CUPS took it, else false with `error`
+// saying why. The system's CUPS (cupsPrintFile) unless a test put its own
+// in its place.
+using CupsSubmit = std::function<bool(const CupsJob& job, const std::string& pdf, QString& error)>;
+// Puts `submit` in place of the system's CUPS; an empty one puts it back.
+void set_cups_submit(CupsSubmit submit);
+
+// What a print is painted for and where it goes, as the dialog left the
+// printer: into `file` for "PDF ファイルに出力", else to the CUPS printer of
+// `cups`.
+struct PrintOutput {
+  bool to_file = false;
+  QString file;
+  QPageLayout layout;
+  bool full_page = true;
+  QPrinter::ColorMode color = QPrinter::Color;
+  QPagedPaintDevice::PdfVersion pdf_version = QPagedPaintDevice::PdfVersion_1_4;
+  QString title;  // the document's name
+  QString creator;
+  CupsSettings cups;
+};
+PrintOutput print_output(const QPrinter& printer);
+
+// The scale an A4 page is painted at on paper of `paper` twips: fitted to
+// the paper, whole, whatever its size and orientation; 1 on the page's own
+// paper (A4 portrait, 595 x 842 points, a little off the page's twips), as
+// in the PDF saved.
+double page_scale(double paper_width, double paper_height);
+
+// Prints `pages` (repeated as they are to be printed) for `output`: into
+// its file (the file's name checked by pdf_target against `files_read` and
+// the font files, before and after the pages are painted; an older file
+// stays as it was on any failure), else to its CUPS printer. The painted
+// PDF waits in a scratch folder (scratch_folder.h), which the ending
+// signals remove with the file beside the target. False with `error`
+// saying why not.
+bool print_pages(const PrintOutput& output, const std::vector<const Page*>& pages, const FilesRead& files_read,
                  QString& error);
 
 }  // namespace qdx::view

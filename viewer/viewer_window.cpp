@@ -24,6 +24,7 @@
 
 #include "platform/fs/names.h"
 #include "platform/fs/program_folder.h"
+#include "platform/fs/safe_replace.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/qt_bridge.h"
@@ -51,6 +52,14 @@ const ZoomChoice kZooms[] = {
 };
 
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The wait cursor while the object lives.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 // The size the window is laid out for.
 constexpr int kLaidOutWidth = 1200, kLaidOutHeight = 900;
@@ -305,27 +314,57 @@ void ViewerWindow::print() {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(true);
   printer.setDocName(q(reports_[static_cast<std::size_t>(report_)].name));
-  ReportPrintDialog dialog(&printer, page_count(), this);
+  ReportPrintDialog dialog(&printer, page_count(), [this] { return files_read(); }, this);
   if (dialog.exec() != QDialog::Accepted) return;
   print_chosen(printer);
 }
 
 bool ViewerWindow::print_chosen(QPrinter& printer) {
-  QString error;
-  if (print_to(printer, printed_pages(print_choice(printer, page_ + 1), page_count()), error)) return true;
-  const std::string where = printer.outputFormat() == QPrinter::PdfFormat
-                                ? printer.outputFileName().toStdString() + " に印刷できません。"
-                                : "プリンタ " + printer.printerName().toStdString() + " で印刷できません。";
-  ui::msg_box(where + "\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
-  return false;
+  return print_chosen(print_choice(printer, page_ + 1), print_output(printer));
 }
 
-bool ViewerWindow::print_to(QPrinter& printer, const std::vector<int>& pages, QString& error) {
+bool ViewerWindow::print_chosen(const PrintChoice& choice, const PrintOutput& output) {
+  const LoadedDocument* doc = document();
+  if (!doc) return false;
+  const std::vector<int> pages = printed_pages(choice, page_count());
+  const std::string what = reports_[static_cast<std::size_t>(report_)].name + " の " +
+                           std::to_string(std::set<int>(pages.begin(), pages.end()).size()) + " 頁";
+  const std::string file = output.file.toStdString(), printer = "プリンタ " + output.cups.printer.toStdString();
+  statusBar()->showMessage(q(what + "を印刷しています（" + (output.to_file ? file : printer) + "）…"));
+  QString error;
+  bool done = false;
+  {
+    const WaitCursor wait;
+    // The window drawn again where the dialog was, the status line
+    // included, before the print holds it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    done = print_to(output, pages, error);
+  }
+  if (!done) {
+    const std::string where = output.to_file ? file + " に印刷できません。" : printer + " で印刷できません。";
+    statusBar()->showMessage(q(where));
+    ui::msg_box(where + "\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
+    return false;
+  }
+  const std::string went = output.to_file ? file + " に印刷しました" : printer + " に送りました";
+  // What is printed is the pages shown: of a report that the window's
+  // budgets cut, not the whole report, which the user must be told.
+  if (doc->cut || doc->composed.work->cut()) {
+    statusBar()->showMessage(q(went + "（" + what + "、帳票の一部を省いています）。"));
+    ui::msg_box(went + "。\nこの帳票は全体の上限を超えたため一部を省いています（印のある箇所）。印刷は帳票の全体ではありません。",
+                ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
+    return true;
+  }
+  statusBar()->showMessage(q(went + "（" + what + "）。"));
+  return true;
+}
+
+bool ViewerWindow::print_to(const PrintOutput& output, const std::vector<int>& pages, QString& error) {
   const LoadedDocument* doc = document();
   std::vector<const Page*> printed;
   for (int p : pages)
     if (doc && p >= 1 && p <= page_count()) printed.push_back(&doc->pages[static_cast<std::size_t>(p - 1)]);
-  const bool done = print_pages(printer, printed, [this] { return files_read(); }, error);
+  const bool done = print_pages(output, printed, [this] { return files_read(); }, error);
   tell_work();
   return done;
 }
@@ -367,9 +406,14 @@ QFont caption_font() {
   return captions;
 }
 
-int run_viewer_window(const std::string& folder) {
+void prepare_viewer_program() {
   ui::install_qt_translation();
   QApplication::setFont(caption_font());
+  fs::remove_temporary_files_on_signals();
+}
+
+int run_viewer_window(const std::string& folder) {
+  prepare_viewer_program();
   ViewerWindow window(folder);
   window.show_on_screen();
   QApplication::exec();

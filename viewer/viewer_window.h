@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "viewer/printing.h"
 #include "viewer/report_set.h"
 
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QPrinter;
 class QRect;
 class QTreeWidget;
 
@@ -52,12 +52,18 @@ class ViewerWindow : public QMainWindow {
   // "印刷": the print dialog (printing.h), then print_chosen.
   void print();
   // The chosen report's pages as the print dialog left `printer` (which
-  // pages, in what order, the copies a PDF file holds), printed there; a
-  // failure is told in a message.
+  // pages, in what order, the copies a PDF file holds), printed there.
   bool print_chosen(QPrinter& printer);
-  // The chosen report's `pages` (from 1, in the order printed) on
-  // `printer`; false with `error` saying why not (printing.h).
-  bool print_to(QPrinter& printer, const std::vector<int>& pages, QString& error);
+  // The chosen report's pages of `choice` printed for `output`: while the
+  // print is made the wait cursor shows and the status line says what is
+  // printed where; then it says that the job was sent to the printer, or
+  // written into the file; a failure is told in a message. Of a report the
+  // window's budgets cut, a message says that the print is not the whole
+  // report, as "PDF保存" says it of the PDF.
+  bool print_chosen(const PrintChoice& choice, const PrintOutput& output);
+  // The chosen report's `pages` (from 1, in the order printed) printed for
+  // `output`; false with `error` saying why not (printing.h).
+  bool print_to(const PrintOutput& output, const std::vector<int>& pages, QString& error);
 
   // Shows the window inside the available area of its screen, frame
   // included: as large as laid out where that fits, else as large as the
@@ -111,6 +117,12 @@ class ViewerWindow : public QMainWindow {
 // The font of the window's captions and messages: the pages' proportional
 // face at 10 points.
 QFont caption_font();
+
+// What the program sets up for its window: Qt's own texts in Japanese, the
+// captions' font, and the ending signals (SIGINT, SIGTERM, SIGHUP) ending it
+// without the temporary files of a print or a PDF under way
+// (remove_temporary_files_on_signals, platform/fs/safe_replace.h).
+void prepare_viewer_program();
 
 // Shows the window on `folder` and runs until it is closed; 0.
 int run_viewer_window(const std::string& folder);

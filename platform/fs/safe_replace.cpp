@@ -69,14 +69,15 @@ void give_mode(int fd, const std::string& path) {
 // beside what the writers hold anyway.
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
-// The temporary files of the replacements under way, by absolute path, in
-// storage made before any signal comes: a signal handler may read it, as it
-// may neither allocate nor lock. A slot is free, being filled, or holds a
-// name.
+// The temporary files of the replacements under way and the other names
+// held for the signals, by absolute path, in storage made before any signal
+// comes: a signal handler may read it, as it may neither allocate nor lock.
+// A slot is free, being filled, or holds a name.
 constexpr std::size_t kTemporarySlots = 8;
 enum : int { kFree, kFilling, kHeld };
 struct TemporarySlot {
   std::atomic<int> state{kFree};
+  bool folder = false;
   char path[PATH_MAX];
 };
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -88,7 +89,7 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Keeps `path` (made absolute) where the handler finds it; the slot, or -1
 // when none is free or the path is too long.
-int hold_temporary(const std::string& path) {
+int hold_temporary(const std::string& path, bool folder = false) {
   std::string absolute = path;
   if (absolute.empty() || absolute[0] != '/') {
     char here[PATH_MAX];
@@ -100,6 +101,7 @@ int hold_temporary(const std::string& path) {
     int free = kFree;
     if (!temporary_slots[i].state.compare_exchange_strong(free, kFilling)) continue;
     std::memcpy(temporary_slots[i].path, absolute.c_str(), absolute.size() + 1);
+    temporary_slots[i].folder = folder;
     temporary_slots[i].state.store(kHeld);
     return static_cast<int>(i);
   }
@@ -112,32 +114,31 @@ void let_go(int slot) {
 
 void remove_temporaries_and_end(int signal_number) {
   for (TemporarySlot& slot : temporary_slots)
-    if (slot.state.load() == kHeld) ::unlink(slot.path);
+    if (slot.state.load() == kHeld && !slot.folder) ::unlink(slot.path);
+  // A folder once the files in it are gone.
+  for (TemporarySlot& slot : temporary_slots)
+    if (slot.state.load() == kHeld && slot.folder) ::rmdir(slot.path);
   // Ends as the signal would have ended the program, once the handler
   // returns and the signal is no longer blocked.
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
 }
 
-// The ending signals blocked in this thread while it lives, so that a
-// temporary file is never made without its name kept for the handler.
-class EndingSignalsBlocked {
- public:
-  EndingSignalsBlocked() {
-    sigset_t ending;
-    ::sigemptyset(&ending);
-    for (int s : kEndingSignals) ::sigaddset(&ending, s);
-    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
-  }
-  ~EndingSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
-  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
-
- private:
-  sigset_t before_;
-};
-
 }  // namespace
+
+EndingSignalsBlocked::EndingSignalsBlocked() {
+  sigset_t ending;
+  ::sigemptyset(&ending);
+  for (int s : kEndingSignals) ::sigaddset(&ending, s);
+  ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+}
+
+EndingSignalsBlocked::~EndingSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+RemovedOnSignals::RemovedOnSignals(const std::string& path, Kind kind)
+    : slot_(hold_temporary(path, kind == Kind::Folder)) {}
+
+RemovedOnSignals::~RemovedOnSignals() { let_go(slot_); }
 
 void remove_temporary_files_on_signals() {
   for (int s : kEndingSignals) {

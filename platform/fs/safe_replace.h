@@ -2,6 +2,8 @@
 // to a temporary file beside it, which is then renamed over the old one.
 #pragma once
 
+#include <signal.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,15 +66,50 @@ class ReplacementFile {
 };
 
 // On SIGINT, SIGTERM and SIGHUP (those not ignored when it is called), the
-// temporary files of the replacements under way are removed and the
-// program ends as the signal ends it by default, so that an interrupted
-// program leaves the files it was replacing as they were and nothing
-// beside them. The handler only removes names kept ready beforehand (at
-// most eight files at once, each of a path shorter than PATH_MAX): nothing
-// it does allocates or takes a lock. SIGKILL cannot be caught: a program
-// killed so leaves its temporary file (the file's name with ".tmp" and six
-// characters) beside the file it was replacing.
+// temporary files of the replacements under way are removed, and the other
+// names held for it (RemovedOnSignals: files, then the folders that held
+// them), and the program ends as the signal ends it by default, so that an
+// interrupted program leaves the files it was replacing as they were and
+// nothing beside them or in the temporary folder. The handler only removes
+// names kept ready beforehand (at most eight at once, each of a path
+// shorter than PATH_MAX): nothing it does allocates or takes a lock.
+// SIGKILL cannot be caught: a program killed so leaves its temporary file
+// (the file's name with ".tmp" and six characters) beside the file it was
+// replacing.
 void remove_temporary_files_on_signals();
+
+// A file or folder made on the way, which the ending signals remove while
+// the object holds its name (remove_temporary_files_on_signals): a file
+// from before it is made, so that no signal comes between, a folder once
+// it is empty (its files held as well). The object removes nothing itself.
+// A name that cannot be held (no slot free, a path too long) is not:
+// held() says so.
+class RemovedOnSignals {
+ public:
+  enum class Kind { File, Folder };
+  RemovedOnSignals(const std::string& path, Kind kind);
+  ~RemovedOnSignals();
+  RemovedOnSignals(const RemovedOnSignals&) = delete;
+  RemovedOnSignals& operator=(const RemovedOnSignals&) = delete;
+  bool held() const { return slot_ >= 0; }
+
+ private:
+  int slot_ = -1;
+};
+
+// The ending signals blocked in this thread while the object lives, so
+// that a file or folder made in that time has its name held before a
+// signal can remove it.
+class EndingSignalsBlocked {
+ public:
+  EndingSignalsBlocked();
+  ~EndingSignalsBlocked();
+  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_;
+};
 
 // Writes `content` to `path` through a temporary file and a rename. On any
 // failure the old file (if any) is left as it was, no temporary file is

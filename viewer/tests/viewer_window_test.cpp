@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTreeWidget>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -137,7 +140,7 @@ TEST(ViewerWindow, SavesAndPrintsTheChosenReport) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(f.dir.file("printed.pdf")));
   QString error;
-  ASSERT_TRUE(window.print_to(printer, {2}, error)) << error.toStdString();
+  ASSERT_TRUE(window.print_to(print_output(printer), {2}, error)) << error.toStdString();
   // Only page 2, by its footer "- 2 / n -" (blanks left out).
   std::string printed;
   for (char c : pdf_text(f.dir.file("printed.pdf")))
@@ -262,11 +265,12 @@ TEST(ViewerWindow, TheReportsItOpensShareOneBudget) {
   }
 }
 
-// "PDF保存" saves the pages shown. Of a report the window's budgets cut (a
-// picture past the pixels left, on small_window_budget; a title past its
-// length) that is not the whole report, and the window says so where it
-// says it saved; a whole report is saved without a word.
-TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
+// "PDF保存" saves the pages shown, and "印刷" prints them. Of a report the
+// window's budgets cut (a picture past the pixels left, on
+// small_window_budget; a title past its length) that is not the whole
+// report, and the window says so where it says it saved or printed; a
+// whole report is saved and printed without a word.
+TEST(ViewerWindow, SavingOrPrintingACutReportSaysItIsNotWhole) {
   struct Case {
     const char* label;
     void (*write)(const std::string& folder);
@@ -309,6 +313,34 @@ TEST(ViewerWindow, SavingACutReportSaysItIsNotWhole) {
     EXPECT_EQ(dialogs.messages[0].text,
               path + " に保存しました。\nこの帳票は全体の上限を超えたため一部を省いています（印のある箇所）。PDF は帳票の全体ではありません。");
     EXPECT_EQ(status, QString::fromStdString(path + " に保存しました（帳票の一部を省いています）。"));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder dir;
+    c.write(dir.path());
+    ViewerWindow window(dir.path(), small_window_budget());
+    for (int row = 1; row <= c.report; ++row) window.report_list()->setCurrentRow(row);
+    const std::string report = window.reports()[static_cast<std::size_t>(c.report)].name;
+    const std::string pages = std::to_string(window.page_count());
+    ui::ScriptedDialogs dialogs;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = dir.file("printed.pdf");
+    printer.setOutputFileName(QString::fromStdString(path));
+    ASSERT_TRUE(window.print_chosen(printer));
+    ASSERT_TRUE(dir.exists("printed.pdf"));
+    const QString status = window.statusBar()->currentMessage();
+    if (!c.cut) {
+      EXPECT_TRUE(dialogs.messages.empty());
+      EXPECT_EQ(status, QString::fromStdString(path + " に印刷しました（" + report + " の " + pages + " 頁）。"));
+      continue;
+    }
+    EXPECT_NE(tight(pdf_text(path)).find(tight(c.mark)), std::string::npos);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              path + " に印刷しました。\nこの帳票は全体の上限を超えたため一部を省いています（印のある箇所）。印刷は帳票の全体ではありません。");
+    EXPECT_EQ(status,
+              QString::fromStdString(path + " に印刷しました（" + report + " の " + pages + " 頁、帳票の一部を省いています）。"));
   }
 }
 
@@ -467,17 +499,33 @@ TEST(ViewerWindow, EveryMessageShowsWholeWithALongPathAndReason) {
   printer.setOutputFileName(QString::fromStdString(folder + "/report.txt"));
   window.print_chosen(printer);
   {
-    ReportPrintDialog print(&printer, window.page_count());
+    ReportPrintDialog print(&printer, window.page_count(), {});
     ASSERT_NE(print.list_choice(), nullptr);
     print.list_choice()->setChecked(true);
     print.list_field()->setText(QStringLiteral("1-3,5,7-9,12"));
+    print.accept();
+  }
+  // The file of "PDF ファイルに出力" refused, and one to be replaced.
+  ::mkfifo((folder + "/fifo.pdf").c_str(), 0644);
+  std::ofstream(folder + "/" + std::string(200, 'y') + ".pdf") << "kept";
+  for (const std::string& name : {std::string("fifo.pdf"), std::string(200, 'y') + ".pdf"}) {
+    printer.setOutputFileName(QString::fromStdString(folder + "/" + name));
+    ReportPrintDialog print(&printer, window.page_count(), {});
+    print.show();
+    auto* printers = print.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    printers->setCurrentIndex(printers->count() - 1);  // "PDF ファイルに出力"
+    ASSERT_NE(print.file_field(), nullptr);
+    print.file_field()->setText(printer.outputFileName());
     print.accept();
   }
   // The third report's picture does not fit beside the first two's.
   for (int row : {1, 2}) window.report_list()->setCurrentRow(row);
   dialogs.files.push_back(folder + "/cut.pdf");
   window.save_pdf();
-  ASSERT_EQ(dialogs.messages.size(), 6u);
+  printer.setOutputFileName(QString::fromStdString(folder + "/cut-print.pdf"));
+  window.print_chosen(printer);
+  ASSERT_EQ(dialogs.messages.size(), 9u);
 
   const CaptionFontScope font;
   const std::unique_ptr<QStyle> qt_style(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -494,7 +542,8 @@ TEST(ViewerWindow, EveryMessageShowsWholeWithALongPathAndReason) {
     EXPECT_EQ(text->text().toStdString(), m.text);
     EXPECT_EQ(ui::testing::label_text_cut(text), "");
     EXPECT_TRUE(box.rect().contains(QRect(text->mapTo(&box, QPoint(0, 0)), text->size())));
-    QAbstractButton* ok = box.button(ui::Answer::OK);
+    // The first button: OK, or Yes of a question.
+    QAbstractButton* ok = box.button(m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::OK);
     ASSERT_NE(ok, nullptr);
     EXPECT_LT(text->mapTo(&box, QPoint(0, text->height())).y(), ok->mapTo(&box, QPoint(0, 0)).y());
     if (dir_for_pictures && *dir_for_pictures) {
