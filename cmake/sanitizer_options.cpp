@@ -1,5 +1,12 @@
-// The options every program of the sanitizer builds starts with (the
-// variable ASAN_OPTIONS still overrides them).
+// What every program of the sanitizer builds does besides its own work, for
+// the leak check at its exit to be sound.
+#include <dirent.h>
+
+#include <cstdlib>
+#include <ctime>
+
+// The options it starts with (the variable ASAN_OPTIONS still overrides
+// them).
 //
 // intercept_tls_get_addr=0: the runtime's __tls_get_addr interceptor takes a
 // dynamic TLS block that glibc (2.25 and later) allocates with malloc for
@@ -11,3 +18,34 @@
 // blocks are scanned all the same, as allocations of the dynamic linker,
 // which the leak check counts as reachable and reads.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
+namespace {
+
+// The process's threads besides the one asking.
+int other_threads() {
+  DIR* tasks = ::opendir("/proc/self/task");
+  if (!tasks) return 0;
+  int others = -1;
+  while (const dirent* task = ::readdir(tasks))
+    if (task->d_name[0] != '.') ++others;
+  ::closedir(tasks);
+  return others;
+}
+
+// The leak check stops every thread to read its memory, and its tracer can
+// crash when a thread ends meanwhile. Qt's threads are detached: one that
+// its pool woke and waited for when the application went may still be
+// ending when the program exits, the more slowly the busier the machine.
+// The check waits for them, ten seconds at most.
+void wait_for_ending_threads() {
+  for (int waited = 0; waited < 10000 && other_threads() > 0; ++waited) {
+    const timespec millisecond{0, 1000000};
+    ::nanosleep(&millisecond, nullptr);
+  }
+}
+
+// Registered after the runtime registered its leak check, which it does as
+// the program starts: run before it.
+const int waits_at_exit = std::atexit(wait_for_ending_threads);
+
+}  // namespace

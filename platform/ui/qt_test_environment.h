@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/ui/application.h"
@@ -45,22 +48,38 @@ class QtTestEnvironment : public ::testing::Environment {
     }
     install_font_mapping();
   }
-  // The application goes, and with it Qt's pool of threads (which it
-  // waits for and ends): the process then ends with no thread but its own,
-  // so that nothing starts, ends or runs while the leak check at its exit
-  // stops it to look at its memory.
+  // The application goes, and with it Qt's pool of threads, whose threads
+  // it wakes and waits for; they have then done their work but may still
+  // be ending (Qt's threads are detached), which the process waits for,
+  // so that it ends with no thread but its own: nothing starts, ends or
+  // runs while the leak check at its exit stops it to look at its memory.
+  // A thread that still runs after ten seconds fails the run.
   void TearDown() override {
     app_.reset();
-    const std::size_t threads = running_threads();
-    if (threads > 1) ADD_FAILURE() << threads << " threads still run when the tests end";
+    std::vector<std::string> threads = running_threads();
+    for (int waited = 0; threads.size() > 1 && waited < 10000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      threads = running_threads();
+    }
+    if (threads.size() > 1) {
+      std::string names;
+      for (const std::string& name : threads) names += " " + name;
+      ADD_FAILURE() << threads.size() << " threads still run when the tests end:" << names;
+    }
   }
 
  private:
-  static std::size_t running_threads() {
+  // The names of the process's threads.
+  static std::vector<std::string> running_threads() {
     std::error_code ec;
-    std::size_t n = 0;
-    for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec)) ++n;
-    return n;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec)) {
+      std::ifstream comm(it->path() / "comm");
+      std::string name;
+      std::getline(comm, name);
+      names.push_back(name.empty() ? "?" : name);
+    }
+    return names;
   }
 
   // A file naming one screen of 1920 x 1080 pixels at 96 dots per inch; ""
