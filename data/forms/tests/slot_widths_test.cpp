@@ -1,8 +1,8 @@
 // The slots of every installed form as data/forms/FORMAT.md sets them: a
 // row of a table keeps its columns, every slot holding the widest text its
-// field can be given, its values ending under their units; a formula line
-// keeps its slots as tight as its fields' typical texts, so that no blank
-// stands inside a formula.
+// field can be given (a slot that ends its line, within the page), its
+// values ending under their units; a formula line keeps its slots as tight
+// as its fields' typical texts, so that no blank stands inside a formula.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,10 +179,17 @@ TEST(InstalledForms, EveryTableSlotHoldsTheWidestTextOfItsField) {
       ++checked_slots;
       checked.insert({t.name, s.field});
       const WidestText w = widest_field_text(t.name, s.field, texts->second, s.after_operator);
+      const std::string of = " (\"" + text::from_cp932(w.text) + "\" from \"" + text::from_cp932(w.from) + "\")";
+      // A slot that ends its line: a wider text pushes nothing, within the
+      // page.
+      if (!s.more_of_line) {
+        EXPECT_LE(s.column + w.columns, kPageColumns) << t.name << " line " << s.line + 1 << ": slot {"
+                                                      << two_digits(s.field) << "} at column " << s.column
+                                                      << ", its field takes " << w.columns << of;
+        continue;
+      }
       EXPECT_LE(w.columns, s.width) << t.name << " line " << s.line + 1 << ": slot {" << two_digits(s.field)
-                                    << "} of " << s.width << " columns, its field takes " << w.columns << " (\""
-                                    << text::from_cp932(w.text) << "\" from \"" << text::from_cp932(w.from)
-                                    << "\")";
+                                    << "} of " << s.width << " columns, its field takes " << w.columns << of;
     }
   }
   // Every range and limit is of a table row's slot.
