@@ -215,6 +215,36 @@ void lifted_by_other_forces(DesignData& d) {
   t.entry_counts[6] = 1;
 }
 
+// Other forces at the force grid's limits, as the slot test's ranges take
+// them: ±99999.999 kN/m at X = 999.999 m and -99.999 m, named with all the
+// 22 bytes the engine reads; two of them at one check point (sums of
+// ±199999.998) in the cases of H.W.L., one alone in those of L.W.L., and
+// one of each pair and each single one with factors of 1.2.
+void other_forces_at_limits(DesignData& d, bool partial) {
+  d.conditions.partial_factor_method = partial ? 1 : 0;
+  constexpr double kForce = 99999.999;
+  auto& t = d.forces.other_forces;
+  auto force = [](double v, double x, bool factored) {
+    data::OtherForce f;
+    f.force_name = "最大の外力ＡＢＣＤＥＦ";
+    f.vertical_force = f.horizontal_force = v;
+    f.action_x = x, f.action_y = 999.999;
+    if (factored) f.partial_factors = {1.0, 1.2, 1.2, 1.2, 1.2};
+    f.point_switches[0] = f.point_switches[1] = 1;
+    return f;
+  };
+  t.entries[0][0] = force(kForce, 999.999, true);
+  t.entries[0][1] = force(kForce, -99.999, false);
+  t.entry_counts[0] = 2;
+  t.entries[1][0] = force(-kForce, 999.999, true);
+  t.entries[1][1] = force(-kForce, -99.999, false);
+  t.entry_counts[1] = 2;
+  t.entries[6][0] = force(-kForce, 999.999, true);
+  t.entry_counts[6] = 1;
+  t.entries[7][0] = force(kForce, -99.999, true);
+  t.entry_counts[7] = 1;
+}
+
 // A water level below the wall base (slot 3, crest only): the load spreads
 // through the dry and the submerged mound, and the water level divides the
 // cover of the clay.
@@ -622,6 +652,8 @@ const std::vector<Variant>& engine_variants() {
          lifted_by_other_forces(d);
          d.conditions.partial_factor_method = 0;
        }},
+      {"other-forces-at-limits", [](DesignData& d) { other_forces_at_limits(d, true); }},
+      {"other-forces-at-limits-safety", [](DesignData& d) { other_forces_at_limits(d, false); }},
       {"ground", [](DesignData& d) { harbour_ground(d, false); }},
       {"ground-partial", [](DesignData& d) { harbour_ground(d, true); }},
       {"rear-load",

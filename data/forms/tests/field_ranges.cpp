@@ -1,8 +1,10 @@
 #include "data/forms/tests/field_ranges.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/cp932.h"
+#include "shared/codes.h"
 
 namespace qdx::forms::testing {
 
@@ -10,13 +12,38 @@ namespace qdx::forms::testing {
 // ranges within which a design of this program stays.
 namespace editor_limits {
 constexpr double kForce = 99999.999;                     // an other force's V, H (kN/m)
-constexpr double kArmLow = -99.999, kArmHigh = 999.999;  // a typed position from a check point (m)
+// A typed position: an other force's X, Y, an anchor's, a check point's x (m).
+constexpr double kPositionLow = -99.999, kPositionHigh = 999.999;
 constexpr double kLevel = 99.999;                        // a level of a check point, a tide, a layer (m)
 constexpr double kLength = 99.999;                       // a block's dimension, a layer's thickness (m)
 constexpr double kPosition = 999.999;                    // a block's position or vertex (m)
 constexpr double kUnitWeight = 99.999;                   // kN/m3
 constexpr double kFactor = 9.99;                         // a partial factor, a seismic coefficient
 }  // namespace editor_limits
+
+// What the other-forces tables derive from the typed values, at its widest.
+// The lever arm of a force about a check point is the point's x less the
+// force's X (or the reverse), or the force's Y less the point's level: both
+// within the span of the typed positions, as the levels lie within them. A
+// force or its moment times the largest factor, rounded to 0.001 as the
+// engine rounds it; and the sum of as many of them as a case's force grid
+// holds, all acting at one point. A typed moment MV, MH stays within a
+// force's moment about the longest arm.
+struct DerivedLimits {
+  double arm, factored, factored_moment, sum, sum_moment;
+};
+
+DerivedLimits derived_limits() {
+  using namespace editor_limits;
+  const auto rounded = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+  DerivedLimits d;
+  d.arm = rounded(kPositionHigh - kPositionLow);
+  d.factored = rounded(kForce * kFactor);
+  d.factored_moment = rounded(rounded(kForce * d.arm) * kFactor);
+  d.sum = kOtherForcesPerCase * d.factored;
+  d.sum_moment = kOtherForcesPerCase * d.factored_moment;
+  return d;
+}
 
 // The fields of table rows whose range their writer's format does not
 // bound: what a user types into an editor (and its product with a typed
@@ -25,6 +52,7 @@ constexpr double kFactor = 9.99;                         // a partial factor, a 
 // wide as its writer's format writes it.
 const std::vector<FieldRange>& field_ranges() {
   using namespace editor_limits;
+  static const DerivedLimits d = derived_limits();
   static const char* const kOtherForces = "MBM_GA22.PFM MBM_GA23.PFM MBM_GA25.PFM MBM_GA26.PFM";
   static const char* const kPointLabels =
       "MBM_BH03.PFM MBM_BV03.PFM MBM_BV07.PFM MBM_BV11.PFM MBM_BV15.PFM MBM_BV20.PFM MBM_DS07.PFM MBM_GA22.PFM "
@@ -35,14 +63,25 @@ const std::vector<FieldRange>& field_ranges() {
       "MHM_IB27.PFM MHM_IB29.PFM";
   static const std::vector<FieldRange> r = {
       // The other forces as the force grid takes them ("鉛直力(kN/m)",
-      // "水平力(kN/m)"), one entry's or the sum of a point's, times its
-      // factor; the lever arm of its typed position ("Ｘ座標", "Ｙ座標");
-      // V・x of the two, or MV, MH as typed; the factors and the bias of the
-      // grid's columns ("0.00", "0.000").
-      {kOtherForces, {3}, "%8.3f", -kForce, kForce, 0, "force grid: V, H"},
-      {kOtherForces, {4}, "%7.3f", kArmLow, kArmHigh, 0, "force grid: X, Y from the check point"},
-      {kOtherForces, {5}, "%10.3f", -kForce * kArmHigh, kForce * kArmHigh, 0, "force grid: V, H times the arm"},
+      // "水平力(kN/m)"), one entry's times its factor or the sum of a
+      // point's; the lever arm of its typed position ("Ｘ座標", "Ｙ座標");
+      // V・x of the two, or MV, MH as typed, times the factor, or their sum;
+      // the factors and the bias of the grid's columns ("0.00", "0.000").
+      {kOtherForces, {3}, "%8.3f", -d.sum, d.sum, 0, "force grid: V, H times a factor, a point's sum"},
+      {kOtherForces, {4}, "%7.3f", -d.arm, d.arm, 0, "force grid: lever arm of X, Y about the check point"},
+      {kOtherForces, {5}, "%10.3f", -d.sum_moment, d.sum_moment, 0,
+       "force grid: V, H times the arm and a factor, a point's sum"},
       {kOtherForces, {7}, "%6.2f %6.3f", 0, 99.99, 0, "force grid: partial factors, bias"},
+      // The table of the forces at a check point: an other force's design
+      // values and moments one by one, the passive resistances' sum (never
+      // below 0) and its moment; the totals, which hold a point's other
+      // forces besides the wall's own.
+      {"MHM_AN01.PFM", {2}, "%10.3f", -d.factored, d.factored, 0, "force table: V times a factor"},
+      {"MHM_AN01.PFM", {3}, "%10.3f", -d.factored, d.sum, 0, "force table: H times a factor, passive sum"},
+      {"MHM_AN01.PFM", {4}, "%12.3f", -d.factored_moment, d.factored_moment, 0, "force table: MV times a factor"},
+      {"MHM_AN01.PFM", {5}, "%12.3f", -d.sum_moment, d.sum_moment, 0, "force table: MH times a factor, passive sum"},
+      {"MHM_AN02.PFM", {1, 2}, "%10.3f", -d.sum, d.sum, 0, "force table: ΣV, ΣH"},
+      {"MHM_AN02.PFM", {3, 4}, "%12.3f", -d.sum_moment, d.sum_moment, 0, "force table: ΣMV, ΣMH"},
       // The level of a check point in its label ("a点( +2.000m)"), and the
       // number of one in the labels "Sec.1" (15 check points at most).
       {kPointLabels, {1}, "%7.3f", -kLevel, kLevel, -1, "check points: level"},
@@ -109,7 +148,7 @@ const std::vector<FieldRange>& field_ranges() {
       {"MBM_SJ64.PFM MBM_SJ65.PFM", {3}, "%7.2f", 0, kLength, 0, "N profile: thickness"},
       {"MBM_SJ64.PFM MBM_SJ65.PFM", {4}, "%7.2f", 0, kUnitWeight, 0, "N profile: unit weight"},
       // The anchor's typed position from a check point, its bond values.
-      {"MBM_TBL42.PFM", {5, 6}, "%7.3f", kArmLow, kArmHigh, 0, "anchor: position from the check point"},
+      {"MBM_TBL42.PFM", {5, 6}, "%7.3f", kPositionLow, kPositionHigh, 0, "anchor: position from the check point"},
       {"MHM_ANK1.PFM", {2}, "%5.1f", 0, 999.9, 0, "anchor: tendon diameter (mm)"},
       {"MHM_ANK3.PFM", {3}, "%5.1f", 0, 999.9, 0, "anchor: anchor body diameter (mm)"},
       {"MHM_ANK1.PFM", {3}, "%5.2f", 0, 99.99, 0, "anchor: bond stress"},

@@ -108,9 +108,10 @@ std::vector<FormTemplate> installed_templates(const std::string& folder) {
         if (p.slot) t.fields.insert(p.field);
     t.body_slots = template_slots(parsed);
     for (const auto& line : parsed.lines) {
-      int width = 0;
-      for (const view::TemplatePiece& p : line) width += p.slot ? p.width : p.text.width();
-      t.line_widths.push_back(width);
+      std::string shown;
+      for (const view::TemplatePiece& p : line) shown += p.slot ? std::string(p.width, ' ') : p.text.plain();
+      t.line_widths.push_back(static_cast<int>(shown.size()));
+      t.line_texts.push_back(std::move(shown));
     }
     t.omitted = parsed.omitted;
     out.push_back(t);

@@ -71,6 +71,7 @@ struct FormTemplate {
   std::set<int> omitted;
   std::vector<TemplateSlot> body_slots;
   std::vector<int> line_widths;  // the columns each body line takes as it stands
+  std::vector<std::string> line_texts;  // each body line as shown (CP932), its slots blank
   std::string error;  // the template could not be read
 };
 

@@ -171,6 +171,25 @@ std::string widest_of(std::string_view field_text, const std::vector<const Field
 
 int shown_columns(const std::string& cp932) { return view::parse_report_markup(cp932).width(); }
 
+bool one_number(std::string_view text) {
+  const std::vector<Number> numbers = numbers_of(text);
+  return numbers.size() == 1 && text.substr(0, numbers[0].begin).find_first_not_of(' ') == std::string_view::npos &&
+         text.find_first_not_of(' ', numbers[0].end) == std::string_view::npos;
+}
+
+std::vector<UnitColumns> units_of(std::string_view line) {
+  std::vector<UnitColumns> out;
+  // A parenthesis is never the trail byte of a double-byte character.
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == ' ') continue;
+    const std::size_t close = line.find(')', i);
+    if (line[i] != '(' || close == std::string_view::npos) return {};
+    out.push_back({static_cast<int>(i), static_cast<int>(close + 1)});
+    i = close;
+  }
+  return out.size() >= 2 ? out : std::vector<UnitColumns>{};
+}
+
 bool names_field(const char* forms, const std::vector<int>& fields, const std::string& form, int field) {
   if (std::find(fields.begin(), fields.end(), field) == fields.end()) return false;
   std::string_view rest = forms;

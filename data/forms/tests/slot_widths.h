@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdx::forms::testing {
@@ -64,5 +65,16 @@ std::vector<std::string> texts_off_format(const std::set<std::string>& texts, co
 
 // Columns a text takes as shown: CP932 bytes without markup.
 int shown_columns(const std::string& cp932);
+
+// Whether a field's text is a value: one number and blanks.
+bool one_number(std::string_view text);
+
+// The columns [begin, end) of the units of a table's head line (CP932,
+// without markup): a line of two groups in parentheses or more, and blanks
+// ("(kN/m)      (m)   (kN・m/m)"); none for any other line.
+struct UnitColumns {
+  int begin = 0, end = 0;
+};
+std::vector<UnitColumns> units_of(std::string_view head_line);
 
 }  // namespace qdx::forms::testing

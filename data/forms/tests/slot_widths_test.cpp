@@ -1,7 +1,8 @@
 // The slots of every installed form as data/forms/FORMAT.md sets them: a
 // row of a table keeps its columns, every slot holding the widest text its
-// field can be given; a formula line keeps its slots as tight as its
-// fields' typical texts, so that no blank stands inside a formula.
+// field can be given (a slot that ends its line, within the page), its
+// values ending under their units; a formula line keeps its slots as tight
+// as its fields' typical texts, so that no blank stands inside a formula.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "data/forms/tests/writers_forms.h"
 #include "platform/text/cp932.h"
 #include "viewer/reader/form_template.h"
+#include "viewer/reader/report_document.h"
 
 namespace qdx::forms::testing {
 namespace {
@@ -103,6 +105,30 @@ TEST(SlotWidths, LinesOfATemplateAreFormulasRowsOrWritersLines) {
   }
 }
 
+// The units of a head line and the values of a column, worked out by
+// hand: "(kN・m/m)" takes 9 columns.
+TEST(SlotWidths, UnitsOfAHeadLineAndValuesOfAColumn) {
+  struct Row {
+    const char* line;
+    std::vector<std::pair<int, int>> units;
+  };
+  const Row rows[] = {
+      {"   (kN/m)      (m)   (kN・m/m)", {{3, 9}, {15, 18}, {21, 30}}},
+      {"(滑動の設計用値)  (転倒の設計用値)", {{0, 16}, {18, 34}}},
+      {"                (m)", {}},                             // one unit is no line of units
+      {"  検討点        (kN/m)      (m)", {}},                 // a head's words
+      {"    (p : kN/m2、b : m)      (kN/m", {}},             // a parenthesis left open
+  };
+  for (const Row& r : rows) {
+    std::vector<std::pair<int, int>> units;
+    for (const UnitColumns& u : units_of(text::to_cp932(r.line))) units.push_back({u.begin, u.end});
+    EXPECT_EQ(units, r.units) << r.line;
+  }
+  for (const char* value : {"  30.000", "-2500.000", "  -2.500 "}) EXPECT_TRUE(one_number(value)) << value;
+  for (const char* text : {"-----", " a点( +2.000m)", "1/2 ×   5.052 × 18.000", "", "Sec.1"})
+    EXPECT_FALSE(one_number(text::to_cp932(text))) << text;
+}
+
 constexpr int kPageColumns = 109;
 
 // Calls `f` with the name, number and written texts of every filled field
@@ -153,10 +179,17 @@ TEST(InstalledForms, EveryTableSlotHoldsTheWidestTextOfItsField) {
       ++checked_slots;
       checked.insert({t.name, s.field});
       const WidestText w = widest_field_text(t.name, s.field, texts->second, s.after_operator);
+      const std::string of = " (\"" + text::from_cp932(w.text) + "\" from \"" + text::from_cp932(w.from) + "\")";
+      // A slot that ends its line: a wider text pushes nothing, within the
+      // page.
+      if (!s.more_of_line) {
+        EXPECT_LE(s.column + w.columns, kPageColumns) << t.name << " line " << s.line + 1 << ": slot {"
+                                                      << two_digits(s.field) << "} at column " << s.column
+                                                      << ", its field takes " << w.columns << of;
+        continue;
+      }
       EXPECT_LE(w.columns, s.width) << t.name << " line " << s.line + 1 << ": slot {" << two_digits(s.field)
-                                    << "} of " << s.width << " columns, its field takes " << w.columns << " (\""
-                                    << text::from_cp932(w.text) << "\" from \"" << text::from_cp932(w.from)
-                                    << "\")";
+                                    << "} of " << s.width << " columns, its field takes " << w.columns << of;
     }
   }
   // Every range and limit is of a table row's slot.
@@ -169,6 +202,89 @@ TEST(InstalledForms, EveryTableSlotHoldsTheWidestTextOfItsField) {
   for (const FieldRange& r : field_ranges()) for_each_named(forms, r.forms, r.fields, in_a_table(r.source));
   for (const TextLimit& l : text_limits()) for_each_named(forms, l.forms, l.fields, in_a_table(l.source));
   std::printf("%d table slots of %zu fields checked\n", checked_slots, checked.size());
+}
+
+// The heads whose values end short of their units, as they always have:
+// the weights' arms and moments, written one column narrower in the rows
+// of the blocks than in the row that carries a moment on; the dynamic
+// water pressures, whose values end under their units' last letters.
+const std::set<std::string> kHeadsOfShortValues = {"MBM_BV01.PFM", "MBM_BV05.PFM", "MBM_BV13.PFM", "MBM_BV17.PFM",
+                                                   "MBM_BV18.PFM", "MBM_BV22.PFM", "MBM_DS03.PFM", "MBM_DS05.PFM"};
+
+// The units of a table's head: its last line of units, the one nearest
+// its rows.
+std::vector<UnitColumns> head_units(const FormTemplate& head) {
+  std::vector<UnitColumns> units;
+  for (const std::string& line : head.line_texts)
+    if (auto u = units_of(line); !u.empty()) units = std::move(u);
+  return units;
+}
+
+// The tables of the fixture documents whose head has a line of units: the
+// head's form and the forms of table rows placed after it, up to anything
+// else (a heading, another form).
+std::set<std::pair<std::string, std::string>> tables_under_units(const std::map<std::string, FormTemplate>& by_name) {
+  std::set<std::pair<std::string, std::string>> out;
+  for (const KeptDocument& d : writers_forms().usage.documents()) {
+    view::ReportDocument doc;
+    std::string error;
+    if (!view::parse_report_document(d.bytes, doc, error)) continue;
+    std::string head;
+    for (const view::DocumentItem& item : doc.items) {
+      if (item.kind == view::ItemKind::KeepTogether) continue;
+      const auto t = item.kind == view::ItemKind::Form ? by_name.find(form_key(text::from_cp932(item.text)))
+                                                        : by_name.end();
+      if (t == by_name.end()) {
+        head.clear();
+        continue;
+      }
+      const bool rows = !t->second.body_slots.empty() &&
+                        std::all_of(t->second.body_slots.begin(), t->second.body_slots.end(),
+                                    [](const TemplateSlot& s) { return s.kind == LineKind::kTableRow; });
+      if (!head_units(t->second).empty()) head = t->first;
+      else if (rows && !head.empty()) out.insert({head, t->first});
+      else head.clear();
+    }
+  }
+  return out;
+}
+
+// A value as wide as its writer's format writes it ends in the last column
+// of its unit; a slot that holds wider values goes on to the right of the
+// unit (data/forms/FORMAT.md).
+TEST(InstalledForms, EveryValueOfATableEndsWhereItsUnitEnds) {
+  const auto& forms = writers_forms().usage.forms();
+  std::map<std::string, FormTemplate> by_name;
+  for (FormTemplate& t : installed_templates(forms_folder())) by_name[t.name] = std::move(t);
+  const auto tables = tables_under_units(by_name);
+  std::map<std::string, std::set<int>> covered;  // by head, the units' ends a row's text stands under
+  for (const auto& [head, row] : tables) {
+    if (kHeadsOfShortValues.count(head)) continue;
+    const std::vector<UnitColumns> units = head_units(by_name[head]);
+    const FormUse& use = forms.at(row);
+    for (const TemplateSlot& s : by_name[row].body_slots) {
+      const auto texts = use.texts.find(s.field);
+      if (texts == use.texts.end()) continue;
+      const std::string value = typical_text(texts->second);
+      const int end = s.column + shown_columns(value);
+      for (const UnitColumns& u : units) {
+        if (end <= u.begin || s.column >= u.end) continue;
+        covered[head].insert(u.end);
+        if (!one_number(value)) continue;  // a text of words or a formula's
+        EXPECT_EQ(end, u.end) << row << " {" << two_digits(s.field) << "} under " << head << ": \""
+                              << text::from_cp932(value) << "\" ends in column " << end << ", its unit in "
+                              << u.end;
+      }
+    }
+  }
+  // And every unit stands over the texts of its column.
+  for (const auto& [head, ends] : covered)
+    for (const UnitColumns& u : head_units(by_name[head]))
+      EXPECT_TRUE(ends.count(u.end)) << head << ": no text of a row under its unit ending in column " << u.end;
+  // The other-forces tables and the tables of forces at a check point are
+  // among them.
+  for (const char* head : {"MBM_GA21.PFM", "MBM_GA24.PFM", "MHM_AN00.PFM", "MHM_AN10.PFM"})
+    EXPECT_TRUE(covered.count(head)) << head;
 }
 
 // A slot followed by more of a formula line is at most one column wider
