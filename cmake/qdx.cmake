@@ -142,9 +142,10 @@ function(qdx_unity target)
   set_property(TARGET ${target} PROPERTY SOURCES ${kept})
 endfunction()
 
-# Applies qdx_unity to every library and executable defined in the folders
-# given.
-function(qdx_unity_all)
+# qdx_targets_in(<out> <types> <folder>...): the targets defined in the
+# folders given whose type matches the regular expression <types>.
+function(qdx_targets_in out types)
+  set(found "")
   foreach(dir IN LISTS ARGN)
     if(NOT EXISTS "${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt")
       continue()
@@ -152,32 +153,30 @@ function(qdx_unity_all)
     get_property(targets DIRECTORY "${CMAKE_SOURCE_DIR}/${dir}" PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
-      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
-        qdx_unity(${target})
+      if(type MATCHES "${types}")
+        list(APPEND found ${target})
       endif()
     endforeach()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Applies qdx_unity to every library and executable defined in the folders
+# given.
+function(qdx_unity_all)
+  qdx_targets_in(targets "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" ${ARGN})
+  foreach(target IN LISTS targets)
+    qdx_unity(${target})
   endforeach()
 endfunction()
 
 # Gives every executable defined in the folders given (and the test
-# executables) the options of the sanitizer builds (sanitizer_options.cpp):
-# the programs the tests start run with them too.
+# executables) what the programs of the sanitizer builds do besides their
+# own work (sanitizer_options.cpp): the programs the tests start do it too.
 function(qdx_sanitizer_options)
   get_property(groups GLOBAL PROPERTY QDX_TEST_GROUPS)
-  set(executables ${groups})
-  foreach(dir IN LISTS ARGN)
-    if(NOT EXISTS "${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt")
-      continue()
-    endif()
-    get_property(targets DIRECTORY "${CMAKE_SOURCE_DIR}/${dir}" PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE")
-        list(APPEND executables ${target})
-      endif()
-    endforeach()
-  endforeach()
-  foreach(target IN LISTS executables)
+  qdx_targets_in(executables "^EXECUTABLE$" ${ARGN})
+  foreach(target IN LISTS groups executables)
     target_sources(${target} PRIVATE "${QDX_CMAKE_DIR}/sanitizer_options.cpp")
   endforeach()
 endfunction()
