@@ -61,6 +61,14 @@ struct WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Whether the window's budgets cut the report: a PDF or a print of the
+// pages shown is then not the whole report, which the user must be told
+// in these words and what the PDF or the print is not.
+bool cut_short(const LoadedDocument& doc) { return doc.cut || doc.composed.work->cut(); }
+std::string cut_notice(const std::string& what) {
+  return "この帳票は全体の上限を超えたため一部を省いています（印のある箇所）。" + what + "は帳票の全体ではありません。";
+}
+
 // The size the window is laid out for.
 constexpr int kLaidOutWidth = 1200, kLaidOutHeight = 900;
 // The frame a window system puts round a window, taken for the window's
@@ -287,12 +295,9 @@ void ViewerWindow::save_pdf() {
     ui::msg_box(*path + " に保存できません。\n" + error.toStdString(), ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
     return;
   }
-  // The PDF holds the pages shown: of a report that the window's budgets
-  // cut, not the whole report, which the user must be told.
-  if (doc->cut || doc->composed.work->cut()) {
-    const std::string why = "この帳票は全体の上限を超えたため一部を省いています（印のある箇所）。PDF は帳票の全体ではありません。";
+  if (cut_short(*doc)) {
     statusBar()->showMessage(q(*path) + QStringLiteral(" に保存しました（帳票の一部を省いています）。"));
-    ui::msg_box(*path + " に保存しました。\n" + why, ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
+    ui::msg_box(*path + " に保存しました。\n" + cut_notice("PDF "), ui::Buttons::OK, ui::Icon::Exclamation, "PDF保存");
     return;
   }
   statusBar()->showMessage(q(*path) + QStringLiteral(" に保存しました。"));
@@ -347,12 +352,9 @@ bool ViewerWindow::print_chosen(const PrintChoice& choice, const PrintOutput& ou
     return false;
   }
   const std::string went = output.to_file ? file + " に印刷しました" : printer + " に送りました";
-  // What is printed is the pages shown: of a report that the window's
-  // budgets cut, not the whole report, which the user must be told.
-  if (doc->cut || doc->composed.work->cut()) {
+  if (cut_short(*doc)) {
     statusBar()->showMessage(q(went + "（" + what + "、帳票の一部を省いています）。"));
-    ui::msg_box(went + "。\nこの帳票は全体の上限を超えたため一部を省いています（印のある箇所）。印刷は帳票の全体ではありません。",
-                ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
+    ui::msg_box(went + "。\n" + cut_notice("印刷"), ui::Buttons::OK, ui::Icon::Exclamation, "印刷");
     return true;
   }
   statusBar()->showMessage(q(went + "（" + what + "）。"));
