@@ -19,6 +19,21 @@
 // which the leak check counts as reachable and reads.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
+// The leaks the check at the exit does not report, as they are not ours and
+// nothing of ours can free them.
+//
+// libdbus-1.so.3: with an X display and no session bus in the environment,
+// Qt's accessibility bridge asks libdbus for the session bus as the first
+// window is built. libdbus then tries to start a bus with dbus-launch and,
+// when the child fails (dbus-launch missing, or unable to start one), loses
+// the buffer it read the child's error output into: 1,032 bytes, taken by
+// realloc from libdbus. The runtime records where an allocation was made
+// with its fast unwinder, which stops at the first frame inside libdbus (a
+// library built without frame pointers): the library is all a pattern can
+// name there. None of our code calls libdbus or is called from it, so a leak
+// of ours never has a frame in it and is still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so.3\n"; }
+
 namespace {
 
 // The process's threads besides the one asking.

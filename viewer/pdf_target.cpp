@@ -77,4 +77,20 @@ PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_
   return t;
 }
 
+std::string folder_refusal(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0) {
+    if (errno == ENOENT) return "フォルダ " + folder + " がありません";
+    if (errno == ENOTDIR) return folder + " はフォルダではありません";
+    return cannot_look(errno);
+  }
+  if (!S_ISDIR(st.st_mode)) return folder + " はフォルダではありません";
+  if (!mode_lets_write(st)) return "フォルダ " + folder + " には書き込みが許されていません";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "フォルダ " + folder + " に書き込めません（" + std::strerror(errno) + "）";
+  return {};
+}
+
 }  // namespace qdx::view

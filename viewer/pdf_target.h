@@ -26,4 +26,11 @@ struct PdfTarget {
 PdfTarget pdf_target(const std::string& out, const std::set<std::string>& files_read,
                      const std::vector<std::string>& fonts);
 
+// Why no file can be made in the folder of `path` (empty when one can): it
+// is not there, is no folder, or neither its mode nor its file system lets
+// its user write in it (a read-only folder is kept even for root, as a
+// read-only file is). The reason names the folder (UTF-8, `path` taken by
+// its bytes).
+std::string folder_refusal(const std::string& path);
+
 }  // namespace qdx::view

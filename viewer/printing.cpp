@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "platform/fs/safe_replace.h"
@@ -27,6 +28,7 @@
 #include "viewer/pdf_target.h"
 #include "viewer/pdf_text_layer.h"
 #include "viewer/picture_budget.h"
+#include "viewer/printer_pipe.h"
 
 namespace qdx::view {
 
@@ -54,13 +56,17 @@ bool submit_to_cups(const CupsJob& job, const std::string& pdf, QString& error) 
   return false;
 }
 
-// The pages painted for the paper of `output` into a PDF at `path`, by a
-// PDF printer of its settings: as Qt's own printing paints for a CUPS
-// printer, and for a file as the dialog set it up (paper, colour).
-bool paint_for(const PrintOutput& output, const std::string& path, const std::vector<const Page*>& pages) {
+// The pages painted for the paper of `output` into `file`, by a PDF printer
+// of its settings: as Qt's own printing paints for a CUPS printer, and for
+// a file as the dialog set it up (paper, colour). False when no PDF can be
+// made; a write that failed is told by the file, and ends the painting.
+bool paint_for(const PrintOutput& output, fs::ReplacementFile& file, const std::vector<const Page*>& pages) {
+  if (file.failed()) return true;
+  PrinterPipe pipe(file);
+  if (pipe.name().isEmpty()) return false;
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+  pdf.setOutputFileName(pipe.name());
   pdf.setPdfVersion(output.pdf_version);
   // One device unit per twip, as "PDF保存" paints: an A4 page lies on A4
   // paper where it lies in the PDF saved.
@@ -71,79 +77,86 @@ bool paint_for(const PrintOutput& output, const std::string& path, const std::ve
   pdf.setDocName(output.title);
   pdf.setCreator(output.creator);
   QPainter painter;
-  if (!painter.begin(&pdf)) return false;
+  const bool begun = painter.begin(&pdf);
+  pipe.printer_opened();
+  if (!begun) return false;
   // The area painted in, from the painter's origin: the whole paper, or
   // what its margins leave.
   const QRectF area = pdf.pageRect(QPrinter::DevicePixel);
-  const double scale = page_scale(area.width(), area.height());
-  // Across the middle of the paper; on the page's own paper where it lies
-  // in the PDF saved.
-  const double left = scale == 1.0 ? 0.0 : (area.width() - kPageWidth * scale) / 2;
+  const PagePlacement at = page_placement(area.width(), area.height());
   // A picture drawn again (a page printed again included) is decoded once.
   const KeepOnlyPictures keep(pictures_drawn_again(pages));
-  for (std::size_t i = 0; i < pages.size(); ++i) {
+  for (std::size_t i = 0; i < pages.size() && !pipe.failed(); ++i) {
     if (i > 0) pdf.newPage();
     painter.save();
-    painter.translate(left, 0);
-    painter.scale(scale, scale);
+    painter.translate(at.left, at.top);
+    painter.scale(at.scale, at.scale);
     paint_page(painter, *pages[i]);
     painter.restore();
   }
-  return painter.end() && pdf.printerState() != QPrinter::Error;
+  const bool ended = painter.end() && pdf.printerState() != QPrinter::Error;
+  return pipe.finish() && ended;
 }
 
-// The painted PDF copied into `file` with its text layer mended; false
-// when the painted PDF cannot be read (a write that failed is told by the
+// The printed PDF made in `file`, its text layer mended as "PDF保存" mends
+// it; false when no PDF can be made (a write that failed is told by the
 // file).
-bool mended_copy(const std::string& painted, fs::ReplacementFile& file) {
-  QFile in(QFile::decodeName(QByteArray::fromStdString(painted)));
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  constexpr qint64 kChunk = 1 << 20;
-  while (!file.failed()) {
-    const QByteArray chunk = in.read(kChunk);
-    if (chunk.isEmpty()) break;
-    file.append(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
-  }
-  if (in.error() != QFileDevice::NoError || (file.size() == 0 && !file.failed())) return false;
+bool print_into(const PrintOutput& output, fs::ReplacementFile& file, const std::vector<const Page*>& pages) {
+  if (!paint_for(output, file, pages)) return false;
   mend_text_layer(file);
   return true;
 }
 
-bool print_to_file(const PrintOutput& output, fs::ScratchFolder& scratch, const std::vector<const Page*>& pages,
-                   const FilesRead& files_read, QString& error) {
+// Why the print cannot be made in the system's temporary folder, which is
+// named: the folder the user can look at and clear, where the print's own
+// folder in it is gone by then.
+QString temporary_folder_failure(int error_number) {
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(fs::system_temporary_folder()));
+  const QString reason = QString::fromLocal8Bit(std::strerror(error_number));
+  if (error_number == ENOSPC || error_number == EDQUOT)
+    return QStringLiteral("一時フォルダ %1 がいっぱいで、印刷する PDF を作れません（%2）").arg(folder, reason);
+  return QStringLiteral("一時フォルダ %1 に印刷する PDF を作れません（%2）").arg(folder, reason);
+}
+
+// Straight into the file, beside it until it is whole, as "PDF保存" writes:
+// the system's temporary folder plays no part.
+bool print_to_file(const PrintOutput& output, const std::vector<const Page*>& pages, const FilesRead& files_read,
+                   QString& error) {
   // By the bytes of the name, as the dialog gave it.
   const std::string out = QFile::encodeName(output.file).toStdString();
   if (out.empty()) {
     error = QStringLiteral("出力ファイルの名前がありません");
     return false;
   }
-  const std::string painted = scratch.file("painted.pdf");
-  const auto make = [&](fs::ReplacementFile& file) {
-    return paint_for(output, painted, pages) && mended_copy(painted, file);
-  };
+  const auto make = [&](fs::ReplacementFile& file) { return print_into(output, file, pages); };
   return write_pdf_file(out, files_read, make, error);
 }
 
-bool print_to_cups(const PrintOutput& output, fs::ScratchFolder& scratch, const std::vector<const Page*>& pages,
-                   QString& error) {
+// CUPS is handed a file: made whole in a folder of the system's temporary
+// folder first, and handed only when it is.
+bool print_to_cups(const PrintOutput& output, const std::vector<const Page*>& pages, QString& error) {
   const CupsJob job = cups_job(output.cups);
   if (job.printer.isEmpty()) {
     error = QStringLiteral("プリンタが選ばれていません");
     return false;
   }
-  const std::string painted = scratch.file("painted.pdf");
-  if (!paint_for(output, painted, pages)) {
-    error = QStringLiteral("PDF を作れません");
+  fs::ScratchFolder scratch;
+  if (!scratch.valid()) {
+    error = temporary_folder_failure(scratch.error());
     return false;
   }
   const std::string printed = scratch.file("printed.pdf");
   fs::ReplacementFile file(printed);
-  if (!mended_copy(painted, file)) {
+  if (file.failed()) {
+    error = temporary_folder_failure(file.error());
+    return false;
+  }
+  if (!print_into(output, file, pages)) {
     error = QStringLiteral("PDF を作れません");
     return false;
   }
   if (!file.commit()) {
-    error = cannot_write(errno);
+    error = temporary_folder_failure(errno);
     return false;
   }
   return submit_to_cups(job, printed, error);
@@ -230,13 +243,15 @@ std::optional<QPageRanges> page_list(const QString& text, int page_count, std::s
   return pages;
 }
 
-ReportPrintDialog::ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent)
-    : QPrintDialog(printer, parent), page_count_(page_count), files_read_(std::move(files_read)) {
+ReportPrintDialog::ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent,
+                                     bool listed)
+    : QPrintDialog(printer, parent), page_count_(page_count), files_read_(std::move(files_read)), listed_(listed) {
   setWindowTitle(QStringLiteral("印刷"));
   setMinMax(1, std::max(1, page_count));
   // The names of Qt's own form of the dialog.
   file_field_ = findChild<QLineEdit*>(QStringLiteral("filename"));
   page_set_ = findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+  if (page_set_) page_set_->installEventFilter(this);
   // "印刷" comes here, not to Qt's check of the fields, which opens the
   // file for appending (a FIFO holds the window until something reads it,
   // a link to a file not yet there is followed, and the link then
@@ -285,7 +300,48 @@ void ReportPrintDialog::accept() {
     printer()->setPrintRange(QPrinter::PageRange);
     printer()->setPageRanges(*pages);
   }
+  listed_ = listed;
   leave_page_set();
+}
+
+void ReportPrintDialog::setVisible(bool visible) {
+  // Qt's dialog sets its fields from the printer as it is shown.
+  QPrintDialog::setVisible(visible);
+  if (visible) show_choices();
+}
+
+void ReportPrintDialog::show_choices() {
+  // Qt shows a list of pages as the range from its first page to its last.
+  if (listed_ && list_choice_ && list_choice_->isEnabled() && printer()->printRange() == QPrinter::PageRange &&
+      !printer()->pageRanges().isEmpty()) {
+    list_choice_->setChecked(true);
+    list_field_->setText(printer()->pageRanges().toString());
+  }
+  if (!page_set_) return;
+  // Qt's QCUPSSupport::PageSet: all, odd, even.
+  const PageSet set = page_set_of(*printer());
+  const int chosen = set == PageSet::Odd ? 1 : set == PageSet::Even ? 2 : 0;
+  for (int i = 0; i < page_set_->count(); ++i) {
+    if (page_set_->itemData(i).toInt() != chosen) continue;
+    greyed_page_set_ = i;
+    if (page_set_->isEnabled()) page_set_->setCurrentIndex(i);
+  }
+  grey_page_set();
+}
+
+bool ReportPrintDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == page_set_ && event->type() == QEvent::EnabledChange) grey_page_set();
+  return QPrintDialog::eventFilter(watched, event);
+}
+
+void ReportPrintDialog::grey_page_set() {
+  if (!page_set_->isEnabled()) {
+    if (page_set_->currentIndex() > 0) greyed_page_set_ = page_set_->currentIndex();
+    page_set_->setCurrentIndex(0);
+  } else if (greyed_page_set_ > 0) {
+    page_set_->setCurrentIndex(greyed_page_set_);
+    greyed_page_set_ = 0;
+  }
 }
 
 bool ReportPrintDialog::file_allowed() {
@@ -301,13 +357,18 @@ bool ReportPrintDialog::file_allowed() {
   // As "PDF保存" refuses it: such a name stands for another file, or none.
   if (name.contains(QChar::ReplacementCharacter))
     return refuse("名前に読めない文字があります（CP932 の名前はここでは選べません）");
-  const PdfTarget target = pdf_target(QFile::encodeName(name).toStdString(),
-                                      files_read_ ? files_read_() : std::set<std::string>(), font_files());
+  const std::string bytes = QFile::encodeName(name).toStdString();
+  const PdfTarget target = pdf_target(bytes, files_read_ ? files_read_() : std::set<std::string>(), font_files());
   if (!target.refusal.empty()) return refuse(target.refusal);
-  // Asked as Qt's dialog asked, of the file the print would replace.
+  // Where Qt's check found a folder it cannot write in, as the print would
+  // only after the dialog is gone.
+  if (const std::string why = folder_refusal(target.path); !why.empty()) return refuse(why);
+  // Asked as Qt's dialog asked, of the file the print would replace: at
+  // the end of a link, named whole.
   struct stat st;
   if (::stat(target.path.c_str(), &st) != 0) return true;
-  const std::string question = name.section(QLatin1Char('/'), -1).toStdString() + " は既に存在します。\n置き換えますか？";
+  const std::string replaced = target.path == bytes ? name.section(QLatin1Char('/'), -1).toStdString() : target.path;
+  const std::string question = replaced + " は既に存在します。\n置き換えますか？";
   if (ui::msg_box(question, ui::Buttons::YesNo, ui::Icon::Exclamation, "印刷", 2) == ui::Answer::Yes) return true;
   file_field_->setFocus();
   return false;
@@ -358,7 +419,9 @@ CupsJob cups_job(const CupsSettings& s) {
     case QPrinter::DuplexLongSide: add("sides", "two-sided-long-edge"); break;
     case QPrinter::DuplexShortSide: add("sides", "two-sided-short-edge"); break;
   }
-  if (s.landscape) add("landscape", "");
+  // "true": an empty value, as Qt's own printing sends it, is read by
+  // CUPS as false.
+  if (s.landscape) add("landscape", "true");
   for (qsizetype i = 0; i + 1 < s.printer_options.size(); i += 2) {
     const QString& name = s.printer_options[i];
     if (name == QLatin1String("page-set") || name == QLatin1String("page-ranges")) continue;
@@ -383,9 +446,14 @@ PrintOutput print_output(const QPrinter& printer) {
   return o;
 }
 
-double page_scale(double paper_width, double paper_height) {
+PagePlacement page_placement(double paper_width, double paper_height) {
   const double fit = std::min(paper_width / kPageWidth, paper_height / kPageHeight);
-  return std::abs(fit - 1) < 0.001 ? 1.0 : fit;
+  // A4 portrait: the page's own paper, 595 x 842 points against the page's
+  // 595.3 x 841.9.
+  const bool own_paper =
+      std::abs(paper_width / kPageWidth - 1) < 0.001 && std::abs(paper_height / kPageHeight - 1) < 0.001;
+  if (own_paper) return {};
+  return {fit, (paper_width - kPageWidth * fit) / 2, (paper_height - kPageHeight * fit) / 2};
 }
 
 bool print_pages(const PrintOutput& output, const std::vector<const Page*>& pages, const FilesRead& files_read,
@@ -394,13 +462,8 @@ bool print_pages(const PrintOutput& output, const std::vector<const Page*>& page
     error = QStringLiteral("印刷する頁がありません");
     return false;
   }
-  fs::ScratchFolder scratch;
-  if (!scratch.valid()) {
-    error = cannot_write(scratch.error());
-    return false;
-  }
-  if (output.to_file) return print_to_file(output, scratch, pages, files_read, error);
-  return print_to_cups(output, scratch, pages, error);
+  if (output.to_file) return print_to_file(output, pages, files_read, error);
+  return print_to_cups(output, pages, error);
 }
 
 }  // namespace qdx::view

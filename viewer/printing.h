@@ -70,12 +70,20 @@ std::optional<QPageRanges> page_list(const QString& text, int page_count, std::s
 //
 // Its "印刷" button checks the file of "PDF ファイルに出力" as "PDF保存"
 // checks its file (pdf_target, given the files read for the report), and
-// asks before an existing file is replaced, before anything opens it: Qt's
-// own check, which opens the file for appending and removes it where it
-// was not there, is never run.
+// its folder (folder_refusal), and asks before an existing file is
+// replaced, before anything opens it: Qt's own check, which opens the file
+// for appending and removes it where it was not there, is never run.
+//
+// Given the printer of an earlier print, it opens as that print was set up
+// (Qt's dialog shows the printer or file, copies, paper and orientation it
+// holds): the list of pages too, when the pages were given as a list
+// (`listed`), and the choice of odd or even pages. "ページセット" shows
+// "すべて" while it does not apply (a PDF file, the page shown), and the
+// choice again when it does.
 class ReportPrintDialog final : public QPrintDialog {
  public:
-  ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent = nullptr);
+  ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent = nullptr,
+                    bool listed = false);
   // The field of the list, and its choice; nullptr where Qt has none.
   QRadioButton* list_choice() const { return list_choice_; }
   QLineEdit* list_field() const { return list_field_; }
@@ -89,8 +97,20 @@ class ReportPrintDialog final : public QPrintDialog {
   // saying why, and the dialog stays; so it does when the person would
   // not have an existing file replaced.
   void accept() override;
+  // Once accepted: whether the pages were given as a list.
+  bool listed() const { return listed_; }
+
+  void setVisible(bool visible) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The printer's choices Qt's dialog does not show again, shown.
+  void show_choices();
+  // "すべて" while the choice of odd or even pages is greyed, the choice
+  // made again once it is not.
+  void grey_page_set();
   // The file the dialog would print into, when it prints into one, may
   // take the print.
   bool file_allowed();
@@ -99,6 +119,9 @@ class ReportPrintDialog final : public QPrintDialog {
 
   int page_count_;
   FilesRead files_read_;
+  bool listed_ = false;
+  // The index of the choice of odd or even pages while it is greyed.
+  int greyed_page_set_ = 0;
   QRadioButton* list_choice_ = nullptr;
   QLineEdit* list_field_ = nullptr;
   QRadioButton* every_page_ = nullptr;
@@ -155,19 +178,27 @@ struct PrintOutput {
 };
 PrintOutput print_output(const QPrinter& printer);
 
-// The scale an A4 page is painted at on paper of `paper` twips: fitted to
-// the paper, whole, whatever its size and orientation; 1 on the page's own
-// paper (A4 portrait, 595 x 842 points, a little off the page's twips), as
-// in the PDF saved.
-double page_scale(double paper_width, double paper_height);
+// Where an A4 page is painted on paper of `paper` twips: the scale and the
+// page's top left corner. On A4 portrait (595 x 842 points, a little off
+// the page's twips) as in the PDF saved, at scale 1 and not moved; on any
+// other paper and orientation fitted whole and centred both ways.
+struct PagePlacement {
+  double scale = 1;
+  double left = 0;
+  double top = 0;
+};
+PagePlacement page_placement(double paper_width, double paper_height);
 
 // Prints `pages` (repeated as they are to be printed) for `output`: into
 // its file (the file's name checked by pdf_target against `files_read` and
-// the font files, before and after the pages are painted; an older file
-// stays as it was on any failure), else to its CUPS printer. The painted
-// PDF waits in a scratch folder (scratch_folder.h), which the ending
-// signals remove with the file beside the target. False with `error`
-// saying why not.
+// the font files, before and after the pages are painted; written beside
+// it and put in its place only when whole, so that an older file stays as
+// it was on any failure), else to its CUPS printer, which is handed a PDF
+// made whole first in a scratch folder of the system's temporary folder
+// (scratch_folder.h). Every write of the painting is checked
+// (printer_pipe.h): a failed one stops it. The ending signals remove what
+// is made on the way. False with `error` saying why not, naming the
+// temporary folder when that is where the print failed.
 bool print_pages(const PrintOutput& output, const std::vector<const Page*>& pages, const FilesRead& files_read,
                  QString& error);
 

@@ -315,13 +315,16 @@ std::set<std::string> ViewerWindow::files_read() const {
 
 void ViewerWindow::print() {
   if (page_count() == 0) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setFullPage(true);
-  printer.setDocName(q(reports_[static_cast<std::size_t>(report_)].name));
-  ReportPrintDialog dialog(&printer, page_count(), [this] { return files_read(); }, this);
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setFullPage(true);
+  }
+  printer_->setDocName(q(reports_[static_cast<std::size_t>(report_)].name));
+  ReportPrintDialog dialog(printer_.get(), page_count(), [this] { return files_read(); }, this, print_listed_);
   if (dialog.exec() != QDialog::Accepted) return;
-  print_chosen(printer);
+  print_listed_ = dialog.listed();
+  print_chosen(*printer_);
 }
 
 bool ViewerWindow::print_chosen(QPrinter& printer) {

@@ -49,7 +49,9 @@ class ViewerWindow : public QMainWindow {
   // report the window's budgets cut, the message that it was saved says
   // that it is not the whole report.
   void save_pdf();
-  // "印刷": the print dialog (printing.h), then print_chosen.
+  // "印刷": the print dialog (printing.h), then print_chosen. The window
+  // keeps the dialog's printer from one print to the next, so that the
+  // dialog opens as the last print was set up.
   void print();
   // The chosen report's pages as the print dialog left `printer` (which
   // pages, in what order, the copies a PDF file holds), printed there.
@@ -112,6 +114,9 @@ class ViewerWindow : public QMainWindow {
   QAction* next_ = nullptr;
   QAction* print_ = nullptr;
   QAction* save_ = nullptr;
+  // The printer of the last print, and whether its pages were a list.
+  std::unique_ptr<QPrinter> printer_;
+  bool print_listed_ = false;
 };
 
 // The font of the window's captions and messages: the pages' proportional

@@ -87,6 +87,10 @@ TemporarySlot temporary_slots[kTemporarySlots];
 // Ctrl-C and hang-up, and an ordinary kill.
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// The thread that makes and holds the names (the one that installed the
+// handler), where the handler does its work.
+pthread_t names_thread;
+
 // Keeps `path` (made absolute) where the handler finds it; the slot, or -1
 // when none is free or the path is too long.
 int hold_temporary(const std::string& path, bool folder = false) {
@@ -113,6 +117,15 @@ void let_go(int slot) {
 }
 
 void remove_temporaries_and_end(int signal_number) {
+  // A signal the kernel gave another thread (the window's threads of X
+  // events, D-Bus or Qt's pool, the reader of a print's pipe) is handed on
+  // to the thread that makes the names: there it waits while a name is
+  // made and held, where here it would remove the names held so far and
+  // end the program before the new one was held.
+  if (!::pthread_equal(::pthread_self(), names_thread)) {
+    ::pthread_kill(names_thread, signal_number);
+    return;
+  }
   for (TemporarySlot& slot : temporary_slots)
     if (slot.state.load() == kHeld && !slot.folder) ::unlink(slot.path);
   // A folder once the files in it are gone.
@@ -141,6 +154,7 @@ RemovedOnSignals::RemovedOnSignals(const std::string& path, Kind kind)
 RemovedOnSignals::~RemovedOnSignals() { let_go(slot_); }
 
 void remove_temporary_files_on_signals() {
+  names_thread = ::pthread_self();
   for (int s : kEndingSignals) {
     struct sigaction now {};
     // A signal ignored when the program started (nohup, a background job)

@@ -72,7 +72,11 @@ class ReplacementFile {
 // interrupted program leaves the files it was replacing as they were and
 // nothing beside them or in the temporary folder. The handler only removes
 // names kept ready beforehand (at most eight at once, each of a path
-// shorter than PATH_MAX): nothing it does allocates or takes a lock.
+// shorter than PATH_MAX): nothing it does allocates or takes a lock. It
+// works in the thread that calls this, which must be the one that makes and
+// holds the names and live as long as the program: a signal taken by any
+// other thread is handed on to it, so that it waits there while a name is
+// being made and held (EndingSignalsBlocked).
 // SIGKILL cannot be caught: a program killed so leaves its temporary file
 // (the file's name with ".tmp" and six characters) beside the file it was
 // replacing.

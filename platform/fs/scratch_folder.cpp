@@ -9,14 +9,10 @@
 
 namespace qdx::fs {
 
-namespace {
-
 std::string system_temporary_folder() {
   const char* dir = std::getenv("TMPDIR");
   return dir && *dir ? dir : "/tmp";
 }
-
-}  // namespace
 
 ScratchFolder::ScratchFolder() {
   std::string name = system_temporary_folder() + "/qdx.XXXXXX";

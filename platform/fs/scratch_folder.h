@@ -13,6 +13,9 @@
 
 namespace qdx::fs {
 
+// The system's temporary folder: $TMPDIR, else /tmp.
+std::string system_temporary_folder();
+
 class ScratchFolder {
  public:
   // Made in $TMPDIR, else /tmp; valid() says whether it was, error() why

@@ -5,9 +5,13 @@
 // print interrupted by a signal.
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -15,14 +19,19 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +39,7 @@
 #include <vector>
 
 #include "platform/fs/tests/temp_folder.h"
+#include "platform/fs/write_fault.h"
 #include "platform/process/child_process.h"
 #include "platform/ui/qt_test_environment.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -182,10 +192,10 @@ TEST(Printing, TheDialogTakesAListOfPages) {
 }
 
 // The job handed to CUPS carries what Qt's own CUPS printing would: the
-// paper, the copies and whether they are collated, the sides, landscape,
-// then the printer's own options the dialog set, but not which pages (the
-// PDF handed holds those); a printer's instance is known to CUPS by the
-// printer's name.
+// paper, the copies and whether they are collated, the sides, landscape
+// (true, where an empty value is read as false), then the printer's own
+// options the dialog set, but not which pages (the PDF handed holds those);
+// a printer's instance is known to CUPS by the printer's name.
 TEST(Printing, TheCupsJobCarriesTheDialogsSettings) {
   using Options = std::vector<std::pair<QByteArray, QByteArray>>;
   struct Case {
@@ -201,7 +211,7 @@ TEST(Printing, TheCupsJobCarriesTheDialogsSettings) {
        {{"media", "A3"}, {"copies", "3"}, {"Collate", "True"}, {"sides", "two-sided-long-edge"}}},
       {{"office", "", "A4", 2, false, either, true, {"page-set", "odd", "number-up", "2", "page-ranges", "2-4"}},
        "office",
-       {{"media", "A4"}, {"copies", "2"}, {"sides", "two-sided-short-edge"}, {"landscape", ""}, {"number-up", "2"}}},
+       {{"media", "A4"}, {"copies", "2"}, {"sides", "two-sided-short-edge"}, {"landscape", "true"}, {"number-up", "2"}}},
   };
   for (const Case& c : cases) {
     const CupsJob job = cups_job(c.settings);
@@ -345,6 +355,22 @@ std::string file_bytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::set<std::string> listing(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// Whether a folder holds a name starting with `start`, or one of its
+// folders does.
+bool holds(const std::string& folder, const std::string& start) {
+  std::error_code ec;
+  for (auto e = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && e != std::filesystem::recursive_directory_iterator(); e.increment(ec))
+    if (e->path().filename().string().rfind(start, 0) == 0) return true;
+  return false;
+}
+
 // What a tool of poppler-utils writes to its standard output, run with
 // `args`.
 std::string poppler_output(const char* tool, const std::vector<std::string>& args) {
@@ -377,11 +403,33 @@ std::vector<std::string> word_boxes(const std::string& pdf) {
   return words;
 }
 
+// A word's box on its page, in points from the top left corner.
+struct WordBox {
+  double left, top, right, bottom;
+  std::string text;
+};
+
+std::vector<WordBox> boxes_of(const std::string& pdf) {
+  std::vector<WordBox> boxes;
+  const auto number = [](const std::string& line, const char* name) {
+    const std::size_t at = line.find(std::string(name) + "=\"");
+    return at == std::string::npos ? -1.0 : std::atof(line.c_str() + at + std::strlen(name) + 2);
+  };
+  for (const std::string& line : word_boxes(pdf)) {
+    const std::size_t from = line.find('>') + 1, to = line.rfind("</word>");
+    boxes.push_back({number(line, "xMin"), number(line, "yMin"), number(line, "xMax"), number(line, "yMax"),
+                     line.substr(from, to - from)});
+  }
+  return boxes;
+}
+
 // A print fits the page to the paper and orientation the dialog set,
 // whole: every page holds every line the command's PDF holds, its footer
-// included, on landscape paper as on A3 and Letter; on A4 portrait, each
-// word lies where it lies in the command's PDF ("PDF保存" writes the
-// same).
+// included, on landscape paper as on A3, Letter and an envelope; on A4
+// portrait, each word lies where it lies in the command's PDF ("PDF保存"
+// writes the same); on every other paper, the page (595.3 x 841.9 points)
+// is made as large as the paper lets it be and centred both ways, each
+// word where the command's PDF puts it so moved, within half a point.
 TEST(Printing, APrintHoldsEveryLineOfEachPageOnEveryPaper) {
   TempFolder dir;
   dir.write("01HAATSU.PDT", six_page_report());
@@ -394,11 +442,17 @@ TEST(Printing, APrintHoldsEveryLineOfEachPageOnEveryPaper) {
     QPageSize::PageSizeId size;
     QPageLayout::Orientation orientation;
     const char* paper;
+    double width, height;  // points
   } cases[] = {
-      {QPageSize::A4, portrait, "595 x 842"},  {QPageSize::A4, landscape, "842 x 595"},
-      {QPageSize::A3, portrait, "842 x 1191"}, {QPageSize::A3, landscape, "1191 x 842"},
-      {QPageSize::Letter, portrait, "612 x 792"}, {QPageSize::Letter, landscape, "792 x 612"},
+      {QPageSize::A4, portrait, "595 x 842", 595, 842},
+      {QPageSize::A4, landscape, "842 x 595", 842, 595},
+      {QPageSize::A3, portrait, "842 x 1191", 842, 1191},
+      {QPageSize::A3, landscape, "1191 x 842", 1191, 842},
+      {QPageSize::Letter, portrait, "612 x 792", 612, 792},
+      {QPageSize::Letter, landscape, "792 x 612", 792, 612},
+      {QPageSize::Envelope10, portrait, "297 x 684", 297, 684},
   };
+  const std::vector<WordBox> command_words = boxes_of(dir.file("command.pdf"));
   const std::string printed = dir.file("printed.pdf");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paper);
@@ -418,6 +472,20 @@ TEST(Printing, APrintHoldsEveryLineOfEachPageOnEveryPaper) {
     }
     if (c.size == QPageSize::A4 && c.orientation == portrait) {
       EXPECT_EQ(word_boxes(printed), word_boxes(dir.file("command.pdf")));
+      continue;
+    }
+    const double scale = std::min(c.width / 595.3, c.height / 841.9);
+    const double left = (c.width - 595.3 * scale) / 2, top = (c.height - 841.9 * scale) / 2;
+    const std::vector<WordBox> words = boxes_of(printed);
+    ASSERT_EQ(words.size(), command_words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const WordBox& w = words[i];
+      const WordBox& at = command_words[i];
+      EXPECT_EQ(w.text, at.text);
+      EXPECT_NEAR(w.left, left + at.left * scale, 0.5) << i << " " << w.text;
+      EXPECT_NEAR(w.right, left + at.right * scale, 0.5) << i << " " << w.text;
+      EXPECT_NEAR(w.top, top + at.top * scale, 0.5) << i << " " << w.text;
+      EXPECT_NEAR(w.bottom, top + at.bottom * scale, 0.5) << i << " " << w.text;
     }
   }
 }
@@ -482,7 +550,7 @@ TEST(Printing, APrintToCupsHandsItTheChosenPagesAndNoChoiceOfPages) {
       {"1,3,5, odd, two copies", list, "1,3,5", PageSet::Odd, false, 2, QPageLayout::Portrait, {1, 3, 5},
        {{"media", "A4"}, {"copies", "2"}, {"Collate", "True"}, {"sides", "one-sided"}, {"job-priority", "50"}}},
       {"landscape", list, "6", PageSet::All, false, 1, QPageLayout::Landscape, {6},
-       {{"media", "A4"}, {"sides", "one-sided"}, {"landscape", ""}, {"job-priority", "50"}}},
+       {{"media", "A4"}, {"sides", "one-sided"}, {"landscape", "true"}, {"job-priority", "50"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -536,6 +604,130 @@ TEST(Printing, APrintToCupsHandsItTheChosenPagesAndNoChoiceOfPages) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Root writes in a folder whatever its mode: while the object lives, the
+// test process is an ordinary user (nobody) as far as the files go.
+class AsAnOrdinaryUser {
+ public:
+  AsAnOrdinaryUser() : was_root_(::geteuid() == 0) {
+    if (was_root_) {
+      EXPECT_EQ(::seteuid(65534), 0);
+    }
+  }
+  ~AsAnOrdinaryUser() {
+    if (!was_root_) return;
+    EXPECT_EQ(::seteuid(0), 0);
+    // A change of user leaves the process undumpable, and /proc/self root's.
+    ::prctl(PR_SET_DUMPABLE, 1);
+  }
+  AsAnOrdinaryUser(const AsAnOrdinaryUser&) = delete;
+  AsAnOrdinaryUser& operator=(const AsAnOrdinaryUser&) = delete;
+
+ private:
+  bool was_root_;
+};
+
+// Writes past `bytes` fail (EFBIG) while the object lives, as Qt's own
+// writes do too: the kernel's file size limit, its signal ignored.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &handler_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::sigaction(SIGXFSZ, &handler_, nullptr);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  struct sigaction handler_ {};
+};
+
+// A print to CUPS is made whole in the system's temporary folder before
+// CUPS is handed it: where that folder is full (the disk filling at the
+// print's first write), missing or read-only, or a file there may not grow
+// past a limit, the print says so and names it, hands CUPS nothing and
+// leaves nothing there. A print into a file does without the temporary
+// folder; where its own disk is full or the file may not grow, the older
+// file stays as it was. Every write of the painting counts: Qt's PDF
+// printer, left to write a file itself, drops those that fail.
+TEST(Printing, WhereTheTemporaryFolderFailsThePrintSaysSoAndHandsOnNothing) {
+  TempFolder dir, tmp;
+  dir.write("01HAATSU.PDT", six_page_report());
+  dir.write("out.pdf", "the PDF before");
+  std::filesystem::permissions(tmp.path(), std::filesystem::perms(0755));
+  std::filesystem::create_directory(tmp.file("ro"));
+  std::filesystem::permissions(tmp.file("ro"), std::filesystem::perms(0555));
+  ViewerWindow window(dir.path());
+  ASSERT_EQ(window.page_count(), 6);
+  struct Case {
+    const char* what;
+    std::string temporary_folder;
+    bool to_file;
+    std::string failing;  // where writes fail, as on a full disk
+    rlim_t limit;         // bytes a file may hold; 0: no limit
+    std::string message;  // empty: printed
+  } cases[] = {
+      {"full", tmp.path(), false, tmp.path(), 0,
+       "プリンタ office で印刷できません。\n一時フォルダ " + tmp.path() +
+           " がいっぱいで、印刷する PDF を作れません（No space left on device）"},
+      {"missing", tmp.file("gone"), false, "", 0,
+       "プリンタ office で印刷できません。\n一時フォルダ " + tmp.file("gone") +
+           " に印刷する PDF を作れません（No such file or directory）"},
+      {"read-only", tmp.file("ro"), false, "", 0,
+       "プリンタ office で印刷できません。\n一時フォルダ " + tmp.file("ro") +
+           " に印刷する PDF を作れません（Permission denied）"},
+      {"a file size limit", tmp.path(), false, "", 4096,
+       "プリンタ office で印刷できません。\n一時フォルダ " + tmp.path() +
+           " に印刷する PDF を作れません（File too large）"},
+      {"missing, into a file", tmp.file("gone"), true, "", 0, ""},
+      {"the file's disk full", tmp.path(), true, dir.file("out.pdf"), 0,
+       dir.file("out.pdf") + " に印刷できません。\nPDF を書き込めません（No space left on device）"},
+      {"a file size limit, into a file", tmp.path(), true, "", 4096,
+       dir.file("out.pdf") + " に印刷できません。\nPDF を書き込めません（File too large）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.write("out.pdf", "the PDF before");
+    PrintOutput output;
+    output.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    output.to_file = c.to_file;
+    output.file = QString::fromStdString(dir.file("out.pdf"));
+    output.cups = CupsSettings{"office", "01HAATSU.PDT", "A4", 1, true, QPrinter::DuplexNone, false, {}};
+    CupsStandIn cups(window.statusBar());
+    ui::ScriptedDialogs dialogs;
+    {
+      const qdx::testing::TemporaryFolderIs temporary(c.temporary_folder);
+      const qdx::fs::ScopedWriteFault full(
+          [&c](const std::string& path) { return !c.failing.empty() && path.rfind(c.failing, 0) == 0; });
+      std::optional<AsAnOrdinaryUser> user;
+      if (c.temporary_folder == tmp.file("ro")) user.emplace();
+      std::optional<FileSizeLimit> limit;
+      if (c.limit > 0) limit.emplace(c.limit);
+      EXPECT_EQ(window.print_chosen(PrintChoice{}, output), c.message.empty());
+    }
+    EXPECT_EQ(listing(tmp.path()), (std::set<std::string>{"ro"}));
+    if (c.message.empty()) {
+      EXPECT_TRUE(dialogs.messages.empty());
+      EXPECT_NE(tight_page(dir.file("out.pdf"), 6).find("-6/6-"), std::string::npos);
+      continue;
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, c.message);
+    EXPECT_TRUE(cups.handed.empty());
+    EXPECT_EQ(dir.read("out.pdf"), "the PDF before");
+    EXPECT_EQ(listing(dir.path()), (std::set<std::string>{"01HAATSU.PDT", "out.pdf"}));
+  }
+}
+
 // What stands in a folder: each name with what it is (a link with where it
 // leads, a file with its bytes).
 std::map<std::string, std::string> standing(const std::string& folder) {
@@ -570,7 +762,9 @@ void print_into(ReportPrintDialog& dialog, const std::string& path) {
 // a folder named like a PDF, a name too long for the file system, another
 // name of a report read for the window, and a link whose end is no PDF's
 // get the viewer's message, the dialog stays, and nothing in the folder
-// is made, removed or replaced.
+// is made, removed or replaced. So does a file whose folder is missing (as
+// "~/x.pdf" is, which Qt takes for a name in the home folder), is no
+// folder, or may not be written in (by its mode, even for root).
 TEST(Printing, TheDialogRefusesAFileByTheViewersRulesBeforeAnythingOpensIt) {
   TempFolder dir;
   dir.write("01HAATSU.PDT", six_page_report());
@@ -578,18 +772,26 @@ TEST(Printing, TheDialogRefusesAFileByTheViewersRulesBeforeAnythingOpensIt) {
   std::filesystem::create_directory(dir.file("x.pdf"));
   std::filesystem::create_hard_link(dir.file("01HAATSU.PDT"), dir.file("report.pdf"));
   std::filesystem::create_symlink("later.txt", dir.file("link.pdf"));
+  std::filesystem::create_directory(dir.file("ro"));
+  std::filesystem::permissions(dir.file("ro"), std::filesystem::perms(0555));
+  const qdx::testing::VariableIs home("HOME", dir.path());
   ViewerWindow window(dir.path());
   const std::map<std::string, std::string> before = standing(dir.path());
   const std::string too_long = dir.file("波力の算定" + std::string(300, 'x') + ".pdf");
   struct Case {
     std::string path;
-    const char* reason;
+    std::string reason;
+    std::string shown;  // the name the message gives, where it is not `path`
   } cases[] = {
-      {dir.file("fifo.pdf"), "通常のファイルではありません"},
-      {dir.file("x.pdf"), "通常のファイルではありません"},
-      {too_long, "名前が長過ぎます"},
-      {dir.file("report.pdf"), "PDF を作るために読んだファイルです"},
-      {dir.file("link.pdf"), "リンクの先の名前が .pdf で終わっていません"},
+      {dir.file("fifo.pdf"), "通常のファイルではありません", ""},
+      {dir.file("x.pdf"), "通常のファイルではありません", ""},
+      {too_long, "名前が長過ぎます", ""},
+      {dir.file("report.pdf"), "PDF を作るために読んだファイルです", ""},
+      {dir.file("link.pdf"), "リンクの先の名前が .pdf で終わっていません", ""},
+      {dir.file("gone/x.pdf"), "フォルダ " + dir.file("gone") + " がありません", ""},
+      {"~/x.pdf", "フォルダ " + dir.file("~") + " がありません", dir.file("~/x.pdf")},
+      {dir.file("01HAATSU.PDT/x.pdf"), "パスの途中にフォルダでないものがあります", ""},
+      {dir.file("ro/x.pdf"), "フォルダ " + dir.file("ro") + " には書き込みが許されていません", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -603,7 +805,7 @@ TEST(Printing, TheDialogRefusesAFileByTheViewersRulesBeforeAnythingOpensIt) {
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, "印刷");
-    EXPECT_EQ(dialogs.messages[0].text, c.path + " に印刷できません。\n" + c.reason);
+    EXPECT_EQ(dialogs.messages[0].text, (c.shown.empty() ? c.path : c.shown) + " に印刷できません。\n" + c.reason);
     EXPECT_EQ(standing(dir.path()), before);
   }
 }
@@ -633,57 +835,165 @@ TEST(Printing, TheDialogLetsThroughWhatSavingAllows) {
     EXPECT_EQ(std::filesystem::read_symlink(dir.file("link.pdf")), "later.pdf");
     EXPECT_NE(tight_page(dir.file("later.pdf"), 6).find("-6/6-"), std::string::npos);
   }
-  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
-    SCOPED_TRACE(static_cast<int>(answer));
+  // The question names the file replaced: a link's end, whole.
+  const std::string later = dir.read("later.pdf");
+  struct Case {
+    const char* name;
+    ui::Answer answer;
+    std::string question;
+  } cases[] = {
+      {"old.pdf", ui::Answer::No, "old.pdf は既に存在します。\n置き換えますか？"},
+      {"old.pdf", ui::Answer::Yes, "old.pdf は既に存在します。\n置き換えますか？"},
+      {"link.pdf", ui::Answer::No, dir.file("later.pdf") + " は既に存在します。\n置き換えますか？"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     ReportPrintDialog dialog(&printer, window.page_count(), files_read, &window);
     ui::ScriptedDialogs dialogs;
-    dialogs.answers.push_back(answer);
-    print_into(dialog, dir.file("old.pdf"));
+    dialogs.answers.push_back(c.answer);
+    print_into(dialog, dir.file(c.name));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "old.pdf は既に存在します。\n置き換えますか？");
+    EXPECT_EQ(dialogs.messages[0].text, c.question);
     EXPECT_EQ(dialogs.messages[0].buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(dialog.result() == QDialog::Accepted, answer == ui::Answer::Yes);
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.answer == ui::Answer::Yes);
     EXPECT_EQ(dir.read("old.pdf"), "the PDF before");
+    EXPECT_EQ(dir.read("later.pdf"), later);
   }
 }
 
-std::set<std::string> listing(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
+// A widget of Qt's own form of the print dialog, by its name.
+template <typename Widget>
+Widget* part(QWidget* dialog, const char* name) {
+  auto* widget = dialog->findChild<Widget*>(QString::fromLatin1(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
 }
 
-// Whether a folder holds a name starting with `start`, or one of its
-// folders does.
-bool holds(const std::string& folder, const std::string& start) {
-  std::error_code ec;
-  for (auto e = std::filesystem::recursive_directory_iterator(folder, ec);
-       !ec && e != std::filesystem::recursive_directory_iterator(); e.increment(ec))
-    if (e->path().filename().string().rfind(start, 0) == 0) return true;
-  return false;
+// What the print dialog shows when 印刷 opens it.
+struct Shown {
+  bool into_file = false;
+  std::string file;
+  int copies = 0;
+  bool last_first = false;
+  bool range = false;
+  int from = 0, to = 0;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  QPageSize::PageSizeId paper = QPageSize::A4;
+};
+
+// The window keeps its printer: a second 印刷 opens the dialog as the
+// first print was set up (the PDF file and its name, the copies, the order,
+// the pages from and to, the paper and orientation), and a print made of
+// it is made so again.
+TEST(Printing, TheWindowsDialogOpensAsTheLastPrintWasSetUp) {
+  TempFolder dir;
+  dir.write("01HAATSU.PDT", six_page_report());
+  ViewerWindow window(dir.path());
+  std::vector<Shown> shown;
+  // Each time the dialog opens: what it shows, then, the first time, the
+  // print set up; a file named; "印刷".
+  const auto answer = [&](const std::string& file, bool set_up) {
+    QTimer::singleShot(0, [&, file, set_up] {
+      auto* dialog = dynamic_cast<ReportPrintDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* printers = part<QComboBox>(dialog, "printers");
+      auto* copies = part<QSpinBox>(dialog, "copies");
+      auto* reverse = part<QCheckBox>(dialog, "reverse");
+      auto* range = part<QRadioButton>(dialog, "printRange");
+      auto* from = part<QSpinBox>(dialog, "from");
+      auto* to = part<QSpinBox>(dialog, "to");
+      const QPageLayout layout = dialog->printer()->pageLayout();
+      shown.push_back({printers->currentIndex() == printers->count() - 1, dialog->file_field()->text().toStdString(),
+                       copies->value(), reverse->isChecked(), range->isChecked(), from->value(), to->value(),
+                       layout.orientation(), layout.pageSize().id()});
+      if (set_up) {
+        printers->setCurrentIndex(printers->count() - 1);
+        copies->setValue(2);
+        reverse->setChecked(true);
+        range->setChecked(true);
+        from->setValue(2);
+        to->setValue(3);
+        // As the paper's properties would set them.
+        dialog->printer()->setPageSize(QPageSize(QPageSize::A3));
+        dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+      }
+      dialog->file_field()->setText(QString::fromStdString(file));
+      auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+      buttons->button(QDialogButtonBox::Ok)->click();
+    });
+  };
+  ui::ScriptedDialogs dialogs;
+  answer(dir.file("first.pdf"), true);
+  window.print();
+  answer(dir.file("second.pdf"), false);
+  window.print();
+  ASSERT_EQ(shown.size(), 2u);
+  const Shown& again = shown[1];
+  EXPECT_TRUE(again.into_file);
+  EXPECT_EQ(again.file, dir.file("first.pdf"));
+  EXPECT_EQ(again.copies, 2);
+  EXPECT_TRUE(again.last_first);
+  EXPECT_TRUE(again.range);
+  EXPECT_EQ(again.from, 2);
+  EXPECT_EQ(again.to, 3);
+  EXPECT_EQ(again.orientation, QPageLayout::Landscape);
+  EXPECT_EQ(again.paper, QPageSize::A3);
+  EXPECT_TRUE(dialogs.messages.empty());
+  for (const char* file : {"first.pdf", "second.pdf"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(paper_of(dir.file(file)), "1191 x 842");
+    EXPECT_EQ(footers(dir.file(file), 4), (std::vector<int>{3, 2, 3, 2}));
+  }
+}
+
+// "ページセット" shows "すべて" while it is greyed (a PDF file, the page
+// shown), and the choice made again once it is not.
+TEST(Printing, TheGreyedPageSetShowsEveryPage) {
+  QPrinter printer(QPrinter::HighResolution);
+  ReportPrintDialog dialog(&printer, 6, {});
+  dialog.show();
+  QComboBox* set = dialog.page_set_choice();
+  ASSERT_NE(set, nullptr);
+  set->setEnabled(true);
+  set->setCurrentIndex(1);
+  set->setEnabled(false);
+  EXPECT_EQ(set->currentIndex(), 0);
+  set->setEnabled(true);
+  EXPECT_EQ(set->currentIndex(), 1);
 }
 
 // The window's print into "out.pdf" of the folder named by
-// QDX_PRINT_FOLDER, in the test run again as a program of its own, set up
-// as the program sets itself up for its window.
+// QDX_PRINT_FOLDER, or to the CUPS printer "office" when QDX_PRINT_TO is
+// "cups" (a stand-in takes the job, should the print end), in the test run
+// again as a program of its own, set up as the program sets itself up for
+// its window.
 void print_in_a_program_of_its_own(const std::string& folder) {
   prepare_viewer_program();
   ViewerWindow window(folder);
+  const char* to = std::getenv("QDX_PRINT_TO");
+  if (to && std::string(to) == "cups") {
+    set_cups_submit([](const CupsJob&, const std::string&, QString&) { return true; });
+    PrintOutput output;
+    output.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    output.cups.printer = QStringLiteral("office");
+    window.print_chosen(PrintChoice{}, output);
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(folder + "/out.pdf"));
   window.print_chosen(printer);
 }
 
-// The window interrupted while it prints into a file (the file's temporary
-// file beside it, the painted PDF in the temporary folder), by Ctrl-C, a
-// hang-up or an ordinary kill: it ends as the signal ends a program, the
-// folder holds what it held before, the old PDF as it was, and the
-// temporary folder nothing. The report, 179 pages of 1,500 kanji, takes
-// far longer to paint than the signal to come.
-TEST(PrintingInterrupted, APrintIntoAFileLeavesNothingBesideItNorInTheTemporaryFolder) {
+// The window interrupted while it prints, by Ctrl-C, a hang-up or an
+// ordinary kill: into a file (its temporary file beside it), or to CUPS
+// (the PDF being made in the temporary folder). It ends as the signal ends
+// a program, the folder holds what it held before, the old PDF as it was,
+// and the temporary folder nothing. The report, 179 pages of 1,500 kanji,
+// takes far longer to paint than the signal to come.
+TEST(PrintingInterrupted, APrintLeavesNothingBesideItsFileNorInTheTemporaryFolder) {
   if (const char* folder = std::getenv("QDX_PRINT_FOLDER")) {
     print_in_a_program_of_its_own(folder);
     return;
@@ -693,27 +1003,32 @@ TEST(PrintingInterrupted, APrintIntoAFileLeavesNothingBesideItNorInTheTemporaryF
   dir.write("out.pdf", "the PDF before");
   const std::set<std::string> before = listing(dir.path());
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
+  struct Case {
+    int signal;
+    const char* to;
+  };
+  for (const Case& c : {Case{SIGINT, "file"}, Case{SIGTERM, "cups"}, Case{SIGHUP, "file"}}) {
+    SCOPED_TRACE(c.signal);
     process::ChildProcess child;
     child.capture_stderr(true);
     ASSERT_TRUE(child.start("/usr/bin/env",
                             {"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "TMPDIR=" + tmp.path(),
-                             "XDG_RUNTIME_DIR=" + runtime.path(), "QDX_PRINT_FOLDER=" + dir.path(), self,
-                             "--gtest_brief=1", "--gtest_filter=PrintingInterrupted.*"},
+                             "XDG_RUNTIME_DIR=" + runtime.path(), "QDX_PRINT_FOLDER=" + dir.path(),
+                             std::string("QDX_PRINT_TO=") + c.to, self, "--gtest_brief=1",
+                             "--gtest_filter=PrintingInterrupted.*"},
                             dir.path()))
         << child.error();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     bool printing = false;
     while (!printing && child.poll() == process::ChildState::Running && std::chrono::steady_clock::now() < deadline) {
       child.read_stderr();
-      printing = holds(dir.path(), "out.pdf.tmp") && holds(tmp.path(), "painted.pdf");
+      printing = std::string(c.to) == "cups" ? holds(tmp.path(), "printed.pdf.tmp") : holds(dir.path(), "out.pdf.tmp");
       if (!printing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(printing) << child.read_stderr();
-    ASSERT_TRUE(child.signal(signal));
+    ASSERT_TRUE(child.signal(c.signal));
     EXPECT_EQ(child.wait(60000), process::ChildState::Crashed) << child.read_stderr();
-    EXPECT_EQ(child.term_signal(), signal);
+    EXPECT_EQ(child.term_signal(), c.signal);
     EXPECT_EQ(listing(dir.path()), before);
     EXPECT_EQ(dir.read("out.pdf"), "the PDF before");
     EXPECT_TRUE(listing(tmp.path()).empty());

@@ -1,6 +1,7 @@
 #include "platform/fs/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/fs/safe_replace.h"
 #include "platform/fs/tests/temp_folder.h"
@@ -23,27 +26,11 @@ std::set<std::string> names_in(const std::string& folder) {
   return names;
 }
 
-// The system's temporary folder is $TMPDIR while the object lives.
-class TemporaryFolderIs {
- public:
-  explicit TemporaryFolderIs(const std::string& folder) {
-    if (const char* was = std::getenv("TMPDIR")) before_ = was;
-    ::setenv("TMPDIR", folder.c_str(), 1);
-  }
-  ~TemporaryFolderIs() {
-    if (before_.empty()) ::unsetenv("TMPDIR");
-    else ::setenv("TMPDIR", before_.c_str(), 1);
-  }
-
- private:
-  std::string before_;
-};
-
 // The folder is made in the temporary folder, and goes with its files,
 // those named through it and others.
 TEST(ScratchFolder, IsRemovedWithWhatItHolds) {
   testing::TempFolder tmp;
-  const TemporaryFolderIs in(tmp.path());
+  const testing::TemporaryFolderIs in(tmp.path());
   std::string path;
   {
     ScratchFolder scratch;
@@ -87,6 +74,41 @@ TEST(ScratchFolder, AnEndingSignalRemovesItWithTheReplacementsUnderWay) {
     EXPECT_EQ(names_in(out.path()), std::set<std::string>{"out.pdf"});
     EXPECT_EQ(out.read("out.pdf"), "the PDF before");
   }
+}
+
+// A signal the kernel gives another thread of the program while the thread
+// that makes the names is between making one and holding it is handed on
+// to that thread, where it waits until the name is held: the program ends
+// as the signal ends it, the name removed.
+TEST(ScratchFolder, ASignalTakenByAnotherThreadWaitsUntilTheNameJustMadeIsHeld) {
+  testing::TempFolder tmp;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    remove_temporary_files_on_signals();
+    // Blocks none of the ending signals, as none of the window's threads do.
+    std::thread other([] {
+      for (;;) ::pause();
+    });
+    std::string name = tmp.path() + "/qdx.XXXXXX";
+    std::unique_ptr<RemovedOnSignals> held;
+    {
+      const EndingSignalsBlocked blocked;
+      if (!::mkdtemp(name.data())) ::_exit(2);
+      ::pthread_kill(other.native_handle(), SIGTERM);
+      // Until it is handed on, pending here.
+      sigset_t pending;
+      do ::sigpending(&pending);
+      while (!::sigismember(&pending, SIGTERM));
+      held = std::make_unique<RemovedOnSignals>(name, RemovedOnSignals::Kind::Folder);
+    }
+    ::_exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_TRUE(names_in(tmp.path()).empty());
 }
 
 }  // namespace

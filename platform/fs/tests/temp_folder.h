@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace qdx::testing {
@@ -42,6 +43,32 @@ class TempFolder {
 
  private:
   std::string path_;
+};
+
+// The environment variable `name` is `value` while the object lives.
+class VariableIs {
+ public:
+  VariableIs(const char* name, const std::string& value) : name_(name) {
+    if (const char* was = std::getenv(name)) before_ = was;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~VariableIs() {
+    if (before_) ::setenv(name_, before_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  VariableIs(const VariableIs&) = delete;
+  VariableIs& operator=(const VariableIs&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+// The system's temporary folder is $TMPDIR while the object lives (a
+// TempFolder made meanwhile is made there too).
+class TemporaryFolderIs : public VariableIs {
+ public:
+  explicit TemporaryFolderIs(const std::string& folder) : VariableIs("TMPDIR", folder) {}
 };
 
 }  // namespace qdx::testing
