@@ -311,6 +311,13 @@ void ReportPrintDialog::setVisible(bool visible) {
 }
 
 void ReportPrintDialog::show_choices() {
+  // Qt's dialog opens on the default printer whenever the printer holds no
+  // printer's name, as it does after a print into a file, whose name it
+  // keeps (a print to a printer clears it): that print's choice is made
+  // again.
+  auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+  if (printers && printers->count() > 0 && !printer()->outputFileName().isEmpty())
+    printers->setCurrentIndex(printers->count() - 1);
   // Qt shows a list of pages as the range from its first page to its last.
   if (listed_ && list_choice_ && list_choice_->isEnabled() && printer()->printRange() == QPrinter::PageRange &&
       !printer()->pageRanges().isEmpty()) {
