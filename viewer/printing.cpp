@@ -17,7 +17,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <string_view>
 
 #include "platform/fs/safe_replace.h"
 #include "platform/fs/scratch_folder.h"
@@ -331,7 +330,6 @@ void ReportPrintDialog::show_choices() {
   for (int i = 0; i < page_set_->count(); ++i) {
     if (page_set_->itemData(i).toInt() != chosen) continue;
     greyed_page_set_ = i;
-    if (page_set_->isEnabled()) page_set_->setCurrentIndex(i);
   }
   grey_page_set();
 }

@@ -78,8 +78,8 @@ std::optional<QPageRanges> page_list(const QString& text, int page_count, std::s
 // (Qt's dialog shows the printer or file, copies, paper and orientation it
 // holds): the list of pages too, when the pages were given as a list
 // (`listed`), and the choice of odd or even pages. "ページセット" shows
-// "すべて" while it does not apply (a PDF file, the page shown), and the
-// choice again when it does.
+// every page (Qt's "全てのページ") while it does not apply (a PDF file, the
+// page shown), and the choice again when it does.
 class ReportPrintDialog final : public QPrintDialog {
  public:
   ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent = nullptr,
@@ -108,7 +108,7 @@ class ReportPrintDialog final : public QPrintDialog {
  private:
   // The printer's choices Qt's dialog does not show again, shown.
   void show_choices();
-  // "すべて" while the choice of odd or even pages is greyed, the choice
+  // Every page while the choice of odd or even pages is greyed, the choice
   // made again once it is not.
   void grey_page_set();
   // The file the dialog would print into, when it prints into one, may

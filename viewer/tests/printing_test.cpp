@@ -948,8 +948,8 @@ TEST(Printing, TheWindowsDialogOpensAsTheLastPrintWasSetUp) {
   }
 }
 
-// "ページセット" shows "すべて" while it is greyed (a PDF file, the page
-// shown), and the choice made again once it is not.
+// "ページセット" shows every page ("全てのページ") while it is greyed (a PDF
+// file, the page shown), and the choice made again once it is not.
 TEST(Printing, TheGreyedPageSetShowsEveryPage) {
   QPrinter printer(QPrinter::HighResolution);
   ReportPrintDialog dialog(&printer, 6, {});
