@@ -32,7 +32,19 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 // library built without frame pointers): the library is all a pattern can
 // name there. None of our code calls libdbus or is called from it, so a leak
 // of ours never has a frame in it and is still reported.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so.3\n"; }
+//
+// _ppdCacheCreateWithPPD: libcups 2.4.2 copies the names of a PPD's duplex
+// choices ("Duplex", "None", "DuplexNoTumble", "DuplexTumble") when it
+// builds the PPD's cache, and never frees them when the cache goes (mended
+// in later CUPS). Qt builds the cache whenever it opens a printer whose PPD
+// offers duplex (its printer device marks the queue's options): 40 bytes
+// lost per printer opened, by the print tests' own CUPS queues. Only libcups
+// calls that function of its own; a PPD left open by Qt or by us is still
+// reported, as the PPD itself is allocated elsewhere (ppdOpen).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so.3\n"
+         "leak:_ppdCacheCreateWithPPD\n";
+}
 
 namespace {
 

@@ -68,13 +68,18 @@ QString cannot_write(int error_number) {
   return QStringLiteral("PDF を書き込めません（%1）").arg(QString::fromLocal8Bit(std::strerror(error_number)));
 }
 
+QString cannot_make(int error_number) {
+  if (error_number == 0) return QStringLiteral("PDF を作れません");
+  return QStringLiteral("PDF を作れません（%1）").arg(QString::fromLocal8Bit(std::strerror(error_number)));
+}
+
 bool write_pdf(const std::string& out, const std::vector<const Page*>& pages, const QString& title,
                const FilesRead& files_read, QString& error) {
   if (pages.empty()) {
     error = QStringLiteral("書き出す頁がありません");
     return false;
   }
-  const auto make = [&](fs::ReplacementFile& file) {
+  const auto make = [&](fs::ReplacementFile& file, int&) {
     if (!paint_pdf(file, pages, title)) return false;
     // The text layer is mended before the file is put in place.
     mend_text_layer(file);
@@ -96,8 +101,9 @@ bool write_pdf_file(const std::string& out, const FilesRead& files_read, const M
     error = cannot_write(file.error());
     return false;
   }
-  if (!make(file)) {
-    error = QStringLiteral("PDF を作れません");
+  int reason = 0;
+  if (!make(file, reason)) {
+    error = cannot_make(reason);
     return false;
   }
   // The pictures read while painting may be OUT under another name.

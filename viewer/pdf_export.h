@@ -25,9 +25,14 @@ using FilesRead = std::function<std::set<std::string>()>;
 // The reason a PDF could not be written, of the system's error number.
 QString cannot_write(int error_number);
 
+// Why no PDF could be made: the system's reason where it is known (an error
+// number other than 0).
+QString cannot_make(int error_number);
+
 // Makes a PDF into the file given, its text layer mended: false when no PDF
-// can be made (a write that failed is told by the file itself).
-using MakePdf = std::function<bool(fs::ReplacementFile& file)>;
+// can be made, `error_number` saying why where it is known (else 0); a
+// write that failed is told by the file itself.
+using MakePdf = std::function<bool(fs::ReplacementFile& file, int& error_number)>;
 
 // The PDF `make` writes, put at `out` (at the end of its links) as
 // write_pdf puts its own: when pdf_target allows it, asked before `make`

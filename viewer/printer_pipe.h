@@ -28,8 +28,13 @@ class PrinterPipe {
   PrinterPipe& operator=(const PrinterPipe&) = delete;
 
   // The name the printer opens to write into the pipe; empty when no pipe
-  // could be made.
+  // could be made, error() saying why (the system's error number).
   const QString& name() const { return name_; }
+  int error() const { return error_; }
+  // Why the printer could not open the pipe by its name, which Qt does not
+  // say: the system's error number of opening it so once more, 0 when that
+  // works. Only before printer_opened().
+  int why_unopened() const;
   // Once the printer has opened the pipe by its name (its painter begun)
   // or failed to: the pipe ends when the printer's own end is closed.
   void printer_opened();
@@ -41,11 +46,12 @@ class PrinterPipe {
   bool finish();
 
  private:
-  void take(fs::ReplacementFile& file);
+  void take(fs::ReplacementFile& file, int read_end);
 
   QString name_;
   int read_end_ = -1;
   int write_end_ = -1;
+  int error_ = 0;
   std::atomic<bool> failed_{false};
   bool read_whole_ = true;  // of the thread, read once it is joined
   std::thread thread_;

@@ -3,20 +3,27 @@
 #include <cups/cups.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintEngine>
+#include <QPrinterInfo>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "platform/fs/safe_replace.h"
 #include "platform/fs/scratch_folder.h"
@@ -37,6 +44,16 @@ namespace {
 // the dialog set (Qt's private PPK_CupsOptions).
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+// Marks on the dialog of Qt's "プロパティ": shown once, and set up then; a
+// paper chosen there by the person ("OK").
+constexpr const char* kPropertiesShown = "qdx_properties_shown";
+constexpr const char* kPaperChosen = "qdx_paper_chosen";
+
+// How long handing a job to CUPS waits for the server to connect, and for
+// each answer or room to write, before it gives up.
+constexpr int kCupsConnectSeconds = 10;
+constexpr double kCupsStallSeconds = 10;
+
 // CUPS's own, unless a test put another in its place.
 CupsSubmit& cups_submit() {
   static CupsSubmit submit;
@@ -45,24 +62,22 @@ CupsSubmit& cups_submit() {
 
 bool submit_to_cups(const CupsJob& job, const std::string& pdf, QString& error) {
   if (const CupsSubmit& submit = cups_submit()) return submit(job, pdf, error);
-  std::vector<cups_option_t> options;
-  for (const auto& [name, value] : job.options)
-    options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
-  if (cupsPrintFile(job.printer.constData(), pdf.c_str(), job.title.constData(), static_cast<int>(options.size()),
-                    options.data()) != 0)
-    return true;
-  error = QStringLiteral("CUPS が受け付けません（%1）").arg(QString::fromUtf8(cupsLastErrorString()));
-  return false;
+  return cups_print_file(job, pdf, error);
 }
 
 // The pages painted for the paper of `output` into `file`, by a PDF printer
 // of its settings: as Qt's own printing paints for a CUPS printer, and for
 // a file as the dialog set it up (paper, colour). False when no PDF can be
-// made; a write that failed is told by the file, and ends the painting.
-bool paint_for(const PrintOutput& output, fs::ReplacementFile& file, const std::vector<const Page*>& pages) {
+// made, `error_number` saying why where it is known; a write that failed
+// is told by the file, and ends the painting.
+bool paint_for(const PrintOutput& output, fs::ReplacementFile& file, const std::vector<const Page*>& pages,
+               int& error_number) {
   if (file.failed()) return true;
   PrinterPipe pipe(file);
-  if (pipe.name().isEmpty()) return false;
+  if (pipe.name().isEmpty()) {
+    error_number = pipe.error();
+    return false;
+  }
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(pipe.name());
@@ -77,6 +92,7 @@ bool paint_for(const PrintOutput& output, fs::ReplacementFile& file, const std::
   pdf.setCreator(output.creator);
   QPainter painter;
   const bool begun = painter.begin(&pdf);
+  if (!begun) error_number = pipe.why_unopened();
   pipe.printer_opened();
   if (!begun) return false;
   // The area painted in, from the painter's origin: the whole paper, or
@@ -98,10 +114,11 @@ bool paint_for(const PrintOutput& output, fs::ReplacementFile& file, const std::
 }
 
 // The printed PDF made in `file`, its text layer mended as "PDF保存" mends
-// it; false when no PDF can be made (a write that failed is told by the
-// file).
-bool print_into(const PrintOutput& output, fs::ReplacementFile& file, const std::vector<const Page*>& pages) {
-  if (!paint_for(output, file, pages)) return false;
+// it; false when no PDF can be made, `error_number` saying why where it is
+// known (a write that failed is told by the file).
+bool print_into(const PrintOutput& output, fs::ReplacementFile& file, const std::vector<const Page*>& pages,
+                int& error_number) {
+  if (!paint_for(output, file, pages, error_number)) return false;
   mend_text_layer(file);
   return true;
 }
@@ -127,7 +144,9 @@ bool print_to_file(const PrintOutput& output, const std::vector<const Page*>& pa
     error = QStringLiteral("出力ファイルの名前がありません");
     return false;
   }
-  const auto make = [&](fs::ReplacementFile& file) { return print_into(output, file, pages); };
+  const auto make = [&](fs::ReplacementFile& file, int& error_number) {
+    return print_into(output, file, pages, error_number);
+  };
   return write_pdf_file(out, files_read, make, error);
 }
 
@@ -150,8 +169,9 @@ bool print_to_cups(const PrintOutput& output, const std::vector<const Page*>& pa
     error = temporary_folder_failure(file.error());
     return false;
   }
-  if (!print_into(output, file, pages)) {
-    error = QStringLiteral("PDF を作れません");
+  int reason = 0;
+  if (!print_into(output, file, pages, reason)) {
+    error = cannot_make(reason);
     return false;
   }
   if (!file.commit()) {
@@ -243,8 +263,11 @@ std::optional<QPageRanges> page_list(const QString& text, int page_count, std::s
 }
 
 ReportPrintDialog::ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent,
-                                     bool listed)
-    : QPrintDialog(printer, parent), page_count_(page_count), files_read_(std::move(files_read)), listed_(listed) {
+                                     DialogChoices last)
+    : QPrintDialog(printer, parent),
+      page_count_(page_count),
+      files_read_(std::move(files_read)),
+      last_(std::move(last)) {
   setWindowTitle(QStringLiteral("印刷"));
   setMinMax(1, std::max(1, page_count));
   // The names of Qt's own form of the dialog.
@@ -259,7 +282,12 @@ ReportPrintDialog::ReportPrintDialog(QPrinter* printer, int page_count, FilesRea
     disconnect(buttons, SIGNAL(accepted()), this, nullptr);
     connect(buttons, &QDialogButtonBox::accepted, this, &ReportPrintDialog::accept);
   }
-  // Qt's Japanese translation leaves the choice's caption in English.
+  // Captions Qt's Japanese translation leaves in English.
+  const std::pair<const char*, const char*> captions[] = {
+      {"noDuplex", "オフ"}, {"duplexLong", "長辺とじ"}, {"duplexShort", "短辺とじ"}};
+  for (const auto& [name, caption] : captions)
+    if (auto* button = findChild<QAbstractButton*>(QLatin1String(name))) button->setText(QString::fromUtf8(caption));
+  if (auto* duplex = findChild<QGroupBox*>(QStringLiteral("duplex"))) duplex->setTitle(QStringLiteral("両面印刷"));
   list_choice_ = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
   list_field_ = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
   every_page_ = findChild<QRadioButton*>(QStringLiteral("printAll"));
@@ -286,6 +314,12 @@ void ReportPrintDialog::accept() {
     }
   }
   if (!file_allowed()) return;
+  // A paper the person chose in "プロパティ" (for the printer chosen: Qt
+  // drops the page setup of a printer left) is the print's; else the last
+  // print's, which Qt's page setup gives up for the printer's own default.
+  bool paper_chosen = false;
+  for (const QObject* child : children())
+    if (child->inherits("QPrintPropertiesDialog")) paper_chosen = child->property(kPaperChosen).toBool();
   // The pages are the viewer's to choose: Qt's dialog sets up the rest as
   // for every page, and the list is put in the printer after it.
   if (listed) every_page_->setChecked(true);
@@ -299,8 +333,11 @@ void ReportPrintDialog::accept() {
     printer()->setPrintRange(QPrinter::PageRange);
     printer()->setPageRanges(*pages);
   }
-  listed_ = listed;
+  if (!paper_chosen) keep_paper();
   leave_page_set();
+  chosen_.listed = listed;
+  chosen_.page_set = page_set_made();
+  chosen_.paper = printer()->pageLayout().pageSize();
 }
 
 void ReportPrintDialog::setVisible(bool visible) {
@@ -317,16 +354,18 @@ void ReportPrintDialog::show_choices() {
   auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
   if (printers && printers->count() > 0 && !printer()->outputFileName().isEmpty())
     printers->setCurrentIndex(printers->count() - 1);
-  // Qt shows a list of pages as the range from its first page to its last.
-  if (listed_ && list_choice_ && list_choice_->isEnabled() && printer()->printRange() == QPrinter::PageRange &&
+  if (file_field_ && !last_.file.isEmpty()) file_field_->setText(last_.file);
+  // Qt shows a list of pages as the range from its first page to its last;
+  // and greys the list for a PDF file, leaving it chosen, which the print
+  // into the file then took.
+  if (last_.listed && list_choice_ && printer()->printRange() == QPrinter::PageRange &&
       !printer()->pageRanges().isEmpty()) {
     list_choice_->setChecked(true);
     list_field_->setText(printer()->pageRanges().toString());
   }
   if (!page_set_) return;
   // Qt's QCUPSSupport::PageSet: all, odd, even.
-  const PageSet set = page_set_of(*printer());
-  const int chosen = set == PageSet::Odd ? 1 : set == PageSet::Even ? 2 : 0;
+  const int chosen = last_.page_set == PageSet::Odd ? 1 : last_.page_set == PageSet::Even ? 2 : 0;
   for (int i = 0; i < page_set_->count(); ++i) {
     if (page_set_->itemData(i).toInt() != chosen) continue;
     greyed_page_set_ = i;
@@ -334,9 +373,38 @@ void ReportPrintDialog::show_choices() {
   grey_page_set();
 }
 
+void ReportPrintDialog::childEvent(QChildEvent* event) {
+  // Qt makes the dialog of "プロパティ" anew for every printer chosen, as
+  // a child of this one; it is watched from the moment it is made.
+  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+  QPrintDialog::childEvent(event);
+}
+
 bool ReportPrintDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == page_set_ && event->type() == QEvent::EnabledChange) grey_page_set();
+  if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog") &&
+      !watched->property(kPropertiesShown).toBool())
+    prepare_properties(static_cast<QDialog*>(watched));
   return QPrintDialog::eventFilter(watched, event);
+}
+
+void ReportPrintDialog::prepare_properties(QDialog* properties) {
+  properties->setProperty(kPropertiesShown, true);
+  // Captions Qt's Japanese translation leaves in English.
+  auto* tabs = properties->findChild<QTabWidget*>(QStringLiteral("tabs"));
+  if (auto* advanced = properties->findChild<QWidget*>(QStringLiteral("cupsPropertiesPage")); tabs && advanced)
+    tabs->setTabText(tabs->indexOf(advanced), QStringLiteral("詳細設定"));
+  if (auto* conflicts = properties->findChild<QLabel*>(QStringLiteral("conflictsLabel")))
+    conflicts->setText(QStringLiteral("両立しない設定があります。設定を直してください。"));
+  // Qt's page setup opens on the printer's default paper: the last print's
+  // is shown as it first opens, and again after a "キャンセル" that Qt
+  // answers by going back to the default, unless the person chose a paper
+  // there before ("OK").
+  show_paper(properties);
+  connect(properties, &QDialog::finished, this, [this, properties](int result) {
+    if (result == QDialog::Accepted) properties->setProperty(kPaperChosen, true);
+    else if (!properties->property(kPaperChosen).toBool()) show_paper(properties);
+  });
 }
 
 void ReportPrintDialog::grey_page_set() {
@@ -347,6 +415,26 @@ void ReportPrintDialog::grey_page_set() {
     page_set_->setCurrentIndex(greyed_page_set_);
     greyed_page_set_ = 0;
   }
+}
+
+void ReportPrintDialog::show_paper(QDialog* properties) {
+  if (!last_.paper) return;
+  auto* papers = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+  if (!papers) return;
+  for (int i = 0; i < papers->count(); ++i) {
+    if (!papers->itemData(i).value<QPageSize>().isEquivalentTo(*last_.paper)) continue;
+    papers->setCurrentIndex(i);
+    return;
+  }
+}
+
+void ReportPrintDialog::keep_paper() {
+  if (!last_.paper) return;
+  // A PDF file takes any paper; a CUPS printer those it names.
+  bool offered = printer()->outputFormat() == QPrinter::PdfFormat;
+  for (const QPageSize& paper : QPrinterInfo(*printer()).supportedPageSizes())
+    offered = offered || paper.isEquivalentTo(*last_.paper);
+  if (offered) printer()->setPageSize(*last_.paper);
 }
 
 bool ReportPrintDialog::file_allowed() {
@@ -379,6 +467,13 @@ bool ReportPrintDialog::file_allowed() {
   return false;
 }
 
+PageSet ReportPrintDialog::page_set_made() const {
+  if (!page_set_) return PageSet::All;
+  // Qt's QCUPSSupport::PageSet: all, odd, even.
+  const int made = page_set_->itemData(page_set_->isEnabled() ? page_set_->currentIndex() : greyed_page_set_).toInt();
+  return made == 1 ? PageSet::Odd : made == 2 ? PageSet::Even : PageSet::All;
+}
+
 void ReportPrintDialog::leave_page_set() {
   QPrintEngine* engine = printer()->printEngine();
   if (!engine) return;
@@ -387,11 +482,11 @@ void ReportPrintDialog::leave_page_set() {
     if (options[i] == QLatin1String("page-set")) options.remove(i, 2);
     else i += 2;
   }
-  // Qt's QCUPSSupport::PageSet: all, odd, even. Qt's dialog offers the
-  // choice for CUPS printers only, and not for the page shown.
-  const int chosen = page_set_ && page_set_->isEnabled() ? page_set_->currentData().toInt() : 0;
-  if (chosen == 1) options << QStringLiteral("page-set") << QStringLiteral("odd");
-  if (chosen == 2) options << QStringLiteral("page-set") << QStringLiteral("even");
+  // Qt's dialog offers the choice for CUPS printers only, and not for the
+  // page shown.
+  const PageSet set = page_set_ && page_set_->isEnabled() ? page_set_made() : PageSet::All;
+  if (set == PageSet::Odd) options << QStringLiteral("page-set") << QStringLiteral("odd");
+  if (set == PageSet::Even) options << QStringLiteral("page-set") << QStringLiteral("even");
   engine->setProperty(kCupsOptions, options);
 }
 
@@ -436,6 +531,71 @@ CupsJob cups_job(const CupsSettings& s) {
 }
 
 void set_cups_submit(CupsSubmit submit) { cups_submit() = std::move(submit); }
+
+bool cups_print_file(const CupsJob& job, const std::string& pdf, QString& error,
+                     const std::function<void()>& handing_over) {
+  // A connection of its own, which gives up a server that does not answer
+  // within seconds: libcups's shared one waits a minute for every answer,
+  // and asks again.
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              kCupsConnectSeconds * 1000, nullptr);
+  if (!http) {
+    error = QStringLiteral("CUPS が受け付けません（%1）").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+  }
+  const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
+  httpSetTimeout(http, kCupsStallSeconds, nullptr, nullptr);
+  // A server that did not answer leaves libcups's own reason at "Success".
+  const auto refused = [&error, http] {
+    const int lost = httpError(http);
+    const QString why = lost ? QString::fromLocal8Bit(std::strerror(lost)) : QString::fromUtf8(cupsLastErrorString());
+    error = QStringLiteral("CUPS が受け付けません（%1）").arg(why);
+    return false;
+  };
+  // As cupsPrintFile hands a file: the printer looked up (where an ending
+  // signal still ends the program at once, as nothing is made at CUPS
+  // yet), the job made, then its one document sent.
+  const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
+      cupsGetNamedDest(http, job.printer.constData(), nullptr), [](cups_dest_t* d) { cupsFreeDests(1, d); });
+  if (!dest) return refused();
+  const std::unique_ptr<cups_dinfo_t, void (*)(cups_dinfo_t*)> info(cupsCopyDestInfo(http, dest.get()),
+                                                                     cupsFreeDestInfo);
+  if (!info) return refused();
+  std::vector<cups_option_t> options;
+  for (const auto& [name, value] : job.options)
+    options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
+  // A job made is handed its document, or cancelled, before an ending
+  // signal ends the program: it waits that long, each answer of the server
+  // at most kCupsStallSeconds.
+  const fs::EndingSignalsBlocked whole_job;
+  if (handing_over) handing_over();
+  int id = 0;
+  cupsCreateDestJob(http, dest.get(), info.get(), &id, job.title.constData(), static_cast<int>(options.size()),
+                    options.data());
+  if (id == 0) return refused();
+  cups_file_t* file = cupsFileOpen(pdf.c_str(), "rb");
+  const int open_error = errno;
+  http_status_t status = HTTP_STATUS_ERROR;
+  if (file) {
+    status = cupsStartDocument(http, job.printer.constData(), id, "printed.pdf", CUPS_FORMAT_AUTO, 1);
+    char buffer[8192];
+    for (ssize_t n; status == HTTP_STATUS_CONTINUE && (n = cupsFileRead(file, buffer, sizeof buffer)) > 0;)
+      status = cupsWriteRequestData(http, buffer, static_cast<std::size_t>(n));
+    cupsFileClose(file);
+  }
+  // The answer read here: cupsFinishDocument tells the status of the
+  // request before when none comes, the job's "successful-ok".
+  if (status == HTTP_STATUS_CONTINUE) {
+    ipp_t* answer = cupsGetResponse(http, ("/printers/" + job.printer).constData());
+    const bool taken = answer && ippGetStatusCode(answer) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    ippDelete(answer);
+    if (taken) return true;
+  }
+  if (file) refused();
+  else error = QStringLiteral("CUPS に渡す PDF を開けません（%1）").arg(QString::fromLocal8Bit(std::strerror(open_error)));
+  cupsCancelJob2(http, job.printer.constData(), id, 0);
+  return false;
+}
 
 PrintOutput print_output(const QPrinter& printer) {
   PrintOutput o;

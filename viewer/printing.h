@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QPageRanges>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
@@ -61,6 +62,20 @@ std::vector<int> printed_pages(const PrintChoice& choice, int page_count);
 // or names a page the report does not have.
 std::optional<QPageRanges> page_list(const QString& text, int page_count, std::string& why);
 
+// What the window's last print dialog was left with that Qt's printer does
+// not keep for the next dialog: whether the pages were given as a list
+// (the list itself stays in the printer), the choice of odd or even pages
+// as it was made (also where it did not apply, as to a PDF file), and the
+// paper (Qt's dialog takes a printer's own default paper whenever it opens
+// on one). None before the window's first print. `file`: the file the
+// dialog offers for "PDF ファイルに出力"; empty: Qt's own offer.
+struct DialogChoices {
+  bool listed = false;
+  PageSet page_set = PageSet::All;
+  std::optional<QPageSize> paper;
+  QString file;
+};
+
 // Qt's print dialog, in which "ページ指定" takes a list of pages for any
 // printer that offers it (Qt 6's own dialog clears the printer's pages
 // when it reads such a list and then refuses every list as having none),
@@ -74,16 +89,21 @@ std::optional<QPageRanges> page_list(const QString& text, int page_count, std::s
 // replaced, before anything opens it: Qt's own check, which opens the file
 // for appending and removes it where it was not there, is never run.
 //
-// Given the printer of an earlier print, it opens as that print was set up
-// (Qt's dialog shows the printer or file, copies, paper and orientation it
-// holds): the list of pages too, when the pages were given as a list
-// (`listed`), and the choice of odd or even pages. "ページセット" shows
-// every page (Qt's "全てのページ") while it does not apply (a PDF file, the
-// page shown), and the choice again when it does.
+// Given the printer of an earlier print and the choices its dialog was
+// left with (`last`), it opens as that print was set up: Qt's dialog shows
+// the printer or file, copies, order and orientation the printer holds;
+// this one the list of pages as a list (also where it is greyed, for a PDF
+// file, and so still printed), the choice of odd or even pages, the file
+// offered, and the last print's paper wherever the printer has it, in its
+// "プロパティ" too, and prints on it unless the person chose another paper
+// there; a printer that lacks it prints on its own default paper, as Qt
+// chooses. "ページセット" shows every page (Qt's "全てのページ") while it
+// does not apply (a PDF file, the page shown), and the choice again when
+// it does.
 class ReportPrintDialog final : public QPrintDialog {
  public:
   ReportPrintDialog(QPrinter* printer, int page_count, FilesRead files_read, QWidget* parent = nullptr,
-                    bool listed = false);
+                    DialogChoices last = {});
   // The field of the list, and its choice; nullptr where Qt has none.
   QRadioButton* list_choice() const { return list_choice_; }
   QLineEdit* list_field() const { return list_field_; }
@@ -97,29 +117,41 @@ class ReportPrintDialog final : public QPrintDialog {
   // saying why, and the dialog stays; so it does when the person would
   // not have an existing file replaced.
   void accept() override;
-  // Once accepted: whether the pages were given as a list.
-  bool listed() const { return listed_; }
+  // Once accepted: what the next dialog is to open with (no file).
+  const DialogChoices& choices() const { return chosen_; }
 
   void setVisible(bool visible) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
 
  private:
-  // The printer's choices Qt's dialog does not show again, shown.
+  // The choices Qt's dialog does not show again, shown.
   void show_choices();
   // Every page while the choice of odd or even pages is greyed, the choice
   // made again once it is not.
   void grey_page_set();
+  // The choice of odd or even pages as made, greyed or not.
+  PageSet page_set_made() const;
   // The file the dialog would print into, when it prints into one, may
   // take the print.
   bool file_allowed();
   // The choice of odd or even pages in the printer, as the dialog shows it.
   void leave_page_set();
+  // Qt's dialog of "プロパティ", as it first shows: its captions in
+  // Japanese, the last print's paper shown.
+  void prepare_properties(QDialog* properties);
+  // The last print's paper shown in the page setup of Qt's "プロパティ",
+  // where it offers that paper.
+  void show_paper(QDialog* properties);
+  // The last print's paper in the printer, where it has that paper.
+  void keep_paper();
 
   int page_count_;
   FilesRead files_read_;
-  bool listed_ = false;
+  DialogChoices last_;
+  DialogChoices chosen_;
   // The index of the choice of odd or even pages while it is greyed.
   int greyed_page_set_ = 0;
   QRadioButton* list_choice_ = nullptr;
@@ -161,6 +193,15 @@ CupsJob cups_job(const CupsSettings& settings);
 using CupsSubmit = std::function<bool(const CupsJob& job, const std::string& pdf, QString& error)>;
 // Puts `submit` in place of the system's CUPS; an empty one puts it back.
 void set_cups_submit(CupsSubmit submit);
+// The system's CUPS, as cupsPrintFile hands a file to it: the printer
+// looked up, the job made, its document sent (cancelled when it cannot
+// be), on a connection that gives up a server that does not answer within
+// seconds. CUPS makes the job before it takes the document: the ending
+// signals wait from before the job is made until it is whole or cancelled,
+// so that an interrupted program leaves no job without its document.
+// `handing_over` is called once they wait (tests send a signal there).
+bool cups_print_file(const CupsJob& job, const std::string& pdf, QString& error,
+                     const std::function<void()>& handing_over = {});
 
 // What a print is painted for and where it goes, as the dialog left the
 // printer: into `file` for "PDF ファイルに出力", else to the CUPS printer of

@@ -313,6 +313,13 @@ std::set<std::string> ViewerWindow::files_read() const {
   return read;
 }
 
+QString ViewerWindow::offered_print_file(const std::string& report) const {
+  if (printed_file_.isEmpty() || report == printed_file_report_) return printed_file_;
+  // As Qt names the file of a document: its name without its suffix.
+  const QString name = QFileInfo(q(report)).completeBaseName() + QStringLiteral(".pdf");
+  return QFileInfo(printed_file_).dir().filePath(name);
+}
+
 void ViewerWindow::print() {
   if (page_count() == 0) return;
   if (!printer_) {
@@ -320,10 +327,17 @@ void ViewerWindow::print() {
     printer_->setPageSize(QPageSize(QPageSize::A4));
     printer_->setFullPage(true);
   }
-  printer_->setDocName(q(reports_[static_cast<std::size_t>(report_)].name));
-  ReportPrintDialog dialog(printer_.get(), page_count(), [this] { return files_read(); }, this, print_listed_);
+  const std::string& report = reports_[static_cast<std::size_t>(report_)].name;
+  printer_->setDocName(q(report));
+  DialogChoices last = print_choices_;
+  last.file = offered_print_file(report);
+  ReportPrintDialog dialog(printer_.get(), page_count(), [this] { return files_read(); }, this, last);
   if (dialog.exec() != QDialog::Accepted) return;
-  print_listed_ = dialog.listed();
+  print_choices_ = dialog.choices();
+  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    printed_file_ = printer_->outputFileName();
+    printed_file_report_ = report;
+  }
   print_chosen(*printer_);
 }
 

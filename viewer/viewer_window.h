@@ -50,8 +50,10 @@ class ViewerWindow : public QMainWindow {
   // that it is not the whole report.
   void save_pdf();
   // "印刷": the print dialog (printing.h), then print_chosen. The window
-  // keeps the dialog's printer from one print to the next, so that the
-  // dialog opens as the last print was set up.
+  // keeps the dialog's printer and choices from one print to the next, so
+  // that the dialog opens as the last print was set up; it offers the file
+  // printed into last for the same report, and for another report that
+  // report's own name ("02YOUATSU.pdf") in the same folder.
   void print();
   // The chosen report's pages as the print dialog left `printer` (which
   // pages, in what order, the copies a PDF file holds), printed there.
@@ -89,6 +91,9 @@ class ViewerWindow : public QMainWindow {
   void tell_work();
   // Where the PDF save dialog starts: a folder and a file name (UTF-8).
   std::pair<std::string, std::string> suggested_pdf() const;
+  // The file the print dialog offers for the report `report`: none (Qt's
+  // own offer) before the window printed into a file.
+  QString offered_print_file(const std::string& report) const;
   // The files read to show the reports, which a PDF must not replace.
   std::set<std::string> files_read() const;
   // Keeps the window's frame inside `area`, moving it as far as it must
@@ -114,9 +119,12 @@ class ViewerWindow : public QMainWindow {
   QAction* next_ = nullptr;
   QAction* print_ = nullptr;
   QAction* save_ = nullptr;
-  // The printer of the last print, and whether its pages were a list.
+  // The printer of the last print and the choices its dialog was left
+  // with; the file printed into last, and its report's name.
   std::unique_ptr<QPrinter> printer_;
-  bool print_listed_ = false;
+  DialogChoices print_choices_;
+  QString printed_file_;
+  std::string printed_file_report_;
 };
 
 // The font of the window's captions and messages: the pages' proportional

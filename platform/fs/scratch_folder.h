@@ -21,7 +21,8 @@ class ScratchFolder {
   // Made in $TMPDIR, else /tmp; valid() says whether it was, error() why
   // not (errno).
   ScratchFolder();
-  // Removes the folder and all it holds.
+  // Removes the folder and all it holds (without a descriptor, when it
+  // holds only the files named by file()).
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -39,6 +40,7 @@ class ScratchFolder {
   int error_ = 0;
   // The folder's name first, then its files'.
   std::vector<std::unique_ptr<RemovedOnSignals>> held_;
+  std::vector<std::string> files_;
 };
 
 }  // namespace qdx::fs

@@ -5,6 +5,7 @@
 // print interrupted by a signal.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -32,6 +35,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,6 +49,7 @@
 #include "platform/ui/scripted_dialogs.h"
 #include "viewer/printing.h"
 #include "viewer/tests/costly_painting.h"
+#include "viewer/tests/private_cups.h"
 #include "viewer/tests/viewer_run.h"
 #include "viewer/viewer_window.h"
 
@@ -728,6 +733,101 @@ TEST(Printing, WhereTheTemporaryFolderFailsThePrintSaysSoAndHandsOnNothing) {
   }
 }
 
+// The descriptors the process holds open.
+std::set<int> open_descriptors() {
+  std::set<int> listed;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+    listed.insert(std::atoi(e.path().filename().c_str()));
+  // Less the one that read the listing, closed by now.
+  std::erase_if(listed, [](int fd) { return ::fcntl(fd, F_GETFD) < 0; });
+  return listed;
+}
+
+// While the object lives, the process may open `free` descriptors more (the
+// lowest numbers not in use), as one at its limit ("ulimit -n").
+class DescriptorLimit {
+ public:
+  explicit DescriptorLimit(int free) {
+    ::getrlimit(RLIMIT_NOFILE, &before_);
+    const std::set<int> open = open_descriptors();
+    rlim_t below = 0;
+    for (int left = free;; ++below) {
+      if (open.count(static_cast<int>(below))) continue;
+      if (left-- == 0) break;
+    }
+    rlimit limit = before_;
+    limit.rlim_cur = below;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &before_); }
+  DescriptorLimit(const DescriptorLimit&) = delete;
+  DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// A process out of descriptors, wherever the print runs out of them (the
+// file beside its file or in the temporary folder, the painter's pipe, the
+// printer opening it), fails saying why: no descriptor is left open,
+// nothing is left behind, an older file stays as it was and CUPS is handed
+// nothing. With a few more descriptors the print is made whole.
+TEST(Printing, OutOfDescriptorsAPrintSaysWhy) {
+  TempFolder dir, tmp;
+  dir.write("01HAATSU.PDT", six_page_report());
+  ViewerWindow window(dir.path());
+  ASSERT_EQ(window.page_count(), 6);
+  const std::string reason = "（" + std::string(std::strerror(EMFILE)) + "）";
+  for (const bool to_file : {true, false}) {
+    std::set<std::string> failures;
+    bool printed = false;
+    for (int free = 0; free <= 8 && !printed; ++free) {
+      SCOPED_TRACE(std::string(to_file ? "into a file, " : "to CUPS, ") + std::to_string(free) + " free");
+      dir.write("out.pdf", "the PDF before");
+      PrintOutput output;
+      output.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+      output.to_file = to_file;
+      output.file = QString::fromStdString(dir.file("out.pdf"));
+      output.cups = CupsSettings{"office", "01HAATSU.PDT", "A4", 1, true, QPrinter::DuplexNone, false, {}};
+      // Handed a PDF: its size, which needs no descriptor.
+      std::vector<std::uintmax_t> handed;
+      set_cups_submit([&handed](const CupsJob&, const std::string& pdf, QString&) {
+        handed.push_back(std::filesystem::file_size(pdf));
+        return true;
+      });
+      ui::ScriptedDialogs dialogs;
+      const std::set<int> before = open_descriptors();
+      {
+        const qdx::testing::TemporaryFolderIs temporary(tmp.path());
+        const DescriptorLimit limit(free);
+        printed = window.print_chosen(PrintChoice{}, output);
+      }
+      set_cups_submit({});
+      EXPECT_EQ(open_descriptors(), before);
+      EXPECT_EQ(listing(tmp.path()), std::set<std::string>());
+      EXPECT_EQ(listing(dir.path()), (std::set<std::string>{"01HAATSU.PDT", "out.pdf"}));
+      if (printed) {
+        EXPECT_TRUE(dialogs.messages.empty());
+        if (to_file) {
+          EXPECT_NE(tight_page(dir.file("out.pdf"), 6).find("-6/6-"), std::string::npos);
+        } else {
+          EXPECT_TRUE(handed.size() == 1 && handed[0] > 0);
+        }
+        continue;
+      }
+      EXPECT_TRUE(handed.empty());
+      EXPECT_EQ(dir.read("out.pdf"), "the PDF before");
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      const std::string& text = dialogs.messages[0].text;
+      EXPECT_NE(text.find(reason), std::string::npos) << text;
+      failures.insert(text.substr(text.find('\n') + 1));
+    }
+    EXPECT_TRUE(printed);
+    // Running out while painting is told too, not only where a file is made.
+    EXPECT_EQ(failures.count("PDF を作れません" + reason), 1u) << ::testing::PrintToString(failures);
+  }
+}
+
 // What stands in a folder: each name with what it is (a link with where it
 // leads, a file with its bytes).
 std::map<std::string, std::string> standing(const std::string& folder) {
@@ -948,6 +1048,187 @@ TEST(Printing, TheWindowsDialogOpensAsTheLastPrintWasSetUp) {
   }
 }
 
+// What a person does in the window and its print dialog before "印刷": a
+// report chosen in the window's list (empty: as it is); a list of pages
+// typed and odd or even pages chosen (before the output, on a queue, where
+// Qt offers both); the queue ("office", "letters") or "file" chosen (empty:
+// as the dialog opens); a file named in the print's folder (empty: as
+// offered); a paper and orientation chosen in "プロパティ" ("OK"), or the
+// paper looked at there and left ("キャンセル").
+struct DialogSteps {
+  std::string report{};
+  std::string pages{};
+  PageSet set = PageSet::All;
+  std::string output{};
+  std::string file{};
+  std::optional<QPageSize::PageSizeId> paper{};
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  bool look_at_paper = false;
+};
+
+// What a print made, and what its dialog offered and showed.
+struct Made {
+  std::string output{};      // the queue, or the file's name
+  std::string paper{};       // a job's "media", or a PDF's size in points ("842 x 1191")
+  bool landscape = false;    // a job's "landscape"
+  std::vector<int> pages{};  // the footers printed, in order
+  std::string offered{};     // the file's name the dialog offered
+  std::string shown{};       // the paper "プロパティ" showed, where looked at
+};
+
+std::ostream& operator<<(std::ostream& out, const Made& m) {
+  out << m.output << ", " << m.paper << (m.landscape ? " landscape" : "") << ", pages";
+  for (int p : m.pages) out << " " << p;
+  return out << ", offered " << m.offered << ", shown " << m.shown;
+}
+
+// The footers "-k/n-" of every page of a PDF, in order, read at once.
+std::vector<int> footers(const std::string& pdf) {
+  std::vector<int> numbers;
+  std::istringstream pages(pdf_text(pdf));
+  for (std::string page; std::getline(pages, page, '\f');) {
+    std::erase_if(page, [](char c) { return c == ' ' || c == '\n'; });
+    if (page.empty()) continue;
+    const std::size_t slash = page.rfind('/');
+    const std::size_t dash = slash == std::string::npos ? std::string::npos : page.rfind('-', slash);
+    numbers.push_back(dash == std::string::npos ? 0 : std::atoi(page.c_str() + dash + 1));
+  }
+  return numbers;
+}
+
+// The steps taken in the print dialog open now, and "印刷".
+void take_steps(const DialogSteps& s, const std::string& folder, Made& made) {
+  auto* dialog = dynamic_cast<ReportPrintDialog*>(QApplication::activeModalWidget());
+  ASSERT_NE(dialog, nullptr);
+  made.offered = QFileInfo(dialog->file_field()->text()).fileName().toStdString();
+  if (!s.pages.empty()) {
+    dialog->list_choice()->setChecked(true);
+    dialog->list_field()->setText(QString::fromStdString(s.pages));
+  }
+  if (s.set != PageSet::All) {
+    QComboBox* set = dialog->page_set_choice();
+    ASSERT_TRUE(set->isEnabled());
+    for (int i = 0; i < set->count(); ++i)
+      if (set->itemData(i).toInt() == (s.set == PageSet::Odd ? 1 : 2)) set->setCurrentIndex(i);
+  }
+  auto* printers = part<QComboBox>(dialog, "printers");
+  if (s.output == "file") printers->setCurrentIndex(printers->count() - 1);
+  else if (!s.output.empty()) printers->setCurrentIndex(printers->findText(QString::fromStdString(s.output)));
+  if (!s.file.empty()) dialog->file_field()->setText(QString::fromStdString(folder + "/" + s.file));
+  if (s.paper || s.look_at_paper) {
+    QTimer::singleShot(0, [&s, &made] {
+      auto* properties = dynamic_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(properties, nullptr);
+      auto* papers = part<QComboBox>(properties, "pageSizeCombo");
+      if (s.look_at_paper) made.shown = QPageSize(papers->currentData().value<QPageSize>().id()).key().toStdString();
+      auto* buttons = properties->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+      if (!s.paper) {
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        return;
+      }
+      for (int i = 0; i < papers->count(); ++i)
+        if (papers->itemData(i).value<QPageSize>().id() == *s.paper) papers->setCurrentIndex(i);
+      part<QRadioButton>(properties, s.orientation == QPageLayout::Landscape ? "landscape" : "portrait")->click();
+      buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    part<QPushButton>(dialog, "properties")->click();
+  }
+  if (printers->currentIndex() == printers->count() - 1)
+    made.output = QFileInfo(dialog->file_field()->text()).fileName().toStdString();
+  auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+// The window keeps what its last print was set up with, and the next
+// print, nothing touched, prints what that one printed, to a queue of CUPS
+// and into a file alike, and after switching between them: the paper
+// (which Qt's dialog would put back to the queue's default) and
+// orientation, shown in "プロパティ" too; a list of pages as a list (also
+// one printed into a file, where Qt greys it), odd or even pages (kept also
+// while a file greys them). A queue that lacks the paper prints on its own
+// default. The file offered is the last one printed into for the same
+// report, and another report's own name in that folder.
+TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ready()) << cups.error();
+  TempFolder reports;
+  reports.write("01HAATSU.PDT", six_page_report());
+  reports.write("02YOUATSU.PDT", six_page_report());
+  const QPageLayout::Orientation across = QPageLayout::Landscape;
+  const std::vector<int> all = {1, 2, 3, 4, 5, 6};
+  struct Row {
+    const char* what;
+    DialogSteps first, second;
+    Made first_made, second_made;
+  } rows[] = {
+      {"A3 landscape on a queue", {.output = "office", .paper = QPageSize::A3, .orientation = across}, {},
+       {"office", "A3", true, all}, {"office", "A3", true, all}},
+      {"A3 portrait on a queue, looked at in プロパティ", {.paper = QPageSize::A3}, {.look_at_paper = true},
+       {"office", "A3", false, all}, {"office", "A3", false, all, "", "A3"}},
+      {"Letter on a queue", {.paper = QPageSize::Letter}, {}, {"office", "Letter", false, all},
+       {"office", "Letter", false, all}},
+      {"A3 landscape into a file", {.output = "file", .file = "a3.pdf", .paper = QPageSize::A3, .orientation = across},
+       {}, {"a3.pdf", "1191 x 842", false, all}, {"a3.pdf", "1191 x 842", false, all, "a3.pdf"}},
+      {"A3 on a queue, then into a file", {.paper = QPageSize::A3}, {.output = "file", .file = "then.pdf"},
+       {"office", "A3", false, all}, {"then.pdf", "842 x 1191", false, all}},
+      {"A3 into a file, then on a queue", {.output = "file", .file = "first.pdf", .paper = QPageSize::A3},
+       {.output = "office"}, {"first.pdf", "842 x 1191", false, all}, {"office", "A3", false, all, "first.pdf"}},
+      {"A3 on a queue, then on one without A3", {.paper = QPageSize::A3}, {.output = "letters"},
+       {"office", "A3", false, all}, {"letters", "Letter", false, all}},
+      {"a list and odd pages on a queue", {.pages = "2-6", .set = PageSet::Odd}, {}, {"office", "A4", false, {3, 5}},
+       {"office", "A4", false, {3, 5}}},
+      {"a list into a file", {.pages = "1,3,5", .output = "file", .file = "list.pdf"}, {},
+       {"list.pdf", "595 x 842", false, {1, 3, 5}}, {"list.pdf", "595 x 842", false, {1, 3, 5}, "list.pdf"}},
+      {"a list and odd pages into a file, then on a queue",
+       {.pages = "1-4", .set = PageSet::Odd, .output = "file", .file = "odd.pdf"}, {.output = "office"},
+       {"odd.pdf", "595 x 842", false, {1, 2, 3, 4}}, {"office", "A4", false, {1, 3}, "odd.pdf"}},
+      {"another report", {.output = "file", .file = "haatsu.pdf"}, {.report = "02YOUATSU.PDT"},
+       {"haatsu.pdf", "595 x 842", false, all}, {"02YOUATSU.pdf", "595 x 842", false, all, "02YOUATSU.pdf"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempFolder folder;
+    ViewerWindow window(reports.path());
+    ui::ScriptedDialogs dialogs;
+    // Asked before a file is replaced.
+    dialogs.answers = {ui::Answer::Yes, ui::Answer::Yes};
+    const auto print = [&](const DialogSteps& steps) {
+      Made made;
+      if (!steps.report.empty())
+        for (std::size_t i = 0; i < window.reports().size(); ++i)
+          if (window.reports()[i].name == steps.report) window.choose_report(static_cast<int>(i));
+      const std::size_t jobs = cups.jobs().size();
+      QTimer::singleShot(0, [&] { take_steps(steps, folder.path(), made); });
+      window.print();
+      const std::vector<QueuedJob> queued = cups.jobs();
+      if (queued.size() > jobs) {
+        const QueuedJob& job = queued.back();
+        made.output = job.printer;
+        made.paper = job.attribute("media").value_or("");
+        made.landscape = job.attribute("landscape") == "true";
+        folder.write("job.pdf", job.document.value_or(""));
+        made.pages = footers(folder.file("job.pdf"));
+      } else if (folder.exists(made.output)) {
+        made.paper = paper_of(folder.file(made.output));
+        made.pages = footers(folder.file(made.output));
+      }
+      return made;
+    };
+    const Made first = print(row.first), second = print(row.second);
+    for (const auto& [made, expected] : {std::pair{first, row.first_made}, std::pair{second, row.second_made}}) {
+      EXPECT_EQ(made.output, expected.output) << made;
+      EXPECT_EQ(made.paper, expected.paper) << made;
+      EXPECT_EQ(made.landscape, expected.landscape) << made;
+      EXPECT_EQ(made.pages, expected.pages) << made;
+      if (&expected == &row.second_made) {
+        EXPECT_EQ(made.offered, expected.offered) << made;
+      }
+      EXPECT_EQ(made.shown, expected.shown) << made;
+    }
+    for (const auto& m : dialogs.messages) EXPECT_NE(m.text.find("置き換えますか？"), std::string::npos) << m.text;
+  }
+}
+
 // "ページセット" shows every page ("全てのページ") while it is greyed (a PDF
 // file, the page shown), and the choice made again once it is not.
 TEST(Printing, TheGreyedPageSetShowsEveryPage) {
@@ -968,13 +1249,17 @@ TEST(Printing, TheGreyedPageSetShowsEveryPage) {
 // QDX_PRINT_FOLDER, or to the CUPS printer "office" when QDX_PRINT_TO is
 // "cups" (a stand-in takes the job, should the print end), in the test run
 // again as a program of its own, set up as the program sets itself up for
-// its window.
+// its window. With QDX_PRINT_TO "hand-over", the job goes to the CUPS its
+// environment names, and the program is sent SIGTERM as the job is made.
 void print_in_a_program_of_its_own(const std::string& folder) {
   prepare_viewer_program();
   ViewerWindow window(folder);
-  const char* to = std::getenv("QDX_PRINT_TO");
-  if (to && std::string(to) == "cups") {
-    set_cups_submit([](const CupsJob&, const std::string&, QString&) { return true; });
+  const std::string to = std::getenv("QDX_PRINT_TO") ? std::getenv("QDX_PRINT_TO") : "";
+  if (to == "cups" || to == "hand-over") {
+    set_cups_submit([&to](const CupsJob& job, const std::string& pdf, QString& error) {
+      if (to != "hand-over") return true;
+      return cups_print_file(job, pdf, error, [] { ::kill(::getpid(), SIGTERM); });
+    });
     PrintOutput output;
     output.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     output.cups.printer = QStringLiteral("office");
@@ -989,10 +1274,12 @@ void print_in_a_program_of_its_own(const std::string& folder) {
 
 // The window interrupted while it prints, by Ctrl-C, a hang-up or an
 // ordinary kill: into a file (its temporary file beside it), or to CUPS
-// (the PDF being made in the temporary folder). It ends as the signal ends
-// a program, the folder holds what it held before, the old PDF as it was,
-// and the temporary folder nothing. The report, 179 pages of 1,500 kanji,
-// takes far longer to paint than the signal to come.
+// (the PDF being made in the temporary folder, or being handed to a CUPS
+// scheduler, which makes the job first and takes its document after). It
+// ends as the signal ends a program, the folder holds what it held before,
+// the old PDF as it was, and the temporary folder nothing; a job CUPS was
+// being handed is handed whole first. The report, 179 pages of 1,500
+// kanji, takes far longer to paint than the signal to come.
 TEST(PrintingInterrupted, APrintLeavesNothingBesideItsFileNorInTheTemporaryFolder) {
   if (const char* folder = std::getenv("QDX_PRINT_FOLDER")) {
     print_in_a_program_of_its_own(folder);
@@ -1005,33 +1292,48 @@ TEST(PrintingInterrupted, APrintLeavesNothingBesideItsFileNorInTheTemporaryFolde
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   struct Case {
     int signal;
-    const char* to;
+    std::string to;
   };
-  for (const Case& c : {Case{SIGINT, "file"}, Case{SIGTERM, "cups"}, Case{SIGHUP, "file"}}) {
-    SCOPED_TRACE(c.signal);
+  for (const Case& c : {Case{SIGINT, "file"}, Case{SIGTERM, "cups"}, Case{SIGHUP, "file"}, Case{SIGTERM, "hand-over"}}) {
+    SCOPED_TRACE(c.to + " " + std::to_string(c.signal));
+    std::optional<PrivateCups> cups;
+    if (c.to == "hand-over") {
+      cups.emplace();
+      ASSERT_TRUE(cups->ready()) << cups->error();
+    }
     process::ChildProcess child;
     child.capture_stderr(true);
     ASSERT_TRUE(child.start("/usr/bin/env",
                             {"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "TMPDIR=" + tmp.path(),
                              "XDG_RUNTIME_DIR=" + runtime.path(), "QDX_PRINT_FOLDER=" + dir.path(),
-                             std::string("QDX_PRINT_TO=") + c.to, self, "--gtest_brief=1",
+                             "QDX_PRINT_TO=" + c.to, self, "--gtest_brief=1",
                              "--gtest_filter=PrintingInterrupted.*"},
                             dir.path()))
         << child.error();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    bool printing = false;
+    // Handed over, the program sends itself the signal.
+    bool printing = c.to == "hand-over";
     while (!printing && child.poll() == process::ChildState::Running && std::chrono::steady_clock::now() < deadline) {
       child.read_stderr();
-      printing = std::string(c.to) == "cups" ? holds(tmp.path(), "printed.pdf.tmp") : holds(dir.path(), "out.pdf.tmp");
+      printing = c.to == "cups" ? holds(tmp.path(), "printed.pdf.tmp") : holds(dir.path(), "out.pdf.tmp");
       if (!printing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(printing) << child.read_stderr();
-    ASSERT_TRUE(child.signal(c.signal));
+    if (c.to != "hand-over") {
+      ASSERT_TRUE(child.signal(c.signal));
+    }
     EXPECT_EQ(child.wait(60000), process::ChildState::Crashed) << child.read_stderr();
     EXPECT_EQ(child.term_signal(), c.signal);
     EXPECT_EQ(listing(dir.path()), before);
     EXPECT_EQ(dir.read("out.pdf"), "the PDF before");
     EXPECT_TRUE(listing(tmp.path()).empty());
+    if (!cups) continue;
+    const std::vector<QueuedJob> jobs = cups->jobs();
+    ASSERT_EQ(jobs.size(), 1u) << cups->error();
+    EXPECT_EQ(jobs[0].documents, 1);
+    const std::string document = jobs[0].document.value_or("");
+    EXPECT_EQ(document.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(document.find("%%EOF", document.size() - 8), std::string::npos);
   }
 }
 
