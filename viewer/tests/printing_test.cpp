@@ -1051,14 +1051,16 @@ TEST(Printing, TheWindowsDialogOpensAsTheLastPrintWasSetUp) {
 // What a person does in the window and its print dialog before "印刷": a
 // report chosen in the window's list (empty: as it is); a list of pages
 // typed and odd or even pages chosen (before the output, on a queue, where
-// Qt offers both); the queue ("office", "letters") or "file" chosen (empty:
-// as the dialog opens); a file named in the print's folder (empty: as
-// offered); a paper and orientation chosen in "プロパティ" ("OK"), or the
-// paper looked at there and left ("キャンセル").
+// Qt offers both); the queue ("office", "letters") or "file" chosen
+// (empty: as the dialog opens); copies and "逆順" (0: as they are); a file
+// named in the print's folder (empty: as offered); a paper and orientation
+// chosen in "プロパティ" ("OK"), or the paper looked at there and left
+// ("キャンセル").
 struct DialogSteps {
   std::string report{};
   std::string pages{};
   PageSet set = PageSet::All;
+  int copies = 0;
   std::string output{};
   std::string file{};
   std::optional<QPageSize::PageSizeId> paper{};
@@ -1069,6 +1071,7 @@ struct DialogSteps {
 // What a print made, and what its dialog offered and showed.
 struct Made {
   std::string output{};      // the queue, or the file's name
+  std::string copies{};      // a job's "copies" (a file holds its copies)
   std::string paper{};       // a job's "media", or a PDF's size in points ("842 x 1191")
   bool landscape = false;    // a job's "landscape"
   std::vector<int> pages{};  // the footers printed, in order
@@ -1077,7 +1080,7 @@ struct Made {
 };
 
 std::ostream& operator<<(std::ostream& out, const Made& m) {
-  out << m.output << ", " << m.paper << (m.landscape ? " landscape" : "") << ", pages";
+  out << m.output << ", copies " << m.copies << ", " << m.paper << (m.landscape ? " landscape" : "") << ", pages";
   for (int p : m.pages) out << " " << p;
   return out << ", offered " << m.offered << ", shown " << m.shown;
 }
@@ -1114,6 +1117,12 @@ void take_steps(const DialogSteps& s, const std::string& folder, Made& made) {
   auto* printers = part<QComboBox>(dialog, "printers");
   if (s.output == "file") printers->setCurrentIndex(printers->count() - 1);
   else if (!s.output.empty()) printers->setCurrentIndex(printers->findText(QString::fromStdString(s.output)));
+  // After the output: Qt's dialog shows the printer's copies and order
+  // again for the output chosen.
+  if (s.copies > 0) {
+    part<QSpinBox>(dialog, "copies")->setValue(s.copies);
+    part<QCheckBox>(dialog, "reverse")->setChecked(true);
+  }
   if (!s.file.empty()) dialog->file_field()->setText(QString::fromStdString(folder + "/" + s.file));
   if (s.paper || s.look_at_paper) {
     QTimer::singleShot(0, [&s, &made] {
@@ -1145,8 +1154,9 @@ void take_steps(const DialogSteps& s, const std::string& folder, Made& made) {
 // (which Qt's dialog would put back to the queue's default) and
 // orientation, shown in "プロパティ" too; a list of pages as a list (also
 // one printed into a file, where Qt greys it), odd or even pages (kept also
-// while a file greys them). A queue that lacks the paper prints on its own
-// default. The file offered is the last one printed into for the same
+// while a file greys them); the copies and their order (which CUPS makes
+// for a queue, and a file holds). A queue that lacks the paper prints on
+// its own default. The file offered is the last one printed into for the same
 // report, and another report's own name in that folder.
 TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
   PrivateCups cups;
@@ -1162,28 +1172,35 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
     Made first_made, second_made;
   } rows[] = {
       {"A3 landscape on a queue", {.output = "office", .paper = QPageSize::A3, .orientation = across}, {},
-       {"office", "A3", true, all}, {"office", "A3", true, all}},
+       {"office", "", "A3", true, all}, {"office", "", "A3", true, all}},
       {"A3 portrait on a queue, looked at in プロパティ", {.paper = QPageSize::A3}, {.look_at_paper = true},
-       {"office", "A3", false, all}, {"office", "A3", false, all, "", "A3"}},
-      {"Letter on a queue", {.paper = QPageSize::Letter}, {}, {"office", "Letter", false, all},
-       {"office", "Letter", false, all}},
+       {"office", "", "A3", false, all}, {"office", "", "A3", false, all, "", "A3"}},
+      {"Letter on a queue", {.paper = QPageSize::Letter}, {}, {"office", "", "Letter", false, all},
+       {"office", "", "Letter", false, all}},
       {"A3 landscape into a file", {.output = "file", .file = "a3.pdf", .paper = QPageSize::A3, .orientation = across},
-       {}, {"a3.pdf", "1191 x 842", false, all}, {"a3.pdf", "1191 x 842", false, all, "a3.pdf"}},
+       {}, {"a3.pdf", "", "1191 x 842", false, all}, {"a3.pdf", "", "1191 x 842", false, all, "a3.pdf"}},
       {"A3 on a queue, then into a file", {.paper = QPageSize::A3}, {.output = "file", .file = "then.pdf"},
-       {"office", "A3", false, all}, {"then.pdf", "842 x 1191", false, all}},
+       {"office", "", "A3", false, all}, {"then.pdf", "", "842 x 1191", false, all}},
       {"A3 into a file, then on a queue", {.output = "file", .file = "first.pdf", .paper = QPageSize::A3},
-       {.output = "office"}, {"first.pdf", "842 x 1191", false, all}, {"office", "A3", false, all, "first.pdf"}},
+       {.output = "office"}, {"first.pdf", "", "842 x 1191", false, all}, {"office", "", "A3", false, all, "first.pdf"}},
       {"A3 on a queue, then on one without A3", {.paper = QPageSize::A3}, {.output = "letters"},
-       {"office", "A3", false, all}, {"letters", "Letter", false, all}},
-      {"a list and odd pages on a queue", {.pages = "2-6", .set = PageSet::Odd}, {}, {"office", "A4", false, {3, 5}},
-       {"office", "A4", false, {3, 5}}},
+       {"office", "", "A3", false, all}, {"letters", "", "Letter", false, all}},
+      {"a list and odd pages on a queue", {.pages = "2-6", .set = PageSet::Odd}, {},
+       {"office", "", "A4", false, {3, 5}}, {"office", "", "A4", false, {3, 5}}},
       {"a list into a file", {.pages = "1,3,5", .output = "file", .file = "list.pdf"}, {},
-       {"list.pdf", "595 x 842", false, {1, 3, 5}}, {"list.pdf", "595 x 842", false, {1, 3, 5}, "list.pdf"}},
+       {"list.pdf", "", "595 x 842", false, {1, 3, 5}}, {"list.pdf", "", "595 x 842", false, {1, 3, 5}, "list.pdf"}},
       {"a list and odd pages into a file, then on a queue",
        {.pages = "1-4", .set = PageSet::Odd, .output = "file", .file = "odd.pdf"}, {.output = "office"},
-       {"odd.pdf", "595 x 842", false, {1, 2, 3, 4}}, {"office", "A4", false, {1, 3}, "odd.pdf"}},
+       {"odd.pdf", "", "595 x 842", false, {1, 2, 3, 4}}, {"office", "", "A4", false, {1, 3}, "odd.pdf"}},
+      {"copies last first on a queue, then into a file", {.pages = "1-3", .copies = 2},
+       {.output = "file", .file = "copies.pdf"}, {"office", "2", "A4", false, {3, 2, 1}},
+       {"copies.pdf", "", "595 x 842", false, {3, 2, 1, 3, 2, 1}}},
+      {"copies last first into a file, then on a queue", {.copies = 2, .output = "file", .file = "twice.pdf"},
+       {.output = "office"}, {"twice.pdf", "", "595 x 842", false, {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1}},
+       {"office", "2", "A4", false, {6, 5, 4, 3, 2, 1}, "twice.pdf"}},
       {"another report", {.output = "file", .file = "haatsu.pdf"}, {.report = "02YOUATSU.PDT"},
-       {"haatsu.pdf", "595 x 842", false, all}, {"02YOUATSU.pdf", "595 x 842", false, all, "02YOUATSU.pdf"}},
+       {"haatsu.pdf", "", "595 x 842", false, all},
+       {"02YOUATSU.pdf", "", "595 x 842", false, all, "02YOUATSU.pdf"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -1204,6 +1221,7 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
       if (queued.size() > jobs) {
         const QueuedJob& job = queued.back();
         made.output = job.printer;
+        made.copies = job.attribute("copies").value_or("");
         made.paper = job.attribute("media").value_or("");
         made.landscape = job.attribute("landscape") == "true";
         folder.write("job.pdf", job.document.value_or(""));
@@ -1217,6 +1235,7 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
     const Made first = print(row.first), second = print(row.second);
     for (const auto& [made, expected] : {std::pair{first, row.first_made}, std::pair{second, row.second_made}}) {
       EXPECT_EQ(made.output, expected.output) << made;
+      EXPECT_EQ(made.copies, expected.copies) << made;
       EXPECT_EQ(made.paper, expected.paper) << made;
       EXPECT_EQ(made.landscape, expected.landscape) << made;
       EXPECT_EQ(made.pages, expected.pages) << made;
