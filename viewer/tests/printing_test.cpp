@@ -343,14 +343,16 @@ std::string tight_page(const std::string& pdf, int page) {
   return text;
 }
 
-// The footers "-k/n-" of a PDF's pages, in order.
-std::vector<int> footers(const std::string& pdf, int pages) {
+// The footers "-k/n-" of every page of a PDF, in order.
+std::vector<int> footers(const std::string& pdf) {
   std::vector<int> numbers;
-  for (int page = 1; page <= pages; ++page) {
-    const std::string text = tight_page(pdf, page);
-    const std::size_t slash = text.rfind('/');
-    const std::size_t dash = slash == std::string::npos ? std::string::npos : text.rfind('-', slash);
-    numbers.push_back(dash == std::string::npos ? 0 : std::atoi(text.c_str() + dash + 1));
+  std::istringstream pages(pdf_text(pdf));
+  for (std::string page; std::getline(pages, page, '\f');) {
+    std::erase_if(page, [](char c) { return c == ' ' || c == '\n'; });
+    if (page.empty()) continue;
+    const std::size_t slash = page.rfind('/');
+    const std::size_t dash = slash == std::string::npos ? std::string::npos : page.rfind('-', slash);
+    numbers.push_back(dash == std::string::npos ? 0 : std::atoi(page.c_str() + dash + 1));
   }
   return numbers;
 }
@@ -581,7 +583,7 @@ TEST(Printing, APrintToCupsHandsItTheChosenPagesAndNoChoiceOfPages) {
     EXPECT_EQ(h.job.printer, "office");
     EXPECT_EQ(h.job.title, "01HAATSU.PDT");
     EXPECT_EQ(h.job.options, c.options);
-    EXPECT_EQ(footers(h.pdf, static_cast<int>(c.handed.size())), c.handed);
+    EXPECT_EQ(footers(h.pdf), c.handed);
     EXPECT_EQ(pdf_text(h.pdf).find("-" + std::to_string(c.handed.front()) + "/6-"),
               pdf_text(h.pdf).rfind("-" + std::to_string(c.handed.front()) + "/6-"));
     const std::string count = std::to_string(c.handed.size());
@@ -1044,7 +1046,7 @@ TEST(Printing, TheWindowsDialogOpensAsTheLastPrintWasSetUp) {
   for (const char* file : {"first.pdf", "second.pdf"}) {
     SCOPED_TRACE(file);
     EXPECT_EQ(paper_of(dir.file(file)), "1191 x 842");
-    EXPECT_EQ(footers(dir.file(file), 4), (std::vector<int>{3, 2, 3, 2}));
+    EXPECT_EQ(footers(dir.file(file)), (std::vector<int>{3, 2, 3, 2}));
   }
 }
 
@@ -1083,20 +1085,6 @@ std::ostream& operator<<(std::ostream& out, const Made& m) {
   out << m.output << ", copies " << m.copies << ", " << m.paper << (m.landscape ? " landscape" : "") << ", pages";
   for (int p : m.pages) out << " " << p;
   return out << ", offered " << m.offered << ", shown " << m.shown;
-}
-
-// The footers "-k/n-" of every page of a PDF, in order, read at once.
-std::vector<int> footers(const std::string& pdf) {
-  std::vector<int> numbers;
-  std::istringstream pages(pdf_text(pdf));
-  for (std::string page; std::getline(pages, page, '\f');) {
-    std::erase_if(page, [](char c) { return c == ' ' || c == '\n'; });
-    if (page.empty()) continue;
-    const std::size_t slash = page.rfind('/');
-    const std::size_t dash = slash == std::string::npos ? std::string::npos : page.rfind('-', slash);
-    numbers.push_back(dash == std::string::npos ? 0 : std::atoi(page.c_str() + dash + 1));
-  }
-  return numbers;
 }
 
 // The steps taken in the print dialog open now, and "印刷".
@@ -1156,8 +1144,9 @@ void take_steps(const DialogSteps& s, const std::string& folder, Made& made) {
 // one printed into a file, where Qt greys it), odd or even pages (kept also
 // while a file greys them); the copies and their order (which CUPS makes
 // for a queue, and a file holds). A queue that lacks the paper prints on
-// its own default. The file offered is the last one printed into for the same
-// report, and another report's own name in that folder.
+// its own default, and a paper chosen in "プロパティ" is printed on. The
+// file offered is the last one printed into for the same report, and
+// another report's own name in that folder.
 TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
   PrivateCups cups;
   ASSERT_TRUE(cups.ready()) << cups.error();
@@ -1177,10 +1166,13 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
        {"office", "", "A3", false, all}, {"office", "", "A3", false, all, "", "A3"}},
       {"Letter on a queue", {.paper = QPageSize::Letter}, {}, {"office", "", "Letter", false, all},
        {"office", "", "Letter", false, all}},
+      {"A3 on a queue, then Letter chosen in プロパティ", {.paper = QPageSize::A3}, {.paper = QPageSize::Letter},
+       {"office", "", "A3", false, all}, {"office", "", "Letter", false, all}},
       {"A3 landscape into a file", {.output = "file", .file = "a3.pdf", .paper = QPageSize::A3, .orientation = across},
        {}, {"a3.pdf", "", "1191 x 842", false, all}, {"a3.pdf", "", "1191 x 842", false, all, "a3.pdf"}},
-      {"A3 on a queue, then into a file", {.paper = QPageSize::A3}, {.output = "file", .file = "then.pdf"},
-       {"office", "", "A3", false, all}, {"then.pdf", "", "842 x 1191", false, all}},
+      {"A3 and copies last first on a queue, then into a file", {.pages = "1-3", .copies = 2, .paper = QPageSize::A3},
+       {.output = "file", .file = "then.pdf"}, {"office", "2", "A3", false, {3, 2, 1}},
+       {"then.pdf", "", "842 x 1191", false, {3, 2, 1, 3, 2, 1}}},
       {"A3 into a file, then on a queue", {.output = "file", .file = "first.pdf", .paper = QPageSize::A3},
        {.output = "office"}, {"first.pdf", "", "842 x 1191", false, all}, {"office", "", "A3", false, all, "first.pdf"}},
       {"A3 on a queue, then on one without A3", {.paper = QPageSize::A3}, {.output = "letters"},
@@ -1189,19 +1181,15 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
        {"office", "", "A4", false, {3, 5}}, {"office", "", "A4", false, {3, 5}}},
       {"a list into a file", {.pages = "1,3,5", .output = "file", .file = "list.pdf"}, {},
        {"list.pdf", "", "595 x 842", false, {1, 3, 5}}, {"list.pdf", "", "595 x 842", false, {1, 3, 5}, "list.pdf"}},
-      {"a list and odd pages into a file, then on a queue",
-       {.pages = "1-4", .set = PageSet::Odd, .output = "file", .file = "odd.pdf"}, {.output = "office"},
-       {"odd.pdf", "", "595 x 842", false, {1, 2, 3, 4}}, {"office", "", "A4", false, {1, 3}, "odd.pdf"}},
-      {"copies last first on a queue, then into a file", {.pages = "1-3", .copies = 2},
-       {.output = "file", .file = "copies.pdf"}, {"office", "2", "A4", false, {3, 2, 1}},
-       {"copies.pdf", "", "595 x 842", false, {3, 2, 1, 3, 2, 1}}},
-      {"copies last first into a file, then on a queue", {.copies = 2, .output = "file", .file = "twice.pdf"},
-       {.output = "office"}, {"twice.pdf", "", "595 x 842", false, {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1}},
-       {"office", "2", "A4", false, {6, 5, 4, 3, 2, 1}, "twice.pdf"}},
+      {"a list, odd pages and copies last first into a file, then on a queue",
+       {.pages = "1-4", .set = PageSet::Odd, .copies = 2, .output = "file", .file = "odd.pdf"}, {.output = "office"},
+       {"odd.pdf", "", "595 x 842", false, {4, 3, 2, 1, 4, 3, 2, 1}}, {"office", "2", "A4", false, {3, 1}, "odd.pdf"}},
       {"another report", {.output = "file", .file = "haatsu.pdf"}, {.report = "02YOUATSU.PDT"},
        {"haatsu.pdf", "", "595 x 842", false, all},
        {"02YOUATSU.pdf", "", "595 x 842", false, all, "02YOUATSU.pdf"}},
   };
+  // The last job the scheduler was handed.
+  int last_job = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     TempFolder folder;
@@ -1214,12 +1202,12 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
       if (!steps.report.empty())
         for (std::size_t i = 0; i < window.reports().size(); ++i)
           if (window.reports()[i].name == steps.report) window.choose_report(static_cast<int>(i));
-      const std::size_t jobs = cups.jobs().size();
       QTimer::singleShot(0, [&] { take_steps(steps, folder.path(), made); });
       window.print();
-      const std::vector<QueuedJob> queued = cups.jobs();
-      if (queued.size() > jobs) {
+      const std::vector<QueuedJob> queued = cups.jobs(last_job);
+      if (!queued.empty()) {
         const QueuedJob& job = queued.back();
+        last_job = job.id;
         made.output = job.printer;
         made.copies = job.attribute("copies").value_or("");
         made.paper = job.attribute("media").value_or("");
@@ -1298,23 +1286,28 @@ void print_in_a_program_of_its_own(const std::string& folder) {
 // ends as the signal ends a program, the folder holds what it held before,
 // the old PDF as it was, and the temporary folder nothing; a job CUPS was
 // being handed is handed whole first. The report, 179 pages of 1,500
-// kanji, takes far longer to paint than the signal to come.
+// kanji, takes far longer to paint than the signal to come; one of six
+// pages does for the hand-over, where the program signals itself.
 TEST(PrintingInterrupted, APrintLeavesNothingBesideItsFileNorInTheTemporaryFolder) {
   if (const char* folder = std::getenv("QDX_PRINT_FOLDER")) {
     print_in_a_program_of_its_own(folder);
     return;
   }
-  TempFolder dir, tmp, runtime;
-  write_kanji_pages(dir.path(), 1);
-  dir.write("out.pdf", "the PDF before");
-  const std::set<std::string> before = listing(dir.path());
+  TempFolder long_report, short_report, tmp, runtime;
+  write_kanji_pages(long_report.path(), 1);
+  // Signalled only once the job is made, the program may print a few pages.
+  short_report.write("01HAATSU.PDT", six_page_report());
+  for (const TempFolder* dir : {&long_report, &short_report}) dir->write("out.pdf", "the PDF before");
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   struct Case {
     int signal;
     std::string to;
+    const TempFolder& dir;
   };
-  for (const Case& c : {Case{SIGINT, "file"}, Case{SIGTERM, "cups"}, Case{SIGHUP, "file"}, Case{SIGTERM, "hand-over"}}) {
+  for (const Case& c : {Case{SIGINT, "file", long_report}, Case{SIGTERM, "cups", long_report},
+                        Case{SIGHUP, "file", long_report}, Case{SIGTERM, "hand-over", short_report}}) {
     SCOPED_TRACE(c.to + " " + std::to_string(c.signal));
+    const std::set<std::string> before = listing(c.dir.path());
     std::optional<PrivateCups> cups;
     if (c.to == "hand-over") {
       cups.emplace();
@@ -1324,17 +1317,18 @@ TEST(PrintingInterrupted, APrintLeavesNothingBesideItsFileNorInTheTemporaryFolde
     child.capture_stderr(true);
     ASSERT_TRUE(child.start("/usr/bin/env",
                             {"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "TMPDIR=" + tmp.path(),
-                             "XDG_RUNTIME_DIR=" + runtime.path(), "QDX_PRINT_FOLDER=" + dir.path(),
+                             "XDG_RUNTIME_DIR=" + runtime.path(), "QDX_PRINT_FOLDER=" + c.dir.path(),
                              "QDX_PRINT_TO=" + c.to, self, "--gtest_brief=1",
                              "--gtest_filter=PrintingInterrupted.*"},
-                            dir.path()))
+                            c.dir.path()))
         << child.error();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     // Handed over, the program sends itself the signal.
     bool printing = c.to == "hand-over";
     while (!printing && child.poll() == process::ChildState::Running && std::chrono::steady_clock::now() < deadline) {
       child.read_stderr();
-      printing = c.to == "cups" ? holds(tmp.path(), "printed.pdf.tmp") : holds(dir.path(), "out.pdf.tmp");
+      printing =
+          c.to == "cups" ? holds(tmp.path(), "printed.pdf.tmp") : holds(c.dir.path(), "out.pdf.tmp");
       if (!printing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(printing) << child.read_stderr();
@@ -1343,8 +1337,8 @@ TEST(PrintingInterrupted, APrintLeavesNothingBesideItsFileNorInTheTemporaryFolde
     }
     EXPECT_EQ(child.wait(60000), process::ChildState::Crashed) << child.read_stderr();
     EXPECT_EQ(child.term_signal(), c.signal);
-    EXPECT_EQ(listing(dir.path()), before);
-    EXPECT_EQ(dir.read("out.pdf"), "the PDF before");
+    EXPECT_EQ(listing(c.dir.path()), before);
+    EXPECT_EQ(c.dir.read("out.pdf"), "the PDF before");
     EXPECT_TRUE(listing(tmp.path()).empty());
     if (!cups) continue;
     const std::vector<QueuedJob> jobs = cups->jobs();

@@ -444,7 +444,7 @@ void PrivateCups::stop() {
   pid_ = -1;
 }
 
-std::vector<QueuedJob> PrivateCups::jobs() {
+std::vector<QueuedJob> PrivateCups::jobs(int after) {
   cupsd::Http http = cupsd::connect_to(socket_);
   if (!http) {
     fail("cannot connect to the scheduler on " + socket_ + ": " + cupsLastErrorString());
@@ -461,6 +461,7 @@ std::vector<QueuedJob> PrivateCups::jobs() {
     return {};
   }
   std::vector<QueuedJob> jobs = cupsd::jobs_of(response.get());
+  std::erase_if(jobs, [after](const QueuedJob& job) { return job.id <= after; });
   for (QueuedJob& job : jobs)
     if (job.documents > 0) job.document = cupsd::document_of(http.get(), job.id, folder_.path());
   return jobs;

@@ -78,9 +78,10 @@ class PrivateCups {
   bool ready() const { return ready_; }
   const std::string& error() const { return error_; }
 
-  // Every job the scheduler knows, ended ones too, oldest first. Empty, with
-  // error() saying why, when the scheduler cannot be asked.
-  std::vector<QueuedJob> jobs();
+  // Every job the scheduler knows, ended ones too, oldest first; those made
+  // after the job `after` only. Empty, with error() saying why, when the
+  // scheduler cannot be asked.
+  std::vector<QueuedJob> jobs(int after = 0);
 
   const std::string& folder() const { return folder_.path(); }
   const std::string& socket() const { return socket_; }
