@@ -343,13 +343,24 @@ std::string tight_page(const std::string& pdf, int page) {
   return text;
 }
 
-// The footers "-k/n-" of every page of a PDF, in order.
-std::vector<int> footers(const std::string& pdf) {
-  std::vector<int> numbers;
+// The text of every page of a PDF without its blanks and line ends, read
+// at once.
+std::vector<std::string> tight_pages(const std::string& pdf) {
+  std::vector<std::string> texts;
   std::istringstream pages(pdf_text(pdf));
   for (std::string page; std::getline(pages, page, '\f');) {
     std::erase_if(page, [](char c) { return c == ' ' || c == '\n'; });
-    if (page.empty()) continue;
+    texts.push_back(page);
+  }
+  // After the last page's form feed.
+  if (!texts.empty() && texts.back().empty()) texts.pop_back();
+  return texts;
+}
+
+// The footers "-k/n-" of every page of a PDF, in order.
+std::vector<int> footers(const std::string& pdf) {
+  std::vector<int> numbers;
+  for (const std::string& page : tight_pages(pdf)) {
     const std::size_t slash = page.rfind('/');
     const std::size_t dash = slash == std::string::npos ? std::string::npos : page.rfind('-', slash);
     numbers.push_back(dash == std::string::npos ? 0 : std::atoi(page.c_str() + dash + 1));
@@ -460,6 +471,8 @@ TEST(Printing, APrintHoldsEveryLineOfEachPageOnEveryPaper) {
       {QPageSize::Envelope10, portrait, "297 x 684", 297, 684},
   };
   const std::vector<WordBox> command_words = boxes_of(dir.file("command.pdf"));
+  const std::vector<std::string> command_pages = tight_pages(dir.file("command.pdf"));
+  ASSERT_EQ(command_pages.size(), 6u);
   const std::string printed = dir.file("printed.pdf");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paper);
@@ -472,9 +485,11 @@ TEST(Printing, APrintHoldsEveryLineOfEachPageOnEveryPaper) {
     ui::ScriptedDialogs dialogs;
     ASSERT_TRUE(window.print_chosen(printer));
     EXPECT_EQ(paper_of(printed), c.paper);
+    const std::vector<std::string> pages = tight_pages(printed);
+    ASSERT_EQ(pages.size(), 6u);
     for (int page = 1; page <= 6; ++page) {
-      const std::string text = tight_page(printed, page);
-      EXPECT_EQ(text, tight_page(dir.file("command.pdf"), page)) << page;
+      const std::string& text = pages[static_cast<std::size_t>(page - 1)];
+      EXPECT_EQ(text, command_pages[static_cast<std::size_t>(page - 1)]) << page;
       EXPECT_NE(text.find("-" + std::to_string(page) + "/6-"), std::string::npos) << page;
     }
     if (c.size == QPageSize::A4 && c.orientation == portrait) {
@@ -1151,10 +1166,13 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
   PrivateCups cups;
   ASSERT_TRUE(cups.ready()) << cups.error();
   TempFolder reports;
-  reports.write("01HAATSU.PDT", six_page_report());
-  reports.write("02YOUATSU.PDT", six_page_report());
+  // Four short pages, a chapter of one line each, closed by their footers:
+  // quick to print again and again.
+  std::string body;
+  for (int k = 1; k <= 4; ++k) body += "$N1 第" + std::to_string(k) + "章\n$0  TEXT.PFM\n01  波力\n";
+  for (const char* name : {"01HAATSU.PDT", "02YOUATSU.PDT"}) reports.write(name, report_fixture("波力の算定", body + "$E\n"));
   const QPageLayout::Orientation across = QPageLayout::Landscape;
-  const std::vector<int> all = {1, 2, 3, 4, 5, 6};
+  const std::vector<int> all = {1, 2, 3, 4};
   struct Row {
     const char* what;
     DialogSteps first, second;
@@ -1177,13 +1195,13 @@ TEST(Printing, TheNextPrintPrintsWhatTheLastOnePrinted) {
        {.output = "office"}, {"first.pdf", "", "842 x 1191", false, all}, {"office", "", "A3", false, all, "first.pdf"}},
       {"A3 on a queue, then on one without A3", {.paper = QPageSize::A3}, {.output = "letters"},
        {"office", "", "A3", false, all}, {"letters", "", "Letter", false, all}},
-      {"a list and odd pages on a queue", {.pages = "2-6", .set = PageSet::Odd}, {},
-       {"office", "", "A4", false, {3, 5}}, {"office", "", "A4", false, {3, 5}}},
-      {"a list into a file", {.pages = "1,3,5", .output = "file", .file = "list.pdf"}, {},
-       {"list.pdf", "", "595 x 842", false, {1, 3, 5}}, {"list.pdf", "", "595 x 842", false, {1, 3, 5}, "list.pdf"}},
+      {"a list and even pages on a queue", {.pages = "1,2,4", .set = PageSet::Even}, {},
+       {"office", "", "A4", false, {2, 4}}, {"office", "", "A4", false, {2, 4}}},
+      {"a list into a file", {.pages = "1,3,4", .output = "file", .file = "list.pdf"}, {},
+       {"list.pdf", "", "595 x 842", false, {1, 3, 4}}, {"list.pdf", "", "595 x 842", false, {1, 3, 4}, "list.pdf"}},
       {"a list, odd pages and copies last first into a file, then on a queue",
-       {.pages = "1-4", .set = PageSet::Odd, .copies = 2, .output = "file", .file = "odd.pdf"}, {.output = "office"},
-       {"odd.pdf", "", "595 x 842", false, {4, 3, 2, 1, 4, 3, 2, 1}}, {"office", "2", "A4", false, {3, 1}, "odd.pdf"}},
+       {.pages = "1-3", .set = PageSet::Odd, .copies = 2, .output = "file", .file = "odd.pdf"}, {.output = "office"},
+       {"odd.pdf", "", "595 x 842", false, {3, 2, 1, 3, 2, 1}}, {"office", "2", "A4", false, {3, 1}, "odd.pdf"}},
       {"another report", {.output = "file", .file = "haatsu.pdf"}, {.report = "02YOUATSU.PDT"},
        {"haatsu.pdf", "", "595 x 842", false, all},
        {"02YOUATSU.pdf", "", "595 x 842", false, all, "02YOUATSU.pdf"}},
