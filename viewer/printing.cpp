@@ -431,10 +431,11 @@ void ReportPrintDialog::show_paper(QDialog* properties) {
 void ReportPrintDialog::keep_paper() {
   if (!last_.paper) return;
   // A PDF file takes any paper; a CUPS printer those it names.
-  bool offered = printer()->outputFormat() == QPrinter::PdfFormat;
-  for (const QPageSize& paper : QPrinterInfo(*printer()).supportedPageSizes())
-    offered = offered || paper.isEquivalentTo(*last_.paper);
-  if (offered) printer()->setPageSize(*last_.paper);
+  const QList<QPageSize> offered = printer()->outputFormat() == QPrinter::PdfFormat
+                                       ? QList<QPageSize>{*last_.paper}
+                                       : QPrinterInfo(*printer()).supportedPageSizes();
+  if (std::any_of(offered.begin(), offered.end(), [this](const QPageSize& p) { return p.isEquivalentTo(*last_.paper); }))
+    printer()->setPageSize(*last_.paper);
 }
 
 bool ReportPrintDialog::file_allowed() {
