@@ -83,13 +83,13 @@ class PrivateCups {
   // scheduler cannot be asked.
   std::vector<QueuedJob> jobs(int after = 0);
 
-  const std::string& folder() const { return folder_.path(); }
+  // The socket the scheduler listens on (CUPS_SERVER while the object
+  // lives).
   const std::string& socket() const { return socket_; }
-  pid_t pid() const { return pid_; }
-  // What the scheduler wrote to its log (warnings and errors).
-  std::string log() const;
 
  private:
+  // What the scheduler wrote to its log (warnings and errors).
+  std::string log() const;
   // An environment variable as it was before the object changed it.
   struct SavedVariable {
     const char* name;
