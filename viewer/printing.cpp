@@ -540,19 +540,18 @@ bool cups_print_file(const CupsJob& job, const std::string& pdf, QString& error,
   // and asks again.
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               kCupsConnectSeconds * 1000, nullptr);
-  if (!http) {
-    error = QStringLiteral("CUPS が受け付けません（%1）").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    return false;
-  }
-  const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
-  httpSetTimeout(http, kCupsStallSeconds, nullptr, nullptr);
-  // A server that did not answer leaves libcups's own reason at "Success".
-  const auto refused = [&error, http] {
-    const int lost = httpError(http);
+  const int unconnected = errno;
+  // A server that did not answer leaves libcups's own reason at "Success":
+  // the connection's is told then.
+  const auto refused = [&error, http, unconnected] {
+    const int lost = http ? httpError(http) : unconnected;
     const QString why = lost ? QString::fromLocal8Bit(std::strerror(lost)) : QString::fromUtf8(cupsLastErrorString());
     error = QStringLiteral("CUPS が受け付けません（%1）").arg(why);
     return false;
   };
+  if (!http) return refused();
+  const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
+  httpSetTimeout(http, kCupsStallSeconds, nullptr, nullptr);
   // As cupsPrintFile hands a file: the printer looked up (where an ending
   // signal still ends the program at once, as nothing is made at CUPS
   // yet), the job made, then its one document sent.

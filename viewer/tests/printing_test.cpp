@@ -335,14 +335,6 @@ std::string six_page_report() {
   return report_fixture("波力の算定", body + "$E\n");
 }
 
-// The text of a page of a PDF without its blanks and line ends.
-std::string tight_page(const std::string& pdf, int page) {
-  std::string text;
-  for (char c : pdf_text(pdf, page, page))
-    if (c != ' ' && c != '\n') text += c;
-  return text;
-}
-
 // The text of every page of a PDF without its blanks and line ends, read
 // at once.
 std::vector<std::string> tight_pages(const std::string& pdf) {
@@ -355,6 +347,12 @@ std::vector<std::string> tight_pages(const std::string& pdf) {
   // After the last page's form feed.
   if (!texts.empty() && texts.back().empty()) texts.pop_back();
   return texts;
+}
+
+// The text of page `page` (from 1) of a PDF so; empty when it has none.
+std::string tight_page(const std::string& pdf, int page) {
+  const std::vector<std::string> pages = tight_pages(pdf);
+  return page >= 1 && page <= static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(page - 1)] : "";
 }
 
 // The footers "-k/n-" of every page of a PDF, in order.
